@@ -1,0 +1,48 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/core/rect.h"
+
+namespace dz {
+
+/// An affine map: (x, y) goes to (a x + c y + tx, b x + d y + ty).
+struct Transform {
+    double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+
+    /// Scales, then turns, then moves.
+    static Transform from(Vec2 position, double degrees, Vec2 scale) {
+        if (degrees == 0) return {scale.x, 0, 0, scale.y, position.x, position.y};
+        const double cos = std::cos(toRadians(degrees)), sin = std::sin(toRadians(degrees));
+        return {cos * scale.x, sin * scale.x, -sin * scale.y, cos * scale.y, position.x, position.y};
+    }
+
+    constexpr Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+
+    /// The upright box around the mapped one.
+    Rect apply(const Rect& r) const {
+        const Vec2 size{std::abs(a) * r.width() + std::abs(c) * r.height(),
+                        std::abs(b) * r.width() + std::abs(d) * r.height()};
+        return Rect::around(apply(r.center()), size);
+    }
+
+    /// `inner` first, then this.
+    constexpr Transform operator*(const Transform& inner) const {
+        const Vec2 origin = apply(Vec2{inner.tx, inner.ty});
+        return {a * inner.a + c * inner.b,
+                b * inner.a + d * inner.b,
+                a * inner.c + c * inner.d,
+                b * inner.c + d * inner.d,
+                origin.x,
+                origin.y};
+    }
+
+    /// Empty when a scale is 0.
+    constexpr std::optional<Transform> inverse() const {
+        const double det = a * d - b * c;
+        if (det == 0) return std::nullopt;
+        return Transform{d / det, -b / det, -c / det, a / det, (c * ty - d * tx) / det, (b * tx - a * ty) / det};
+    }
+};
+
+}  // namespace dz
