@@ -30,3 +30,6 @@ find_program(MOLD mold)
 if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
+
+# SDL asks for this; the precompiled header is usable only if every file agrees.
+add_compile_definitions(_REENTRANT)
