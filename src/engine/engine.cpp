@@ -138,6 +138,7 @@ void Engine::finalizeRemoved() {
         std::vector<std::unique_ptr<DisplayObject>> finalized;
         while (!removed_.empty()) {
             for (auto& object : std::exchange(removed_, {})) finalized.emplace_back(std::move(object))->finalizeTree();
+            guarded([this] { onBeforeFreeing.emit(); });
         }
         std::exchange(retired_, {}).clear();
         for (const auto& object : finalized) object->releaseTree();

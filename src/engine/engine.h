@@ -104,6 +104,8 @@ public:
     void finalizeLater(std::unique_ptr<DisplayObject> object);
     /// Finalizes and frees what has been removed. The frame ends with this; never call it from a callback.
     void finalizeRemoved();
+    /// Emitted by it, after the finalizers: the last moment at which the removed objects may be looked at.
+    Signal<> onBeforeFreeing;
 
 private:
     void deliverSystemEvents();

@@ -10,6 +10,7 @@
 
 namespace dz {
 
+class Body;
 class Group;
 
 /// How a physics body hears about its object. The body lives in the object's attachments.
@@ -85,6 +86,8 @@ public:
     void setAnchor(Vec2 anchor);
     void setAnchorX(double x) { setAnchor({x, anchor_.y}); }
     void setAnchorY(double y) { setAnchor({anchor_.x, y}); }
+    /// The point of the object's own coordinates that its position places.
+    virtual Vec2 anchorPoint() const;
 
     // Size.
 
@@ -150,7 +153,8 @@ public:
 
     // Physics.
 
-    BodyLink* bodyLink() const { return bodyLink_; }
+    /// Null until `physics().addBody`. Ask again each time: a body may be removed or rebuilt.
+    Body* body() const;
     void setBodyLink(BodyLink* link) { bodyLink_ = link; }
     /// Takes over the pose that the body has reached, without telling the body.
     void followBody(Vec2 position, double rotation);
@@ -162,8 +166,6 @@ protected:
     /// are still there, but handles to them are empty.
     virtual void onRemove() {}
 
-    /// The point of the object's own coordinates that its position places.
-    virtual Vec2 anchorPoint() const;
     /// Call whenever `localBounds` would answer differently.
     void boundsChanged();
 
