@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/core/rect.h"
+#include "engine/core/vec2.h"
+
+namespace dz {
+
+/// The usable area of the screen, in content units, and the design's scale factors. Measured once, at first use, and
+/// kept when the window changes. Opposite safe-area insets are made equal, so the area is centred on the screen.
+struct Layout {
+    Layout();
+
+    double W, H;    ///< The design's size.
+    double AW, AH;  ///< What the screen shows of the content space, less the insets.
+    double L, R, T, B;
+    double RW, RH;  ///< R - L and B - T.
+    double CX, CY;
+
+    double RATIO, RATIO_MAX;                      ///< The smaller and the larger of device pixels / design units.
+    double IPAD_PRO, IPAD_PRO_RATIO, IPAD_SCALE;  ///< All W / 2048.
+
+    Rect SCREEN_BOUNDS;  ///< L, T, R and B as a box.
+    double pixelsPerUnit;
+
+    Vec2 center() const { return {CX, CY}; }
+    Vec2 size() const { return {RW, RH}; }
+};
+
+const Layout& layout();
+
+/// Scales a design length by IPAD_SCALE.
+double ppi(double length);
+
+/// Device pixels to a content unit, as the screen is now.
+double getPixelsPerUnit();
+
+/// The nearest point that lies on whole device pixels.
+Vec2 pixelPerfectClamp(Vec2 point);
+
+}  // namespace dz
