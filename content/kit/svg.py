@@ -15,7 +15,7 @@ def element(tag, body="", **attributes):
     return f"<{tag}{text}>{body}</{tag}>" if body else f"<{tag}{text}/>"
 
 
-def _definition(tag, body, **attributes):
+def definition(tag, body, **attributes):
     """A definition and the reference to it. Its id comes from its contents, so drawings can be joined freely."""
     name = "d" + hashlib.sha1(element(tag, body, **attributes).encode()).hexdigest()[:10]
     return element(tag, body, id=name, **attributes), f"url(#{name})"
@@ -75,15 +75,15 @@ def faded(opacity, body):
 
 def clipped(outline, body):
     """The part of a drawing inside an outline."""
-    definition, reference = _definition("clipPath", element("path", d=outline, clip_rule="evenodd"))
-    return definition + group(body, clip_path=reference)
+    defined, reference = definition("clipPath", element("path", d=outline, clip_rule="evenodd"))
+    return defined + group(body, clip_path=reference)
 
 
 def cut(body, holes):
     """A drawing without the places that `holes`, a drawing in black, covers."""
-    definition, reference = _definition("mask", element("rect", fill="#fff", **EVERYWHERE) + holes,
+    defined, reference = definition("mask", element("rect", fill="#fff", **EVERYWHERE) + holes,
                                         maskUnits="userSpaceOnUse", **EVERYWHERE)
-    return definition + group(body, mask=reference)
+    return defined + group(body, mask=reference)
 
 
 def _stops(colors):
@@ -94,11 +94,11 @@ def _stops(colors):
 
 def gradient(outline, *colors, across=False):
     """An outline filled from top to bottom (or left to right) with colours, or pairs of colour and opacity."""
-    definition, reference = _definition("linearGradient", _stops(colors), x2=int(across), y2=int(not across))
-    return definition + path(outline, reference)
+    defined, reference = definition("linearGradient", _stops(colors), x2=int(across), y2=int(not across))
+    return defined + path(outline, reference)
 
 
 def radial_gradient(outline, *colors):
     """An outline filled from its middle outwards with colours, or pairs of colour and opacity."""
-    definition, reference = _definition("radialGradient", _stops(colors))
-    return definition + path(outline, reference)
+    defined, reference = definition("radialGradient", _stops(colors))
+    return defined + path(outline, reference)
