@@ -2,6 +2,7 @@
 
 #include "engine/display/group.h"
 #include "engine/input/touches.h"
+#include "engine/render/canvas.h"
 #include "engine/time/timers.h"
 #include "engine/time/tweens.h"
 
@@ -62,6 +63,8 @@ Engine::~Engine() {
         return true;
     });
     for (const auto& object : stage_->childHandles()) object->takeOut();
+    finalizeRemoved();
+    service<CanvasList>().emptyAll();
     finalizeRemoved();
     // Callbacks hold on to things that need their services to let go.
     timers().cancelAll();

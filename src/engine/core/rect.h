@@ -1,6 +1,8 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
+#include <span>
 
 #include "engine/core/vec2.h"
 
@@ -19,6 +21,12 @@ struct Rect {
     static constexpr Rect at(Vec2 topLeft, Vec2 size = {}) {
         return {topLeft.x, topLeft.y, topLeft.x + size.x, topLeft.y + size.y};
     }
+    /// All zeros when there are no points.
+    static constexpr Rect enclosing(std::span<const Vec2> points) {
+        Rect box = at(points.empty() ? Vec2{} : points.front());
+        for (const Vec2 point : points) box = box.including(point);
+        return box;
+    }
 
     constexpr bool operator==(const Rect&) const = default;
     constexpr double width() const { return xMax - xMin; }
@@ -27,6 +35,8 @@ struct Rect {
     constexpr Vec2 center() const { return {(xMin + xMax) / 2, (yMin + yMax) / 2}; }
     constexpr Vec2 topLeft() const { return {xMin, yMin}; }
     constexpr Vec2 bottomRight() const { return {xMax, yMax}; }
+    /// Clockwise from the top left.
+    constexpr std::array<Vec2, 4> corners() const { return {{{xMin, yMin}, {xMax, yMin}, {xMax, yMax}, {xMin, yMax}}}; }
 
     /// Edges count as inside, here and in `overlaps`.
     constexpr bool contains(Vec2 p) const { return p.x >= xMin && p.x <= xMax && p.y >= yMin && p.y <= yMax; }

@@ -1,5 +1,7 @@
 #include "engine/display/container.h"
 
+#include "engine/render/painter.h"
+
 namespace dz {
 
 Container::Container(Vec2 size) : size_(size) {
@@ -18,6 +20,10 @@ void Container::setHeight(double height) {
 
 bool Container::admitsTouchAt(Vec2 local) const {
     return clipBox().contains(local) && Group::admitsTouchAt(local);
+}
+
+void Container::draw(Painter& painter, const Placement& placement) const {
+    painter.drawChildrenClipped(*this, clipBox(), placement);
 }
 
 }  // namespace dz

@@ -17,6 +17,7 @@ public:
     std::optional<Rect> localBounds() const override { return clipBox(); }
     std::optional<Rect> boundsThrough(const Transform& toSpace) const override { return toSpace.apply(clipBox()); }
     bool admitsTouchAt(Vec2 local) const override;
+    void draw(Painter& painter, const Placement& placement) const override;
 
 private:
     Vec2 size_;

@@ -2,6 +2,7 @@
 
 #include "engine/display/group.h"
 #include "engine/engine.h"
+#include "engine/render/paint.h"
 
 namespace dz {
 
@@ -105,6 +106,14 @@ void DisplayObject::setSize(Vec2 size) {
 
 void DisplayObject::setAlpha(double alpha) {
     alpha_ = std::clamp(alpha, 0.0, 1.0);
+}
+
+void DisplayObject::setMask(Mask mask) {
+    mask_ = mask.texture ? std::make_unique<Mask>(std::move(mask)) : nullptr;
+}
+
+void DisplayObject::clearMask() {
+    mask_.reset();
 }
 
 void DisplayObject::placementChanged() {

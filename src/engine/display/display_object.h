@@ -12,6 +12,9 @@ namespace dz {
 
 class Body;
 class Group;
+class Painter;
+struct Mask;
+struct Placement;
 
 /// How a physics body hears about its object. The body lives in the object's attachments.
 class BodyLink {
@@ -128,6 +131,15 @@ public:
     bool isVisible() const { return isVisible_; }
     virtual void setVisible(bool isVisible) { isVisible_ = isVisible; }
 
+    /// Null without one. It may be changed in place.
+    Mask* mask() const { return mask_.get(); }
+    void setMask(Mask mask);
+    void clearMask();
+
+    /// Called by the renderer, only while the object is visible. `placement` includes the object's own transform and
+    /// alpha. It must not change the tree.
+    virtual void draw(Painter& /*painter*/, const Placement& /*placement*/) const {}
+
     // Touch.
 
     /// Lets the object be touched while it is hidden or has alpha 0.
@@ -193,6 +205,7 @@ private:
     mutable bool isTransformStale_ = true;
     bool isVisible_ = true;
     bool isHitTestable_ = false;
+    std::unique_ptr<Mask> mask_;
     BodyLink* bodyLink_ = nullptr;
     std::unique_ptr<Listeners> listeners_;
     std::string name_;

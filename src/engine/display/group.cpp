@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/render/painter.h"
+
 namespace dz {
 namespace {
 
@@ -117,6 +119,10 @@ std::optional<Rect> Group::boundsThrough(const Transform& toSpace) const {
     std::optional<Rect> total;
     for (const DisplayObject& object : children()) unite(total, object.boundsThrough(toSpace * object.transform()));
     return total;
+}
+
+void Group::draw(Painter& painter, const Placement& placement) const {
+    painter.drawChildren(*this, placement);
 }
 
 Vec2 Group::anchorPoint() const {

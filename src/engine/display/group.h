@@ -61,6 +61,7 @@ public:
     Group* asGroup() final { return this; }
     std::optional<Rect> localBounds() const override { return childrenBounds(); }
     std::optional<Rect> boundsThrough(const Transform& toSpace) const override;
+    void draw(Painter& painter, const Placement& placement) const override;
 
 protected:
     Vec2 anchorPoint() const override;

@@ -1,0 +1,139 @@
+// The side of Bitmap that reads and writes PNG and JPEG.
+
+#include <SDL_image.h>
+
+#include <array>
+#include <fstream>
+#include <memory>
+
+#include "engine/platform/read_file.h"
+#include "engine/render/bitmap.h"
+
+namespace dz {
+namespace {
+
+constexpr std::string_view PNG_SIGNATURE = "\x89PNG\r\n\x1a\n";
+constexpr std::string_view JPEG_SIGNATURE = "\xff\xd8";
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+constexpr auto CRC_TABLE = [] {
+    std::array<std::uint32_t, 256> table{};
+    for (std::uint32_t byte = 0; byte < table.size(); ++byte) {
+        std::uint32_t crc = byte;
+        for (int bit = 0; bit < 8; ++bit) crc = crc & 1 ? 0xedb88320 ^ crc >> 1 : crc >> 1;
+        table[byte] = crc;
+    }
+    return table;
+}();
+
+std::uint32_t crc32(std::string_view bytes) {
+    std::uint32_t crc = ~0u;
+    for (const unsigned char byte : bytes) crc = CRC_TABLE[(crc ^ byte) & 0xff] ^ crc >> 8;
+    return ~crc;
+}
+
+std::uint32_t bigEndian(std::string_view bytes, std::size_t at, std::size_t count) {
+    std::uint32_t value = 0;
+    for (const unsigned char byte : bytes.substr(at, count)) value = value << 8 | byte;
+    return value;
+}
+
+PixelSize sizeAt(std::string_view bytes, std::size_t widthAt, std::size_t heightAt, std::size_t count) {
+    return {static_cast<int>(bigEndian(bytes, widthAt, count)), static_cast<int>(bigEndian(bytes, heightAt, count))};
+}
+
+/// A chunk is its length, its type, its data and the checksum of type and data.
+std::optional<PixelSize> measurePng(std::string_view chunks) {
+    constexpr std::size_t FRAMING = 12, HEADER_LENGTH = 13;
+    std::optional<PixelSize> size;
+    while (chunks.size() >= FRAMING) {
+        const std::size_t length = bigEndian(chunks, 0, 4);
+        if (length > chunks.size() - FRAMING) break;
+        if (crc32(chunks.substr(4, 4 + length)) != bigEndian(chunks, 8 + length, 4)) break;
+        const std::string_view type = chunks.substr(4, 4);
+        if (type == "IEND") return size;
+        if (type == "IHDR" && length == HEADER_LENGTH && !size) size = sizeAt(chunks, 8, 12, 4);
+        chunks.remove_prefix(FRAMING + length);
+    }
+    return std::nullopt;
+}
+
+/// A segment is 0xff, a marker and its length; the size stands in the start-of-frame segment.
+std::optional<PixelSize> measureJpeg(std::string_view segments) {
+    constexpr std::size_t FRAME_HEADER_LENGTH = 9;
+    while (segments.size() >= FRAME_HEADER_LENGTH && segments[0] == '\xff') {
+        const std::uint32_t marker = bigEndian(segments, 1, 1);
+        if (marker >= 0xc0 && marker <= 0xc2) return sizeAt(segments, 7, 5, 2);
+        segments.remove_prefix(std::min<std::size_t>(2 + bigEndian(segments, 2, 2), segments.size()));
+    }
+    return std::nullopt;
+}
+
+Surface surfaceOver(const Bitmap& bitmap) {
+    return {SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(bitmap.data()), bitmap.width(), bitmap.height(), 32,
+                                               bitmap.width() * 4, SDL_PIXELFORMAT_RGBA32),
+            SDL_FreeSurface};
+}
+
+}  // namespace
+
+std::optional<PixelSize> Bitmap::measure(std::string_view bytes) {
+    std::optional<PixelSize> size;
+    if (bytes.starts_with(PNG_SIGNATURE)) size = measurePng(bytes.substr(PNG_SIGNATURE.size()));
+    if (bytes.starts_with(JPEG_SIGNATURE)) size = measureJpeg(bytes.substr(JPEG_SIGNATURE.size()));
+    return size && isSane(*size) ? size : std::nullopt;
+}
+
+std::optional<Bitmap> Bitmap::decode(std::string_view bytes) {
+    const auto size = measure(bytes);
+    if (!size) return std::nullopt;
+    Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE),
+                    SDL_FreeSurface);
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
+    if (!surface || PixelSize{surface->w, surface->h} != *size) return std::nullopt;
+
+    Bitmap bitmap;
+    bitmap.width_ = size->width;
+    bitmap.height_ = size->height;
+    const auto* pixels = static_cast<const Pixel*>(surface->pixels);  // rows of four-byte pixels are never padded
+    bitmap.pixels_.assign(pixels, pixels + static_cast<std::size_t>(size->width) * size->height);
+    return bitmap;
+}
+
+std::optional<Bitmap> Bitmap::load(const std::filesystem::path& file) {
+    const auto bytes = readFile(file);
+    return bytes ? decode(*bytes) : std::nullopt;
+}
+
+std::string Bitmap::encodePng() const {
+    const Surface surface = surfaceOver(*this);
+    if (isEmpty() || !surface) return {};
+    std::string bytes;
+    SDL_RWops sink{};
+    sink.hidden.unknown.data1 = &bytes;
+    sink.write = [](SDL_RWops* self, const void* data, std::size_t size, std::size_t count) {
+        static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    return IMG_SavePNG_RW(surface.get(), &sink, SDL_FALSE) == 0 ? bytes : std::string();
+}
+
+bool Bitmap::savePng(const std::filesystem::path& file) const {
+    const std::string bytes = encodePng();
+    if (bytes.empty()) return false;
+    const std::filesystem::path draft = file.string() + ".part";
+    std::ofstream out(draft, std::ios::binary);
+    out << bytes;
+    out.close();
+
+    std::error_code error;
+    if (out) std::filesystem::rename(draft, file, error);
+    if (out && !error) return true;
+    std::filesystem::remove(draft, error);
+    return false;
+}
+
+}  // namespace dz

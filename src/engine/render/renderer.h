@@ -1,0 +1,63 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/color.h"
+#include "engine/core/rect.h"
+#include "engine/render/bitmap.h"
+
+namespace dz {
+
+class DisplayObject;
+class Window;
+struct EffectDefinition;
+
+struct CaptureOptions {
+    /// The part of the stage to capture; the object's content bounds when absent.
+    std::optional<Rect> area;
+    /// The screen's when absent.
+    std::optional<double> pixelsPerUnit;
+    Color background{0, 0, 0, 0};
+};
+
+/// Draws the stage, the canvases and single objects with OpenGL ES. Owned by the Engine. Stepping the engine draws
+/// nothing, and GL is not touched until a picture is asked for; with no window by then, it is drawn off screen.
+class Renderer {
+public:
+    Renderer();
+    ~Renderer();
+
+    /// Draws into this window from now on. Call it before anything has been drawn.
+    void useWindow(std::unique_ptr<Window> window);
+
+    /// Brings the canvases up to date and draws the stage. Off screen, it returns once the pixels are there.
+    void drawFrame();
+    /// Of the last frame, canvases and effect passes included.
+    int drawCalls() const;
+
+    /// What the screen shows now.
+    Bitmap captureScreen();
+    /// The object as it lies on the stage, whether on screen or not and whatever clips or hides its ancestors, with
+    /// straight alpha. Empty when there is no area, or too large a one.
+    std::optional<Bitmap> capture(const DisplayObject& object, const CaptureOptions& options = {});
+    /// Captures the object into a PNG file.
+    [[nodiscard]] bool save(const DisplayObject& object, const std::filesystem::path& file,
+                            const CaptureOptions& options = {});
+
+    /// Compiles an effect ahead of its first use. Throws when it does not compile.
+    void compile(const EffectDefinition& effect);
+
+    /// What shows where nothing is drawn; black at first.
+    void setBackground(Color color) { background_ = color; }
+
+private:
+    struct Backend;
+    Backend& backend();
+
+    Color background_{0, 0, 0, 1};
+    std::unique_ptr<Backend> backend_;
+};
+
+Renderer& renderer();
+
+}  // namespace dz
