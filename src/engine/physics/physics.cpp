@@ -13,7 +13,17 @@ struct RayCollector final : b2RayCastCallback {
     std::vector<RayHit> hits;
 
     float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
-        hits.push_back({bodyOf(*fixture).object(), elementOf(*fixture), toUnits(point), unscaled(normal), fraction});
+        const RayHit hit{bodyOf(*fixture).object(), elementOf(*fixture), toUnits(point), unscaled(normal), fraction};
+        // A filled element may be many shapes, and is entered at the first. A chain counts each time it is crossed.
+        const bool isChain = fixture->GetType() == b2Shape::e_chain;
+        const auto same = std::ranges::find_if(hits, [&](const RayHit& other) {
+            return other.object == hit.object && other.element == hit.element && (!isChain || other.position.distanceTo(hit.position) < 1);
+        });
+        if (same == hits.end()) {
+            hits.push_back(hit);
+        } else if (hit.fraction < same->fraction) {
+            *same = hit;
+        }
         return 1;  // on to the ray's end
     }
 };
@@ -102,16 +112,7 @@ std::vector<RayHit> Physics::rayCast(Vec2 from, Vec2 to) const {
     RayCollector collector;
     world_->native().RayCast(&collector, start, end);
     std::ranges::stable_sort(collector.hits, {}, &RayHit::fraction);
-
-    // An element may be many shapes; it is entered where the ray meets the first.
-    std::vector<RayHit> hits;
-    for (const RayHit& hit : collector.hits) {
-        const auto isSame = [&](const RayHit& other) {
-            return other.object == hit.object && other.element == hit.element;
-        };
-        if (std::ranges::none_of(hits, isSame)) hits.push_back(hit);
-    }
-    return hits;
+    return std::move(collector.hits);
 }
 
 std::vector<Handle<DisplayObject>> Physics::queryRegion(const Rect& region) const {
