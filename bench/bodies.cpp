@@ -16,17 +16,21 @@ constexpr Vec2 GROUND_HALF_SIZE{4000, 50};
 constexpr int SETTLING_FRAMES = 120;
 
 Vec2 placeOf(int box) {
-    return {(box % STACKS - STACKS / 2) * 3 * HALF_SIDE, -GROUND_HALF_SIZE.y - (2 * (box / STACKS) + 1) * (HALF_SIDE + 1)};
+    return {(box % STACKS - STACKS / 2) * 3 * HALF_SIDE,
+            -GROUND_HALF_SIZE.y - (2 * (box / STACKS) + 1) * (HALF_SIDE + 1)};
 }
 
 void bodies(benchmark::State& state) {
     const ScratchFolder folder;
     Engine running(EngineOptions::repeatable({}, folder.path()));
-    physics().addBody(stage().add<Group>(), BodyType::Static, {.shape = FixtureBox{GROUND_HALF_SIZE.x, GROUND_HALF_SIZE.y}});
+    physics().addBody(stage().add<Group>(), BodyType::Static,
+                      {.shape = FixtureBox{GROUND_HALF_SIZE.x, GROUND_HALF_SIZE.y}});
     for (int box = 0; box < BOXES; ++box) {
         auto& object = stage().add<Group>();
         object.setPosition(placeOf(box));
-        physics().addBody(object, BodyType::Dynamic, {.shape = FixtureBox{HALF_SIDE, HALF_SIDE}}).setSleepingAllowed(false);
+        physics()
+            .addBody(object, BodyType::Dynamic, {.shape = FixtureBox{HALF_SIDE, HALF_SIDE}})
+            .setSleepingAllowed(false);
     }
     running.advance(FRAME_TIME * SETTLING_FRAMES);
     for (auto _ : state) running.step();
@@ -54,7 +58,8 @@ void bodies_floor(benchmark::State& state) {
     };
     const auto runFrame = [&] {
         for (int step = 0; step < settings.stepsPerFrame; ++step) {
-            world.Step(float(toSeconds(FRAME_TIME) / settings.stepsPerFrame), settings.velocityIterations, settings.positionIterations);
+            world.Step(float(toSeconds(FRAME_TIME) / settings.stepsPerFrame), settings.velocityIterations,
+                       settings.positionIterations);
         }
     };
 
@@ -65,5 +70,5 @@ void bodies_floor(benchmark::State& state) {
 }
 BENCHMARK(bodies_floor)->Unit(benchmark::kMicrosecond);
 
-} // namespace
-} // namespace dz
+}  // namespace
+}  // namespace dz

@@ -62,6 +62,7 @@ Engine::~Engine() {
         fmt::print(stderr, "error while shutting down: {}\n", message);
         return true;
     });
+    onBeforeFreeing.clear();  // nobody is told of contacts that end with the world
     for (const auto& object : stage_->childHandles()) object->takeOut();
     finalizeRemoved();
     service<CanvasList>().emptyAll();

@@ -17,7 +17,8 @@ struct RayCollector final : b2RayCastCallback {
         // A filled element may be many shapes, and is entered at the first. A chain counts each time it is crossed.
         const bool isChain = fixture->GetType() == b2Shape::e_chain;
         const auto same = std::ranges::find_if(hits, [&](const RayHit& other) {
-            return other.object == hit.object && other.element == hit.element && (!isChain || other.position.distanceTo(hit.position) < 1);
+            return other.object == hit.object && other.element == hit.element &&
+                   (!isChain || other.position.distanceTo(hit.position) < 1);
         });
         if (same == hits.end()) {
             hits.push_back(hit);

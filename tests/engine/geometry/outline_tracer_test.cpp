@@ -20,7 +20,8 @@ TEST(OutlineTracer, FollowsTheLargestBlobAndIgnoresItsHoles) {
         const bool isHole = x > 5 && x < 20 && y > 70 && y < 90;
         return isSpeck || ((x < 40 || y >= 60) && !isHole);
     });
-    EXPECT_THAT(ring, testing::UnorderedElementsAre(Vec2{0, 0}, Vec2{40, 0}, Vec2{40, 60}, Vec2{100, 60}, Vec2{100, 100}, Vec2{0, 100}));
+    EXPECT_THAT(ring, testing::UnorderedElementsAre(Vec2{0, 0}, Vec2{40, 0}, Vec2{40, 60}, Vec2{100, 60},
+                                                    Vec2{100, 100}, Vec2{0, 100}));
     EXPECT_EQ(signedArea(ring), 6400);
 }
 
@@ -44,5 +45,5 @@ TEST(OutlineTracer, NoiseGivesSimpleRings) {
     }
 }
 
-} // namespace
-} // namespace dz::geometry
+}  // namespace
+}  // namespace dz::geometry

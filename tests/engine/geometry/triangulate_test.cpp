@@ -57,7 +57,8 @@ TEST(Triangulate, LeavesNoNeedlesAlongGentleGround) {
     Ring ground{{2000, 300}, {0, 300}};
     for (double x = 0; x <= 2000; x += 20) ground.push_back({x, 30 * std::sin(x / 300)});
     double smallest = 1e9;
-    for (const Triangle& triangle : triangulate(ground).triangles()) smallest = std::min(smallest, signedArea(triangle));
+    for (const Triangle& triangle : triangulate(ground).triangles())
+        smallest = std::min(smallest, signedArea(triangle));
     EXPECT_GT(smallest, 32);
 }
 
@@ -72,5 +73,5 @@ TEST(Triangulate, EndsOnAnyScribble) {
     }
 }
 
-} // namespace
-} // namespace dz::geometry
+}  // namespace
+}  // namespace dz::geometry

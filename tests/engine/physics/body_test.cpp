@@ -101,7 +101,8 @@ TEST_F(BodyTest, TheTipOfAChainIsSolid) {
 }
 
 TEST_F(BodyTest, AConcaveOutlineHoldsThingsInItsHollow) {
-    const std::vector<Vec2> cup{{-300, -400}, {-300, 50}, {300, 50}, {300, -400}, {250, -400}, {250, 0}, {-250, 0}, {-250, -400}};
+    const std::vector<Vec2> cup{{-300, -400}, {-300, 50}, {300, 50}, {300, -400},
+                                {250, -400},  {250, 0},   {-250, 0}, {-250, -400}};
     add({}, BodyType::Static, {{.shape = FixturePolygon{cup}, .bounce = 0}});
     auto& box = crate({0, -600});
     wait(2s);
@@ -111,12 +112,19 @@ TEST_F(BodyTest, AConcaveOutlineHoldsThingsInItsHollow) {
 TEST_F(BodyTest, SliversAndRepeatedPointsNeverAbort) {
     floor();
     constexpr double INFINITE = std::numeric_limits<double>::infinity();
-    std::vector<FixtureShape> shapes{
-        FixturePolygon{}, FixturePolygon{{{1, 1}, {1, 1}, {1, 1}}}, FixturePolygon{{{0, 0}, {50, 0}, {100, 0}}},
-        FixturePolygon{{{0, 0}, {900, 1e-4}, {450, 0}}}, FixturePolygon{{{0, 0}, {INFINITE, 0}, {9, 9}}},
-        FixturePolygon{{{30000, 0}, {30002, 0}, {30000, 2}}}, FixtureChain{{{5, 5}, {5, 5}}, true},
-        FixtureChain{{{0, 0}, {0, 0}, {90, 0}, {90, 0.01}, {0, 0}}, true}, FixtureBox{0, 0}, FixtureBox{1e-9, 50},
-        FixtureCircle{0}, FixtureCircle{0.2, {20000, 0}}, ObjectBox{}};
+    std::vector<FixtureShape> shapes{FixturePolygon{},
+                                     FixturePolygon{{{1, 1}, {1, 1}, {1, 1}}},
+                                     FixturePolygon{{{0, 0}, {50, 0}, {100, 0}}},
+                                     FixturePolygon{{{0, 0}, {900, 1e-4}, {450, 0}}},
+                                     FixturePolygon{{{0, 0}, {INFINITE, 0}, {9, 9}}},
+                                     FixturePolygon{{{30000, 0}, {30002, 0}, {30000, 2}}},
+                                     FixtureChain{{{5, 5}, {5, 5}}, true},
+                                     FixtureChain{{{0, 0}, {0, 0}, {90, 0}, {90, 0.01}, {0, 0}}, true},
+                                     FixtureBox{0, 0},
+                                     FixtureBox{1e-9, 50},
+                                     FixtureCircle{0},
+                                     FixtureCircle{0.2, {20000, 0}},
+                                     ObjectBox{}};
     Random random;
     for (int i = 0; i < 300; ++i) {
         const Vec2 spread{std::pow(10, random.between(-2, 2.5)), std::pow(10, random.between(-2, 2.5))};
@@ -135,7 +143,8 @@ TEST_F(BodyTest, SliversAndRepeatedPointsNeverAbort) {
 }
 
 TEST_F(BodyTest, RaysReportEveryHitAndRegionsEachObjectOnce) {
-    auto& far = add({600, 0}, BodyType::Static, {{.shape = FixtureCircle{0}}, {.shape = FixtureCircle{50}, .isSensor = true}});
+    auto& far =
+        add({600, 0}, BodyType::Static, {{.shape = FixtureCircle{0}}, {.shape = FixtureCircle{50}, .isSensor = true}});
     auto& hill = add({}, BodyType::Static, {{.shape = FixtureChain{{{100, 50}, {200, -50}, {300, 50}}}}});
 
     const auto hits = physics().rayCast({0, 0}, {1000, 0});
@@ -150,5 +159,5 @@ TEST_F(BodyTest, RaysReportEveryHitAndRegionsEachObjectOnce) {
     EXPECT_THAT(physics().queryRegion({0, -100, 545, 100}), ElementsAre(hill.handle()));
 }
 
-} // namespace
-} // namespace dz
+}  // namespace
+}  // namespace dz

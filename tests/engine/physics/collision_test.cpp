@@ -18,7 +18,8 @@ protected:
 };
 
 TEST_F(CollisionTest, BothObjectsAndTheWorldHearWhichElementsMetAndWhere) {
-    auto& ground = add({}, BodyType::Static, {{.shape = FixturePolygon{}}, {.shape = FixtureBox{500, 50, {0, 50}}, .bounce = 0}});
+    auto& ground =
+        add({}, BodyType::Static, {{.shape = FixturePolygon{}}, {.shape = FixtureBox{500, 50, {0, 50}}, .bounce = 0}});
     auto& box = crate({200, -200});
     std::vector<CollisionEvent> events;
     for (CollisionSignals* signals : {&collisionsOf(ground), &collisionsOf(box), &physics().collisions()}) {
@@ -48,7 +49,10 @@ TEST_F(CollisionTest, EveryBeganGetsItsEnded) {
         {[](DisplayObject& box) { box.removeSelf(); }, "+-"},
         {[](DisplayObject& box) { physics().removeBody(box); }, "+-"},
         {[](DisplayObject& box) { box.body()->setType(BodyType::Static); }, "+-"},
-        {[](DisplayObject& box) { physics().addBody(box, BodyType::Dynamic, {.shape = FixtureBox{80, 80}}); }, "+-+"},
+        {[](DisplayObject& box) {
+             physics().addBody(box, BodyType::Dynamic, {.shape = FixtureBox{80, 80}});
+         },
+         "+-+"},
     };
     for (const auto& [change, expected] : cases) {
         restartEngine();
@@ -104,7 +108,8 @@ TEST_F(CollisionTest, PostCollisionForceIsTheImpulseThatStoppedTheBody) {
     int warnings = 0;
     double force = 0;
     collisionsOf(ball).preCollision.connect(owner, [&](const CollisionEvent&) { ++warnings; });
-    collisionsOf(ball).postCollision.connect(owner, [&](const CollisionEvent& event) { force = std::max(force, event.force); });
+    collisionsOf(ball).postCollision.connect(
+        owner, [&](const CollisionEvent& event) { force = std::max(force, event.force); });
     wait(1s);
     EXPECT_GT(warnings, 0);
     EXPECT_NEAR(force, ball.body()->mass() * 3, 0.01);
@@ -112,7 +117,8 @@ TEST_F(CollisionTest, PostCollisionForceIsTheImpulseThatStoppedTheBody) {
 
 TEST_F(CollisionTest, FiltersKeepBodiesApart) {
     floor().body()->setFilter({.categoryBits = 2, .groupIndex = -1});
-    const std::pair<CollisionFilter, bool> cases[] = {{{}, true}, {{.maskBits = 1}, false}, {{.groupIndex = -1}, false}, {{.groupIndex = -2}, true}};
+    const std::pair<CollisionFilter, bool> cases[] = {
+        {{}, true}, {{.maskBits = 1}, false}, {{.groupIndex = -1}, false}, {{.groupIndex = -2}, true}};
     for (const auto& [filter, lands] : cases) {
         auto& ball = add({0, -50}, BodyType::Dynamic, {{.shape = FixtureCircle{40}, .filter = filter}});
         wait(1s);
@@ -121,5 +127,5 @@ TEST_F(CollisionTest, FiltersKeepBodiesApart) {
     }
 }
 
-} // namespace
-} // namespace dz
+}  // namespace
+}  // namespace dz

@@ -10,7 +10,9 @@ protected:
 };
 
 /// How far a mass sags on a spring of that frequency.
-double sag(double hertz) { return 9.8 * 160 / std::pow(2 * PI * hertz, 2); }
+double sag(double hertz) {
+    return 9.8 * 160 / std::pow(2 * PI * hertz, 2);
+}
 
 TEST_F(JointTest, APivotMotorTurnsInDegreesUpToItsLimit) {
     const auto pivot = physics().newPivotJoint(post, box, box.position());
@@ -48,7 +50,9 @@ TEST_F(JointTest, APistonSlidesInContentUnitsAndReportsItsLimitsExactly) {
 
 TEST_F(JointTest, SpringsSagByTheirFrequencyAndZeroIsRigid) {
     const std::function<Handle<Joint>()> makers[] = {
-        [&] { return physics().newWheelJoint(post, box, box.position(), {0, 160}); },
+        [&] {
+            return physics().newWheelJoint(post, box, box.position(), {0, 160});
+        },
         [&] { return physics().newDistanceJoint(post, box, post.position(), box.position()); },
     };
     for (const auto& make : makers) {
@@ -139,5 +143,5 @@ TEST_F(JointTest, NeedsTwoBodies) {
     EXPECT_FALSE(physics().newWeldJoint(box, stage().add<Group>(), {}));
 }
 
-} // namespace
-} // namespace dz
+}  // namespace
+}  // namespace dz

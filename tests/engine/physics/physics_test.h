@@ -2,7 +2,7 @@
 
 #include "engine/display/container.h"
 #include "engine/physics/physics.h"
-#include "engine/engine_test.h"
+#include "support/engine/engine_test.h"
 
 namespace dz {
 
@@ -21,7 +21,9 @@ protected:
     }
 
     /// Its top is at y = 0.
-    static DisplayObject& floor() { return add({0, 50}, BodyType::Static, {{.shape = FixtureBox{5000, 50}, .bounce = 0}}); }
+    static DisplayObject& floor() {
+        return add({0, 50}, BodyType::Static, {{.shape = FixtureBox{5000, 50}, .bounce = 0}});
+    }
 };
 
-} // namespace dz
+}  // namespace dz

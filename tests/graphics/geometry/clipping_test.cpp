@@ -74,5 +74,5 @@ TEST(Clipping, GroundStaysSoundThroughHundredsOfScoops) {
     }
 }
 
-} // namespace
-} // namespace dz
+}  // namespace
+}  // namespace dz
