@@ -37,6 +37,8 @@ struct Vec2 {
     constexpr double lengthSquared() const { return dot(*this); }
     double length() const { return std::sqrt(lengthSquared()); }
     double distanceTo(Vec2 v) const { return (v - *this).length(); }
+    /// A point is not near itself, though it is near an equal one.
+    bool isNearby(double radius, const Vec2& v) const { return this != &v && distanceTo(v) < radius; }
     bool isFinite() const { return std::isfinite(x) && std::isfinite(y); }
 
     /// The zero vector stays as it is.
@@ -51,6 +53,8 @@ struct Vec2 {
         return {c * x - s * y, s * x + c * y};
     }
     double angleDegrees() const { return toDegrees(std::atan2(y, x)); }
+    /// The angle of its slope, in radians: opposite vectors have the same.
+    double ang() const { return std::atan(y / x); }
 };
 
 constexpr Vec2 operator*(double k, Vec2 v) {

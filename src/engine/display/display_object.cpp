@@ -9,7 +9,9 @@ namespace dz {
 struct DisplayObject::Listeners {
     Responders<const TouchEvent&> touch;
     Responders<const TapEvent&> tap;
+    Signal<> removeSelf;
     Signal<> finalize;
+    bool isRemovingSelf = false;
 };
 
 DisplayObject::DisplayObject() = default;
@@ -20,6 +22,7 @@ DisplayObject::~DisplayObject() {
 }
 
 void DisplayObject::removeSelf() {
+    if (listeners_ && !isRemoved() && !std::exchange(listeners_->isRemovingSelf, true)) listeners_->removeSelf.emit();
     takeOut();
 }
 
@@ -163,6 +166,10 @@ Rect DisplayObject::contentBounds() const {
 DisplayObject::Listeners& DisplayObject::listeners() {
     if (!listeners_) listeners_ = std::make_unique<Listeners>();
     return *listeners_;
+}
+
+Signal<>& DisplayObject::removeSelfSignal() {
+    return listeners().removeSelf;
 }
 
 Responders<const TouchEvent&>& DisplayObject::touchSignal() {

@@ -56,6 +56,8 @@ public:
     /// Takes the object and all below it out of the tree. Harmless the second time. An ancestor's removal does not
     /// come through here, so clean-up belongs in `onRemove`.
     virtual void removeSelf();
+    /// Emitted by the object's own `removeSelf`, while it is still in the tree.
+    Signal<>& removeSelfSignal();
     void toFront();
     void toBack();
 

@@ -80,7 +80,8 @@ void ResourceArchive::readEntries(std::istream& stream) {
         }
         const Entry entry{static_cast<std::uint64_t>(stream.tellg()), *length};
         end_ = entry.offset + entry.bytes;
-        if (index_.emplace(*path, entry).second) settings_.say(fmt::format("Found data: {}, bytes: {}", *path, *length));
+        if (index_.emplace(*path, entry).second)
+            settings_.say(fmt::format("Found data: {}, bytes: {}", *path, *length));
     }
 }
 

@@ -26,8 +26,8 @@ public:
     template <std::same_as<bool> Bool>
     Json(Bool flag) : value_(flag) {}
     template <class Number>
-        requires(std::is_arithmetic_v<Number> && !std::same_as<Number, bool>)
-    Json(Number number) : value_(static_cast<double>(number)) {}
+    requires(std::is_arithmetic_v<Number> && !std::same_as<Number, bool>) Json(Number number)
+        : value_(static_cast<double>(number)) {}
     Json(const char* text);
     Json(std::string_view text);
     Json(std::string text);

@@ -8,7 +8,9 @@
 
 namespace dz {
 
-inline double lengthOf(Vec2 a, Vec2 b) { return a.distanceTo(b); }
+inline double lengthOf(Vec2 a, Vec2 b) {
+    return a.distanceTo(b);
+}
 
 /// The straight piece from `a` to `b`. Its parameter t runs from 0 at `a` to 1 at `b`.
 struct PathLine {
@@ -40,8 +42,12 @@ struct PathLine {
 };
 
 /// Positive when `point` lies to the right of the way from `a` to `b` as seen on the screen, 0 on the line.
-constexpr double getSideValue(Vec2 point, Vec2 a, Vec2 b) { return (b - a).cross(point - a); }
-constexpr bool isOnRight(Vec2 a, Vec2 b, Vec2 point) { return getSideValue(point, a, b) > 0; }
+constexpr double getSideValue(Vec2 point, Vec2 a, Vec2 b) {
+    return (b - a).cross(point - a);
+}
+constexpr bool isOnRight(Vec2 a, Vec2 b, Vec2 point) {
+    return getSideValue(point, a, b) > 0;
+}
 /// A whole number that is negative when `point`, `a` and `b` run clockwise on the screen.
 double judgePointSide(Vec2 point, Vec2 a, Vec2 b);
 

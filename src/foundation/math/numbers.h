@@ -27,15 +27,25 @@ constexpr Clamped clamp2(double value, double low, double high) {
 }
 
 /// Whether the value lies in the range, ends included.
-constexpr bool clamp3(double value, double low, double high) { return low <= value && value <= high; }
+constexpr bool clamp3(double value, double low, double high) {
+    return low <= value && value <= high;
+}
 
-constexpr bool equalToZero(double value, double tolerance = 1e-7) { return -tolerance < value && value < tolerance; }
+constexpr bool equalToZero(double value, double tolerance = 1e-7) {
+    return -tolerance < value && value < tolerance;
+}
 
-constexpr int sign(double value) { return (value > 0) - (value < 0); }
+constexpr int sign(double value) {
+    return (value > 0) - (value < 0);
+}
 
 /// The app's one rounding: halves go upwards, so -1.5 gives -1.
-inline double roundHalfUp(double value) { return std::floor(value + 0.5); }
-inline int roundToInt(double value) { return static_cast<int>(roundHalfUp(value)); }
+inline double roundHalfUp(double value) {
+    return std::floor(value + 0.5);
+}
+inline int roundToInt(double value) {
+    return static_cast<int>(roundHalfUp(value));
+}
 
 /// The app's one modulo: the result has the sign of the divisor, so -1 modulo 3 is 2.
 template <Arithmetic Value, Arithmetic Divisor>
@@ -59,11 +69,19 @@ inline bool isPowerOfTwo(double value) {
 namespace math_ext {
 
 /// The nearest multiple of `step`.
-inline double nearest(double value, double step) { return roundHalfUp(value / step) * step; }
-constexpr double fractionOf(double whole, double part) { return part / whole; }
-constexpr double percentageOf(double whole, double part) { return fractionOf(whole, part) * 100; }
+inline double nearest(double value, double step) {
+    return roundHalfUp(value / step) * step;
+}
+constexpr double fractionOf(double whole, double part) {
+    return part / whole;
+}
+constexpr double percentageOf(double whole, double part) {
+    return fractionOf(whole, part) * 100;
+}
 /// Never goes beyond its ends, as std::lerp would.
-constexpr double lerp(double from, double to, double t) { return from + (to - from) * clamp(t, 0, 1); }
+constexpr double lerp(double from, double to, double t) {
+    return from + (to - from) * clamp(t, 0, 1);
+}
 
 }  // namespace math_ext
 }  // namespace dz

@@ -77,6 +77,7 @@ std::filesystem::path temporaryFor(const std::filesystem::path& file) {
 }
 
 bool replace(const std::filesystem::path& file, std::string_view bytes) {
+    if (file.empty()) return false;
     const std::filesystem::path temporary = temporaryFor(file);
     if (!write(temporary, bytes) || read(temporary) != bytes || std::rename(temporary.c_str(), file.c_str()) != 0) {
         const int cause = errno;

@@ -24,6 +24,10 @@ std::string toText(double number) {
     return {buffer.data(), written.ptr};
 }
 
+std::string toText(Vec2 point) {
+    return '(' + toText(point.x) + ", " + toText(point.y) + ')';
+}
+
 std::optional<double> toNumber(std::string_view text) {
     text = string_ext::trim(text);
     const bool negative = text.starts_with('-');

@@ -33,8 +33,9 @@ struct Program {
 
 /// Each class as pairs of first and last byte.
 constexpr std::pair<char, std::string_view> CLASSES[] = {
-    {'a', "azAZ"},   {'d', "09"},     {'l', "az"},       {'u', "AZ"}, {'s', "\t\r  "},
-    {'w', "azAZ09"}, {'x', "09afAF"}, {'p', "!/:@[`{~"}, {'c', {"\0\x1f\x7f\x7f", 4}},
+    {'a', "azAZ"},   {'d', "09"},       {'l', "az"},
+    {'u', "AZ"},     {'s', "\t\r  "},   {'w', "azAZ09"},
+    {'x', "09afAF"}, {'p', "!/:@[`{~"}, {'c', {"\0\x1f\x7f\x7f", 4}},
 };
 
 ByteSet range(unsigned char first, unsigned char last) {

@@ -1,0 +1,60 @@
+#include "foundation/storage/assets_manager.h"
+
+#include "config/build_settings.h"
+#include "engine/engine.h"
+#include "foundation/archive/resource_archive.h"
+#include "foundation/storage/disk.h"
+#include "foundation/storage/file_util.h"
+
+namespace dz {
+namespace {
+
+/// As the archive spells it, so that "a/./b" and "a/c/../b" find what they would find among loose files.
+std::string entryPath(std::string_view path) {
+    return std::filesystem::path(path).relative_path().lexically_normal().generic_string();
+}
+
+}  // namespace
+
+AssetsManager::AssetsManager() {
+    if (!buildSettings().isAssetsArchived) return;
+    ArchiveSettings settings;
+    if (!buildSettings().archiveKey.empty()) settings.key = buildSettings().archiveKey;
+    const std::filesystem::path file = engine().directories().resource / ARCHIVE_NAME;
+    std::optional<ResourceArchive> archive = ResourceArchive::load(file, std::move(settings));
+    require(archive, "cannot open the resource archive {}", file.string());
+    setCurrentArchive(std::move(*archive));
+}
+
+AssetsManager::~AssetsManager() = default;
+
+void AssetsManager::setCurrentArchive(ResourceArchive archive) {
+    archive_ = std::make_unique<ResourceArchive>(std::move(archive));
+}
+
+std::optional<std::string> AssetsManager::read(std::string_view path) const {
+    if (archive_) return archive_->fetch(entryPath(path));
+    return disk::read(file_util::pathForFile(path, Directory::Resource));
+}
+
+bool AssetsManager::exists(std::string_view path) const {
+    if (archive_) return archive_->exists(entryPath(path));
+    return file_util::fileExists(path, Directory::Resource);
+}
+
+AssetsManager& assets() {
+    return engine().service<AssetsManager>();
+}
+
+std::string readPackagedFile(std::string_view path) {
+    require(assets().exists(path), "{}: no such packaged file", path);
+    std::optional<std::string> bytes = assets().read(path);
+    require(bytes, "{}: the packaged file is damaged", path);
+    return std::move(*bytes);
+}
+
+JsonReader readPackagedJson(std::string_view path) {
+    return JsonReader::parse(readPackagedFile(path), std::string(path));
+}
+
+}  // namespace dz

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "foundation/json/json_reader.h"
+
+namespace dz {
+
+class ResourceArchive;
+
+/// The one way to read a packaged file. A release build keeps pictures and data in an archive, which is opened on
+/// first use; otherwise they lie loose in the resource directory. Sounds, fonts and pages are always loose.
+class AssetsManager {
+public:
+    static constexpr std::string_view ARCHIVE_NAME = "data.bin";
+
+    /// Throws when the build's archive is missing or is no archive.
+    AssetsManager();
+    ~AssetsManager();
+
+    bool isArchived() const { return archive_ != nullptr; }
+    void setCurrentArchive(ResourceArchive archive);
+
+    /// With an archive, only what that holds: there is no falling back on loose files.
+    std::optional<std::string> read(std::string_view path) const;
+    /// Whether `read` knows the path.
+    bool exists(std::string_view path) const;
+
+private:
+    std::unique_ptr<ResourceArchive> archive_;
+};
+
+AssetsManager& assets();
+
+/// A packaged file that must be there; throws an Error that names it otherwise.
+std::string readPackagedFile(std::string_view path);
+
+/// The same for a JSON file, ready for checked reading.
+JsonReader readPackagedJson(std::string_view path);
+
+}  // namespace dz
