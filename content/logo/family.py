@@ -3,12 +3,12 @@ from kit import BLUE, GREEN, ORANGE, RED, YELLOW, Picture, at, block, dark, edge
 
 WIDTH, HEIGHT = 369, 161  # content units
 SHARPNESS = 2  # pixels to a unit
-PEN = 23
+PEN = 19
 
 # (left edge, tilt in degrees, colour, the pen's path with the baseline at 0)
 LETTERS = (
     (22, -3, RED, "M0 -104L38 0L76 -104"),
-    (112, 2, ORANGE, "M2 -35H60C62 -82 0 -82 0 -35C0 2 36 6 55 -7"),
+    (112, 2, ORANGE, "M2 -38H58C60 -84 0 -84 0 -35C0 2 34 7 53 -5"),
     (206, -2, GREEN, "M46 -63C28 -77 1 -68 2 -52C3 -33 49 -39 49 -18C49 2 18 5 0 -8"),
     (289, 2, BLUE, "M0 -68V-28C0 10 56 10 56 -30M56 -68V0"),
 )
@@ -22,12 +22,12 @@ def letter(outline, color):
 
 
 def brick():
-    """A toy brick, about to land on the last letter."""
+    """A toy brick, bouncing along the top of the word."""
     studs = "".join(block(x, -34, 30, 26, YELLOW, radius=7) for x in (-44, 14))
     return studs + block(-60, -18, 120, 56, YELLOW, radius=10)
 
 
 def bake(out):
     word = "".join(at(left, BASELINE, letter(outline, color), angle=tilt) for left, tilt, color, outline in LETTERS)
-    logo = Picture(WIDTH, HEIGHT, word + at(319, 26, brick(), scale=.5, angle=10))
+    logo = Picture(WIDTH, HEIGHT, word + at(186, 28, brick(), scale=.52, angle=-12))
     out.picture("assets/images/logo/logo.png", logo.scaled(SHARPNESS))

@@ -27,7 +27,7 @@ EFFECTS = {
     "machine/hammer.mp3": (machines.hammer, SOFT),
     "machine/concrete.mp3": (machines.concrete, SOFT),
     "machine/drill.wav": (machines.drill, STEADY),
-    "machine/crane1.wav": (machines.crane, NORMAL),
+    "machine/crane1.wav": (machines.crane, STEADY),
     "machine/mini_boatmove.wav": (machines.boat, SOFT),
     "machine/magnet_connected.mp3": (machines.magnet_connected, NORMAL),
     "machine/magnet_disconnected.mp3": (machines.magnet_disconnected, SOFT),

@@ -4,8 +4,8 @@ import random
 
 from .instruments import (bell, brush, bubble, chord, clank, honk, kick, marimba, pitch, puff, run, swoosh, thud,
                           trumpet, tuba, woodblock)
-from .synth import (TAU, Track, buzz, decay, gain, glide, held, hiss, lowpass, mix, steady_hiss, sweep, timed, tone,
-                    wobble)
+from .synth import (TAU, Track, buzz, decay, gain, glide, held, hiss, lowpass, mix, squashed, steady_hiss, timed,
+                    tone, wobble)
 
 
 def _scatter(piece, low, high, pieces, seconds, seed):
@@ -82,8 +82,8 @@ def stone_break():
     def pebble(frequency):
         return mix(gain(woodblock(frequency), .6), puff(frequency * 1.6, .05, seed=round(frequency)))
 
-    return timed((0, thud(110, .25)), (0, puff(glide(1800, 500, .2), .4)),
-                 (.05, _scatter(pebble, 420, 1400, 14, .6, seed=2), .6))
+    crack = mix(thud(110, .25), puff(glide(1800, 500, .2), .4))
+    return timed((0, squashed(crack, 2)), (.05, _scatter(pebble, 420, 1400, 14, .6, seed=2), .5))
 
 
 def wood_break():
@@ -91,8 +91,8 @@ def wood_break():
 
 
 def explosion():
-    rumble = decay(hiss(glide(1300, 150, .6), 1.4, .6), .008)
-    return timed((0, thud(70, .6), 1.1), (0, rumble, 1.6), (.35, _scatter(woodblock, 300, 900, 10, .8, seed=3), .16))
+    blast = timed((0, thud(70, .6), 1.1), (0, puff(glide(1300, 300, .5), .6), 1.2), (.03, puff(260, 1.6, seed=1), 1.2))
+    return timed((0, squashed(blast, 2.5)), (.35, _scatter(woodblock, 300, 900, 10, .8, seed=3), .16))
 
 
 def truck_close():

@@ -89,6 +89,12 @@ def gain(sound, amount):
     return list(map(operator.mul, sound, _values(amount, len(sound))))
 
 
+def squashed(sound, drive):
+    """Rounds off the peaks, which lets a bang be louder without clipping."""
+    scale = drive / max(map(abs, sound))
+    return [math.tanh(sample * scale) for sample in sound]
+
+
 # Filters
 
 def _filtered(sound, cutoff, sharpness):

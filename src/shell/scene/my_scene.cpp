@@ -11,8 +11,8 @@ namespace dz {
 namespace {
 
 /// Quiet unless a developer turns it on.
-struct SceneLog : Logger {
-    SceneLog() : Logger({.debugMode = false, .name = "SceneHelper"}) {}
+struct SceneLog : Log {
+    SceneLog() : Log({.name = "SceneHelper", .debugMode = false}) {}
 };
 
 void trace(const std::string& step) { engine().service<SceneLog>().debug("scene " + step); }

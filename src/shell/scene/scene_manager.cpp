@@ -1,7 +1,7 @@
 #include "shell/scene/scene_manager.h"
 
 #include "config/layout.h"
-#include "engine/display/shapes.h"
+#include "engine/display/rect_shape.h"
 #include "engine/engine.h"
 #include "engine/time/tweens.h"
 #include "shell/scene/my_scene.h"
@@ -111,7 +111,8 @@ void SceneManager::finishEntering() {
 }
 
 void SceneManager::raiseVeil() {
-    auto& veil = screenFrame().globalContainer().add<Rectangle>(layout().center(), engine().screen().actualSize());
+    auto& veil = screenFrame().globalContainer().add<RectShape>(engine().screen().actualSize());
+    veil.setPosition(layout().center());
     veil.setAlpha(0);
     veil.setHitTestable(true);
     veil.onTouch([](const TouchEvent&) { return true; });

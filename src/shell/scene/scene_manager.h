@@ -12,7 +12,8 @@ namespace dz {
 class DisplayObject;
 class MyScene;
 
-/// Makes scenes by name and changes between them. The app fills its table; see app/scene_table.cpp. An app-wide service.
+/// Makes scenes by name and changes between them. Its table is filled in app/registries/scenes.cpp.
+/// An app-wide service.
 class SceneManager : public Owner {
 public:
     using Factory = std::function<std::unique_ptr<MyScene>()>;

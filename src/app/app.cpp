@@ -1,0 +1,73 @@
+#include "app/app.h"
+
+#include "app/back_key.h"
+#include "app/housekeeping.h"
+#include "app/registries/registries.h"
+#include "config/app_config.h"
+#include "config/asset_paths.h"
+#include "config/platform.h"
+#include "engine/time/timers.h"
+#include "foundation/log.h"
+#include "foundation/debug_overlays.h"
+#include "foundation/touch/touch_record.h"
+#include "shell/app_hooks.h"
+#include "shell/capture_screen.h"
+#include "shell/logo.h"
+#include "shell/notices/storage_status.h"
+#include "shell/scene/scene_manager.h"
+#include "shell/screen_frame.h"
+
+namespace dz {
+namespace {
+
+/// Lets the logo reach the screen before the slow steps begin.
+constexpr Millis LOGO_HEAD_START = 100ms;
+
+}  // namespace
+
+App::App(AppOptions options)
+    : options_(std::move(options)), gate_([this] { storage_status::check(*this, [this] { showLogo(); }); }) {
+    fillRegistries();
+}
+
+App::~App() {
+    sceneManager().close();
+    logo::removeAtOnce();
+}
+
+void App::showLogo() {
+    screenFrame();
+    logo::create();
+    timers().after(*this, LOGO_HEAD_START, [this] { storage_status::check(*this, [this] { configure(); }); });
+}
+
+void App::configure() {
+    logger().setDebugMode(appConfig().debug);
+    touchRecordMgr().start();
+    appHooks();
+    handleBackKey(*this);
+    prepareInstall();
+}
+
+void App::prepareInstall() {
+    if (logger().debugMode()) showMemoryUsageOnScreenTop();
+    appConfig().network.installId = loadInstallId().id;
+    emptyTemporaryFolder();
+    carryOutPendingDeletions();
+    openFirstScene();
+}
+
+void App::openFirstScene() {
+    if (options_.firstScene) {
+        logo::removeAtOnce();
+        sceneManager().gotoScene(*options_.firstScene);
+    } else if (sceneManager().has(scene_name::HOME)) {
+        sceneManager().gotoScene(scene_info::home(), scene_transition::forward());
+    }
+    if (pf().isSimulator() || pf().isAndroidCard()) {
+        captureScreen_ = std::make_unique<CaptureScreen>(sound("/camera.mp3"));
+    }
+    hasStarted_ = true;
+}
+
+}  // namespace dz
