@@ -19,6 +19,8 @@ AppHooks::AppHooks() {
     });
 }
 
-AppHooks& appHooks() { return engine().service<AppHooks>(); }
+AppHooks& appHooks() {
+    return engine().service<AppHooks>();
+}
 
 }  // namespace dz

@@ -5,8 +5,8 @@
 #include "engine/display/group.h"
 #include "engine/display/rect_shape.h"
 #include "engine/engine.h"
+#include "engine/render/texture_cache.h"
 #include "engine/time/tweens.h"
-#include "graphics/image.h"
 
 namespace dz::logo {
 namespace {
@@ -20,7 +20,9 @@ struct Splash {
     bool isLeaving = false;
 };
 
-Splash& splash() { return engine().service<Splash>(); }
+Splash& splash() {
+    return engine().service<Splash>();
+}
 
 }  // namespace
 
@@ -29,13 +31,15 @@ void create() {
     auto& group = stage().add<Group>();
     group.setPosition(layout().center());
     group.add<RectShape>(layout().size());
-    images().newImageRect(group, image("/logo/logo.png")).setSize(LOGO_SIZE);
+    group.add<RectShape>(textures().require(image("/logo/logo.png")), LOGO_SIZE);
     group.onTouch([](const TouchEvent&) { return true; });
     group.onTap([](const TapEvent&) { return true; });
     splash() = {group};
 }
 
-bool isShown() { return splash().group && !splash().isLeaving; }
+bool isShown() {
+    return splash().group && !splash().isLeaving;
+}
 
 void destroy(const Owner& owner, Callback onGone) {
     if (!isShown()) return;

@@ -4,7 +4,7 @@
 #include "config/platform.h"
 #include "engine/display/rect_shape.h"
 #include "engine/engine.h"
-#include "foundation/touch/blockers.h"
+#include "foundation/touch/touch_manager.h"
 
 namespace dz {
 namespace {
@@ -17,7 +17,10 @@ constexpr double LEAST_SPARE_WIDTH = 0.01;
 DisplayObject& addBar(Group& parent, std::string name) {
     auto& bar = parent.add<RectShape>(Vec2{1, 1}, Color::grey(0));
     bar.setName(std::move(name));
-    bar.onTouch(TOUCH_BLOCKER);
+    bar.onTouch([](const TouchEvent& event) {
+        touchManager().cancelTouch(event);
+        return true;
+    });
     return bar;
 }
 
@@ -53,6 +56,8 @@ void ScreenFrame::fitSideBars() {
     rightBlackMask_->setPosition({screen.xMax, layout().CY});
 }
 
-ScreenFrame& screenFrame() { return engine().service<ScreenFrame>(); }
+ScreenFrame& screenFrame() {
+    return engine().service<ScreenFrame>();
+}
 
 }  // namespace dz

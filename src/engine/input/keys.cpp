@@ -8,6 +8,8 @@ void Keys::send(const KeyEvent& event) {
     engine().guarded([&] { onKey.emit(event); });
 }
 
-Keys& keys() { return engine().service<Keys>(); }
+Keys& keys() {
+    return engine().service<Keys>();
+}
 
 }  // namespace dz

@@ -57,6 +57,8 @@ constexpr Translation TEXTS[] = {
 
 }  // namespace
 
-TextTable saveHint() { return TEXTS; }
+TextTable saveHint() {
+    return TEXTS;
+}
 
 }  // namespace dz

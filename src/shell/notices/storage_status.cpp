@@ -18,7 +18,9 @@ std::optional<std::int64_t> get() {
     return bytes ? std::optional(*bytes / MEGABYTE) : std::nullopt;
 }
 
-void check(const Owner& owner, Callback next) { check2(owner, next, next); }
+void check(const Owner& owner, Callback next) {
+    check2(owner, next, next);
+}
 
 void check2(const Owner& owner, Callback afterNotice, Callback otherwise) {
     if (const auto freeSpace = get(); freeSpace && *freeSpace <= LOW_MEGABYTES) {

@@ -1,10 +1,10 @@
 #include "shell/scene/my_scene.h"
 
 #include "engine/engine.h"
+#include "engine/render/texture_cache.h"
 #include "foundation/display/display_ext.h"
 #include "foundation/log.h"
 #include "foundation/touch/touch_manager.h"
-#include "graphics/image.h"
 #include "shell/app_hooks.h"
 
 namespace dz {
@@ -15,9 +15,13 @@ struct SceneLog : Log {
     SceneLog() : Log({.name = "SceneHelper", .debugMode = false}) {}
 };
 
-void trace(const std::string& step) { engine().service<SceneLog>().debug("scene " + step); }
+void trace(const std::string& step) {
+    engine().service<SceneLog>().debug("scene " + step);
+}
 
-std::string nameOf(ScenePhase phase) { return phase == ScenePhase::Will ? "will" : "did"; }
+std::string nameOf(ScenePhase phase) {
+    return phase == ScenePhase::Will ? "will" : "did";
+}
 
 }  // namespace
 
@@ -53,7 +57,7 @@ void MyScene::hide(ScenePhase phase) {
     removeAllEvent(view());
     touchManager().cleanUp();
     cancelActivity();
-    images().clearCachedTexture();
+    textures().releaseUnused();
 }
 
 void MyScene::destroy() {

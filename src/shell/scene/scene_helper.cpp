@@ -15,9 +15,13 @@ BackScene backSceneFor(std::string_view name) {
 
 }  // namespace
 
-SceneVariables& sceneVariables() { return engine().service<SceneVariables>(); }
+SceneVariables& sceneVariables() {
+    return engine().service<SceneVariables>();
+}
 
-void gotoScene(SceneInfo info, SceneTransition transition) { sceneManager().gotoScene(std::move(info), transition); }
+void gotoScene(SceneInfo info, SceneTransition transition) {
+    sceneManager().gotoScene(std::move(info), transition);
+}
 
 void setGameBackScene(WhichScene which) {
     const SceneManager& scenes = sceneManager();
@@ -25,6 +29,8 @@ void setGameBackScene(WhichScene which) {
         backSceneFor(which == WhichScene::Previous ? scenes.previousName() : scenes.currentName());
 }
 
-std::optional<BackScene> getGameBackScene() { return sceneVariables().gameBackScene; }
+std::optional<BackScene> getGameBackScene() {
+    return sceneVariables().gameBackScene;
+}
 
 }  // namespace dz

@@ -68,12 +68,24 @@ namespace scene_info {
 
 using PageNo = std::optional<int>;
 
-inline SceneInfo home() { return SceneInfo(scene_name::HOME); }
-inline SceneInfo select(PageNo pageNo = {}) { return SceneInfo(scene_name::SELECT, pageNo); }
-inline SceneInfo gallery(PageNo pageNo = {}) { return SceneInfo(scene_name::GALLERY, pageNo); }
-inline SceneInfo webview(PageNo pageNo = {}) { return SceneInfo(scene_name::WEBVIEW, pageNo); }
-inline SceneInfo editorGallery(PageNo pageNo = {}) { return SceneInfo(scene_name::EDITOR_GALLERY, pageNo); }
-inline SceneInfo purchaseView() { return SceneInfo(scene_name::PURCHASE); }
+inline SceneInfo home() {
+    return SceneInfo(scene_name::HOME);
+}
+inline SceneInfo select(PageNo pageNo = {}) {
+    return SceneInfo(scene_name::SELECT, pageNo);
+}
+inline SceneInfo gallery(PageNo pageNo = {}) {
+    return SceneInfo(scene_name::GALLERY, pageNo);
+}
+inline SceneInfo webview(PageNo pageNo = {}) {
+    return SceneInfo(scene_name::WEBVIEW, pageNo);
+}
+inline SceneInfo editorGallery(PageNo pageNo = {}) {
+    return SceneInfo(scene_name::EDITOR_GALLERY, pageNo);
+}
+inline SceneInfo purchaseView() {
+    return SceneInfo(scene_name::PURCHASE);
+}
 
 inline SceneInfo createTrain(PageNo pageNo, std::string carriageName, std::string dataPath) {
     return {scene_name::CREATE_TRAIN, pageNo, CreateTrainParams{std::move(carriageName), std::move(dataPath)}};
@@ -90,7 +102,9 @@ SceneInfo game2(PageNo pageNo, Data sceneData) {
 }
 
 /// The relay scene, which goes on to `next` after a moment.
-inline SceneInfo empty(SceneInfo next) { return {scene_name::EMPTY, std::nullopt, std::move(next)}; }
+inline SceneInfo empty(SceneInfo next) {
+    return {scene_name::EMPTY, std::nullopt, std::move(next)};
+}
 
 SceneInfo of(BackScene scene, PageNo pageNo);
 

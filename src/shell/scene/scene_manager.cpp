@@ -120,6 +120,8 @@ void SceneManager::raiseVeil() {
     veil_ = veil;
 }
 
-SceneManager& sceneManager() { return engine().service<SceneManager>(); }
+SceneManager& sceneManager() {
+    return engine().service<SceneManager>();
+}
 
 }  // namespace dz

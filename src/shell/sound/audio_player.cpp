@@ -21,7 +21,9 @@ AudioPlayer::AudioPlayer(std::string id) : id_(std::move(id)) {
 }
 
 // A paused sound would keep its channel for ever.
-AudioPlayer::~AudioPlayer() { soundController_.stop(); }
+AudioPlayer::~AudioPlayer() {
+    soundController_.stop();
+}
 
 void AudioPlayer::play() {
     if (!isPlaying_) soundController_.resume();

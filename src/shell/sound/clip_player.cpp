@@ -1,6 +1,5 @@
 #include "shell/sound/clip_player.h"
 
-
 namespace dz {
 
 bool ClipPlayer::add(const std::string& name, const std::filesystem::path& file, const AddOptions& options) {
@@ -46,9 +45,13 @@ void ClipPlayer::stop(const std::string& name) {
     if (const Clip* clip = get(name); clip && clip->handle) audio().stop(*clip->handle);
 }
 
-void ClipPlayer::pause(const std::string& name) { audio().pause(currentChannel(name)); }
+void ClipPlayer::pause(const std::string& name) {
+    audio().pause(currentChannel(name));
+}
 
-void ClipPlayer::resume(const std::string& name) { audio().resume(currentChannel(name)); }
+void ClipPlayer::resume(const std::string& name) {
+    audio().resume(currentChannel(name));
+}
 
 void ClipPlayer::stopAll() {
     for (const auto& [name, clip] : clips_) stop(name);
@@ -58,7 +61,9 @@ void ClipPlayer::clearChannel(const std::string& name) {
     if (clips_.contains(name)) clips_[name].channel = 0;
 }
 
-void ClipPlayer::setVolume(double volume) { volume_ = std::clamp(volume, 0.0, 1.0); }
+void ClipPlayer::setVolume(double volume) {
+    volume_ = std::clamp(volume, 0.0, 1.0);
+}
 
 int ClipPlayer::pickChannel() const {
     for (int channel : channels_) {

@@ -111,8 +111,12 @@ SoundList toList(std::span<const Row> rows) {
 
 }  // namespace
 
-SoundList staticSounds() { return toList(STATIC_ROWS); }
+SoundList staticSounds() {
+    return toList(STATIC_ROWS);
+}
 
-SoundList dynamicSounds() { return toList(DYNAMIC_ROWS); }
+SoundList dynamicSounds() {
+    return toList(DYNAMIC_ROWS);
+}
 
 }  // namespace dz

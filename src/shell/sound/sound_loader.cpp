@@ -25,13 +25,14 @@ SoundHandle SoundLoader::play(std::string_view id, SoundOptions options) {
     if (soundList_.contains(id)) loadEntry(*entry);
 
     const double volume = options.volume.value_or(entry->volume);
-    const Playback playback = clips_.play(entry->name, {
-        .channel = options.channel.value_or(entry->channel.value_or(0)),
-        .loops = options.loops,
-        .volume = volume,
-        .fadeIn = options.fadein,
-        .duration = options.duration ? options.duration : entry->duration,
-    });
+    const Playback playback =
+        clips_.play(entry->name, {
+                                     .channel = options.channel.value_or(entry->channel.value_or(0)),
+                                     .loops = options.loops,
+                                     .volume = volume,
+                                     .fadeIn = options.fadein,
+                                     .duration = options.duration ? options.duration : entry->duration,
+                                 });
     if (!playback) return {};
 
     audio().setPitch(playback.channel, 1);
@@ -43,7 +44,9 @@ SoundHandle SoundLoader::playIfNotPlaying(std::string_view id, SoundOptions opti
     return isPlaying(id) ? SoundHandle() : play(id, std::move(options));
 }
 
-bool SoundLoader::isPlaying(std::string_view id) const { return !findTargetChannel(id).empty(); }
+bool SoundLoader::isPlaying(std::string_view id) const {
+    return !findTargetChannel(id).empty();
+}
 
 void SoundLoader::stop(std::string_view id) {
     for (int channel : findTargetChannel(id)) audio().stop(channel);
@@ -75,7 +78,9 @@ void SoundLoader::stopAll(const std::vector<int>& except) {
     }
 }
 
-void SoundLoader::setVolume(double volume, int channel) { audio().setVolume(channel, volume); }
+void SoundLoader::setVolume(double volume, int channel) {
+    audio().setVolume(channel, volume);
+}
 
 SoundEntry* SoundLoader::getInfo(std::string_view id) {
     SoundEntry* entry = findIn(soundList_, id);
@@ -144,7 +149,9 @@ bool SoundLoader::checkRedundant(const SoundEntry& entry) const {
     return std::ranges::any_of(soundList_, sharesFile) || std::ranges::any_of(dynamicList_, sharesFile);
 }
 
-void SoundLoader::addAudioSource(std::string id, SoundEntry entry) { dynamicList_[std::move(id)] = std::move(entry); }
+void SoundLoader::addAudioSource(std::string id, SoundEntry entry) {
+    dynamicList_[std::move(id)] = std::move(entry);
+}
 
 void SoundLoader::loadEntry(const SoundEntry& entry) {
     if (entry.name.empty() || clips_.get(entry.name)) return;
@@ -154,6 +161,8 @@ void SoundLoader::loadEntry(const SoundEntry& entry) {
     }
 }
 
-SoundLoader& soundLoader() { return engine().service<SoundLoader>(); }
+SoundLoader& soundLoader() {
+    return engine().service<SoundLoader>();
+}
 
 }  // namespace dz

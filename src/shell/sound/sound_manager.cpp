@@ -11,9 +11,13 @@ constexpr Millis MUSIC_FADE = 500ms;
 
 }  // namespace
 
-void SceneSoundManager::tap() { soundLoader().play("touch"); }
+void SceneSoundManager::tap() {
+    soundLoader().play("touch");
+}
 
-void SceneSoundManager::flip() { soundLoader().play("paging"); }
+void SceneSoundManager::flip() {
+    soundLoader().play("paging");
+}
 
 SoundHandle SceneSoundManager::startCommonBg() {
     if (appConfig().musicState && !soundLoader().isPlaying("bg")) {
@@ -32,8 +36,12 @@ void SceneSoundManager::restoreCommonBg() {
     if (appConfig().musicState) audio().fade(MUSIC_CHANNEL, MUSIC_FADE, 1);
 }
 
-void SceneSoundManager::stopCommonBg() { audio().fadeOut(MUSIC_CHANNEL, MUSIC_FADE); }
+void SceneSoundManager::stopCommonBg() {
+    audio().fadeOut(MUSIC_CHANNEL, MUSIC_FADE);
+}
 
-void SceneSoundManager::stopAll() { soundLoader().stopAll(); }
+void SceneSoundManager::stopAll() {
+    soundLoader().stopAll();
+}
 
 }  // namespace dz
