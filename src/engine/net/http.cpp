@@ -1,0 +1,158 @@
+#include "engine/net/http.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+
+#include "engine/engine.h"
+
+namespace dz {
+namespace {
+
+constexpr const char* PROTOCOLS = "http,https";
+constexpr long MAX_REDIRECTS = 5;
+
+bool isSafe(const HttpRequest& request) {
+    return !hasControlCharacters(request.method) && !hasControlCharacters(request.url) &&
+           std::ranges::none_of(request.headers, [](const auto& header) {
+               return hasControlCharacters(header.first) || hasControlCharacters(header.second);
+           });
+}
+
+}  // namespace
+
+bool hasControlCharacters(std::string_view text) {
+    return std::ranges::any_of(text, [](unsigned char c) { return c < ' ' || c == 0x7f; });
+}
+
+std::string HttpResponse::header(const std::string& name) const {
+    const auto found = headers.find(name);
+    return found == headers.end() ? std::string() : found->second;
+}
+
+struct Http::Pool {
+    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi{curl_multi_init(), curl_multi_cleanup};
+};
+
+class Http::Transfer : public Task {
+public:
+    Transfer(const Owner& owner, std::shared_ptr<Pool> pool, HttpRequest request, HttpCallback onDone)
+        : Task(&owner), pool_(std::move(pool)), request_(std::move(request)), onDone_(std::move(onDone)) {
+        response_.url = request_.url;
+        if (!isSafe(request_)) {
+            response_.error = "control character in the request";
+            isFinished_ = true;
+            return;
+        }
+        configure();
+        curl_multi_add_handle(pool_->multi.get(), easy_.get());
+    }
+
+    ~Transfer() override { curl_multi_remove_handle(pool_->multi.get(), easy_.get()); }
+
+    void finish(CURLcode result) {
+        isFinished_ = true;
+        if (result != CURLE_OK) {
+            response_.error = result == CURLE_WRITE_ERROR ? "the answer is too long" : curl_easy_strerror(result);
+            response_.body.clear();
+            return;
+        }
+        long status = 0;
+        const char* url = nullptr;
+        curl_easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &status);
+        curl_easy_getinfo(easy_.get(), CURLINFO_EFFECTIVE_URL, &url);
+        response_.status = static_cast<int>(status);
+        response_.url = url;
+        for (curl_header* at = nullptr; (at = curl_easy_nextheader(easy_.get(), CURLH_HEADER, -1, at));) {
+            std::string name = at->name;
+            for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            response_.headers[name] = at->value;
+        }
+    }
+
+    void deliverIfFinished() {
+        if (!isFinished_ || !isActive()) return;
+        end();
+        if (onDone_) onDone_(response_);
+    }
+
+private:
+    void configure() {
+        const auto set = [this](CURLoption option, auto value) { curl_easy_setopt(easy_.get(), option, value); };
+        set(CURLOPT_PRIVATE, this);
+        set(CURLOPT_URL, request_.url.c_str());
+        set(CURLOPT_PROTOCOLS_STR, PROTOCOLS);
+        set(CURLOPT_REDIR_PROTOCOLS_STR, PROTOCOLS);
+        set(CURLOPT_FOLLOWLOCATION, 1L);
+        set(CURLOPT_MAXREDIRS, MAX_REDIRECTS);
+        set(CURLOPT_NOSIGNAL, 1L);
+        // Breaking a request off must not wait for its name look-up.
+        set(CURLOPT_QUICK_EXIT, 1L);
+        set(CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+        set(CURLOPT_TIMEOUT_MS, std::lround(request_.timeout.count()));
+        set(CURLOPT_WRITEFUNCTION, &Transfer::receive);
+        set(CURLOPT_WRITEDATA, this);
+        if (request_.method != "GET") {
+            set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request_.body.size()));
+            set(CURLOPT_POSTFIELDS, request_.body.data());
+            if (request_.method != "POST") set(CURLOPT_CUSTOMREQUEST, request_.method.c_str());
+        }
+        // "Name:" alone takes a header away, and "Name;" sends it empty.
+        addHeader("Expect:");
+        for (const auto& [name, value] : request_.headers) addHeader(value.empty() ? name + ";" : name + ": " + value);
+        set(CURLOPT_HTTPHEADER, headers_.get());
+    }
+
+    void addHeader(const std::string& line) { headers_.reset(curl_slist_append(headers_.release(), line.c_str())); }
+
+    static std::size_t receive(char* bytes, std::size_t, std::size_t count, void* transfer) {
+        Transfer& self = *static_cast<Transfer*>(transfer);
+        if (self.response_.body.size() + count > self.request_.maxAnswerBytes) return 0;
+        self.response_.body.append(bytes, count);
+        return count;
+    }
+
+    std::shared_ptr<Pool> pool_;
+    HttpRequest request_;
+    HttpCallback onDone_;
+    HttpResponse response_;
+    bool isFinished_ = false;
+    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers_{nullptr, curl_slist_free_all};
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy_{curl_easy_init(), curl_easy_cleanup};
+};
+
+Http::Http()
+    : pool_(std::make_shared<Pool>()), pumping_(engine().onPhase(Phase::Completions).connect([this] { pump(); })) {}
+
+Http::~Http() = default;
+
+Ticket Http::request(const Owner& owner, HttpRequest request, HttpCallback onDone) {
+    return transfers_.add(std::make_shared<Transfer>(owner, pool_, std::move(request), std::move(onDone)));
+}
+
+void Http::waitForNews(Millis limit) {
+    if (!transfers_.isEmpty())
+        curl_multi_wait(pool_->multi.get(), nullptr, 0, static_cast<int>(limit.count()), nullptr);
+}
+
+void Http::pump() {
+    const auto transfers = transfers_.snapshot();
+    if (transfers.empty()) return;
+
+    int count = 0;
+    curl_multi_perform(pool_->multi.get(), &count);
+    while (const CURLMsg* message = curl_multi_info_read(pool_->multi.get(), &count)) {
+        void* transfer = nullptr;
+        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+        static_cast<Transfer*>(transfer)->finish(message->data.result);
+    }
+    for (const auto& transfer : transfers) {
+        engine().guarded([&] { static_cast<Transfer&>(*transfer).deliverIfFinished(); });
+    }
+}
+
+Http& http() {
+    return engine().service<Http>();
+}
+
+}  // namespace dz

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/millis.h"
+#include "engine/core/task_list.h"
+
+namespace dz {
+
+using HttpHeaders = std::map<std::string, std::string>;
+
+struct HttpRequest {
+    std::string method = "GET";
+    std::string url;
+    HttpHeaders headers;
+    std::string body;
+    /// For the whole exchange, in real time.
+    Millis timeout = 30s;
+    /// A longer answer is a transport failure.
+    std::size_t maxAnswerBytes = 32 << 20;
+};
+
+/// What came back. A status of 400 or more is an answer like any other; only a transport failure is an error.
+struct HttpResponse {
+    bool isError() const { return !error.empty(); }
+    /// By its name in lower case. Empty when absent.
+    std::string header(const std::string& name) const;
+
+    std::string error;
+    int status = 0;
+    /// Of the last answer when there were redirects, with their names in lower case.
+    HttpHeaders headers;
+    std::string body;
+    /// The address that answered.
+    std::string url;
+};
+
+using HttpCallback = std::function<void(const HttpResponse&)>;
+
+/// Asynchronous http and https with checked certificates. Answers arrive at the start of a later frame.
+/// A request belongs to its owner and is broken off when that expires.
+class Http {
+public:
+    Http();
+    ~Http();
+
+    /// Any other scheme, or a control character in the method or a header, fails without a connection.
+    Ticket request(const Owner& owner, HttpRequest request, HttpCallback onDone);
+
+    int pendingCount() const { return transfers_.activeCount(); }
+    /// Blocks until a transfer has news, or for `limit`. For the stepped clock, which would outrun any server.
+    void waitForNews(Millis limit);
+
+private:
+    class Transfer;
+    struct Pool;
+
+    void pump();
+
+    std::shared_ptr<Pool> pool_;
+    TaskList transfers_;
+    Subscription pumping_;
+};
+
+Http& http();
+
+bool hasControlCharacters(std::string_view text);
+
+}  // namespace dz

@@ -1,0 +1,98 @@
+#include "engine/net/http.h"
+
+#include <httplib.h>
+
+#include <future>
+#include <thread>
+
+#include "support/engine/engine_test.h"
+
+namespace dz {
+namespace {
+
+class HttpTest : public EngineTest {
+protected:
+    HttpTest() {
+        using Request = const httplib::Request&;
+        using Response = httplib::Response&;
+        server_.Post("/echo", [](Request request, Response response) {
+            response.status = 418;
+            response.set_header("X-Said", request.get_header_value("x-say"));
+            response.set_content(request.body, "application/octet-stream");
+        });
+        server_.Get("/long",
+                    [](Request, Response response) { response.set_content(std::string(5000, 'x'), "text/plain"); });
+        server_.Get("/to-long", [](Request, Response response) { response.set_redirect("/long"); });
+        server_.Get("/to-file", [](Request, Response response) { response.set_redirect("file:///etc/hostname"); });
+        server_.Get("/never", [over = isOver_.get_future().share()](Request, Response) { over.wait(); });
+        server_.set_keep_alive_max_count(1);
+        base = fmt::format("http://127.0.0.1:{}", server_.bind_to_any_port("127.0.0.1"));
+        thread_ = std::jthread([this] { server_.listen_after_bind(); });
+        while (!server_.is_running()) std::this_thread::yield();
+    }
+
+    ~HttpTest() override {
+        isOver_.set_value();
+        server_.stop();
+    }
+
+    HttpResponse fetch(HttpRequest request) {
+        std::optional<HttpResponse> answer;
+        http().request(owner, std::move(request), [&](const HttpResponse& response) { answer = response; });
+        EXPECT_FALSE(answer) << "called back from inside the request";
+        while (!answer) {
+            http().waitForNews(10ms);
+            step();
+        }
+        return *answer;
+    }
+
+    std::string base;
+
+private:
+    std::promise<void> isOver_;
+    httplib::Server server_;
+    std::jthread thread_;
+};
+
+TEST_F(HttpTest, CarriesHeadersAndBinaryBodiesAndTakesAnErrorStatusAsAnAnswer) {
+    const std::string body("a\0\xff\n", 4);
+    const auto response =
+        fetch({.method = "POST", .url = base + "/echo", .headers = {{"x-say", "hello"}}, .body = body});
+    EXPECT_FALSE(response.isError());
+    EXPECT_EQ(response.status, 418);
+    EXPECT_EQ(response.header("x-said"), "hello");
+    EXPECT_EQ(response.body, body);
+}
+
+TEST_F(HttpTest, FollowsRedirects) {
+    const auto response = fetch({.url = base + "/to-long"});
+    EXPECT_EQ(response.body.size(), 5000u);
+    EXPECT_EQ(response.url, base + "/long");
+}
+
+TEST_F(HttpTest, RefusesWhatIsUnsafeOrEndless) {
+    const HttpRequest cases[] = {
+        {.url = "file:///etc/hostname"},
+        {.url = base + "/to-file"},
+        {.url = base + "/long", .headers = {{"x-say", "a\r\nx-more: b"}}},
+        {.url = base + "/long", .maxAnswerBytes = 4999},
+        {.url = base + "/never", .timeout = 50ms},
+    };
+    for (const HttpRequest& request : cases) {
+        const auto response = fetch(request);
+        EXPECT_TRUE(response.isError()) << request.url;
+        EXPECT_EQ(response.body, "") << request.url;
+    }
+}
+
+TEST_F(HttpTest, ARequestEndsWithItsOwner) {
+    Owner scene;
+    http().request(scene, {.url = base + "/long"}, [](const HttpResponse&) { ADD_FAILURE(); });
+    scene.expire();
+    fetch({.url = base + "/long"});
+    EXPECT_EQ(http().pendingCount(), 0);
+}
+
+}  // namespace
+}  // namespace dz
