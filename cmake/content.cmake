@@ -9,3 +9,11 @@ if(EXISTS ${PROJECT_SOURCE_DIR}/content/bake.py)
                 --out ${DOZOMAT_RESOURCES} --tools ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}
         COMMENT "Baking content")
 endif()
+
+# The loose files stay beside the archive: the bake's own tools read them.
+if(DOZOMAT_ARCHIVED)
+    add_custom_target(archive ALL
+        COMMAND pack_archive ${DOZOMAT_RESOURCES}
+        COMMENT "Packing data.bin")
+    add_dependencies(archive content pack_archive)
+endif()

@@ -21,13 +21,13 @@ set(DOZOMAT_API_KEY "dz7Kq2Vm9Xw4Lr8Tb3Hn6Pc5Fy1Js0G" CACHE STRING "Web service 
 set(DOZOMAT_DIGEST_PREFIX "dzmt" CACHE STRING "4 bytes put before a file's content when it is digested")
 
 # Switches.
-option(DOZOMAT_ASSETS_ARCHIVED "Serve pictures and data from data.bin instead of loose files" ON)
+option(DOZOMAT_ARCHIVED "Serve pictures and data from data.bin instead of loose files" OFF)
 option(DOZOMAT_DEBUG "Developer overlays, debug log lines and shortcuts" OFF)
 option(DOZOMAT_TEST_MODE "Developer scenes and marks" OFF)
 
 set(DOZOMAT_SETTINGS_SOURCE "${CMAKE_BINARY_DIR}/generated/build_settings.cpp")
 block()
-    foreach(switch DOZOMAT_ASSETS_ARCHIVED DOZOMAT_DEBUG DOZOMAT_TEST_MODE)
+    foreach(switch DOZOMAT_ARCHIVED DOZOMAT_DEBUG DOZOMAT_TEST_MODE)
         if(${switch})
             set(${switch} true)
         else()
@@ -52,7 +52,7 @@ dz::BuildSettings::BuildSettings()
       archiveKey(R"dz(@DOZOMAT_ARCHIVE_KEY@)dz"),
       apiKey(R"dz(@DOZOMAT_API_KEY@)dz"),
       digestPrefix(R"dz(@DOZOMAT_DIGEST_PREFIX@)dz"),
-      isAssetsArchived(@DOZOMAT_ASSETS_ARCHIVED@),
+      isAssetsArchived(@DOZOMAT_ARCHIVED@),
       debug(@DOZOMAT_DEBUG@),
       testMode(@DOZOMAT_TEST_MODE@) {}
 ]])

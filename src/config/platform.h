@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include <string_view>
+
 namespace dz {
 
 /// Which system, environment and class of device the app runs on. Decided at first use and constant for the run.
@@ -21,6 +23,8 @@ public:
 
     bool isMobile() const { return android_ || ios_ || ohos_; }
     bool isLowEndMobile() const { return isMobile() && lowResolution_; }
+    /// What the names of pictures made for this screen end in, before their extension; empty at full resolution.
+    std::string_view imageSuffix() const { return lowResolution_ ? "@other" : ""; }
     bool isDesktop() const { return macOS_ || win32_; }
     /// Whether textures drawn at run time are lost while the app is suspended.
     bool isNeedToRestoreOnResume() const { return android_ || ohos_; }

@@ -56,6 +56,12 @@ int TextureCache::usedCount() const {
         std::ranges::count_if(entries_, [](const auto& item) { return item.second.texture.use_count() > 1; }));
 }
 
+double TextureCache::pixelBytes() const {
+    double pixels = 0;
+    for (const auto& [key, entry] : entries_) pixels += entry.texture->size().x * entry.texture->size().y;
+    return pixels * sizeof(Pixel);
+}
+
 std::optional<std::string> TextureCache::read(const std::string& path, Directory directory) const {
     if (directory == Directory::Resource && resourceReader_) return resourceReader_(path);
     return readFile(engine().directories().resolve(path, directory));

@@ -17,13 +17,6 @@ Vec2 after(std::span<const Vec2> polygon, std::size_t index) {
     return polygon[(index + 1) % polygon.size()];
 }
 
-/// Positive when the polygon runs clockwise on the screen.
-double signedArea(std::span<const Vec2> polygon) {
-    double sum = 0;
-    for (std::size_t i = 2; i < polygon.size(); ++i) sum += getSideValue(polygon[i], polygon[0], polygon[i - 1]);
-    return sum / 2;
-}
-
 std::vector<Vec2> keepRightOf(const PathLine& edge, std::span<const Vec2> polygon) {
     std::vector<Vec2> kept;
     for (std::size_t i = 0; i < polygon.size(); ++i) {
@@ -36,18 +29,6 @@ std::vector<Vec2> keepRightOf(const PathLine& edge, std::span<const Vec2> polygo
 }
 
 }  // namespace
-
-std::vector<Vec2> tableToPoints(std::span<const double> coordinates) {
-    std::vector<Vec2> points;
-    for (std::size_t i = 1; i < coordinates.size(); i += 2) points.push_back({coordinates[i - 1], coordinates[i]});
-    return points;
-}
-
-std::vector<double> pointsToTable(std::span<const Vec2> points) {
-    std::vector<double> coordinates;
-    for (const Vec2 point : points) coordinates.insert(coordinates.end(), {point.x, point.y});
-    return coordinates;
-}
 
 Vec2 midPoint(std::span<const Vec2> points) {
     Vec2 sum;
@@ -69,7 +50,7 @@ std::vector<Vec2> centrePolygon(std::span<const Vec2> points, std::optional<Vec2
 }
 
 double polygonArea(std::span<const Vec2> polygon) {
-    return std::abs(signedArea(polygon));
+    return std::abs(geometry::signedArea(polygon));
 }
 
 double polygonAreas(std::span<const std::vector<Vec2>> polygons) {
@@ -96,7 +77,7 @@ std::optional<std::size_t> isPointInPolygons(std::span<const std::vector<Vec2>> 
 }
 
 bool isPolygonClockwise(std::span<const Vec2> polygon) {
-    return signedArea(polygon) > 0;
+    return geometry::signedArea(polygon) > 0;
 }
 
 bool isClockwise(std::span<const Vec2> points) {

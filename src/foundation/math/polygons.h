@@ -6,13 +6,18 @@
 #include <vector>
 
 #include "engine/core/rect.h"
+#include "engine/geometry/ring.h"
 
 // Plain lists of points. For union, difference and triangulation see graphics/.
 namespace dz {
 
 /// From x1, y1, x2, y2 ...; an odd last number is dropped.
-std::vector<Vec2> tableToPoints(std::span<const double> coordinates);
-std::vector<double> pointsToTable(std::span<const Vec2> points);
+inline std::vector<Vec2> tableToPoints(std::span<const double> coordinates) {
+    return geometry::fromFlat(coordinates);
+}
+inline std::vector<double> pointsToTable(std::span<const Vec2> points) {
+    return geometry::toFlat(points);
+}
 
 /// The average of the points.
 Vec2 midPoint(std::span<const Vec2> points);

@@ -2,6 +2,7 @@
 
 #include "config/build_settings.h"
 #include "engine/engine.h"
+#include "engine/render/texture_cache.h"
 #include "foundation/archive/resource_archive.h"
 #include "foundation/storage/disk.h"
 #include "foundation/storage/file_util.h"
@@ -16,20 +17,26 @@ std::string entryPath(std::string_view path) {
 
 }  // namespace
 
-AssetsManager::AssetsManager() {
-    if (!buildSettings().isAssetsArchived) return;
+ArchiveSettings AssetsManager::archiveSettings(const BuildSettings& build) {
     ArchiveSettings settings;
-    if (!buildSettings().archiveKey.empty()) settings.key = buildSettings().archiveKey;
+    if (!build.archiveKey.empty()) settings.key = build.archiveKey;
+    return settings;
+}
+
+AssetsManager::AssetsManager() = default;
+AssetsManager::~AssetsManager() = default;
+
+void AssetsManager::openArchive() {
+    if (!buildSettings().isAssetsArchived) return;
     const std::filesystem::path file = engine().directories().resource / ARCHIVE_NAME;
-    std::optional<ResourceArchive> archive = ResourceArchive::load(file, std::move(settings));
+    std::optional<ResourceArchive> archive = ResourceArchive::load(file, archiveSettings(buildSettings()));
     require(archive, "cannot open the resource archive {}", file.string());
     setCurrentArchive(std::move(*archive));
 }
 
-AssetsManager::~AssetsManager() = default;
-
 void AssetsManager::setCurrentArchive(ResourceArchive archive) {
     archive_ = std::make_unique<ResourceArchive>(std::move(archive));
+    textures().setResourceReader([this](const std::string& path) { return read(path); });
 }
 
 std::optional<std::string> AssetsManager::read(std::string_view path) const {

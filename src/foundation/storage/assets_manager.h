@@ -10,18 +10,25 @@
 namespace dz {
 
 class ResourceArchive;
+struct ArchiveSettings;
+struct BuildSettings;
 
-/// The one way to read a packaged file. A release build keeps pictures and data in an archive, which is opened on
-/// first use; otherwise they lie loose in the resource directory. Sounds, fonts and pages are always loose.
+/// The one way to read a packaged file. A release build keeps pictures and data in an archive, which the app opens
+/// as it starts; otherwise they lie loose in the resource directory. Sounds, fonts and pages are always loose.
 class AssetsManager {
 public:
     static constexpr std::string_view ARCHIVE_NAME = "data.bin";
 
-    /// Throws when the build's archive is missing or is no archive.
+    /// What the build's archive is written and read with.
+    static ArchiveSettings archiveSettings(const BuildSettings& build);
+
     AssetsManager();
     ~AssetsManager();
 
     bool isArchived() const { return archive_ != nullptr; }
+    /// Does nothing unless the build's resources are archived. Throws when the file is missing or is no archive.
+    void openArchive();
+    /// Pictures come from it too.
     void setCurrentArchive(ResourceArchive archive);
 
     /// With an archive, only what that holds: there is no falling back on loose files.

@@ -9,6 +9,7 @@
 #include "config/app_config.h"
 #include "config/build_settings.h"
 #include "engine/engine.h"
+#include "engine/render/bitmap.h"
 #include "foundation/collections/table_ext.h"
 #include "foundation/log.h"
 #include "foundation/storage/assets_manager.h"
@@ -127,6 +128,14 @@ bool move(std::string_view source, Directory sourceDirectory, std::string_view t
     if (!copy(source, sourceDirectory, target, targetDirectory)) return false;
     const bool isOntoItself = pathForFile(source, sourceDirectory) == pathForFile(target, targetDirectory);
     return isOntoItself || deleteFile(source, sourceDirectory);
+}
+
+bool copyResourceImageFile(std::string_view source, Directory sourceDirectory, std::string_view target,
+                           Directory targetDirectory) {
+    if (sourceDirectory == Documents) return copy(source, sourceDirectory, target, targetDirectory);
+    const std::optional<Bitmap> picture = Bitmap::decode(read(source, sourceDirectory).value_or(""));
+    const std::string png = picture ? picture->encodePng() : "";
+    return !png.empty() && disk::replace(pathForFile(target, targetDirectory), png);
 }
 
 bool rename(std::string_view oldPath, std::string_view newPath, Directory directory) {

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/color.h"
+#include "engine/core/millis.h"
+#include "engine/display/display_object.h"
+
+// Things that a developer puts on top of the screen, in stage coordinates.
+namespace dz {
+
+// Marks that go away by themselves.
+DisplayObject& rangeDisplay(const Rect& bounds);
+DisplayObject& pointDisplay(Vec2 point);
+DisplayObject& lineDisplay(Vec2 from, Vec2 to);
+DisplayObject& valueDisplay(std::string text, Vec2 position, Millis time = 30s);
+
+// One line each, shown only while the app's log is in debug mode.
+/// Near the top, for four seconds.
+void logOnScreen(std::string text);
+/// Near the bottom, for good.
+void debugOnScreen(std::string text);
+
+/// A text that is asked for again in every frame, and keeps itself on top.
+DisplayObject& showLiveText(Vec2 position, double fontSize, Color color, std::function<std::string()> source);
+
+}  // namespace dz

@@ -1,0 +1,59 @@
+#include "foundation/display/paints.h"
+
+#include "config/app_config.h"
+#include "config/platform.h"
+#include "engine/render/texture_cache.h"
+#include "foundation/storage/assets_manager.h"
+
+namespace dz {
+
+TextureRef loadPaint(const ImagePaint& paint) {
+    const bool isArchived = paint.baseDir == Directory::Resource && assets().isArchived();
+    TextureRef texture = textures().load(paint.filename, paint.baseDir);
+    if (!texture && isArchived)
+        appConfig().errorMsg = "Error: [ResourceArchive] Texture load failed: " + paint.filename;
+    return texture;
+}
+
+std::string resolutionVariant(const std::string& path) {
+    const std::size_t dot = path.rfind('.');
+    if (pf().imageSuffix().empty() || dot == std::string::npos) return path;
+    const std::string variant = std::string(path).insert(dot, pf().imageSuffix());
+    return assets().exists(variant) ? variant : path;
+}
+
+bool fillWithImagePaint(Shape& shape, const std::string& filename, Directory directory) {
+    TextureRef texture = loadPaint({filename, directory});
+    if (!texture) return false;
+    shape.setFill(std::move(texture));
+    return true;
+}
+
+bool fillWithCompositePaint(Shape& shape, const ImagePaint& first, const ImagePaint& second) {
+    TextureRef texture1 = loadPaint(first), texture2 = loadPaint(second);
+    if (!texture1 || !texture2) return false;
+    shape.setFill(std::move(texture1), std::move(texture2));
+    return true;
+}
+
+bool fillWithPaintTable(Shape& shape, const PaintTable& paint) {
+    if (const auto* image = std::get_if<ImagePaint>(&paint)) {
+        return fillWithImagePaint(shape, image->filename, image->baseDir);
+    }
+    if (const auto* composite = std::get_if<CompositePaint>(&paint)) {
+        return fillWithCompositePaint(shape, composite->paint1, composite->paint2);
+    }
+    if (const auto* frame = std::get_if<SheetPaint>(&paint)) {
+        shape.setFill(frame->sheet->frame(frame->frame));
+    } else if (const auto* gradient = std::get_if<Gradient>(&paint)) {
+        shape.setFill(*gradient);
+    } else if (const auto* color = std::get_if<Color>(&paint)) {
+        shape.setFill(TextureRef());
+        shape.setFillColor(*color);
+    } else {
+        shape.clearFill();
+    }
+    return true;
+}
+
+}  // namespace dz
