@@ -58,6 +58,8 @@ Group& RenderLayer::getGroup() const {
     return texture_->cache();
 }
 
-void RenderLayer::centerView() { view_->setPosition(view_->parent()->contentToLocal(CONTENT_CENTER)); }
+void RenderLayer::centerView() {
+    view_->setPosition(view_->parent()->contentToLocal(CONTENT_CENTER));
+}
 
 }  // namespace dz

@@ -18,7 +18,9 @@ constexpr Color SHADOW_COLOR{0, 0, 0, 0.15};
 RenderTarget::RenderTarget(Vec2 size, Group& parent, const RenderTargetOptions& options)
     : texture_(Canvas::create(size, options.pixelScale)), view_(parent.add<RectShape>(texture_, size)) {}
 
-RenderTarget::~RenderTarget() { removeSelf(); }
+RenderTarget::~RenderTarget() {
+    removeSelf();
+}
 
 void RenderTarget::add(DisplayObject& object) {
     object.setPosition(view().contentToLocal(object.localToContent()));
@@ -26,7 +28,9 @@ void RenderTarget::add(DisplayObject& object) {
     texture_->invalidate();
 }
 
-void RenderTarget::translate(Vec2 offset) { view().translate(offset); }
+void RenderTarget::translate(Vec2 offset) {
+    view().translate(offset);
+}
 
 void RenderTarget::setShader(const std::function<void(RectShape&)>& apply) {
     if (apply) return apply(view());

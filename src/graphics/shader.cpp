@@ -30,7 +30,9 @@ void attach(Shape& shape, std::string_view id, std::initializer_list<std::pair<s
 
 }  // namespace
 
-Registry& registry() { return engine().service<Registry>(); }
+Registry& registry() {
+    return engine().service<Registry>();
+}
 
 Registry::Registry() {
     for (EffectDefinition& definition : filterDefinitions()) define(filters_, std::move(definition));
@@ -38,9 +40,13 @@ Registry::Registry() {
     define(filters_, dropShadowDefinition(*this));
 }
 
-std::string_view Registry::filter(std::string_view name) const { return lookUp(filters_, name); }
+std::string_view Registry::filter(std::string_view name) const {
+    return lookUp(filters_, name);
+}
 
-std::string_view Registry::composite(std::string_view name) const { return lookUp(composites_, name); }
+std::string_view Registry::composite(std::string_view name) const {
+    return lookUp(composites_, name);
+}
 
 const std::string& Registry::defineCustomMultiPass(const MultiPassOptions& options) {
     if (const auto known = nodes_.find(options.name); known != nodes_.end()) return known->second;
@@ -70,13 +76,17 @@ void snow1(Shape& shape, double numSheets, double numFlakes) {
     attach(shape, filters::SNOW1, {{"numSheets", numSheets}, {"numFlakes", numFlakes}});
 }
 
-void alphaMask(Shape& shape) { attach(shape, composites::ALPHA_MASK); }
+void alphaMask(Shape& shape) {
+    attach(shape, composites::ALPHA_MASK);
+}
 
 void reflection(Shape& shape, double waterLevel) {
     attach(shape, registry().filter("reflection"), {{"waterLevel", waterLevel}});
 }
 
-void loading1(Shape& shape) { attach(shape, registry().filter("loading1")); }
+void loading1(Shape& shape) {
+    attach(shape, registry().filter("loading1"));
+}
 
 void crunchyGradient(Shape& shape, Color color) {
     attach(shape, registry().filter("crunchy_gradient"),

@@ -19,12 +19,22 @@ struct Traits {
 };
 
 constexpr Traits RECOLORS{.keepsSilhouette = true};
-constexpr Traits tiles(Repeats repeats) { return {.keepsOpacity = true, .repeats = repeats}; }
+constexpr Traits tiles(Repeats repeats) {
+    return {.keepsOpacity = true, .repeats = repeats};
+}
 
-Vec2 byTilingXY(const Effect& effect) { return {effect.number("tilingX"), effect.number("tilingY")}; }
-Vec2 byTiling(const Effect& effect) { return {effect.get("tiling")[0], effect.get("tiling")[1]}; }
-Vec2 byWhTiling(const Effect& effect) { return {effect.get("wh_tiling")[2], effect.get("wh_tiling")[3]}; }
-Vec2 byScaleXY(const Effect& effect) { return {effect.number("scaleX"), effect.number("scaleY")}; }
+Vec2 byTilingXY(const Effect& effect) {
+    return {effect.number("tilingX"), effect.number("tilingY")};
+}
+Vec2 byTiling(const Effect& effect) {
+    return {effect.get("tiling")[0], effect.get("tiling")[1]};
+}
+Vec2 byWhTiling(const Effect& effect) {
+    return {effect.get("wh_tiling")[2], effect.get("wh_tiling")[3]};
+}
+Vec2 byScaleXY(const Effect& effect) {
+    return {effect.number("scaleX"), effect.number("scaleY")};
+}
 
 EffectDefinition make(std::string id, std::string_view kernel, Parameters parameters, Traits traits) {
     return {.id = std::move(id),
@@ -35,11 +45,13 @@ EffectDefinition make(std::string id, std::string_view kernel, Parameters parame
             .repeats = traits.repeats};
 }
 
-EffectDefinition filter(std::string_view name, std::string_view kernel, Parameters parameters = {}, Traits traits = {}) {
+EffectDefinition filter(std::string_view name, std::string_view kernel, Parameters parameters = {},
+                        Traits traits = {}) {
     return make(identifier(Category::Filter, name), kernel, std::move(parameters), traits);
 }
 
-EffectDefinition composite(std::string_view name, std::string_view kernel, Parameters parameters = {}, Traits traits = {}) {
+EffectDefinition composite(std::string_view name, std::string_view kernel, Parameters parameters = {},
+                           Traits traits = {}) {
     return make(identifier(Category::Composite, name), kernel, std::move(parameters), traits);
 }
 
@@ -107,8 +119,12 @@ EffectDefinition dropShadowDefinition(const Registry& registry) {
                       {"shadow", registry.filters().at("shadow"), "blur", "paint1"}}};
 }
 
-EffectDefinition eraseDefinition() { return filter("erase", ERASE); }
+EffectDefinition eraseDefinition() {
+    return filter("erase", ERASE);
+}
 
-EffectDefinition testDefinition() { return composite("test", TEST); }
+EffectDefinition testDefinition() {
+    return composite("test", TEST);
+}
 
 }  // namespace dz::shader
