@@ -12,10 +12,10 @@ namespace {
 
 geometry::Ring trace(const Bitmap& bitmap, Vec2 pictureSize, const Rect& frame, double coarseness) {
     const Vec2 pixels(bitmap.width(), bitmap.height());
-    const Vec2 pixelsPerUnit = pictureSize == Vec2{} ? Vec2{1, 1} : pixels / pictureSize;
+    const Vec2 pixelsPerUnit = pixels / pictureSize;
     const Rect part =
         Rect::at(frame.topLeft() * pixelsPerUnit, frame.size() * pixelsPerUnit).intersected(Rect::at({}, pixels));
-    if (!(part.width() >= 1 && part.height() >= 1)) return {};
+    if (!pixelsPerUnit.isFinite() || !(part.width() >= 1 && part.height() >= 1)) return {};
 
     const int left = int(std::lround(part.xMin));
     const int top = int(std::lround(part.yMin));

@@ -13,7 +13,7 @@ namespace dz {
 class OutlineCache {
 public:
     /// The outline within `frame`, from the frame's top-left corner. `pictureSize` is the size of the whole picture
-    /// in the units of the frame and of the answer, however many pixels the file has; zero means pixels.
+    /// in the units of the frame and of the answer, however many pixels the file has.
     /// Empty when the picture is missing, damaged or clear.
     const geometry::Ring& outlineOf(const std::string& path, Vec2 pictureSize, const Rect& frame, double coarseness);
 
