@@ -17,6 +17,15 @@ struct Transform {
         return {cos * scale.x, sin * scale.x, -sin * scale.y, cos * scale.y, position.x, position.y};
     }
 
+    /// Takes the unit square to the box.
+    static constexpr Transform onto(const Rect& box) { return {box.width(), 0, 0, box.height(), box.xMin, box.yMin}; }
+
+    constexpr bool operator==(const Transform&) const = default;
+    /// How much longer things become, averaged over both axes.
+    double meanScale() const { return std::sqrt(std::abs(a * d - b * c)); }
+    /// Whether it neither turns nor shears.
+    constexpr bool isUpright() const { return b == 0 && c == 0; }
+
     constexpr Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
 
     /// The upright box around the mapped one.

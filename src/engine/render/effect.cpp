@@ -58,6 +58,7 @@ EffectLibrary::EffectLibrary() {
 const EffectDefinition& EffectLibrary::define(EffectDefinition definition) {
     if (const EffectDefinition* known = find(definition.id)) return *known;
     if (!definition.nodes.empty()) adoptNodes(definition);
+    definition.hasVertexKernel = definition.kernel.find("vec2 vertex(") != std::string::npos;
     const std::string id = definition.id;
     return definitions_.emplace(id, std::move(definition)).first->second;
 }

@@ -71,6 +71,8 @@ struct EffectDefinition {
     /// For a kernel that tiles: how often its last paint repeats over the UV square, so that the renderer can choose
     /// the paint's level of detail.
     Vec2 (*repeats)(const Effect&) = nullptr;
+    /// Filled in by the library.
+    bool hasVertexKernel = false;
 };
 
 /// An effect as one object wears it: a definition and that object's own parameter values. The parameters of a

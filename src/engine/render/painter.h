@@ -15,7 +15,7 @@ struct Placement {
     double alpha = 1;
 
     /// Pixels to a unit, averaged over both axes.
-    double scale() const { return std::sqrt(std::abs(toPixels.a * toPixels.d - toPixels.b * toPixels.c)); }
+    double scale() const { return toPixels.meanScale(); }
 };
 
 /// A view of indexed triangles in an object's own coordinates.

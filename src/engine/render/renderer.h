@@ -30,6 +30,9 @@ public:
     /// Draws into this window from now on. Call it before anything has been drawn.
     void useWindow(std::unique_ptr<Window> window);
 
+    /// Null while drawing off screen.
+    Window* window() const;
+
     /// Brings the canvases up to date and draws the stage. Off screen, it returns once the pixels are there.
     void drawFrame();
     /// Of the last frame, canvases and effect passes included.
@@ -53,6 +56,8 @@ public:
 private:
     struct Backend;
     Backend& backend();
+    void refreshCanvases();
+    void drawStage(bool toWindow);
 
     Color background_{0, 0, 0, 1};
     std::unique_ptr<Backend> backend_;

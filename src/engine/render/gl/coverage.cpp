@@ -1,0 +1,106 @@
+#include "engine/render/gl/coverage.h"
+
+#include <algorithm>
+
+namespace dz::gl {
+namespace {
+
+using Kind = Coverage::Kind;
+using Patch = Coverage::Patch;
+
+constexpr int CELL_SIZE = 24;
+constexpr int MIN_PIXELS_FOR_PATCHES = 256 * 256;
+/// A shorter run of flat cells costs more in triangles than it saves in sampling.
+constexpr int MIN_FLAT_RUN = 3;
+
+/// Patches are in pixels until the survey ends.
+Patch surveyCell(const Bitmap& bitmap, int left, int top) {
+    const int right = std::min(left + CELL_SIZE, bitmap.width()), bottom = std::min(top + CELL_SIZE, bitmap.height());
+    const Pixel first = bitmap.at(left, top);
+    bool isFlat = true, isOpaque = true;
+    for (int y = std::max(top - 1, 0); y <= std::min(bottom, bitmap.height() - 1) && (isFlat || isOpaque); ++y) {
+        for (int x = std::max(left - 1, 0); x <= std::min(right, bitmap.width() - 1); ++x) {
+            isFlat &= bitmap.at(x, y) == first;
+            isOpaque &= bitmap.at(x, y).a == 255;
+        }
+    }
+    const Rect box{1.0 * left, 1.0 * top, 1.0 * right, 1.0 * bottom};
+    if (isFlat) return {box, isOpaque ? Kind::FlatOpaque : Kind::Flat, first};
+    return {box, isOpaque ? Kind::Opaque : Kind::Mixed, {}};
+}
+
+bool areAlike(const Patch& a, const Patch& b) { return a.kind == b.kind && a.color == b.color; }
+bool isClear(const Patch& patch) { return patch.kind == Kind::Flat && patch.color == Pixel(); }
+
+void append(std::vector<Patch>& runs, const Patch& patch) {
+    if (!runs.empty() && areAlike(runs.back(), patch)) {
+        runs.back().uv.xMax = patch.uv.xMax;
+    } else {
+        runs.push_back(patch);
+    }
+}
+
+std::vector<Patch> surveyRow(const Bitmap& bitmap, int top) {
+    std::vector<Patch> runs, merged;
+    for (int left = 0; left < bitmap.width(); left += CELL_SIZE) append(runs, surveyCell(bitmap, left, top));
+    for (Patch run : runs) {
+        if (!isClear(run) && run.uv.width() < MIN_FLAT_RUN * CELL_SIZE) {
+            run = {run.uv, run.kind <= Kind::Opaque ? Kind::Opaque : Kind::Mixed, {}};
+        }
+        append(merged, run);
+    }
+    std::erase_if(merged, isClear);
+    return merged;
+}
+
+std::vector<Patch> surveyPatches(const Bitmap& bitmap) {
+    std::vector<Patch> patches;
+    for (int top = 0; top < bitmap.height(); top += CELL_SIZE) {
+        for (const Patch& run : surveyRow(bitmap, top)) {
+            const auto above = std::ranges::find_if(patches, [&](const Patch& p) {
+                return p.uv.yMax == top && p.uv.xMin == run.uv.xMin && p.uv.xMax == run.uv.xMax && areAlike(p, run);
+            });
+            if (above == patches.end()) {
+                patches.push_back(run);
+            } else {
+                above->uv.yMax = run.uv.yMax;
+            }
+        }
+    }
+    std::ranges::stable_sort(patches, {}, &Patch::kind);
+    return patches;
+}
+
+Rect visiblePixels(const Bitmap& bitmap) {
+    int left = bitmap.width(), right = 0, top = bitmap.height(), bottom = 0;
+    for (int y = 0; y < bitmap.height(); ++y) {
+        int begin = 0, end = bitmap.width();
+        while (begin < end && bitmap.at(begin, y).a == 0) ++begin;
+        if (begin == end) continue;
+        while (bitmap.at(end - 1, y).a == 0) --end;
+        left = std::min(left, begin);
+        right = std::max(right, end);
+        top = std::min(top, y);
+        bottom = y + 1;
+    }
+    if (right == 0) return {};
+    return Rect{1.0 * left, 1.0 * top, 1.0 * right, 1.0 * bottom}.grown(1);
+}
+
+}  // namespace
+
+Coverage Coverage::of(const Bitmap& bitmap) {
+    const auto toUv = [width = bitmap.width(), height = bitmap.height()](const Rect& r) {
+        return Rect{r.xMin / width, r.yMin / height, r.xMax / width, r.yMax / height}.intersected({0, 0, 1, 1});
+    };
+    const int count = bitmap.width() * bitmap.height();
+
+    Coverage coverage;
+    coverage.visible = toUv(visiblePixels(bitmap));
+    coverage.isOpaque = std::all_of(bitmap.data(), bitmap.data() + count, [](Pixel p) { return p.a == 255; });
+    if (count > MIN_PIXELS_FOR_PATCHES) coverage.patches = surveyPatches(bitmap);
+    for (Patch& patch : coverage.patches) patch.uv = toUv(patch.uv);
+    return coverage;
+}
+
+}  // namespace dz::gl

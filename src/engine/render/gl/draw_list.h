@@ -1,0 +1,91 @@
+#pragma once
+
+#include <span>
+
+#include "engine/core/transform.h"
+#include "engine/render/effect.h"
+#include "engine/render/gl/surface.h"
+
+namespace dz::gl {
+
+class Program;
+
+inline constexpr Pixel WHITE{255, 255, 255, 255};
+
+struct Vertex {
+    float x, y, u, v;
+    /// Premultiplied.
+    Pixel color;
+
+    static Vertex at(Vec2 position, Vec2 uv, Pixel color) {
+        return {float(position.x), float(position.y), float(uv.x), float(uv.y), color};
+    }
+    bool operator==(const Vertex&) const = default;
+};
+
+/// BlendMode's five, in its order, and two that only the renderer uses.
+enum class Blend { Normal, Add, Multiply, Screen, Erase, Replace, KeepByAlpha };
+
+struct Sampler {
+    Surface* surface = nullptr;
+    Sampling sampling;
+    unsigned revision = 0;
+
+    Sampler() = default;
+    Sampler(Surface& surface, Sampling sampling = {})
+        : surface(&surface), sampling(sampling), revision(surface.revision()) {}
+    bool operator==(const Sampler&) const = default;
+};
+
+/// What two draws must agree on, besides their effect's values, to share a draw call.
+struct DrawState {
+    const Program* program = nullptr;
+    std::array<Sampler, 2> samplers;
+    Blend blend = Blend::Normal;
+    /// In whole pixels.
+    Rect clip;
+    /// The identity, except that a vertex kernel gets its positions in the object's own coordinates.
+    Transform toPixels;
+    Vec2 texelSize;
+    double seconds = 0;
+
+    bool operator==(const DrawState&) const = default;
+};
+
+/// One draw call.
+struct Batch {
+    DrawState state;
+    std::vector<EffectValue> values;
+    std::array<SurfaceRef, 2> surfacesKeptAlive;
+    /// The pixels that it may touch.
+    Rect bounds;
+    std::vector<Vertex> vertices;
+    std::vector<unsigned> indices;
+
+    /// The corners go round.
+    void addQuad(const std::array<Vertex, 4>& corners);
+    bool operator==(const Batch&) const = default;
+};
+
+/// The draws for one target, gathered into as few draw calls as their order allows.
+class DrawList {
+public:
+    /// The batch to add a draw to that touches `bounds`: an earlier one with the same state, provided that nothing
+    /// drawn since overlaps the draw, or else a new one. The reference lasts until the next call.
+    Batch& batchFor(const DrawState& state, std::span<const EffectValue> values, const Rect& bounds);
+    /// Keeps the memory for the next frame.
+    void clear();
+
+    std::span<const Batch> batches() const { return {batches_.data(), count_}; }
+    std::optional<Rect> bounds() const;
+    bool operator==(const DrawList& other) const;
+
+    /// Draws into the bound target. The window has its bottom row first, and surfaces their top row.
+    void submit(PixelSize target, bool isWindow) const;
+
+private:
+    std::vector<Batch> batches_;
+    std::size_t count_ = 0;
+};
+
+}  // namespace dz::gl

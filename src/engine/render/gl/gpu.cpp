@@ -1,0 +1,68 @@
+#include "engine/render/gl/gpu.h"
+
+#include <GLES2/gl2.h>
+#include <fmt/format.h>
+
+namespace dz::gl {
+namespace {
+
+constexpr std::string_view PLAIN_KERNELS{
+#include "engine/render/shaders/plain.glsl.inc"
+};
+
+constexpr int MAX_IDLE_FRAMES = 8;
+
+}  // namespace
+
+Gpu::Gpu() : white_(std::make_shared<Surface>(*this, PixelSize{1, 1}, &WHITE)) {
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSurfaceSide_);
+    glDisable(GL_DITHER);
+}
+
+const Program& Gpu::program(const EffectDefinition& effect) {
+    return programs_.try_emplace(&effect, effect).first->second;
+}
+
+const Program& Gpu::program(Plain kernel) {
+    constexpr const char* NAMES[] = {"COLOR", "PICTURE", "TWO_PICTURES", "MASK"};
+    const int index = static_cast<int>(kernel);
+    std::optional<Program>& program = plainPrograms_[index];
+    if (!program) {
+        program.emplace(EffectDefinition{NAMES[index], fmt::format("#define {}\n{}", NAMES[index], PLAIN_KERNELS)});
+    }
+    return *program;
+}
+
+Picture& Gpu::pictureOf(Texture& texture) {
+    std::shared_ptr<Picture>& picture = texture.uploaded();
+    if (!picture || !picture->isValid()) picture = std::make_shared<Picture>(*this);
+    return *picture;
+}
+
+SurfaceRef Gpu::scratch(PixelSize size) {
+    for (Scratch& known : scratch_) {
+        if (known.surface.use_count() > 1 || known.surface->size() != size) continue;
+        known.idleFrames = 0;
+        return known.surface;
+    }
+    return scratch_.emplace_back(Scratch{std::make_shared<Surface>(*this, size)}).surface;
+}
+
+void Gpu::draw(const DrawList& draws, Surface* target, PixelSize size, std::optional<Color> clearColor) {
+    target ? target->bindAsTarget() : glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (clearColor) {
+        const auto [r, g, b, a] = *clearColor;
+        glClearColor(GLfloat(r * a), GLfloat(g * a), GLfloat(b * a), GLfloat(a));
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    draws.submit(size, !target);
+    drawCalls_ += static_cast<int>(draws.batches().size());
+}
+
+void Gpu::beginFrame() {
+    drawCalls_ = 0;
+    for (Scratch& known : scratch_) ++known.idleFrames;
+    std::erase_if(scratch_, [](const Scratch& known) { return known.idleFrames > MAX_IDLE_FRAMES; });
+}
+
+}  // namespace dz::gl

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <map>
+
+#include "engine/render/gl/picture.h"
+#include "engine/render/gl/program.h"
+
+namespace dz::gl {
+
+/// What lives as long as the GL context: programs, the atlas and scratch surfaces. Owned by the Renderer.
+class Gpu : public Owner {
+public:
+    enum class Plain { Color, Picture, TwoPictures, Mask };
+
+    Gpu();
+
+    /// Compiled on first use.
+    const Program& program(const EffectDefinition& effect);
+    const Program& program(Plain kernel);
+    Picture& pictureOf(Texture& texture);
+    Atlas& atlas() { return atlas_; }
+    Surface& white() { return *white_; }
+    int maxSurfaceSide() const { return maxSurfaceSide_; }
+
+    /// A surface of that size that nothing else holds, with whatever pixels it had last.
+    SurfaceRef scratch(PixelSize size);
+
+    /// Draws into a surface, or into the window when there is none, after clearing it when a colour is given.
+    void draw(const DrawList& draws, Surface* target, PixelSize size, std::optional<Color> clearColor);
+
+    /// Frees the scratch surfaces that the last frames did without, and starts counting draw calls anew.
+    void beginFrame();
+    int drawCalls() const { return drawCalls_; }
+
+private:
+    struct Scratch {
+        SurfaceRef surface;
+        int idleFrames = 0;
+    };
+
+    Atlas atlas_{*this};
+    SurfaceRef white_;
+    std::map<const EffectDefinition*, Program> programs_;
+    std::array<std::optional<Program>, 4> plainPrograms_;
+    std::vector<Scratch> scratch_;
+    int maxSurfaceSide_ = 0;
+    int drawCalls_ = 0;
+};
+
+}  // namespace dz::gl

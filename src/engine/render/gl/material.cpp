@@ -1,0 +1,106 @@
+#include "engine/render/gl/material.h"
+
+#include "engine/engine.h"
+#include "engine/render/canvas.h"
+#include "engine/render/gl/gpu.h"
+#include "engine/render/gl/offscreen.h"
+
+namespace dz::gl {
+namespace {
+
+Source sourceOf(Gpu& gpu, Texture& texture, double uvsPerPixel, bool mayShareSurface) {
+    if (Canvas* canvas = texture.asCanvas()) return refresh(gpu, *canvas);
+    const auto [width, height] = texture.pixelSize();
+    const bool isSmooth = texture.sampling().filter == TextureFilter::Linear;
+    int level = isSmooth ? Picture::levelFor(uvsPerPixel * std::sqrt(1.0 * width * height)) : 0;
+    while (std::max(width, height) > gpu.maxSurfaceSide() << level) ++level;
+    Atlas* atlas = mayShareSurface && texture.sampling() == Sampling() ? &gpu.atlas() : nullptr;
+    return gpu.pictureOf(texture).source(texture, level, atlas);
+}
+
+bool liesInUnitSquare(const Rect& uv) { return UNIT_SQUARE.grown(1e-6).united(uv) == UNIT_SQUARE.grown(1e-6); }
+
+Color times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+}  // namespace
+
+Pixel premultiplied(Color color) {
+    const auto byte = [](double share) { return static_cast<std::uint8_t>(share > 0 ? std::min(share, 1.0) * 255 + 0.5 : 0); };
+    const double alpha = std::min(color.a, 1.0);
+    return {byte(color.r * alpha), byte(color.g * alpha), byte(color.b * alpha), byte(alpha)};
+}
+
+Material::Material(Gpu& gpu, const Paint& paint, const Usage& usage)
+    : tint_(paint.gradient ? Color().withAlpha(usage.alpha) : paint.color.withAlpha(paint.color.a * usage.alpha)),
+      gradient_(paint.gradient.get()),
+      color_(premultiplied(tint_)) {
+    state.blend = static_cast<Blend>(paint.blendMode);
+    if (paint.picture.texture) toSurface = Transform::onto(paint.picture.uv);
+    if (paint.uvTransform) toSurface = toSurface * *paint.uvTransform;
+
+    const EffectDefinition* effect = paint.effect ? &paint.effect->definition() : nullptr;
+    if (effect && !effect->nodes.empty()) {
+        useGraph(gpu, paint);
+        return;
+    }
+
+    using Plain = Gpu::Plain;
+    const Plain plain = paint.secondPicture ? Plain::TwoPictures : paint.picture.texture ? Plain::Picture : Plain::Color;
+    state.program = effect ? &gpu.program(*effect) : &gpu.program(plain);
+    if (effect || plain != Plain::Color) usePictures(gpu, paint, usage, effect);
+    if (effect) values = paint.effect->values();
+    if (state.program->readsTime()) state.seconds = toSeconds(engine().now());
+
+    const bool hasOpaqueColor = color_.a == 255 && (!gradient_ || std::min(gradient_->from.a, gradient_->to.a) >= 1);
+    keepsOpacity = hasOpaqueColor && state.blend == Blend::Normal && !paint.secondPicture && (!effect || effect->keepsOpacity);
+}
+
+void Material::usePictures(Gpu& gpu, const Paint& paint, const Usage& usage, const EffectDefinition* effect) {
+    Texture* first = paint.picture.texture.get();
+    Texture* second = paint.secondPicture.get();
+    const double uvsPerPixel = usage.uvsPerPixel * toSurface.meanScale();
+    const Vec2 repeats = effect && effect->repeats ? effect->repeats(*paint.effect) : Vec2{1, 1};
+    const double tiledUvsPerPixel = effect ? uvsPerPixel * std::sqrt(std::abs(repeats.x * repeats.y)) : uvsPerPixel;
+
+    if (effect || second) state.samplers = {gpu.white(), gpu.white()};
+    if (state.program->readsTexelSize()) { const PixelSize size = first ? first->pixelSize() : PixelSize{1, 1}; state.texelSize = {1.0 / size.width, 1.0 / size.height}; }
+    if (second) state.samplers[1] = {*sourceOf(gpu, *second, tiledUvsPerPixel, false).surface, second->sampling()};
+    if (!first) return;
+
+    const bool readsInPlace = (!effect || effect->keepsSilhouette) && !paint.uvTransform && usage.staysInUnitSquare &&
+                              liesInUnitSquare(paint.picture.uv);
+    const bool mayShareSurface = readsInPlace && !second && !(effect && effect->repeats);
+    const Source source = sourceOf(gpu, *first, second ? uvsPerPixel : tiledUvsPerPixel, mayShareSurface);
+    state.samplers[0] = {*source.surface, first->sampling()};
+    toSurface = Transform::onto(source.uv) * toSurface;
+    hasOpaquePicture = source.coverage->isOpaque;
+    if (readsInPlace && first->sampling() == Sampling()) coverage = source.coverage;
+}
+
+// The nodes have applied the colour scale, so their result is drawn as it is.
+void Material::useGraph(Gpu& gpu, const Paint& paint) {
+    const auto inputOf = [&](const TextureRef& texture) {
+        return texture ? Sampler(*sourceOf(gpu, *texture, 0, false).surface, texture->sampling()) : Sampler(gpu.white());
+    };
+    Surface& result = runGraph(gpu, *paint.effect, {inputOf(paint.picture.texture), inputOf(paint.secondPicture)}, color_);
+    state.program = &gpu.program(Gpu::Plain::Picture);
+    state.samplers[0] = result;
+    hasOpaquePicture = false;
+    tint_ = {};
+    color_ = premultiplied(tint_);
+}
+
+Color Material::straightColorAt(Vec2 uv) const {
+    if (!gradient_) return tint_;
+    const double shares[] = {uv.y, 1 - uv.y, 1 - uv.x, uv.x};
+    const double t = shares[static_cast<int>(gradient_->direction)];
+    const Color from = gradient_->from, to = gradient_->to;
+    return times(tint_, {std::lerp(from.r, to.r, t), std::lerp(from.g, to.g, t), std::lerp(from.b, to.b, t),
+                         std::lerp(from.a, to.a, t)});
+}
+
+Pixel Material::gradientAt(Vec2 uv) const { return premultiplied(straightColorAt(uv)); }
+
+Pixel Material::colorAt(Vec2 uv, Color factor) const { return premultiplied(times(straightColorAt(uv), factor)); }
+
+}  // namespace dz::gl

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/render/gl/draw_list.h"
+#include "engine/render/paint.h"
+
+namespace dz::gl {
+
+class Gpu;
+struct Coverage;
+
+/// What a draw tells about itself, so that its paint can be made ready for it.
+struct Usage {
+    /// How far one pixel reaches in UVs, averaged over both axes.
+    double uvsPerPixel = 0;
+    bool staysInUnitSquare = true;
+    double alpha = 1;
+};
+
+/// A Paint made ready for one draw: textures uploaded, canvases up to date, effect graphs run.
+struct Material {
+    Material(Gpu& gpu, const Paint& paint, const Usage& usage);
+
+    /// Premultiplied, at a point of the object's UV square.
+    Pixel colorAt(Vec2 uv) const { return gradient_ ? gradientAt(uv) : color_; }
+    Pixel colorAt(Vec2 uv, Color factor) const;
+
+    /// All but the clip and the transform.
+    DrawState state;
+    std::span<const EffectValue> values;
+    /// From the object's UVs to those that the kernel gets.
+    Transform toSurface;
+    /// Of the first picture, when what is clear in it is clear in the result and the UVs are not turned or moved.
+    const Coverage* coverage = nullptr;
+    /// Whether the result is opaque wherever the first picture is, and drawn with the normal blend.
+    bool keepsOpacity = false;
+    bool hasOpaquePicture = true;
+
+private:
+    void usePictures(Gpu& gpu, const Paint& paint, const Usage& usage, const EffectDefinition* effect);
+    void useGraph(Gpu& gpu, const Paint& paint);
+    Color straightColorAt(Vec2 uv) const;
+    Pixel gradientAt(Vec2 uv) const;
+
+    Color tint_;
+    const Gradient* gradient_;
+    Pixel color_;
+};
+
+Pixel premultiplied(Color color);
+
+}  // namespace dz::gl

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/render/gl/draw_list.h"
+#include "engine/render/painter.h"
+
+namespace dz::gl {
+
+class Gpu;
+struct Material;
+
+/// Walks display objects and records their draws for one target. Whatever needs a target of its own on the way, such
+/// as a masked group, is drawn at once and recorded as one quad.
+class Pass final : public Painter {
+public:
+    Pass(Gpu& gpu, DrawList& draws, PixelSize size)
+        : gpu_(gpu), draws_(draws), clip_(Rect::at({}, Vec2(size.width, size.height))) {}
+
+    void drawObject(const DisplayObject& object, const Placement& parent);
+
+    bool shows(const Rect& box, const Placement& placement) const override;
+    void drawBox(const Rect& box, const Paint& paint, const Placement& placement) override;
+    void drawTriangles(const Triangles& triangles, const Paint& paint, const Placement& placement) override;
+    void drawOutlined(const Triangles& triangles, const Paint& paint, const Placement& placement) override;
+    void drawStroke(std::span<const Vec2> path, bool isClosed, double width, const Paint& paint,
+                    const Placement& placement) override;
+    void drawChildren(const Group& group, const Placement& placement) override;
+    void drawChildrenClipped(const Group& group, const Rect& box, const Placement& placement) override;
+
+private:
+    using Content = std::function<void(Pass&, const Placement&)>;
+
+    /// Draws the content apart, and then what the mask lets through of it. `maskBox` takes the mask's UV square
+    /// into the placement's coordinates; without a texture the whole square lets everything through.
+    void drawMasked(const Content& content, const Placement& placement, const Transform& maskBox, const TextureRef& mask);
+    /// The pixels that a draw of the box may touch, or nothing when it cannot be seen.
+    std::optional<Rect> reach(const Rect& box, const Paint& paint, const Placement& placement) const;
+    Batch& batchFor(Material& material, const Rect& pixels, bool isOpaque);
+    void drawPatches(const Rect& box, const Paint& paint, Material& material, const Placement& placement);
+
+    Gpu& gpu_;
+    DrawList& draws_;
+    Rect clip_;
+};
+
+}  // namespace dz::gl

@@ -1,0 +1,148 @@
+// How a Pass records boxes and triangles.
+
+#include "engine/render/gl/gpu.h"
+#include "engine/render/gl/material.h"
+#include "engine/render/gl/pass.h"
+
+namespace dz::gl {
+namespace {
+
+/// A draw of fewer pixels gains less from skipping the blend, or its clear parts, than from sharing a draw call.
+constexpr double LARGE_DRAW_PIXELS = 160 * 160;
+/// How many of a mesh's triangles are measured to choose its level of detail.
+constexpr std::size_t TRIANGLES_MEASURED = 16;
+
+double areaOf(const Rect& r) { return r.width() * r.height(); }
+bool hasArea(const Rect& r) { return r.width() > 0 && r.height() > 0; }
+
+/// The part of the object's UV square that shows the given part of the texture.
+Rect partShowing(const Rect& inTexture, const Rect& region) {
+    if (region == UNIT_SQUARE) return inTexture;
+    const auto toObject = Transform::onto(region).inverse();
+    return toObject ? toObject->apply(inTexture).intersected(UNIT_SQUARE) : UNIT_SQUARE;
+}
+
+std::array<Vertex, 4> quadOf(const Rect& part, const Transform& uvToPosition, const Material& material) {
+    std::array<Vertex, 4> quad;
+    for (int i = 0; const Vec2 uv : part.corners()) {
+        quad[i++] = Vertex::at(uvToPosition.apply(uv), material.toSurface.apply(uv), material.colorAt(uv));
+    }
+    return quad;
+}
+
+Pixel times(Pixel a, Pixel b) {
+    const auto product = [](int x, int y) { return static_cast<std::uint8_t>((x * y + 127) / 255); };
+    return {product(a.r, b.r), product(a.g, b.g), product(a.b, b.b), product(a.a, b.a)};
+}
+
+Vec2 uvOf(const Triangles& triangles, std::size_t index) {
+    if (!triangles.uvs.empty()) return triangles.uvs[index];
+    return (triangles.positions[index] - triangles.bounds.topLeft()) / triangles.bounds.size();
+}
+
+Usage usageOf(const Triangles& triangles, const Placement& placement) {
+    double uvArea = 0, area = 0;
+    const std::size_t stride = 3 * (triangles.indices.size() / 3 / TRIANGLES_MEASURED + 1);
+    for (std::size_t i = 0; i + 2 < triangles.indices.size(); i += stride) {
+        const int a = triangles.indices[i], b = triangles.indices[i + 1], c = triangles.indices[i + 2];
+        const auto& at = triangles.positions;
+        area += std::abs((at[b] - at[a]).cross(at[c] - at[a]));
+        uvArea += std::abs((uvOf(triangles, b) - uvOf(triangles, a)).cross(uvOf(triangles, c) - uvOf(triangles, a)));
+    }
+    const auto isInside = [](Vec2 uv) { return UNIT_SQUARE.grown(1e-4).contains(uv); };
+    return {.uvsPerPixel = area > 0 ? std::sqrt(uvArea / area) / placement.scale() : 0,
+            .staysInUnitSquare = std::ranges::all_of(triangles.uvs, isInside),
+            .alpha = placement.alpha};
+}
+
+bool liesOff(const Rect& clip, const Vertex& a, const Vertex& b, const Vertex& c) {
+    return std::max({a.x, b.x, c.x}) < clip.xMin || std::min({a.x, b.x, c.x}) > clip.xMax ||
+           std::max({a.y, b.y, c.y}) < clip.yMin || std::min({a.y, b.y, c.y}) > clip.yMax;
+}
+
+}  // namespace
+
+std::optional<Rect> Pass::reach(const Rect& box, const Paint& paint, const Placement& placement) const {
+    // There is no telling how far a vertex kernel moves things; as far as the object is large will do.
+    const bool mayMove = paint.effect && paint.effect->definition().hasVertexKernel;
+    const Rect pixels = placement.toPixels.apply(mayMove ? box.grown(std::max(box.width(), box.height())) : box);
+    if (!pixels.overlaps(clip_) || pixels.width() == 0 || pixels.height() == 0) return std::nullopt;
+    if (paint.color.a <= 0 && !paint.effect && !paint.gradient) return std::nullopt;
+    return pixels.intersected(clip_);
+}
+
+Batch& Pass::batchFor(Material& material, const Rect& pixels, bool isOpaque) {
+    material.state.clip = clip_;
+    if (material.keepsOpacity) material.state.blend = isOpaque ? Blend::Replace : Blend::Normal;
+    return draws_.batchFor(material.state, material.values, pixels);
+}
+
+void Pass::drawBox(const Rect& box, const Paint& paint, const Placement& placement) {
+    const auto pixels = reach(box, paint, placement);
+    if (!pixels) return;
+    const bool isUpright = placement.toPixels.isUpright();
+    if (!isUpright && !paint.picture.texture && !paint.effect) {
+        constexpr int QUAD[] = {0, 1, 2, 0, 2, 3};
+        return drawOutlined({.positions = box.corners(), .indices = QUAD, .bounds = box}, paint, placement);
+    }
+
+    Transform uvToPosition = placement.toPixels * Transform::onto(box);
+    Material material(gpu_, paint, {.uvsPerPixel = 1 / uvToPosition.meanScale(), .alpha = placement.alpha});
+    const bool isLarge = areaOf(*pixels) > LARGE_DRAW_PIXELS;
+    Rect part = UNIT_SQUARE;
+    if (material.state.program->hasVertexKernel()) {
+        material.state.toPixels = placement.toPixels;
+        uvToPosition = Transform::onto(box);
+    } else if (material.coverage) {
+        // Patches meet in T-junctions, which only upright edges draw without cracks.
+        if (isLarge && isUpright && !material.coverage->patches.empty()) return drawPatches(box, paint, material, placement);
+        part = partShowing(material.coverage->visible, paint.picture.uv);
+        if (!hasArea(part)) return;
+    }
+    batchFor(material, *pixels, isLarge && material.hasOpaquePicture).addQuad(quadOf(part, uvToPosition, material));
+}
+
+void Pass::drawPatches(const Rect& box, const Paint& paint, Material& material, const Placement& placement) {
+    using Kind = Coverage::Kind;
+    const Transform uvToPixels = placement.toPixels * Transform::onto(box);
+    const Rect pixels = uvToPixels.apply(partShowing(material.coverage->visible, paint.picture.uv));
+    const bool mayFlatten = !paint.effect && !paint.secondPicture;
+    Material flat(gpu_, {.color = paint.color, .blendMode = paint.blendMode}, {.alpha = placement.alpha});
+
+    for (const Coverage::Patch& patch : material.coverage->patches) {
+        const Rect part = partShowing(patch.uv, paint.picture.uv);
+        if (!hasArea(part) || !uvToPixels.apply(part).overlaps(clip_)) continue;
+        const bool isFlat = mayFlatten && (patch.kind == Kind::FlatOpaque || patch.kind == Kind::Flat);
+        auto quad = quadOf(part, uvToPixels, material);
+        if (isFlat) {
+            for (Vertex& corner : quad) corner.color = times(corner.color, patch.color);
+        }
+        batchFor(isFlat ? flat : material, pixels, patch.kind <= Kind::Opaque).addQuad(quad);
+    }
+}
+
+void Pass::drawTriangles(const Triangles& triangles, const Paint& paint, const Placement& placement) {
+    const auto pixels = reach(triangles.bounds, paint, placement);
+    if (!pixels || triangles.indices.empty()) return;
+    Material material(gpu_, paint, usageOf(triangles, placement));
+    const bool staysLocal = material.state.program->hasVertexKernel();
+    if (staysLocal) material.state.toPixels = placement.toPixels;
+    const Transform toPosition = staysLocal ? Transform() : placement.toPixels;
+
+    const bool isOpaque = material.hasOpaquePicture && triangles.colors.empty() && areaOf(*pixels) > LARGE_DRAW_PIXELS;
+    Batch& batch = batchFor(material, *pixels, isOpaque);
+    const auto first = static_cast<unsigned>(batch.vertices.size());
+    for (std::size_t i = 0; i < triangles.positions.size(); ++i) {
+        const Vec2 uv = uvOf(triangles, i);
+        const Pixel color = triangles.colors.empty() ? material.colorAt(uv) : material.colorAt(uv, triangles.colors[i]);
+        batch.vertices.push_back(Vertex::at(toPosition.apply(triangles.positions[i]), material.toSurface.apply(uv), color));
+    }
+    for (std::size_t i = 0; i + 2 < triangles.indices.size(); i += 3) {
+        const unsigned a = first + triangles.indices[i], b = first + triangles.indices[i + 1],
+                       c = first + triangles.indices[i + 2];
+        if (!staysLocal && liesOff(clip_, batch.vertices[a], batch.vertices[b], batch.vertices[c])) continue;
+        batch.indices.insert(batch.indices.end(), {a, b, c});
+    }
+}
+
+}  // namespace dz::gl

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/render/gl/atlas.h"
+#include "engine/render/gl/coverage.h"
+#include "engine/render/gl/draw_list.h"
+
+namespace dz::gl {
+
+/// Where a texture's pixels are for one draw.
+struct Source {
+    Surface* surface;
+    /// The texture's place on the surface.
+    Rect uv;
+    const Coverage* coverage;
+};
+
+/// A Texture as GL holds it; owned by that texture.
+///
+/// Pictures are drawn for a screen much finer than most windows. So the renderer picks a level of detail for each
+/// draw, each level half the size of the one before, and only the levels in use are uploaded. That looks as good as
+/// mipmaps, at a fraction of their memory and their cost per pixel, and leaves no seams in kernels that tile.
+class Picture {
+public:
+    static constexpr int LEVEL_COUNT = 6;
+
+    explicit Picture(const Owner& context) : context_(context) {}
+
+    /// False once the GL context that it was made for is gone.
+    bool isValid() const { return static_cast<bool>(context_); }
+
+    /// The coarsest level that still has a texel for every pixel, give or take rounding.
+    static int levelFor(double texelsPerPixel);
+    /// Without an atlas the source has a surface to itself.
+    Source source(const Texture& texture, int level, Atlas* atlas);
+
+    /// A canvas has one level, which is drawn, not decoded.
+    struct Drawing {
+        SurfaceRef surface;
+        Coverage coverage;
+        /// The draws that made all of its present pixels, when those are known.
+        std::optional<DrawList> draws;
+        Color background;
+    };
+    Drawing drawing;
+
+private:
+    struct Level {
+        /// Kept until uploaded, or for good when small enough for the atlas.
+        Bitmap pixels;
+        std::optional<Coverage> coverage;
+        SurfaceRef surface;
+        Atlas::Slot slot;
+
+        bool isPrepared() const { return surface || !pixels.isEmpty(); }
+    };
+
+    void prepare(const Texture& texture, int level);
+
+    Handle<const Owner> context_;
+    std::array<Level, LEVEL_COUNT> levels_;
+};
+
+}  // namespace dz::gl

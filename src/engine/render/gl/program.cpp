@@ -1,0 +1,82 @@
+#include "engine/render/gl/program.h"
+
+#include <GLES2/gl2.h>
+#include <fmt/format.h>
+
+#include "engine/core/error.h"
+
+namespace dz::gl {
+namespace {
+
+constexpr std::string_view PRELUDE =
+#include "engine/render/shaders/prelude.glsl.inc"
+    ;
+constexpr std::string_view MAIN =
+#include "engine/render/shaders/main.glsl.inc"
+    ;
+
+/// Answers what the compiler had to say.
+std::string attach(GLuint program, GLenum stage, std::string_view defines, std::string_view kernel) {
+    const std::string source = fmt::format("#version 100\n{}{}\n{}\n{}", defines, PRELUDE, kernel, MAIN);
+    const char* text = source.c_str();
+    const GLuint shader = glCreateShader(stage);
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    char log[1024] = "";
+    glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+    return log;
+}
+
+}  // namespace
+
+Program::Program(const EffectDefinition& effect)
+    : name_(glCreateProgram()), hasVertexKernel_(effect.hasVertexKernel) {
+    std::string log = hasVertexKernel_ ? attach(name_, GL_VERTEX_SHADER,
+                                                "#define VERTEX_STAGE\n#define HAS_VERTEX_KERNEL\n", effect.kernel)
+                                       : attach(name_, GL_VERTEX_SHADER, "#define VERTEX_STAGE\n", "");
+    log += attach(name_, GL_FRAGMENT_SHADER, "", effect.kernel);
+    glBindAttribLocation(name_, POSITION, "a_position");
+    glBindAttribLocation(name_, UV, "a_uv");
+    glBindAttribLocation(name_, COLOR, "a_color");
+    glLinkProgram(name_);
+
+    GLint isLinked = GL_FALSE;
+    glGetProgramiv(name_, GL_LINK_STATUS, &isLinked);
+    if (!isLinked) {
+        char linkLog[1024] = "";
+        glGetProgramInfoLog(name_, sizeof linkLog, nullptr, linkLog);
+        glDeleteProgram(name_);
+        fail("effect {} does not compile: {}{}", effect.id, log, linkLog);
+    }
+
+    toClip_ = glGetUniformLocation(name_, "toClip");
+    texelSize_ = glGetUniformLocation(name_, "texelSize");
+    seconds_ = glGetUniformLocation(name_, "seconds");
+    for (const EffectParameter& parameter : effect.parameters) {
+        parameters_.push_back(glGetUniformLocation(name_, ("u_" + parameter.name).c_str()));
+    }
+    glUseProgram(name_);
+    glUniform1i(glGetUniformLocation(name_, "paint2"), 1);
+}
+
+Program::~Program() { glDeleteProgram(name_); }
+
+void Program::use(const Transform& toClip, Vec2 texelSize, double seconds, std::span<const EffectValue> values) const {
+    const auto f = [](double number) { return static_cast<GLfloat>(number); };
+    const GLfloat matrix[] = {f(toClip.a), f(toClip.b), 0, f(toClip.c), f(toClip.d), 0, f(toClip.tx), f(toClip.ty), 1};
+    glUseProgram(name_);
+    glUniformMatrix3fv(toClip_, 1, GL_FALSE, matrix);
+    glUniform2f(texelSize_, f(texelSize.x), f(texelSize.y));
+    glUniform1f(seconds_, f(seconds));
+
+    constexpr std::array SETTERS{glUniform1fv, glUniform2fv, glUniform3fv, glUniform4fv};
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const EffectValue& value = values[i];
+        const GLfloat components[] = {f(value[0]), f(value[1]), f(value[2]), f(value[3])};
+        SETTERS[value.size - 1](parameters_[i], 1, components);
+    }
+}
+
+}  // namespace dz::gl

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <span>
+
+#include "engine/core/transform.h"
+#include "engine/render/effect.h"
+
+namespace dz::gl {
+
+enum Attribute : unsigned { POSITION, UV, COLOR };
+
+/// A kernel, compiled. Owned by the Gpu.
+class Program {
+public:
+    /// Throws, naming the effect, when the kernel does not compile.
+    explicit Program(const EffectDefinition& effect);
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+    ~Program();
+
+    bool hasVertexKernel() const { return hasVertexKernel_; }
+    bool readsTime() const { return seconds_ >= 0; }
+    bool readsTexelSize() const { return texelSize_ >= 0; }
+
+    void use(const Transform& toClip, Vec2 texelSize, double seconds, std::span<const EffectValue> values) const;
+
+private:
+    unsigned name_ = 0;
+    bool hasVertexKernel_;
+    int toClip_;
+    int texelSize_;
+    int seconds_;
+    std::vector<int> parameters_;
+};
+
+}  // namespace dz::gl

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/owner.h"
+#include "engine/render/texture.h"
+
+namespace dz::gl {
+
+/// A GL texture of premultiplied pixels, top row first, that can also be drawn into. It may outlive its context.
+class Surface : public std::enable_shared_from_this<Surface> {
+public:
+    /// Without pixels, the content is undefined.
+    Surface(const Owner& context, PixelSize size, const Pixel* pixels = nullptr);
+    Surface(const Surface&) = delete;
+    Surface& operator=(const Surface&) = delete;
+    ~Surface();
+
+    PixelSize size() const { return size_; }
+    /// Changes whenever the surface is drawn into.
+    unsigned revision() const { return revision_; }
+
+    void bind(int unit, const Sampling& sampling);
+    void bindAsTarget();
+    /// Fills a part that nothing shows yet.
+    void write(int x, int y, const Bitmap& pixels);
+    Bitmap read();
+
+private:
+    void bindFramebuffer();
+
+    LifeToken context_;
+    PixelSize size_;
+    unsigned texture_ = 0;
+    unsigned framebuffer_ = 0;
+    unsigned revision_ = 0;
+    Sampling sampling_;
+};
+
+using SurfaceRef = std::shared_ptr<Surface>;
+
+}  // namespace dz::gl

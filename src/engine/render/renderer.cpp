@@ -1,0 +1,110 @@
+#include "engine/render/renderer.h"
+
+#include <GLES2/gl2.h>
+
+#include "engine/display/group.h"
+#include "engine/engine.h"
+#include "engine/render/canvas.h"
+#include "engine/render/gl/gpu.h"
+#include "engine/render/gl/offscreen.h"
+#include "engine/render/gl/pass.h"
+#include "engine/window/window.h"
+
+namespace dz {
+
+struct Renderer::Backend {
+    explicit Backend(std::unique_ptr<Window> window) : window(std::move(window)) {}
+
+    std::unique_ptr<Window> window;
+    gl::Gpu gpu;
+    gl::DrawList screenDraws;
+    /// Stands in for the window when there is none, and when the screen is captured.
+    gl::SurfaceRef screen;
+};
+
+Renderer& renderer() { return engine().service<Renderer>(); }
+
+Renderer::Renderer() = default;
+
+Renderer::~Renderer() = default;
+
+void Renderer::useWindow(std::unique_ptr<Window> window) {
+    require(!backend_, "the renderer has already drawn without a window");
+    backend_ = std::make_unique<Backend>(std::move(window));
+}
+
+Window* Renderer::window() const { return backend_ && backend_->window->isOnScreen() ? backend_->window.get() : nullptr; }
+
+Renderer::Backend& Renderer::backend() {
+    if (!backend_) useWindow(Window::openOffScreen());
+    return *backend_;
+}
+
+void Renderer::drawFrame() {
+    backend().gpu.beginFrame();
+    drawStage(window());
+    window() ? window()->present() : glFinish();
+}
+
+int Renderer::drawCalls() const { return backend_ ? backend_->gpu.drawCalls() : 0; }
+
+Bitmap Renderer::captureScreen() {
+    backend().gpu.beginFrame();
+    drawStage(false);
+    Bitmap pixels = backend().screen->read();
+    pixels.unpremultiply();
+    return pixels;
+}
+
+std::optional<Bitmap> Renderer::capture(const DisplayObject& object, const CaptureOptions& options) {
+    const Rect area = options.area.value_or(object.contentBounds());
+    const Vec2 wanted = area.size() * options.pixelsPerUnit.value_or(engine().screen().pixelsPerUnit());
+    gl::Gpu& gpu = backend().gpu;
+    const auto fits = [&](double side) { return side > 0 && side <= gpu.maxSurfaceSide(); };
+    if (!fits(wanted.x) || !fits(wanted.y)) return std::nullopt;
+    const PixelSize size{std::max(static_cast<int>(wanted.x + 0.5), 1), std::max(static_cast<int>(wanted.y + 0.5), 1)};
+    if (!Bitmap::isSane(size)) return std::nullopt;
+
+    refreshCanvases();
+    const Transform toPixels = Transform::from({}, 0, Vec2(size.width, size.height) / area.size()) *
+                               Transform::from(-area.topLeft(), 0, {1, 1});
+    gl::DrawList draws;
+    gl::Pass(gpu, draws, size).drawObject(object, {object.parent() ? toPixels * object.parent()->contentTransform() : toPixels});
+    gl::Surface surface(gpu, size);
+    gpu.draw(draws, &surface, size, options.background);
+    Bitmap pixels = surface.read();
+    pixels.unpremultiply();
+    return pixels;
+}
+
+bool Renderer::save(const DisplayObject& object, const std::filesystem::path& file, const CaptureOptions& options) {
+    const auto pixels = capture(object, options);
+    return pixels && pixels->savePng(file);
+}
+
+void Renderer::compile(const EffectDefinition& effect) {
+    if (effect.nodes.empty()) backend().gpu.program(effect);
+    for (const EffectNode& node : effect.nodes) compile(*effects().find(node.effect));
+}
+
+void Renderer::refreshCanvases() {
+    for (const CanvasRef& canvas : engine().service<CanvasList>().all()) {
+        if (canvas->isStale()) gl::refresh(backend().gpu, *canvas);
+    }
+}
+
+void Renderer::drawStage(bool toWindow) {
+    auto& [window, gpu, draws, surface] = backend();
+    const Screen& screen = engine().screen();
+    const PixelSize size{screen.width, screen.height};
+    if (!toWindow && (!surface || surface->size() != size)) surface = std::make_shared<gl::Surface>(gpu, size);
+
+    refreshCanvases();
+    const double scale = screen.pixelsPerUnit();
+    draws.clear();
+    gl::Pass(gpu, draws, size).drawObject(stage(), {Transform::from(screen.toPixel({}), 0, {scale, scale})});
+    gpu.draw(draws, toWindow ? nullptr : surface.get(), size, background_);
+    draws.clear();
+}
+
+}  // namespace dz

@@ -1,0 +1,93 @@
+#include "engine/window/window.h"
+
+#include <SDL.h>
+
+#include "engine/core/error.h"
+
+namespace dz {
+namespace {
+
+constexpr double SCREEN_SHARE = 0.8;
+constexpr PixelSize MIN_SIZE{480, 360};
+/// The layout is made for windows from 4:3 to about 2:1.
+constexpr double NARROWEST_SHAPE = 4.0 / 3;
+constexpr double WIDEST_SHAPE = 2.1;
+
+PixelSize initialSize() {
+    SDL_Rect screen{0, 0, 1280, 960};
+    SDL_GetDisplayUsableBounds(0, &screen);
+    const double height = std::min<double>(screen.h, screen.w / NARROWEST_SHAPE);
+    const double width = std::min<double>(screen.w, height * WIDEST_SHAPE);
+    return {static_cast<int>(width * SCREEN_SHARE), static_cast<int>(height * SCREEN_SHARE)};
+}
+
+}  // namespace
+
+std::unique_ptr<Window> Window::open(const std::string& title) {
+    auto window = std::make_unique<Window>(true);
+    // With no display, SDL falls back on drivers that show nothing.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    require(driver != "offscreen" && driver != "dummy" && driver != "evdev", "there is no display to open a window on");
+    window->create(title, initialSize(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_SetWindowMinimumSize(window->window_, MIN_SIZE.width, MIN_SIZE.height);
+    if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+    SDL_StopTextInput();
+    return window;
+}
+
+std::unique_ptr<Window> Window::openOffScreen() {
+    auto window = std::make_unique<Window>(false);
+    window->create("", {1, 1}, SDL_WINDOW_HIDDEN);
+    return window;
+}
+
+Window::Window(bool isOnScreen) : isOnScreen_(isOnScreen) {
+    // On screen, SDL turns SIGTERM and SIGINT into a request to quit. Tests and tools keep the usual behaviour.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, isOnScreen ? "0" : "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    const int status = SDL_VideoInit(isOnScreen ? nullptr : "offscreen");
+    require(status == 0, "there is no display to open a window on ({})", SDL_GetError());
+}
+
+Window::~Window() {
+    if (context_) SDL_GL_DeleteContext(context_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_VideoQuit();
+}
+
+void Window::create(const std::string& title, PixelSize size, unsigned flags) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
+                               flags | SDL_WINDOW_OPENGL);
+    if (window_) context_ = SDL_GL_CreateContext(window_);
+    require(context_, "OpenGL ES 2 is not available ({})", SDL_GetError());
+}
+
+PixelSize Window::pixelSize() const {
+    PixelSize size;
+    SDL_GL_GetDrawableSize(window_, &size.width, &size.height);
+    return size;
+}
+
+double Window::pixelsPerPoint() const {
+    int width = 0;
+    SDL_GetWindowSize(window_, &width, nullptr);
+    return width > 0 ? static_cast<double>(pixelSize().width) / width : 1;
+}
+
+void Window::setIcon(const Bitmap& icon) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(icon.data()), icon.width(), icon.height(),
+                                                              32, icon.width() * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(window_, surface);
+    SDL_FreeSurface(surface);
+}
+
+void Window::present() { SDL_GL_SwapWindow(window_); }
+
+}  // namespace dz
