@@ -22,7 +22,9 @@ struct Renderer::Backend {
     gl::SurfaceRef screen;
 };
 
-Renderer& renderer() { return engine().service<Renderer>(); }
+Renderer& renderer() {
+    return engine().service<Renderer>();
+}
 
 Renderer::Renderer() = default;
 
@@ -33,7 +35,9 @@ void Renderer::useWindow(std::unique_ptr<Window> window) {
     backend_ = std::make_unique<Backend>(std::move(window));
 }
 
-Window* Renderer::window() const { return backend_ && backend_->window->isOnScreen() ? backend_->window.get() : nullptr; }
+Window* Renderer::window() const {
+    return backend_ && backend_->window->isOnScreen() ? backend_->window.get() : nullptr;
+}
 
 Renderer::Backend& Renderer::backend() {
     if (!backend_) useWindow(Window::openOffScreen());
@@ -46,7 +50,9 @@ void Renderer::drawFrame() {
     window() ? window()->present() : glFinish();
 }
 
-int Renderer::drawCalls() const { return backend_ ? backend_->gpu.drawCalls() : 0; }
+int Renderer::drawCalls() const {
+    return backend_ ? backend_->gpu.drawCalls() : 0;
+}
 
 Bitmap Renderer::captureScreen() {
     backend().gpu.beginFrame();
@@ -69,7 +75,8 @@ std::optional<Bitmap> Renderer::capture(const DisplayObject& object, const Captu
     const Transform toPixels = Transform::from({}, 0, Vec2(size.width, size.height) / area.size()) *
                                Transform::from(-area.topLeft(), 0, {1, 1});
     gl::DrawList draws;
-    gl::Pass(gpu, draws, size).drawObject(object, {object.parent() ? toPixels * object.parent()->contentTransform() : toPixels});
+    gl::Pass(gpu, draws, size)
+        .drawObject(object, {object.parent() ? toPixels * object.parent()->contentTransform() : toPixels});
     gl::Surface surface(gpu, size);
     gpu.draw(draws, &surface, size, options.background);
     Bitmap pixels = surface.read();

@@ -12,7 +12,8 @@ namespace dz {
 /// A window with its GL context, or a context alone for drawing off screen. Owned by the Renderer.
 class Window {
 public:
-    /// Resizable, and about four fifths of the screen. With no display or no usable GL, both throw an Error of one line.
+    /// Resizable, and about four fifths of the screen. With no display or no usable GL, both throw an Error of one
+    /// line.
     static std::unique_ptr<Window> open(const std::string& title);
     static std::unique_ptr<Window> openOffScreen();
 

@@ -29,8 +29,12 @@ Patch surveyCell(const Bitmap& bitmap, int left, int top) {
     return {box, isOpaque ? Kind::Opaque : Kind::Mixed, {}};
 }
 
-bool areAlike(const Patch& a, const Patch& b) { return a.kind == b.kind && a.color == b.color; }
-bool isClear(const Patch& patch) { return patch.kind == Kind::Flat && patch.color == Pixel(); }
+bool areAlike(const Patch& a, const Patch& b) {
+    return a.kind == b.kind && a.color == b.color;
+}
+bool isClear(const Patch& patch) {
+    return patch.kind == Kind::Flat && patch.color == Pixel();
+}
 
 void append(std::vector<Patch>& runs, const Patch& patch) {
     if (!runs.empty() && areAlike(runs.back(), patch)) {

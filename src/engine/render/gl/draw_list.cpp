@@ -26,7 +26,9 @@ constexpr BlendFactors BLEND_FACTORS[] = {
     {GL_ZERO, GL_SRC_ALPHA},                 // KeepByAlpha
 };
 
-void setEnabled(GLenum capability, bool isEnabled) { isEnabled ? glEnable(capability) : glDisable(capability); }
+void setEnabled(GLenum capability, bool isEnabled) {
+    isEnabled ? glEnable(capability) : glDisable(capability);
+}
 
 void applyBlend(Blend blend) {
     const auto [source, destination] = BLEND_FACTORS[static_cast<int>(blend)];
@@ -65,7 +67,8 @@ Batch& DrawList::batchFor(const DrawState& state, std::span<const EffectValue> v
     batch.values.assign(values.begin(), values.end());
     batch.bounds = touched;
     for (std::size_t unit = 0; unit < state.samplers.size(); ++unit) {
-        if (Surface* surface = state.samplers[unit].surface) batch.surfacesKeptAlive[unit] = surface->shared_from_this();
+        if (Surface* surface = state.samplers[unit].surface)
+            batch.surfacesKeptAlive[unit] = surface->shared_from_this();
     }
     return batch;
 }
@@ -87,7 +90,9 @@ std::optional<Rect> DrawList::bounds() const {
     return all;
 }
 
-bool DrawList::operator==(const DrawList& other) const { return std::ranges::equal(batches(), other.batches()); }
+bool DrawList::operator==(const DrawList& other) const {
+    return std::ranges::equal(batches(), other.batches());
+}
 
 void DrawList::submit(PixelSize target, bool isWindow) const {
     const double down = isWindow ? -1 : 1;

@@ -18,14 +18,20 @@ Source sourceOf(Gpu& gpu, Texture& texture, double uvsPerPixel, bool mayShareSur
     return gpu.pictureOf(texture).source(texture, level, atlas);
 }
 
-bool liesInUnitSquare(const Rect& uv) { return UNIT_SQUARE.grown(1e-6).united(uv) == UNIT_SQUARE.grown(1e-6); }
+bool liesInUnitSquare(const Rect& uv) {
+    return UNIT_SQUARE.grown(1e-6).united(uv) == UNIT_SQUARE.grown(1e-6);
+}
 
-Color times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+Color times(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 
 }  // namespace
 
 Pixel premultiplied(Color color) {
-    const auto byte = [](double share) { return static_cast<std::uint8_t>(share > 0 ? std::min(share, 1.0) * 255 + 0.5 : 0); };
+    const auto byte = [](double share) {
+        return static_cast<std::uint8_t>(share > 0 ? std::min(share, 1.0) * 255 + 0.5 : 0);
+    };
     const double alpha = std::min(color.a, 1.0);
     return {byte(color.r * alpha), byte(color.g * alpha), byte(color.b * alpha), byte(alpha)};
 }
@@ -45,14 +51,17 @@ Material::Material(Gpu& gpu, const Paint& paint, const Usage& usage)
     }
 
     using Plain = Gpu::Plain;
-    const Plain plain = paint.secondPicture ? Plain::TwoPictures : paint.picture.texture ? Plain::Picture : Plain::Color;
+    const Plain plain = paint.secondPicture     ? Plain::TwoPictures
+                        : paint.picture.texture ? Plain::Picture
+                                                : Plain::Color;
     state.program = effect ? &gpu.program(*effect) : &gpu.program(plain);
     if (effect || plain != Plain::Color) usePictures(gpu, paint, usage, effect);
     if (effect) values = paint.effect->values();
     if (state.program->readsTime()) state.seconds = toSeconds(engine().now());
 
     const bool hasOpaqueColor = color_.a == 255 && (!gradient_ || std::min(gradient_->from.a, gradient_->to.a) >= 1);
-    keepsOpacity = hasOpaqueColor && state.blend == Blend::Normal && !paint.secondPicture && (!effect || effect->keepsOpacity);
+    keepsOpacity =
+        hasOpaqueColor && state.blend == Blend::Normal && !paint.secondPicture && (!effect || effect->keepsOpacity);
 }
 
 void Material::usePictures(Gpu& gpu, const Paint& paint, const Usage& usage, const EffectDefinition* effect) {
@@ -63,7 +72,10 @@ void Material::usePictures(Gpu& gpu, const Paint& paint, const Usage& usage, con
     const double tiledUvsPerPixel = effect ? uvsPerPixel * std::sqrt(std::abs(repeats.x * repeats.y)) : uvsPerPixel;
 
     if (effect || second) state.samplers = {gpu.white(), gpu.white()};
-    if (state.program->readsTexelSize()) { const PixelSize size = first ? first->pixelSize() : PixelSize{1, 1}; state.texelSize = {1.0 / size.width, 1.0 / size.height}; }
+    if (state.program->readsTexelSize()) {
+        const PixelSize size = first ? first->pixelSize() : PixelSize{1, 1};
+        state.texelSize = {1.0 / size.width, 1.0 / size.height};
+    }
     if (second) state.samplers[1] = {*sourceOf(gpu, *second, tiledUvsPerPixel, false).surface, second->sampling()};
     if (!first) return;
 
@@ -80,9 +92,11 @@ void Material::usePictures(Gpu& gpu, const Paint& paint, const Usage& usage, con
 // The nodes have applied the colour scale, so their result is drawn as it is.
 void Material::useGraph(Gpu& gpu, const Paint& paint) {
     const auto inputOf = [&](const TextureRef& texture) {
-        return texture ? Sampler(*sourceOf(gpu, *texture, 0, false).surface, texture->sampling()) : Sampler(gpu.white());
+        return texture ? Sampler(*sourceOf(gpu, *texture, 0, false).surface, texture->sampling())
+                       : Sampler(gpu.white());
     };
-    Surface& result = runGraph(gpu, *paint.effect, {inputOf(paint.picture.texture), inputOf(paint.secondPicture)}, color_);
+    Surface& result =
+        runGraph(gpu, *paint.effect, {inputOf(paint.picture.texture), inputOf(paint.secondPicture)}, color_);
     state.program = &gpu.program(Gpu::Plain::Picture);
     state.samplers[0] = result;
     hasOpaquePicture = false;
@@ -99,8 +113,12 @@ Color Material::straightColorAt(Vec2 uv) const {
                          std::lerp(from.a, to.a, t)});
 }
 
-Pixel Material::gradientAt(Vec2 uv) const { return premultiplied(straightColorAt(uv)); }
+Pixel Material::gradientAt(Vec2 uv) const {
+    return premultiplied(straightColorAt(uv));
+}
 
-Pixel Material::colorAt(Vec2 uv, Color factor) const { return premultiplied(times(straightColorAt(uv), factor)); }
+Pixel Material::colorAt(Vec2 uv, Color factor) const {
+    return premultiplied(times(straightColorAt(uv), factor));
+}
 
 }  // namespace dz::gl

@@ -10,7 +10,9 @@
 namespace dz::gl {
 namespace {
 
-Vec2 toVec(PixelSize size) { return Vec2(size.width, size.height); }
+Vec2 toVec(PixelSize size) {
+    return Vec2(size.width, size.height);
+}
 
 DrawList record(Gpu& gpu, const Canvas& canvas, const Canvas::Request& request) {
     const Vec2 pixels = toVec(canvas.pixelSize());

@@ -17,9 +17,13 @@ Rect nearestPixels(const Rect& r) {
     return {std::floor(r.xMin + 0.5), std::floor(r.yMin + 0.5), std::floor(r.xMax + 0.5), std::floor(r.yMax + 0.5)};
 }
 
-bool hasArea(const Rect& r) { return r.width() > 0 && r.height() > 0; }
+bool hasArea(const Rect& r) {
+    return r.width() > 0 && r.height() > 0;
+}
 
-int layerSide(double length) { return (static_cast<int>(length) + LAYER_STEP - 1) / LAYER_STEP * LAYER_STEP; }
+int layerSide(double length) {
+    return (static_cast<int>(length) + LAYER_STEP - 1) / LAYER_STEP * LAYER_STEP;
+}
 
 }  // namespace
 
@@ -31,7 +35,8 @@ void Pass::drawObject(const DisplayObject& object, const Placement& parent) {
 
     const Transform maskBox = Transform::from(mask->position, mask->rotation, mask->scale) *
                               Transform::onto(Rect::around({}, mask->texture->size()));
-    drawMasked([&](Pass& pass, const Placement& apart) { object.draw(pass, apart); }, placement, maskBox, mask->texture);
+    drawMasked([&](Pass& pass, const Placement& apart) { object.draw(pass, apart); }, placement, maskBox,
+               mask->texture);
 }
 
 bool Pass::shows(const Rect& box, const Placement& placement) const {
@@ -54,7 +59,8 @@ void Pass::drawChildrenClipped(const Group& group, const Rect& box, const Placem
     clip_ = outside;
 }
 
-void Pass::drawMasked(const Content& content, const Placement& placement, const Transform& maskBox, const TextureRef& mask) {
+void Pass::drawMasked(const Content& content, const Placement& placement, const Transform& maskBox,
+                      const TextureRef& mask) {
     const Transform maskToPixels = placement.toPixels * maskBox;
     const Rect area = nearestPixels(maskToPixels.apply(UNIT_SQUARE).grown(1)).intersected(clip_);
     const auto pixelsToMask = maskToPixels.inverse();

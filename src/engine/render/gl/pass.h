@@ -33,7 +33,8 @@ private:
 
     /// Draws the content apart, and then what the mask lets through of it. `maskBox` takes the mask's UV square
     /// into the placement's coordinates; without a texture the whole square lets everything through.
-    void drawMasked(const Content& content, const Placement& placement, const Transform& maskBox, const TextureRef& mask);
+    void drawMasked(const Content& content, const Placement& placement, const Transform& maskBox,
+                    const TextureRef& mask);
     /// The pixels that a draw of the box may touch, or nothing when it cannot be seen.
     std::optional<Rect> reach(const Rect& box, const Paint& paint, const Placement& placement) const;
     Batch& batchFor(Material& material, const Rect& pixels, bool isOpaque);

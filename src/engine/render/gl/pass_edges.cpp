@@ -23,12 +23,14 @@ struct Rail {
 };
 
 template <class ColorAt>
-std::vector<PathPoint> toPixelPath(std::span<const Vec2> path, bool isClosed, const Transform& toPixels, ColorAt colorAt) {
+std::vector<PathPoint> toPixelPath(std::span<const Vec2> path, bool isClosed, const Transform& toPixels,
+                                   ColorAt colorAt) {
     const auto coincide = [](Vec2 a, Vec2 b) { return (a - b).lengthSquared() < 1e-8; };
     std::vector<PathPoint> points;
     for (const Vec2 local : path) {
         const Vec2 position = toPixels.apply(local);
-        if (points.empty() || !coincide(points.back().position, position)) points.push_back({position, {}, colorAt(local)});
+        if (points.empty() || !coincide(points.back().position, position))
+            points.push_back({position, {}, colorAt(local)});
     }
     if (isClosed && points.size() > 1 && coincide(points.front().position, points.back().position)) points.pop_back();
 
@@ -50,7 +52,8 @@ void addBand(Batch& batch, std::span<const PathPoint> points, bool isClosed, std
     const auto first = static_cast<unsigned>(batch.vertices.size());
     for (const PathPoint& point : points) {
         for (const Rail& rail : rails) {
-            batch.vertices.push_back(Vertex::at(point.position + point.side * rail.offset, {}, rail.isSolid ? point.color : Pixel()));
+            batch.vertices.push_back(
+                Vertex::at(point.position + point.side * rail.offset, {}, rail.isSolid ? point.color : Pixel()));
         }
     }
     const auto count = static_cast<unsigned>(points.size()), across = static_cast<unsigned>(rails.size());
@@ -64,7 +67,8 @@ void addBand(Batch& batch, std::span<const PathPoint> points, bool isClosed, std
 
 bool runsClockwise(std::span<const PathPoint> ring) {
     double doubleArea = 0;
-    for (std::size_t i = 0; i < ring.size(); ++i) doubleArea += ring[i].position.cross(ring[(i + 1) % ring.size()].position);
+    for (std::size_t i = 0; i < ring.size(); ++i)
+        doubleArea += ring[i].position.cross(ring[(i + 1) % ring.size()].position);
     return doubleArea > 0;
 }
 
@@ -84,7 +88,8 @@ void Pass::drawOutlined(const Triangles& triangles, const Paint& paint, const Pl
     addBand(batchFor(material, pixels->grown(MITER_LIMIT), false), ring, true, rails);
 }
 
-void Pass::drawStroke(std::span<const Vec2> path, bool isClosed, double width, const Paint& paint, const Placement& placement) {
+void Pass::drawStroke(std::span<const Vec2> path, bool isClosed, double width, const Paint& paint,
+                      const Placement& placement) {
     const double pixelWidth = width * placement.scale();
     const double solid = std::max(pixelWidth - 1, 0.0) / 2;
     const Rect pixels = placement.toPixels.apply(Rect::enclosing(path)).grown((solid + 1) * MITER_LIMIT);

@@ -12,8 +12,12 @@ constexpr double LARGE_DRAW_PIXELS = 160 * 160;
 /// How many of a mesh's triangles are measured to choose its level of detail.
 constexpr std::size_t TRIANGLES_MEASURED = 16;
 
-double areaOf(const Rect& r) { return r.width() * r.height(); }
-bool hasArea(const Rect& r) { return r.width() > 0 && r.height() > 0; }
+double areaOf(const Rect& r) {
+    return r.width() * r.height();
+}
+bool hasArea(const Rect& r) {
+    return r.width() > 0 && r.height() > 0;
+}
 
 /// The part of the object's UV square that shows the given part of the texture.
 Rect partShowing(const Rect& inTexture, const Rect& region) {
@@ -95,7 +99,8 @@ void Pass::drawBox(const Rect& box, const Paint& paint, const Placement& placeme
         uvToPosition = Transform::onto(box);
     } else if (material.coverage) {
         // Patches meet in T-junctions, which only upright edges draw without cracks.
-        if (isLarge && isUpright && !material.coverage->patches.empty()) return drawPatches(box, paint, material, placement);
+        if (isLarge && isUpright && !material.coverage->patches.empty())
+            return drawPatches(box, paint, material, placement);
         part = partShowing(material.coverage->visible, paint.picture.uv);
         if (!hasArea(part)) return;
     }
@@ -135,7 +140,8 @@ void Pass::drawTriangles(const Triangles& triangles, const Paint& paint, const P
     for (std::size_t i = 0; i < triangles.positions.size(); ++i) {
         const Vec2 uv = uvOf(triangles, i);
         const Pixel color = triangles.colors.empty() ? material.colorAt(uv) : material.colorAt(uv, triangles.colors[i]);
-        batch.vertices.push_back(Vertex::at(toPosition.apply(triangles.positions[i]), material.toSurface.apply(uv), color));
+        batch.vertices.push_back(
+            Vertex::at(toPosition.apply(triangles.positions[i]), material.toSurface.apply(uv), color));
     }
     for (std::size_t i = 0; i + 2 < triangles.indices.size(); i += 3) {
         const unsigned a = first + triangles.indices[i], b = first + triangles.indices[i + 1],

@@ -31,8 +31,7 @@ std::string attach(GLuint program, GLenum stage, std::string_view defines, std::
 
 }  // namespace
 
-Program::Program(const EffectDefinition& effect)
-    : name_(glCreateProgram()), hasVertexKernel_(effect.hasVertexKernel) {
+Program::Program(const EffectDefinition& effect) : name_(glCreateProgram()), hasVertexKernel_(effect.hasVertexKernel) {
     std::string log = hasVertexKernel_ ? attach(name_, GL_VERTEX_SHADER,
                                                 "#define VERTEX_STAGE\n#define HAS_VERTEX_KERNEL\n", effect.kernel)
                                        : attach(name_, GL_VERTEX_SHADER, "#define VERTEX_STAGE\n", "");
@@ -61,7 +60,9 @@ Program::Program(const EffectDefinition& effect)
     glUniform1i(glGetUniformLocation(name_, "paint2"), 1);
 }
 
-Program::~Program() { glDeleteProgram(name_); }
+Program::~Program() {
+    glDeleteProgram(name_);
+}
 
 void Program::use(const Transform& toClip, Vec2 texelSize, double seconds, std::span<const EffectValue> values) const {
     const auto f = [](double number) { return static_cast<GLfloat>(number); };
