@@ -1,0 +1,111 @@
+#include "config/alert_text.h"
+#include "config/app_config.h"
+#include "config/build_settings.h"
+#include "config/layout.h"
+#include "config/platform.h"
+#include "config/stores.h"
+#include "support/engine/engine_test.h"
+
+namespace dz {
+namespace {
+
+using ConfigTest = EngineTest;
+using enum Platform;
+
+TEST_F(ConfigTest, TellsTabletsFromPhones) {
+    const std::pair<Device, bool> cases[] = {
+        {{.platform = Android, .pixelWidth = 1536, .pixelHeight = 2048, .dpi = 600}, true},
+        {{.platform = Android, .pixelWidth = 800, .pixelHeight = 1280, .dpi = 213}, true},
+        {{.platform = Android, .pixelWidth = 1080, .pixelHeight = 1920, .dpi = 420}, false},
+        {{.platform = Ohos, .pixelWidth = 1200, .pixelHeight = 1600, .dpi = 600}, true},
+        {*Device::named("harmony"), false},
+        {*Device::named("ipad"), true},
+        {*Device::named("iphone"), false},
+        {*Device::named("desktop"), true},
+        {{.isSimulator = true, .pixelWidth = 1000, .pixelHeight = 1600}, true},
+        {{.isSimulator = true, .pixelWidth = 1000, .pixelHeight = 1601}, false},
+    };
+    for (const auto& [device, isTablet] : cases) {
+        restartEngine(device);
+        EXPECT_EQ(pf().isTablet(), isTablet) << device.platformName() << " " << device.pixelHeight;
+    }
+}
+
+TEST_F(ConfigTest, TheUsableAreaIsCentredAndOutlastsAResize) {
+    // Half a pixel to a unit, so the screen shows 4000 x 2048 units.
+    Device device{.pixelWidth = 1024, .pixelHeight = 2000, .safeInsets = {.top = 20, .left = 15, .bottom = 10}};
+    restartEngine(device);
+    EXPECT_THAT(layout().SCREEN_BOUNDS, IsNear(Rect{-604, 40, 3336, 2008}));
+    EXPECT_THAT(layout().size(), IsNear(Vec2{3940, 1968}));
+    EXPECT_DOUBLE_EQ(layout().RATIO, 0.5);
+    EXPECT_NEAR(ppi(1000), 1334, 0.1);
+    EXPECT_THAT(pixelPerfectClamp({2.9, -3.1}), IsNear(Vec2{2, -4}));
+    engine().resize(640, 480);
+    EXPECT_DOUBLE_EQ(layout().L, -604);
+
+    device.preferences["isAndroidCard"] = "true";
+    restartEngine(device);
+    EXPECT_THAT(layout().SCREEN_BOUNDS, IsNear(Rect{-634, 0, 3366, 2048}));
+}
+
+TEST_F(ConfigTest, LanguageCodes) {
+    const std::tuple<Platform, const char*, const char*> cases[] = {
+        {Ios, "zh-Hans-CN", "zh_hans"}, {Ios, "zh-Hant-TW", "zh_hant"}, {Ios, "zh-HK", "zh_hant"},
+        {Ios, "ZH", "zh_hant"},         {Ios, "pt-BR", "pt"},           {Android, "pt-BR", "pt_BR"},
+    };
+    for (const auto& [platform, language, code] : cases) {
+        restartEngine({.platform = platform, .language = language});
+        EXPECT_EQ(language_helper::getCurrent(), code);
+        EXPECT_EQ(language_helper::translate(alert_text::YES), code == std::string("zh_hans") ? "是" : "Yes");
+    }
+}
+
+TEST_F(ConfigTest, StoreRules) {
+    const std::tuple<const char*, bool, bool> cases[] = {
+        {"tencent", true, false}, {"google", false, false}, {"huawei", true, true}};
+    buildSettings().paymentType = "";
+    for (const auto& [store, needsConsent, needsComplaintEntry] : cases) {
+        buildSettings().appstore = store;
+        EXPECT_EQ(checkIfNeedsAgreementAndPrivacyPopup(), needsConsent);
+        EXPECT_EQ(checkIfNeedsComplaintEntry(), needsComplaintEntry);
+        EXPECT_EQ(getPaymentType(), store);
+    }
+    buildSettings().appstore = "bazaar";
+    EXPECT_THAT(getTargetStore, testing::ThrowsMessage<Error>("getTargetStore() return bazaar"));
+}
+
+TEST_F(ConfigTest, TheActionLogKeepsTheLatestFifty) {
+    appConfig().pushAction("");
+    EXPECT_EQ(appConfig().actionQueueToString(), "ActionQueue:");
+    for (int i = 1; i <= 51; ++i) appConfig().pushAction(std::to_string(i));
+    EXPECT_THAT(appConfig().actionQueueToString(), testing::StartsWith("ActionQueue:\n2\n3\n"));
+    EXPECT_THAT(appConfig().actionQueueToString(), testing::EndsWith("\n51"));
+}
+
+TEST_F(ConfigTest, TheHarmonyHostTurnsPromotionOff) {
+    EXPECT_FALSE(appConfig().serviceCommon.adDisabled);
+    restartEngine(*Device::named("harmony"));
+    EXPECT_TRUE(appConfig().serviceCommon.adDisabled);
+    EXPECT_TRUE(appConfig().serviceCommon.rateDisabled);
+}
+
+TEST_F(ConfigTest, ServiceAddressesAndHeaders) {
+    EXPECT_EQ(NetworkConfig("").report, "");
+    restartEngine({.country = ""});
+    buildSettings().serviceUrl = "https://service.test/";
+    buildSettings().apiKey = "key";
+    NetworkConfig& network = appConfig().network;
+    EXPECT_EQ(network.json, "https://service.test/api/vesu_bricks_v1/json_file");
+    EXPECT_FALSE(network.genHeaders().contains("x-vesu-devzkdkjfkd"));
+
+    network.installId = "V2id";
+    auto headers = network.genHeaders();
+    EXPECT_FALSE(headers.contains("x-vesu-country"));
+    EXPECT_EQ(headers["x-vesu-key"], "key");
+    EXPECT_EQ(headers["x-vesu-devzkdkjfkd"], "V2id");
+    EXPECT_EQ(headers["x-vesu-invzkdkjfkd"], "V2id");
+    EXPECT_EQ(headers["x-vesu-screen_width"], "768");
+}
+
+}  // namespace
+}  // namespace dz
