@@ -5,8 +5,8 @@
 #include "engine/display/group.h"
 #include "engine/display/rect_shape.h"
 #include "engine/engine.h"
-#include "engine/render/texture_cache.h"
 #include "engine/time/tweens.h"
+#include "graphics/image.h"
 
 namespace dz::logo {
 namespace {
@@ -31,7 +31,7 @@ void create() {
     auto& group = stage().add<Group>();
     group.setPosition(layout().center());
     group.add<RectShape>(layout().size());
-    group.add<RectShape>(textures().require(image("/logo/logo.png")), LOGO_SIZE);
+    images().newImageRect(group, image("/logo/logo.png")).setSize(LOGO_SIZE);
     group.onTouch([](const TouchEvent&) { return true; });
     group.onTap([](const TapEvent&) { return true; });
     splash() = {group};

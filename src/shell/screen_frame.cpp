@@ -4,7 +4,7 @@
 #include "config/platform.h"
 #include "engine/display/rect_shape.h"
 #include "engine/engine.h"
-#include "foundation/touch/touch_manager.h"
+#include "foundation/touch/blockers.h"
 
 namespace dz {
 namespace {
@@ -17,10 +17,7 @@ constexpr double LEAST_SPARE_WIDTH = 0.01;
 DisplayObject& addBar(Group& parent, std::string name) {
     auto& bar = parent.add<RectShape>(Vec2{1, 1}, Color::grey(0));
     bar.setName(std::move(name));
-    bar.onTouch([](const TouchEvent& event) {
-        touchManager().cancelTouch(event);
-        return true;
-    });
+    bar.onTouch(TOUCH_BLOCKER);
     return bar;
 }
 

@@ -20,7 +20,8 @@ protected:
     /// A WAV file of 8000 one-byte samples at 8000 a second.
     std::shared_ptr<Sound> loadOneSecond() {
         using namespace std::string_literals;
-        const auto header = "RIFF\x64\x1f\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1f\0\0\x40\x1f\0\0\1\0\x08\0data\x40\x1f\0\0"s;
+        const auto header =
+            "RIFF\x64\x1f\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1f\0\0\x40\x1f\0\0\1\0\x08\0data\x40\x1f\0\0"s;
         return audio().loadSound(writeFile("second.wav", header + std::string(8000, '\x80')));
     }
 

@@ -1,10 +1,10 @@
 #include "shell/scene/my_scene.h"
 
 #include "engine/engine.h"
-#include "engine/render/texture_cache.h"
 #include "foundation/display/display_ext.h"
 #include "foundation/log.h"
 #include "foundation/touch/touch_manager.h"
+#include "graphics/image.h"
 #include "shell/app_hooks.h"
 
 namespace dz {
@@ -57,7 +57,7 @@ void MyScene::hide(ScenePhase phase) {
     removeAllEvent(view());
     touchManager().cleanUp();
     cancelActivity();
-    textures().releaseUnused();
+    images().clearCachedTexture();
 }
 
 void MyScene::destroy() {

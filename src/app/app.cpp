@@ -1,0 +1,69 @@
+#include "app/app.h"
+
+#include "app/back_key.h"
+#include "app/housekeeping.h"
+#include "app/registries/registries.h"
+#include "config/app_config.h"
+#include "config/asset_paths.h"
+#include "config/platform.h"
+#include "engine/time/timers.h"
+#include "foundation/debug/memory_usage.h"
+#include "foundation/log.h"
+#include "foundation/storage/assets_manager.h"
+#include "foundation/touch/touch_record.h"
+#include "shell/app_hooks.h"
+#include "shell/logo.h"
+#include "shell/notices/storage_status.h"
+#include "shell/scene/scene_manager.h"
+#include "shell/screen_frame.h"
+
+namespace dz {
+namespace {
+
+/// Lets the logo reach the screen before the slow steps begin.
+constexpr Millis LOGO_HEAD_START = 100ms;
+
+}  // namespace
+
+App::App(AppOptions options) : options_(std::move(options)), gate_([this] { showLogo(); }) {
+    fillRegistries();
+}
+
+App::~App() {
+    sceneManager().close();
+    logo::removeAtOnce();
+}
+
+void App::showLogo() {
+    screenFrame();
+    assets().openArchive();
+    logo::create();
+    timers().after(*this, LOGO_HEAD_START, [this] { configure(); });
+}
+
+void App::configure() {
+    logger().setDebugMode(appConfig().debug);
+    touchRecordMgr().start();
+    appHooks();
+    prepareInstall();
+}
+
+void App::prepareInstall() {
+    if (logger().debugMode()) showMemoryUsageOnScreenTop();
+    appConfig().network.installId = loadInstallId().id;
+    emptyTemporaryFolder();
+    carryOutPendingDeletions();
+    openFirstScene();
+}
+
+void App::openFirstScene() {
+    if (options_.firstScene) {
+        logo::removeAtOnce();
+        sceneManager().gotoScene(*options_.firstScene);
+    } else if (sceneManager().has(scene_name::HOME)) {
+        sceneManager().gotoScene(scene_info::home(), scene_transition::forward());
+    }
+    hasStarted_ = true;
+}
+
+}  // namespace dz

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "app/start_gate.h"
+#include "shell/scene/scene_info.h"
+
+namespace dz {
+
+class CaptureScreen;
+
+struct AppOptions {
+    /// For tests and tools: opens this in place of the home scene, and without waiting for the logo.
+    std::optional<SceneInfo> firstScene;
+};
+
+/// The app on a running Engine: fills the registries, then starts up step by step as the engine runs. Destroy it before
+/// the engine, which closes the current scene properly.
+class App : public Owner {
+public:
+    explicit App(AppOptions options = {});
+    ~App() override;
+
+    /// Whether start-up has run to its end.
+    bool hasStarted() const { return hasStarted_; }
+
+private:
+    // The steps of start-up, in order. Each calls the next when it is ready.
+    void showLogo();
+    void configure();
+    void prepareInstall();
+    void openFirstScene();
+
+    AppOptions options_;
+    StartGate gate_;
+    bool hasStarted_ = false;
+};
+
+}  // namespace dz

@@ -1,0 +1,51 @@
+#include "app/housekeeping.h"
+
+#include <fmt/chrono.h>
+
+#include "config/app_config.h"
+#include "engine/engine.h"
+#include "foundation/storage/data.h"
+#include "foundation/storage/file_util.h"
+#include "foundation/text/identifiers.h"
+
+namespace dz {
+namespace {
+
+constexpr std::string_view INSTALL_ID_FILE = "install_id";
+constexpr std::string_view INSTALL_ID_VERSION = "V2";
+constexpr std::string_view DELETIONS_FILE = "delete.data";
+
+std::string newInstallId() {
+    const std::tm now = fmt::localtime(std::chrono::system_clock::to_time_t(engine().wallClock()));
+    return fmt::format("{}{:%y%m%d%H}{}_UV{}", INSTALL_ID_VERSION, now, uuid(), appConfig().uuidFlag);
+}
+
+/// Anything else would name the folder of all vehicles, or something outside it.
+bool isPlainName(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos;
+}
+
+}  // namespace
+
+InstallId loadInstallId() {
+    const std::string stored = data().loadJson(INSTALL_ID_FILE).value_or(Json()).text();
+    const bool isFirstInstall = !stored.starts_with(INSTALL_ID_VERSION);
+    const std::string id = isFirstInstall ? newInstallId() : stored;
+    // Saving also replaces a plain file by its enciphered form.
+    if (isFirstInstall || data().doesFileExist(INSTALL_ID_FILE, Directory::Documents)) data().save(INSTALL_ID_FILE, id);
+    return {id, isFirstInstall};
+}
+
+void emptyTemporaryFolder() {
+    file_util::removeDirRecursive("", Directory::Temporary, /*keepRoot=*/true);
+}
+
+void carryOutPendingDeletions() {
+    const Json names = data().load(DELETIONS_FILE, Json::array());
+    for (const Json& name : names.items()) {
+        if (isPlainName(name.text())) file_util::removeDirRecursive("data/" + name.text());
+    }
+    if (!names.items().empty() || !names.isArray()) data().save(DELETIONS_FILE, Json::array());
+}
+
+}  // namespace dz

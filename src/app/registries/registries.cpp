@@ -1,0 +1,10 @@
+#include "app/registries/registries.h"
+
+namespace dz {
+
+void fillRegistries() {
+    // One line for each table.
+    registerScenes();
+}
+
+}  // namespace dz

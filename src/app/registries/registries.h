@@ -1,0 +1,11 @@
+#pragma once
+
+// The tables through which lower layers reach what lies above them by name. Each has a file of its own in this folder.
+namespace dz {
+
+void registerScenes();
+
+/// Fills them all. Doing so again does no harm.
+void fillRegistries();
+
+}  // namespace dz
