@@ -60,73 +60,73 @@ def hair(color=BROWN, bunches=False):
     return (both_sides(flat(circle_outline(50, -36, 19), color, EDGE)) if bunches else "") + fringe
 
 
-def _skull(color, inside=""):
+def skull(color, inside=""):
     return solid(ellipse_outline(0, 0, 52, 48), color, foot=6, edge=EDGE, inside=inside)
 
 
 def person(skin=SKINS[1], hat="", mouth="smile"):
     """A head looking a little to the right. `hat` is a drawing, such as `hard_hat()` or `hair()`."""
-    return flat(circle_outline(-50, 8, 10), skin, EDGE) + _skull(skin) + at(5, 2, face(mouth)) + hat
+    return flat(circle_outline(-50, 8, 10), skin, EDGE) + skull(skin) + at(5, 2, face(mouth)) + hat
 
 
-def _round_ears(color, inner, radius=18):
+def round_ears(color, inner, radius=18):
     return both_sides(flat(circle_outline(38, -38, radius), color, EDGE) + disc(38, -38, radius * .52, inner))
 
 
-def _pointed_ears(color, inner):
+def pointed_ears(color, inner):
     return both_sides(flat(polygon([(10, -40), (48, -72), (50, -12)], 9), color, EDGE)
                       + path(polygon([(25, -40), (42, -56), (43, -28)], 4), inner))
 
 
 def bear(color=BROWN):
-    return (_round_ears(color, light(color, .5)) + _skull(color) + ellipse(0, 22, 21, 17, light(color, .65))
+    return (round_ears(color, light(color, .5)) + skull(color) + ellipse(0, 22, 21, 17, light(color, .65))
             + face("muzzle"))
 
 
 def panda():
     patches = both_sides(at(20, 2, ellipse(0, 0, 13, 16, INK), angle=-25) + disc(18, 1, 6.5, WHITE)
                          + disc(18, 1.5, 3.8, INK))
-    return _round_ears(INK, light(INK, .2)) + _skull(WHITE) + patches + at(0, 4, MOUTHS["muzzle"])
+    return round_ears(INK, light(INK, .2)) + skull(WHITE) + patches + at(0, 4, MOUTHS["muzzle"])
 
 
 def cat(color=ORANGE):
     stripes = line("M0 -48V-28M-15 -48L-13 -33M15 -48L13 -33", dark(color, .25), 6)
     whiskers = both_sides(line("M38 12L60 8M38 21L59 25", edge_of(color), 3))
-    return (_pointed_ears(color, PINK) + _skull(color, stripes) + ellipse(0, 23, 19, 14, CREAM) + face("muzzle")
+    return (pointed_ears(color, PINK) + skull(color, stripes) + ellipse(0, 23, 19, 14, CREAM) + face("muzzle")
             + whiskers)
 
 
 def fox(color=ORANGE):
     cheeks = both_sides(path("M0 14Q22 20 30 4Q42 -6 56 0V50H0Z", CREAM))
-    return _pointed_ears(color, INK) + _skull(color, cheeks) + face("muzzle")
+    return pointed_ears(color, INK) + skull(color, cheeks) + face("muzzle")
 
 
 def dog(color="#f2d3a0"):
     ears = both_sides(flat("M30 -42Q66 -46 68 4Q66 26 52 20Q40 6 30 -42Z", BROWN, EDGE))
     tongue = flat("M-6 27H6V35Q0 43 -6 35Z", "#ff7d85", 2)
-    return _skull(color, ellipse(19, -2, 16, 19, light(BROWN, .2))) + tongue + face("muzzle") + ears
+    return skull(color, ellipse(19, -2, 16, 19, light(BROWN, .2))) + tongue + face("muzzle") + ears
 
 
 def rabbit(color=WHITE):
     ears = both_sides(at(20, -66, flat(ellipse_outline(0, 0, 15, 36), color, EDGE) + ellipse(0, 0, 7, 25, PINK),
                          angle=10))
-    return ears + _skull(color) + flat(box_outline(-6, 26, 12, 11, 3), WHITE, 2) + face("muzzle")
+    return ears + skull(color) + flat(box_outline(-6, 26, 12, 11, 3), WHITE, 2) + face("muzzle")
 
 
 def pig(color="#ffb3c7"):
     snout = flat(ellipse_outline(0, 19, 17, 12), "#ff8fae", 3) + both_sides(ellipse(6, 19, 2.6, 4.2, edge_of(color)))
-    return _pointed_ears(color, PINK) + _skull(color) + at(0, -4, face("none")) + snout
+    return pointed_ears(color, PINK) + skull(color) + at(0, -4, face("none")) + snout
 
 
 def frog(color=GREEN):
     eye = flat(circle_outline(26, -38, 20), color, EDGE)
     pupil = disc(26, -38, 13, WHITE) + disc(25, -37, 7, INK) + disc(23, -40, 2.4, WHITE)
     cheeks = both_sides(ellipse(35, 10, 8, 6, PINK))
-    return both_sides(eye) + _skull(color) + both_sides(pupil) + cheeks + line("M-24 8Q0 34 24 8", INK, 4.5)
+    return both_sides(eye) + skull(color) + both_sides(pupil) + cheeks + line("M-24 8Q0 34 24 8", INK, 4.5)
 
 
 def mouse(color="#b9c0d4"):
-    return _round_ears(color, PINK, 26) + _skull(color) + face("muzzle")
+    return round_ears(color, PINK, 26) + skull(color) + face("muzzle")
 
 
 ANIMALS = {animal.__name__: animal for animal in (bear, panda, cat, fox, dog, rabbit, pig, frog, mouse)}

@@ -5,6 +5,7 @@ from kit import Picture, group, rgb
 from kit.contact import baked, contact_sheet
 from kit.svg import definition, element
 
+from .mock_ups import draw_mock_ups
 from .tabs import TABS
 
 SHOWN_COLORS = ("yellow", "red", "blue", "green", "tangerine")
@@ -16,6 +17,7 @@ def add_previews(out, pieces):
         if own:
             out.preview(f"pieces-{tab.category.split('/')[1]}", partial(_tab_sheet, own))
     out.preview("pieces-colors", partial(_color_sheet, pieces))
+    out.preview("pieces-vehicles", partial(draw_mock_ups, pieces))
 
 
 def _tab_sheet(pieces):
