@@ -4,7 +4,7 @@ from .outlines import box_outline, circle_outline, ellipse_outline, polygon
 from .style import flat, solid
 from .svg import at, clipped, disc, ellipse, line, mirrored, path, rect
 
-SKINS = ("#ffd9b8", "#f2b988", "#d9975a", "#a8683c")
+SKINS = ("#ffd9b8", "#f2b988", "#d9975a", "#b67748")
 EDGE = 4
 
 _GRIN = "M-14 15Q0 19 14 15Q13 34 0 34Q-13 34 -14 15Z"
@@ -57,7 +57,7 @@ def racing_helmet(color=RED):
 
 def hair(color=BROWN, bunches=False):
     fringe = flat("M-51 4C-62 -72 62 -72 51 4Q42 -8 38 -24Q10 -10 -24 -28Q-38 -20 -51 4Z", color, EDGE)
-    return (both_sides(flat(circle_outline(50, -36, 19), color, EDGE)) if bunches else "") + fringe
+    return (both_sides(flat("M44 -16Q78 -14 72 30Q48 26 44 -16Z", color, EDGE)) if bunches else "") + fringe
 
 
 def skull(color, inside=""):

@@ -52,7 +52,7 @@ PIECES = [
     badge("star", star_outline(0, 6, 78, .56, rounding=12), YELLOW, at(0, 0, faces.face("grin"), .8)),
     badge("works", TRIANGLE, YELLOW, digging_sign()),
     badge("fire", SHIELD, RED, at(0, 36, flame(76, 70), angle=90)),
-    badge("police", SHIELD, BLUE, flat(star_outline(0, -2, 42, .58, 6, 4), YELLOW, 4) + disc(0, -2, 10, CREAM)),
+    badge("police", SHIELD, BLUE, flat(star_outline(0, -2, 44, .52, 5, 4), YELLOW, 4) + disc(0, -2, 10, CREAM)),
     badge("heart", HEART, PINK, at(0, -8, faces.face(closed=True), .9)),
     badge("lightning", ROUND, PURPLE, at(0, -2, sign("bolt", YELLOW), .85)),
     badge("first_aid", TILE, GREEN, path(box_outline(-15, -44, 30, 84, 7) + box_outline(-42, -17, 84, 30, 7), WHITE)),

@@ -133,6 +133,16 @@ def lattice(paint):
             + block(0, 0, 272, 36, paint) + block(0, 270, 272, 36, paint) + bolt(136, 85, 9) + bolt(136, 218, 9))
 
 
+def jib(paint):
+    braces = "M20 -30" + "".join(f"L{x} {30 if i % 2 == 0 else -30}" for i, x in enumerate(range(66, 560, 46)))
+    boom = tube(braces, paint, 9, 5) + tube("M0 -32H540L590 0L540 32H0Z", paint, 14, 5)
+    hook = tube("M636 204V226Q608 234 614 260Q634 284 656 254", STEEL, 11, 4)
+    return (line("M636 50V190", INK, 8) + hook + ball(636, 190, 24, RED, 5) + tube("M220 280L290 206", SILVER, 14, 4)
+            + at(70, 246, boom, angle=-19.5) + pin(630, 46, 28)
+            + shell([(40, 206), (112, 206), (150, 280), (10, 280)], paint) + block(0, 266, 272, 40, paint)
+            + pin(76, 240, 20))
+
+
 def crew_hut(paint):
     return (slab(408, 204, paint) + glass(box_outline(28, 40, 226, 118, 18), paint,
                                           rider(88, 108, builder(3, YELLOW, "grin"), ORANGE, .68)
@@ -158,4 +168,5 @@ PIECES = [
     brick("blocks-body-white-15", BODY, 4, 1, side_pod),
     brick("blocks-body-white-16", BODY, 2, 3, lattice),
     brick("blocks-body-white-17", BODY, 3, 2, crew_hut),
+    brick("blocks-body-white-18", BODY, 5, 3, jib),
 ]

@@ -124,7 +124,7 @@ def engine_cab(paint):
 
 
 def patrol_cab(paint):
-    badge = flat(star_outline(196, 164, 27, .6, 6, 3), YELLOW, 4)
+    badge = flat(star_outline(206, 166, 29, rounding=3), YELLOW, 4)
     return (studs(paint, 68, 272)
             + shell([(50, 0, 26), (296, 0, 40), (380, 112), (408, 120), (408, 204), (0, 204), (0, 112)], paint,
                     "M36 76L62 18H140", rect(110, 128, 176, 80, WHITE))

@@ -13,7 +13,7 @@ def truck_bonnet(paint):
 
 
 def car_bonnet(paint):
-    return (shell("M0 13Q0 0 13 0H120Q262 4 264 70V102H13Q0 102 0 89Z", paint, "M18 18H124")
+    return (shell("M0 13Q0 0 13 0H120Q262 4 262 70V96L250 102H13Q0 102 0 89Z", paint, "M18 18H124")
             + lamp(224, 48, 19) + metal(190, 72, 82, 30, SILVER, 14))
 
 
@@ -52,9 +52,9 @@ def blade(paint):
 
 
 def cow_catcher(paint):
-    bars = "".join(f"M{40 + i * 26} 30L{50 + i * 52} 74" for i in range(4))
+    bars = "".join(f"M{34 + i * 32} 30L{40 + i * 52} 72" for i in range(4))
     return (studs(paint, 0, 136) + shell([(0, 0), (140, 0), (272, 84), (272, 102), (0, 102)], paint)
-            + line(bars, dark(paint, .55), 15) + at(5, 3, line(bars, light(paint, .3), 4)))
+            + at(0, 3, line(bars, light(paint, .3), 15)) + line(bars, dark(paint, .5), 15))
 
 
 def tractor_nose(paint):
