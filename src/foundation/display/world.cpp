@@ -120,7 +120,8 @@ void changeParent(DisplayObject& object, Group& newParent) {
     const Vec2 factor = getLocalScaleDelta(newParent, object);
     const double turn = getLocalRotationDelta(newParent, object);
     newParent.insert(object);
-    if (factor.isFinite()) object.scale(factor.x, factor.y);
+    // Not through `scale`, which a stretchable view limits to one axis.
+    if (factor.isFinite()) object.setScaleXY(object.scaleXY() * factor);
     object.rotate(turn);
     moveOriginTo(object, origin);
 }

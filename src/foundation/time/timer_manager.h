@@ -43,6 +43,8 @@ public:
     void resumeAll();
     void cancelAll();
 
+    /// What the timers belong to, for anything else that must end with them.
+    const Owner& owner() const { return owner_; }
     /// The timers that are running or paused.
     int activeCount() const;
 

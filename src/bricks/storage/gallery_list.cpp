@@ -1,0 +1,89 @@
+#include "bricks/storage/gallery_list.h"
+
+#include "foundation/storage/data.h"
+#include "foundation/storage/file_util.h"
+
+namespace dz {
+namespace {
+
+constexpr const char* DELETION_QUEUE = "delete.data";
+
+GalleryEntry parseEntry(const Json& json) {
+    return {.name = json["name"].text(),
+            .uploaded = json["uploaded"].isSet(),
+            .isTemp = json["isTemp"].isSet(),
+            .isFavorite = json["isFavorite"].isSet(),
+            .isTrain = json["isTrain"].isSet(),
+            .id = json["id"],
+            .otherKeys = json};
+}
+
+Json toJson(const GalleryEntry& entry) {
+    Json json = entry.otherKeys;
+    json.set("name", entry.name);
+    json.set("uploaded", entry.uploaded);
+    // The editor's entries spell out these two flags; downloads and trains carry only those that are set.
+    const bool isFromEditor = entry.id.isNull() && !entry.isTrain;
+    const auto setFlag = [&json](std::string_view key, bool flag, bool isSpeltOut) {
+        if (flag || isSpeltOut || json.has(key)) json.set(key, flag);
+    };
+    setFlag("isTemp", entry.isTemp, isFromEditor);
+    setFlag("isFavorite", entry.isFavorite, isFromEditor);
+    setFlag("isTrain", entry.isTrain, false);
+    json.erase("id");
+    if (!entry.id.isNull()) json.set("id", entry.id);
+    return json;
+}
+
+std::optional<Json> readList(const char* name) {
+    std::optional<Json> list = data().loadJsonSafe(name);
+    return list && list->isArray() ? list : std::nullopt;
+}
+
+/// Keeps a list that cannot be read under a free name, since it is the only index of the child's work.
+bool moveUnreadableListAside() {
+    if (!data().existsCompatibly(GalleryList::savedFileName) || readList(GalleryList::savedFileName)) return true;
+    const std::string stored = data().getCryptInfo(GalleryList::savedFileName).name;
+    for (int number = 1;; ++number) {
+        const std::string aside = fmt::format("{}.unreadable{}", stored, number);
+        if (!file_util::exists(aside)) return file_util::rename(stored, aside);
+    }
+}
+
+}  // namespace
+
+GalleryList GalleryList::load() {
+    GalleryList list;
+    const Json stored = readList(savedFileName).value_or(Json());
+    for (const Json& entry : stored.items()) {
+        if (entry["name"].isText()) list.entries.push_back(parseEntry(entry));
+    }
+    return list;
+}
+
+bool GalleryList::save() const {
+    Json list = Json::array();
+    for (const GalleryEntry& entry : entries) list.push(toJson(entry));
+    return moveUnreadableListAside() && data().save(savedFileName, list);
+}
+
+GalleryEntry* GalleryList::find(std::string_view name) {
+    const auto entry = std::ranges::find(entries, name, &GalleryEntry::name);
+    return entry == entries.end() ? nullptr : &*entry;
+}
+
+std::optional<GalleryEntry> GalleryList::take(std::string_view name) {
+    const auto entry = std::ranges::find(entries, name, &GalleryEntry::name);
+    if (entry == entries.end()) return std::nullopt;
+    const GalleryEntry taken = *entry;
+    entries.erase(entry);
+    return taken;
+}
+
+bool queueVehicleDeletion(const std::string& name) {
+    Json queue = readList(DELETION_QUEUE).value_or(Json::array());
+    queue.push(name);
+    return data().save(DELETION_QUEUE, queue);
+}
+
+}  // namespace dz

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "foundation/json/json.h"
+
+namespace dz {
+
+/// One vehicle of the gallery.
+struct GalleryEntry {
+    std::string name;  ///< Its folder under "data/".
+    bool uploaded = false;
+    bool isTemp = false;  ///< Saved for a test drive that has not been finished.
+    bool isFavorite = false;
+    bool isTrain = false;
+    Json id = {};         ///< The remote id of a download: a text or a number. Null otherwise.
+    Json otherKeys = {};  ///< As they were read, to be written back.
+};
+
+/// The vehicles of the gallery, oldest first, as kept in "saved.data". A plain value: load it, change it, save it.
+class GalleryList {
+public:
+    static constexpr const char* savedFileName = "saved.data";
+
+    /// Empty when the file is missing or unreadable.
+    static GalleryList load();
+    /// A file that could not be read is first moved aside, never overwritten.
+    [[nodiscard]] bool save() const;
+
+    /// The first entry of that name, or null.
+    GalleryEntry* find(std::string_view name);
+    /// Takes the first entry of that name out of the list.
+    std::optional<GalleryEntry> take(std::string_view name);
+
+    std::vector<GalleryEntry> entries;
+};
+
+/// Lists a vehicle's folder in "delete.data", to be removed at the next start.
+bool queueVehicleDeletion(const std::string& name);
+
+}  // namespace dz

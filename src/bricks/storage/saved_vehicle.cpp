@@ -1,0 +1,189 @@
+#include "bricks/storage/saved_vehicle.h"
+
+#include "bricks/storage/stored_geometry.h"
+#include "foundation/json/json.h"
+
+namespace dz {
+namespace {
+
+// What no editor comes near; a document that goes beyond is damaged.
+constexpr size_t MAX_PIECES = 1000;
+constexpr double MIN_GRID_SCALE = 0.25;
+constexpr double MAX_GRID_SCALE = 25;
+constexpr size_t MAX_CELL_DIGITS = 5;
+constexpr int MAX_EDIT_TIMES = 1'000'000'000;
+
+bool isCellIndex(std::string_view text) {
+    if (text.starts_with('-')) text.remove_prefix(1);
+    return !text.empty() && text.size() <= MAX_CELL_DIGITS &&
+           text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+std::optional<std::string> parseGridId(const Json& json) {
+    const std::string id = json.asInteger() ? std::to_string(json.integer()) : json.text();
+    const size_t comma = id.find(',');
+    const bool isSound = isCellIndex(id.substr(0, comma)) && (comma == id.npos || isCellIndex(id.substr(comma + 1)));
+    return isSound ? std::optional(id) : std::nullopt;
+}
+
+std::optional<PieceRecord> parsePiece(const Json& json) {
+    const auto name = json["name"].asText();
+    const auto position = readPair(json["position"]);
+    if (!name || !position) return std::nullopt;
+    const auto type = json.has("blockType") ? parseBlockType(json["blockType"].text()) : getBlockType(*name);
+    const auto scale = json.has("scale") ? readScale(json["scale"][0], json["scale"][1]) : Vec2{1, 1};
+    const auto gridId = parseGridId(json["gridId"]);
+    if (!type || !scale || (json.has("gridId") && !gridId)) return std::nullopt;
+    return PieceRecord{.name = *name,
+                       .blockType = *type,
+                       .position = *position,
+                       .scale = *scale,
+                       .gridId = gridId,
+                       .rotation = json["rotation"].number(),
+                       .anchor = readPair(json["anchor"]).value_or(Vec2{0.5, 0.5}),
+                       .wh = readPair(json["wh"]).value_or(Vec2{}),
+                       .contentWH = readPair(json["contentWH"]).value_or(Vec2{})};
+}
+
+void parsePieces(const Json& list, SavedVehicle& vehicle) {
+    for (const Json& item : list.items()) {
+        if (vehicle.children.size() == MAX_PIECES) break;
+        if (auto piece = parsePiece(item)) vehicle.children.push_back(std::move(*piece));
+    }
+    if (!list.isArray() || vehicle.children.size() != list.size()) vehicle.isDamaged = true;
+}
+
+void parseGrid(const Json& json, SavedVehicle& vehicle) {
+    const Json& mark = json["_mark"];
+    vehicle.gridVersion = getGridVersion(mark);
+    vehicle.hasMark = mark.isSet();
+
+    const double scale = json["gridScale"].number();
+    if (scale >= MIN_GRID_SCALE && scale <= MAX_GRID_SCALE) vehicle.gridScale = scale;
+    const auto origin = readPair(mark["gridOrigin"]);
+    vehicle.gridOrigin = origin.value_or(Vec2{});
+    if ((json.has("gridScale") && !vehicle.gridScale) || (mark.has("gridOrigin") && !origin)) vehicle.isDamaged = true;
+}
+
+/// Triangles that name a vertex which is not there are left out.
+BodyShapes parseBodyShapes(const Json& json) {
+    BodyShapes shapes;
+    const Json& numbers = json["vertices"];
+    for (size_t i = 0; i + 1 < numbers.size(); i += 2) {
+        shapes.vertices.push_back(readPosition(numbers[i], numbers[i + 1]).value_or(Vec2{}));
+    }
+    const Json& indices = json["indices"];
+    const auto isVertex = [&](int number) { return number >= 1 && number <= std::ssize(shapes.vertices); };
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const std::array corners = {indices[i].integer(), indices[i + 1].integer(), indices[i + 2].integer()};
+        if (!std::ranges::all_of(corners, isVertex)) continue;
+        for (const int number : corners) shapes.indices.push_back(number - 1);
+    }
+    return shapes;
+}
+
+SoundRecord parseSoundRecord(const Json& json) {
+    return {
+        .name = json["name"].text("default"), .type = json["type"].asInteger(), .volume = json["volume"].asNumber()};
+}
+
+Json soundRecordJson(const SoundRecord& sound) {
+    Json json = Json::object({{"name", sound.name}});
+    if (sound.type) json.set("type", *sound.type);
+    if (sound.volume) json.set("volume", *sound.volume);
+    return json;
+}
+
+Json pieceJson(const PieceRecord& piece) {
+    Json json = Json::object({{"name", piece.name},
+                              {"blockType", blockTypeName(piece.blockType)},
+                              {"position", toJson(piece.position)},
+                              {"scale", toJson(piece.scale)},
+                              {"rotation", piece.rotation},
+                              {"anchor", toJson(piece.anchor)},
+                              {"wh", toJson(piece.wh)},
+                              {"contentWH", toJson(piece.contentWH)}});
+    if (piece.gridId) json.set("gridId", *piece.gridId);
+    return json;
+}
+
+Json bodyShapesJson(const BodyShapes& shapes) {
+    Json json = Json::object({{"vertices", Json::array()}});
+    for (const Vec2 vertex : shapes.vertices) {
+        json.edit("vertices").push(vertex.x);
+        json.edit("vertices").push(vertex.y);
+    }
+    for (const int index : shapes.indices) json.edit("indices").push(index + 1);
+    return json;
+}
+
+}  // namespace
+
+std::string getGridVersion(const Json& mark) {
+    if (!mark.isSet()) return "1.0";
+    if (mark.text() == "Tag:fixed-gap") return "2.0";
+    return mark["girdVersion"].text(CURRENT_GRID_VERSION);
+}
+
+SavedVehicle parseSavedVehicle(const Json& json) {
+    SavedVehicle vehicle;
+    parsePieces(json["children"], vehicle);
+    parseGrid(json, vehicle);
+    vehicle.bounds = readBounds(json["bounds"]);
+    vehicle.bodyBounds = readBounds(json["bodyBounds"]);
+    vehicle.blockBounds = readBounds(json["blockBounds"]);
+    const auto thumb = readPair(json["imageWH"]["thumb"]), body = readPair(json["imageWH"]["body"]);
+    if (thumb && body) vehicle.imageWH = {.thumb = *thumb, .body = *body};
+    if (json.has("bodyShapes")) vehicle.bodyShapes = parseBodyShapes(json["bodyShapes"]);
+    vehicle.devicePixels = {json["device"]["pixelWidth"].number(), json["device"]["pixelHeight"].number()};
+    vehicle.fromTpl = json["fromTpl"].asText();
+    vehicle.editTimes = std::clamp(json["editTimes"].integer(), 0, MAX_EDIT_TIMES);
+    vehicle.sound = parseVehicleSound(json["sound"]);
+    return vehicle;
+}
+
+Json toJson(const SavedVehicle& vehicle) {
+    Json children = Json::array();
+    for (const PieceRecord& piece : vehicle.children) children.push(pieceJson(piece));
+    Json json = Json::object({
+        {"children", std::move(children)},
+        {"_mark", Json::object({{"girdVersion", vehicle.gridVersion}, {"gridOrigin", toJson(vehicle.gridOrigin)}})},
+        {"version", 1},
+        {"ipadPro", true},
+        {"device", Json::object({{"pixelWidth", vehicle.devicePixels.x}, {"pixelHeight", vehicle.devicePixels.y}})},
+        {"editTimes", vehicle.editTimes},
+    });
+    if (vehicle.gridScale) {
+        json.set("gridScale", *vehicle.gridScale);
+        json.edit("_mark").set("gridScale", *vehicle.gridScale);
+    }
+    if (vehicle.bounds) json.set("bounds", toJson(*vehicle.bounds));
+    if (vehicle.bodyBounds) json.set("bodyBounds", toJson(*vehicle.bodyBounds));
+    if (vehicle.blockBounds) json.set("blockBounds", toJson(*vehicle.blockBounds));
+    if (const auto& sizes = vehicle.imageWH) {
+        json.set("imageWH", Json::object({{"thumb", toJson(sizes->thumb)}, {"body", toJson(sizes->body)}}));
+    }
+    if (vehicle.bodyShapes) json.set("bodyShapes", bodyShapesJson(*vehicle.bodyShapes));
+    if (vehicle.fromTpl) json.set("fromTpl", *vehicle.fromTpl);
+    if (vehicle.sound) json.set("sound", toJson(*vehicle.sound));
+    return json;
+}
+
+std::optional<VehicleSound> parseVehicleSound(const Json& json) {
+    if (!json.isObject()) return std::nullopt;
+    VehicleSound sound{parseSoundRecord(json), std::nullopt};
+    if (json["beep"].isObject()) sound.beep = parseSoundRecord(json["beep"]);
+    return sound;
+}
+
+Json toJson(const VehicleSound& sound) {
+    Json json = soundRecordJson(sound);
+    if (sound.beep) json.set("beep", soundRecordJson(*sound.beep));
+    return json;
+}
+
+std::string vehicleFolder(std::string_view name) {
+    return fmt::format("data/{}/", name);
+}
+
+}  // namespace dz

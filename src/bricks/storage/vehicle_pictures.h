@@ -1,0 +1,46 @@
+#pragma once
+
+#include "bricks/storage/saved_vehicle.h"
+#include "bricks/views/piece.h"
+
+namespace dz {
+
+/// Takes a copy of a vehicle apart step by step, for its two pictures and its bounds. A save owns it; the copy is
+/// hidden from the screen at once and removed with it.
+class VehiclePictures {
+public:
+    /// The clear margin of a picture, both sides together, in pixels.
+    static constexpr double pngStrokeWidth = 40;
+    static constexpr double THUMB_PIXELS_PER_UNIT = 0.35;
+
+    /// How the body picture is drawn.
+    struct BodyStyle {
+        double pixelsPerUnit;
+        bool showsStickers;
+    };
+
+    explicit VehiclePictures(PieceGroup& copy);
+    VehiclePictures(const VehiclePictures&) = delete;
+    ~VehiclePictures();
+
+    /// Whether the pictures of this vehicle fit a texture on every device.
+    static bool fits(const Group& vehicle);
+
+    /// Of what is left of the vehicle, in its own coordinates.
+    Rect bounds() const;
+    /// The pixels that this takes in a picture, without the margin.
+    Vec2 getSavedWH(double pixelsPerUnit) const;
+    /// Writes a PNG into the documents directory. On failure a file of that name stays as it was.
+    [[nodiscard]] bool write(const std::string& path, double pixelsPerUnit) const;
+
+    /// Removes what moves, and hides what the driving vehicle draws by itself.
+    void reduceToBody(BodyStyle style);
+    /// Removes the stickers too, and answers the bounds of the blocks if they have any.
+    std::optional<Rect> reduceToBlocks();
+
+private:
+    Handle<Group> studio_;
+    Handle<PieceGroup> copy_;
+};
+
+}  // namespace dz

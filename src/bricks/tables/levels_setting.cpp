@@ -1,0 +1,34 @@
+#include "bricks/tables/levels_setting.h"
+
+#include <algorithm>
+
+namespace dz {
+
+std::vector<LevelGroup> levelsSetting() {
+    // clang-format off
+    std::vector<LevelGroup> groups = {
+        {"default", {{"normal/level100", "bg5", 17}, {"normal/level200", "bg2", 17}, {"normal/level300", "bg3", 17},
+                     {"normal/level400", "bg2", 17}, {"normal/level500", "bg2", 17}, {"normal/level600", "bg2", 18}}},
+        {"excavator", {{"excavator/200", "bg3", 17}, {"excavator/400", "bg2", 17}, {"excavator/100", "bg4", 17},
+                       {"excavator/600", "bg5", 17}, {"excavator/300", "bg5", 17}, {"excavator/500", "bg4", 17}}},
+        {"crane", {{"crane/100", "bg6", 17}, {"crane/200", "bg2", 17}, {"crane/300", "bg2", 17},
+                   {"crane/400", "bg4", 17}, {"crane/500", "bg2", 17}, {"crane/600", "bg3", 17}}},
+    };
+    // clang-format on
+    for (LevelGroup& group : groups) {
+        int index = 0;
+        for (LevelInfo& level : group.levels) level.index = ++index;
+    }
+    return groups;
+}
+
+LevelGroup levelGroupFor(std::string_view levelType) {
+    constexpr std::string_view TEST_FOLDER = "test/";
+    if (levelType.starts_with(TEST_FOLDER)) levelType.remove_prefix(TEST_FOLDER.size());
+    const std::vector<LevelGroup> groups = levelsSetting();
+    auto found = std::ranges::find(groups, levelType, &LevelGroup::name);
+    if (found == groups.end()) found = std::ranges::find(groups, "default", &LevelGroup::name);
+    return *found;
+}
+
+}  // namespace dz
