@@ -8,5 +8,5 @@ from .colors import (BLUE, BROWN, CREAM, GLASS, GREEN, INK, ORANGE, PINK, PURPLE
 from .outlines import arc, box_outline, circle_outline, ellipse_outline, gear_outline, polar, polygon, star_outline
 from .picture import Picture
 from .style import OUTLINE, ball, block, bolt, flat, hazard_stripes, pin, shadow, solid, tube
-from .svg import (around, at, clipped, cut, disc, ellipse, faded, gradient, group, line, mirrored, path, radial_gradient,
-                  rect, stroke)
+from .svg import (around, at, clipped, cut, disc, ellipse, faded, gradient, group, line, mirrored, path,
+                  radial_gradient, rect, stroke)

@@ -32,6 +32,7 @@ def tint_layers(picture_in):
     def layer(steps):
         defined, reference = definition("filter", load_white + _SHARE + steps, filterUnits="userSpaceOnUse", x=0, y=0,
                                         width=width, height=height, color_interpolation_filters="sRGB")
-        return Picture(width, height, element("defs", white_copy + defined) + group(black.placed(0, 0), filter=reference))
+        return Picture(width, height, element("defs", white_copy + defined)
+                       + group(black.placed(0, 0), filter=reference))
 
     return layer(_SHAPE), layer(_DETAILS)

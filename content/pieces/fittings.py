@@ -61,7 +61,8 @@ def seam(outline, paint):
 
 
 def recess(x, y, width, height, paint, radius=10):
-    return (rect(x, y + 3, width, height, light(paint, .32), radius) + rect(x, y, width, height, dark(paint, .4), radius))
+    return (rect(x, y + 3, width, height, light(paint, .32), radius)
+            + rect(x, y, width, height, dark(paint, .4), radius))
 
 
 def vents(x, y, count, length, paint, pitch=26):
@@ -126,7 +127,8 @@ def ladder(length, width, color=SILVER):
     """A ladder lying along the x axis from the origin, `width` deep."""
     rungs = "".join(f"M{x} 6V{width - 6}" for x in range(26, length - 12, 44))
     return (line(rungs, edge_of(color), 17) + line(rungs, dark(color, .1), 9)
-            + flat(box_outline(0, 0, length, 15, 7), color, 5) + flat(box_outline(0, width - 15, length, 15, 7), color, 5))
+            + flat(box_outline(0, 0, length, 15, 7), color, 5)
+            + flat(box_outline(0, width - 15, length, 15, 7), color, 5))
 
 
 def beacon_dome(color, width=76, height=66):
@@ -148,6 +150,8 @@ def light_bar(width, height, colors=(RED, BLUE)):
 
 def flame(length, width):
     """A jet of fire from the origin to the left."""
-    outline = "M0 -40C-30 -62 -56 -46 -84 -52Q-70 -36 -62 -30Q-84 -18 -100 0Q-84 18 -62 30Q-70 36 -84 52C-56 46 -30 62 0 40Z"
-    body = flat(outline, ORANGE, 5) + at(0, 0, path(outline, YELLOW), (.68, .6)) + at(0, 0, path(outline, CREAM), (.36, .3))
+    outline = ("M0 -40C-30 -62 -56 -46 -84 -52Q-70 -36 -62 -30Q-84 -18 -100 0"
+               "Q-84 18 -62 30Q-70 36 -84 52C-56 46 -30 62 0 40Z")
+    body = (flat(outline, ORANGE, 5) + at(0, 0, path(outline, YELLOW), (.68, .6))
+            + at(0, 0, path(outline, CREAM), (.36, .3)))
     return at(0, 0, body, (length / 100, width / 110))

@@ -57,7 +57,8 @@ class Piece:
         """(image name, layer string, Picture) from the lowest up. All are the size of the whole piece."""
         shape, details = tint_layers(self.picture_in)
         if self.behind_wheel:
-            return [("well", "well", self.behind_wheel), ("shape", "shape;top=1", shape), ("details", "details", details)]
+            return [("well", "well", self.behind_wheel), ("shape", "shape;top=1", shape),
+                    ("details", "details", details)]
         return [("shape", "shape", shape), ("details", "details", details)]
 
 

@@ -52,7 +52,8 @@ def frames_of(sheet):
 
 
 def stem_of(name, picture_set=EDITOR_SET):
-    return f"{picture_set}/{'blocks' if name.startswith(('equips-window', 'equips-light')) else name.split('-')[0]}/{name}"
+    directory = "blocks" if name.startswith(("equips-window", "equips-light")) else name.split("-")[0]
+    return f"{picture_set}/{directory}/{name}"
 
 
 def pixels_of(path):
@@ -98,7 +99,8 @@ class PiecesTest(unittest.TestCase):
     def test_every_card_has_its_frames(self):
         for layout, category in LAYERED_TABS.items():
             layered = load(f"assets/images/sprite/{category}/dict.json")
-            wanted = {f"{key}/{entry[0].split(';')[0]}" for key, (_, _, entries) in layered.items() for entry in entries}
+            wanted = {f"{key}/{entry[0].split(';')[0]}" for key,
+                      (_, _, entries) in layered.items() for entry in entries}
             self.assertLessEqual(wanted, set(frames_of(f"{category}/pieces")))
             self.assertLessEqual(set(keys_of(layout)), {*layered, *frames_of(f"{category}/normal")})
         for layout, category in PER_COLOR_TABS.items():

@@ -1,9 +1,9 @@
 """Tails, counterweights and whatever else goes last."""
-from kit import (CREAM, ORANGE, RED, SILVER, STEEL, TEAL, YELLOW, at, ball, block, bolt, box_outline, circle_outline, dark,
-                 disc, faces, flat, gear_outline, line, path, pin, polygon, rect, solid, star_outline, tube)
+from kit import (CREAM, ORANGE, RED, SILVER, STEEL, TEAL, YELLOW, at, ball, block, bolt, circle_outline, dark, disc,
+                 faces, flat, line, path, pin, polygon, rect, solid, star_outline, tube)
 
-from ..fittings import (RUBBER, chevrons, flame, glass, handle, ladder, lamp, lens, metal, recess, rib, rider, seam, shell,
-                        slab, slats, studs, warning_band)
+from ..fittings import (RUBBER, chevrons, flame, glass, ladder, lens, metal, recess, rider, seam, shell, slats, studs,
+                        warning_band)
 from ..piece import brick
 from ..tabs import BACK
 
@@ -23,7 +23,8 @@ def spoiler(paint):
     return (shell([(60, 40), (110, 40), (160, 130), (104, 130)], STEEL)
             + shell([(0, 0), (190, 22), (190, 62), (14, 62)], paint, "M22 20L104 29")
             + metal(6, 150, 60, 30, SILVER)
-            + shell([(36, 124, 30), (272, 102), (272, 204), (60, 204)], paint, "M64 138L170 128", rect(0, 152, 272, 18, CREAM)))
+            + shell([(36, 124, 30), (272, 102), (272, 204), (60, 204)], paint, "M64 138L170 128",
+                    rect(0, 152, 272, 18, CREAM)))
 
 
 def boot(paint):
@@ -64,9 +65,11 @@ def pickup_bed(paint):
 def hopper(paint):
     bag = ball(92, 200, 36, TEAL, 5) + flat("M92 168l-16 -20h32z", TEAL, 4)
     return (studs(paint, 136, 272)
-            + shell([(130, 0, 40), (272, 0), (272, 306), (40, 306), (0, 230), (0, 170, 30)], paint, "M60 122L136 22H190")
+            + shell([(130, 0, 40), (272, 0), (272, 306), (40, 306), (0, 230), (0, 170, 30)], paint,
+                    "M60 122L136 22H190")
             + path(polygon([(26, 170), (84, 130), (150, 130), (150, 232), (26, 232)], 14), dark(paint, .65)) + bag
-            + chevrons(18, 224, 150, 38) + tube("M226 50L206 230", SILVER, 12, 4) + tube("M226 50L215 150", STEEL, 24, 4)
+            + chevrons(18, 224, 150, 38) + tube("M226 50L206 230", SILVER, 12, 4)
+            + tube("M226 50L215 150", STEEL, 24, 4)
             + pin(226, 50, 15) + pin(206, 230, 15))
 
 
@@ -105,8 +108,8 @@ def dragon_tail(paint):
     spikes = "".join(at(x, y, flat(polygon([(-26, 14), (0, -36), (26, 14)], 9), CREAM, 5), angle=angle)
                      for x, y, angle in ((226, 62, -10), (160, 76, -4), (96, 72, 22)))
     spots = "".join(disc(x, y, r, dark(paint, .22)) for x, y, r in ((228, 118, 16), (178, 134, 11), (130, 114, 9)))
-    return spikes + shell("M272 68Q272 54 258 56C170 76 80 104 24 8Q10 -6 4 14C0 140 130 204 259 204Q272 204 272 191Z", paint,
-                          "M26 52Q36 86 60 104", spots)
+    tail = "M272 68Q272 54 258 56C170 76 80 104 24 8Q10 -6 4 14C0 140 130 204 259 204Q272 204 272 191Z"
+    return spikes + shell(tail, paint, "M26 52Q36 86 60 104", spots)
 
 
 PIECES = [

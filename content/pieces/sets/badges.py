@@ -1,7 +1,7 @@
 """Badges and signs, each cut out with a white rim like a real sticker."""
-from kit import (BLUE, BROWN, CREAM, GREEN, INK, ORANGE, PINK, PURPLE, RED, SILVER, STEEL, TEAL, WHITE, YELLOW, arc, around,
-                 at, ball, box_outline, circle_outline, clipped, dark, disc, edge_of, ellipse, faces, flat, gear_outline,
-                 line, path, polygon, rect, solid, star_outline)
+from kit import (BLUE, BROWN, CREAM, GREEN, INK, ORANGE, PINK, PURPLE, RED, TEAL, WHITE, YELLOW, arc, at, ball,
+                 box_outline, circle_outline, dark, disc, ellipse, faces, flat, gear_outline, line, path, polygon, rect,
+                 solid, star_outline)
 from kit.lettering import lettering
 from kit.signs import sign
 
@@ -9,7 +9,7 @@ from ..fittings import flame
 from ..piece import sticker
 from ..tabs import LOGO
 
-SIZE = 164
+SIZE = 172
 ROUND = circle_outline(0, 0, 66)
 TILE = box_outline(-62, -62, 124, 124, 26)
 SHIELD = "M0 -66Q28 -50 58 -52Q66 36 0 68Q-66 36 -58 -52Q-28 -50 0 -66Z"
@@ -33,7 +33,8 @@ def chequers():
 
 
 def rainbow():
-    bows = "".join(line(arc(0, 34, 62 - i * 12, 180, 360), color, 12.5) for i, color in enumerate((RED, YELLOW, GREEN, PURPLE)))
+    bows = "".join(line(arc(0, 34, 62 - i * 12, 180, 360), color, 12.5) for i,
+                   color in enumerate((RED, YELLOW, GREEN, PURPLE)))
     return bows + faces.both_sides(disc(50, 40, 22, WHITE) + disc(26, 46, 17, WHITE))
 
 

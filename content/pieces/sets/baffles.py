@@ -1,8 +1,8 @@
 """Mudguards. Each is drawn round the hub of a new wheel: a dark well behind the wheel, and the guard in front."""
-from kit import (CREAM, INK, ORANGE, RED, SILVER, STEEL, WHITE, YELLOW, arc, at, bolt, box_outline, circle_outline, dark,
-                 disc, flat, hazard_stripes, light, line, mirrored, path, polar, polygon, solid, tube)
+from kit import (CREAM, RED, SILVER, WHITE, arc, at, bolt, dark, flat, hazard_stripes, line, path, polar, polygon,
+                 solid, tube)
 
-from ..fittings import RUBBER, flame, lamp, lens, metal, shell, vents
+from ..fittings import RUBBER, flame, lamp, lens, metal, vents
 from ..piece import sticker, sticker_picture
 from ..tabs import BAFFLE
 
@@ -11,7 +11,8 @@ OPENING = "H132A132 132 0 0 0 -132 0"  # from the guard's right foot back over t
 ROUND_WELL = "M-140 0A140 140 0 0 1 140 0Z"
 ROUND_GUARD = f"M-176 0A176 176 0 0 1 176 0{OPENING}Z"
 ROUND_SHINE = arc(0, 0, 158, 205, 250)
-ANGULAR_GUARD = polygon([(-196, 0), (-112, -172), (112, -172), (196, 0), (150, 0), (86, -130), (-86, -130), (-150, 0)], 14)
+ANGULAR_GUARD = polygon([(-196, 0), (-112, -172), (112, -172), (196, 0), (150, 0), (86, -130), (-86, -130),
+                         (-150, 0)], 14)
 ANGULAR_WELL = polygon([(-160, 0), (-96, -150), (96, -150), (160, 0)])
 
 
@@ -68,7 +69,8 @@ def fiery(paint):
 
 def winged(paint):
     wing = "M-80 -130Q-150 -230 -290 -216Q-286 -180 -246 -172Q-262 -140 -214 -130Q-224 -96 -150 -84Z"
-    return solid(wing, WHITE, foot=10) + line("M-246 -172L-180 -160M-214 -130L-166 -126", dark(WHITE, .3), 5) + plain(paint)
+    return (solid(wing, WHITE, foot=10) + line("M-246 -172L-180 -160M-214 -130L-166 -126", dark(WHITE, .3), 5)
+            + plain(paint))
 
 
 def boxed(paint):
@@ -83,20 +85,22 @@ def racing(paint):
 
 def baffle(number, drawing, left, top, right, bottom=6, well=ROUND_WELL):
     box = (right - left, bottom - top, left, top)
-    return sticker(f"pasters-baffle-white-{number}", BAFFLE, box, drawing, behind_wheel=sticker_picture(box, path(well, WELL)))
+    return sticker(f"pasters-baffle-white-{number}", BAFFLE, box, drawing,
+                   behind_wheel=sticker_picture(box, path(well, WELL)))
 
 
 PIECES = [
     baffle(1, plain, -182, -182, 182),
     baffle(2, angular, -200, -178, 200, well=ANGULAR_WELL),
-    baffle(3, with_flap, -186, -178, 186, 102, polygon([(-150, 0), (-150, -146), (150, -146), (150, -62), (130, 0)], 20)),
+    baffle(3, with_flap, -186, -178, 186, 102,
+           polygon([(-150, 0), (-150, -146), (150, -146), (150, -62), (130, 0)], 20)),
     baffle(4, vintage, -296, -182, 182),
     baffle(5, riveted, -196, -196, 196),
     baffle(6, striped, -200, -178, 200, well=ANGULAR_WELL),
     baffle(7, tandem, -320, -178, 320, well=polygon([(-284, 0), (-230, -146), (230, -146), (284, 0)])),
     baffle(8, skirt, -196, -166, 196, 26),
     baffle(9, spiked, -200, -228, 200),
-    baffle(10, fiery, -284, -192, 182),
+    baffle(10, fiery, -284, -200, 182),
     baffle(11, winged, -296, -224, 182),
     baffle(12, boxed, -216, -186, 216),
     baffle(13, racing, -256, -212, 256),

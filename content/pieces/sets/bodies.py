@@ -1,11 +1,11 @@
 """What a vehicle carries behind its cab."""
-from kit import (BLUE, BROWN, CREAM, GREEN, INK, ORANGE, PINK, PURPLE, RED, SAND, SILVER, STEEL, TEAL, WHITE, YELLOW, at,
-                 ball, block, bolt, box_outline, circle_outline, dark, disc, edge_of, faces, flat, light, line, path, pin,
+from kit import (BLUE, BROWN, CREAM, GREEN, INK, ORANGE, PINK, PURPLE, RED, SAND, SILVER, STEEL, TEAL, WHITE, YELLOW,
+                 at, ball, block, bolt, box_outline, circle_outline, dark, disc, edge_of, faces, flat, line, path, pin,
                  polygon, rect, solid, tube)
 from kit.signs import sign
 
-from ..fittings import (builder, gauge, glass, handle, hose_reel, ladder, metal, recess, rib, rider, seam, shell, slab,
-                        slats, studs, vents, warning_band)
+from ..fittings import (builder, glass, handle, hose_reel, ladder, metal, recess, rib, rider, seam, shell, slab, studs,
+                        vents, warning_band)
 from ..piece import brick
 from ..tabs import BODY
 
@@ -29,7 +29,8 @@ def tipper(paint):
 
 
 def quarry_bed(paint):
-    return (shell([(0, 50), (400, 50), (440, 0), (680, 0), (680, 34), (560, 46), (490, 204), (190, 204), (0, 104)], paint,
+    return (shell([(0, 50), (400, 50), (440, 0), (680, 0), (680, 34), (560, 46), (490, 204), (190, 204), (0, 104)],
+                  paint,
                   "M20 68H280")
             + seam("M20 90H420L456 44H540", paint)
             + "".join(at(x, 106, rib(0, 0, 26, height, paint), angle=14)
@@ -75,7 +76,8 @@ def rescue_ladder(paint):
 
 def bus_seats(paint):
     riders = (rider(0, 0, faces.person(faces.SKINS[2], faces.hair(INK, True), "grin"), PINK, .82),
-              rider(0, 4, faces.cat(), GREEN, .82), rider(0, 0, faces.person(faces.SKINS[0], faces.cap(RED)), PURPLE, .82))
+              rider(0, 4, faces.cat(), GREEN, .82),
+              rider(0, 0, faces.person(faces.SKINS[0], faces.cap(RED)), PURPLE, .82))
     return (slab(544, 306, paint, rect(0, 212, 544, 22, CREAM))
             + "".join(glass(box_outline(x, 44, 152, 150, 22), paint, at(x + 74, 126, one))
                       for x, one in zip((24, 196, 368), riders)))
@@ -96,7 +98,8 @@ def kiosk(paint):
                      for i, x in enumerate(range(24, 384, 60)))
     treat = (flat(polygon([(-20, -4), (20, -4), (0, 50)], 5), SAND, 4) + ball(0, -18, 24, PINK, 4))
     return (slab(408, 306, paint)
-            + glass(box_outline(40, 70, 328, 160, 12), paint, rider(150, 166, faces.panda(), TEAL, .8) + at(280, 172, treat))
+            + glass(box_outline(40, 70, 328, 160, 12), paint,
+                    rider(150, 166, faces.panda(), TEAL, .8) + at(280, 172, treat))
             + awning + metal(24, 222, 360, 24, CREAM)
             + "".join(disc(x, 270, 9, color) for x, color in zip(range(84, 340, 60), (PINK, CREAM, TEAL, CREAM, PINK))))
 
@@ -105,7 +108,8 @@ def farm_pen(paint):
     planks = "".join(block(0, y, 408, 34, paint, 10) for y in (124, 170))
     return (rider(112, 70, faces.pig(), "#ffb3c7", .92) + rider(292, 72, faces.dog(), "#f2d3a0", .92)
             + rect(10, 140, 388, 50, dark(SAND, .3)) + planks
-            + "".join(block(x, 96, 30, 108, paint, 10) + bolt(x + 15, 141, 6) + bolt(x + 15, 184, 6) for x in (0, 189, 378)))
+            + "".join(block(x, 96, 30, 108, paint, 10) + bolt(x + 15, 141, 6) + bolt(x + 15, 184, 6)
+                      for x in (0, 189, 378)))
 
 
 def recycler(paint):
@@ -147,7 +151,8 @@ def crew_hut(paint):
     return (slab(408, 204, paint) + glass(box_outline(28, 40, 226, 118, 18), paint,
                                           rider(88, 108, builder(3, YELLOW, "grin"), ORANGE, .68)
                                           + rider(192, 108, builder(0, WHITE), TEAL, .68))
-            + seam(box_outline(282, 36, 100, 146, 14), paint) + glass(circle_outline(332, 80, 26), paint) + handle(294, 128))
+            + seam(box_outline(282, 36, 100, 146, 14), paint) + glass(circle_outline(332, 80, 26), paint)
+            + handle(294, 128))
 
 
 PIECES = [

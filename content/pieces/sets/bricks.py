@@ -17,7 +17,8 @@ def shaped(number, columns, rows, outline, shine, studded=(0, 0)):
 
 
 def beam_holes(paint):
-    return "".join(path(circle_outline(x, 55, 20), light(paint, .35)) + path(circle_outline(x, 52, 18), dark(paint, .55))
+    return "".join(path(circle_outline(x, 55, 20), light(paint, .35))
+                   + path(circle_outline(x, 52, 18), dark(paint, .55))
                    for x in range(68, 544, 68))
 
 
@@ -36,7 +37,8 @@ PIECES = [
     shaped(15, 1, 1, [(0, 0), (136, 0), (136, 102), (68, 102), (0, 28)], "M20 18H84", (0, 136)),
     shaped(16, 1, 1, "M136 90Q136 0 26 0H13Q0 0 0 13V89Q0 102 13 102H123Q136 102 136 90Z", "M18 18Q50 17 68 26"),
     shaped(17, 1, 1, "M0 90Q0 0 110 0H123Q136 0 136 13V89Q136 102 123 102H13Q0 102 0 90Z", "M25 60Q40 24 88 19"),
-    shaped(18, 2, 2, "M0 13Q0 0 13 0H68Q272 0 272 191Q272 204 259 204H13Q0 204 0 191Z", "M18 18H76Q120 19 152 32", (0, 68)),
+    shaped(18, 2, 2, "M0 13Q0 0 13 0H68Q272 0 272 191Q272 204 259 204H13Q0 204 0 191Z", "M18 18H76Q120 19 152 32",
+           (0, 68)),
     shaped(19, 2, 2, "M272 13Q272 0 259 0H204Q0 0 0 191Q0 204 13 204H259Q272 204 272 191Z", "M32 120Q60 36 160 21",
            (204, 272)),
     shaped(20, 2, 1, "M0 90C14 -30 258 -30 272 90Q272 102 259 102H13Q0 102 0 90Z", "M38 58Q66 24 120 19"),

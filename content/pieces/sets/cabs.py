@@ -1,15 +1,16 @@
 """Cabs, each with someone at the wheel. Vehicles face right."""
-from kit import (BLUE, BROWN, CREAM, GREEN, INK, ORANGE, PINK, PURPLE, RED, SILVER, STEEL, TEAL, WHITE, YELLOW, at, block,
-                 box_outline, circle_outline, disc, faces, flat, line, path, polygon, rect, star_outline, tube)
+from kit import (BLUE, BROWN, CREAM, GREEN, INK, ORANGE, PINK, PURPLE, RED, SILVER, STEEL, TEAL, WHITE, YELLOW, block,
+                 box_outline, faces, flat, polygon, rect, star_outline, tube)
 
-from ..fittings import (RUBBER, builder, chevrons, driver, firefighter, glass, grille, handle, lamp, lens, metal, racer,
-                        recess, rider, seam, shell, slab, slats, studs, vents, warning_band)
+from ..fittings import (RUBBER, builder, driver, firefighter, glass, handle, lamp, lens, metal, racer, recess, rider,
+                        seam, shell, slats, studs, vents, warning_band)
 from ..piece import brick
 from ..tabs import HEAD
 
 
 def small_cab(paint):
-    return (studs(paint, 0, 204) + shell([(0, 0), (212, 0, 30), (272, 140), (272, 204), (0, 204)], paint, "M18 60V18H60")
+    return (studs(paint, 0, 204) + shell([(0, 0), (212, 0, 30), (272, 140), (272, 204), (0, 204)], paint,
+                                         "M18 60V18H60")
             + glass([(32, 26), (196, 26), (246, 146), (32, 146)], paint, driver(112, 92, builder(2, ORANGE), BLUE, .76,
                                                                                 faces.SKINS[2]), (200, 56))
             + handle(40, 160))
@@ -32,7 +33,8 @@ def truck_cab(paint):
             + glass([(136, 36), (346, 36), (372, 176), (136, 176)], paint,
                     driver(226, 106, faces.person(faces.SKINS[3], faces.cap(BLUE), "grin"), RED, .88, faces.SKINS[3]),
                     (334, 54))
-            + handle(136, 228) + slats(28, 236, 2, 62, paint) + lens(368, 214, 36, 44) + metal(312, 268, 96, 38, SILVER))
+            + handle(136, 228) + slats(28, 236, 2, 62, paint) + lens(368, 214, 36, 44)
+            + metal(312, 268, 96, 38, SILVER))
 
 
 def fire_cab(paint):
@@ -63,7 +65,8 @@ def crane_cab(paint):
     return (studs(paint, 0, 204)
             + shell([(0, 0), (220, 0), (272, 96, 30), (232, 204), (0, 204)], paint, "M17 70V17H50")
             + glass([(62, 24), (204, 24), (246, 96), (216, 178), (128, 178), (62, 140)], paint,
-                    driver(134, 92, faces.person(faces.SKINS[0], faces.hair(ORANGE, True) + faces.hard_hat(WHITE)), GREEN,
+                    driver(134, 92, faces.person(faces.SKINS[0], faces.hair(ORANGE, True) + faces.hard_hat(WHITE)),
+                           GREEN,
                            .76, faces.SKINS[0]), (212, 62))
             + slats(16, 100, 4, 30, paint, 20))
 
@@ -113,14 +116,16 @@ def van_front(paint):
             + seam("M96 30V276H330L372 232V196", paint)
             + glass([(118, 34), (298, 34, 26), (374, 172), (118, 172)], paint,
                     driver(206, 108, faces.panda(), RED, .88, RUBBER), (300, 78))
-            + handle(118, 196) + vents(400, 214, 3, 40, paint, 22) + lamp(504, 238, 22) + metal(448, 272, 96, 34, SILVER))
+            + handle(118, 196) + vents(400, 214, 3, 40, paint, 22) + lamp(504, 238, 22)
+            + metal(448, 272, 96, 34, SILVER))
 
 
 def engine_cab(paint):
     return (block(18, 26, 236, 280, paint) + shell("M0 30Q136 -34 272 30V50H0Z", STEEL, "M50 26Q90 14 130 13")
             + glass("M56 196V120C56 50 216 50 216 120V196Z", paint,
                     rider(134, 138, faces.mouse(), BLUE, .86))
-            + flat(box_outline(42, 190, 188, 16, 8), YELLOW, 4) + flat(star_outline(136, 250, 30, rounding=4), YELLOW, 4))
+            + flat(box_outline(42, 190, 188, 16, 8), YELLOW, 4)
+            + flat(star_outline(136, 250, 30, rounding=4), YELLOW, 4))
 
 
 def patrol_cab(paint):

@@ -1,5 +1,5 @@
 """People and animals to ride along, each waving."""
-from kit import (BLUE, BROWN, CREAM, GREEN, INK, ORANGE, PINK, PURPLE, RED, SILVER, STEEL, TEAL, WHITE, YELLOW, at, ball,
+from kit import (BLUE, BROWN, CREAM, GREEN, INK, ORANGE, PINK, PURPLE, RED, SILVER, STEEL, TEAL, WHITE, YELLOW, ball,
                  block, circle_outline, disc, edge_of, faces, flat, line, path, rect, solid, wild_animals)
 
 from ..fittings import builder, firefighter, racer
@@ -9,7 +9,8 @@ from ..tabs import CHARACTER
 BOX = (220, 232, -104, -110)
 VEST = rect(-30, 40, 13, 80, CREAM) + rect(17, 40, 13, 80, CREAM)
 STRIPES = rect(-60, 70, 120, 11, WHITE) + rect(-60, 92, 120, 11, WHITE)
-BIB = rect(-26, 72, 52, 50, BLUE, 8) + line("M-20 76L-26 44M20 76L26 44", BLUE, 9) + disc(-16, 82, 4, YELLOW) + disc(16, 82, 4, YELLOW)
+BIB = (rect(-26, 72, 52, 50, BLUE, 8) + line("M-20 76L-26 44M20 76L26 44", BLUE, 9) + disc(-16, 82, 4, YELLOW)
+       + disc(16, 82, 4, YELLOW))
 SCARF = path("M-34 42H34L0 86Z", RED)
 
 
@@ -28,11 +29,13 @@ def torso(shirt, hand, pattern=""):
 
 
 def character(name, head, shirt, hand, pattern=""):
-    return sticker(f"pasters-character-{name}", CHARACTER, BOX, waving_arm(shirt, hand) + torso(shirt, hand, pattern) + head)
+    return sticker(f"pasters-character-{name}", CHARACTER, BOX,
+                   waving_arm(shirt, hand) + torso(shirt, hand, pattern) + head)
 
 
 def robot():
-    return (line("M0 -44V-70", STEEL, 7) + ball(0, -76, 12, RED, 4) + faces.both_sides(block(44, -14, 18, 34, ORANGE, 7, 4))
+    return (line("M0 -44V-70", STEEL, 7) + ball(0, -76, 12, RED, 4)
+            + faces.both_sides(block(44, -14, 18, 34, ORANGE, 7, 4))
             + block(-50, -46, 100, 92, SILVER, 24, 4) + rect(-38, -24, 76, 54, INK, 16)
             + faces.both_sides(disc(17, -4, 8, TEAL)) + line("M-12 14Q0 23 12 14", TEAL, 5))
 

@@ -1,10 +1,9 @@
 """Bricks with something built in: lights, windows, engines and tools."""
-from kit import (BLUE, GREEN, ORANGE, PURPLE, RED, SILVER, STEEL, TEAL, WHITE, YELLOW, around, at, block, bolt, box_outline,
+from kit import (BLUE, GREEN, PURPLE, RED, SILVER, STEEL, TEAL, YELLOW, around, at, block, bolt, box_outline,
                  circle_outline, dark, disc, faces, flat, gear_outline, line, path, rect, tube)
 from kit.signs import sign
 
-from ..fittings import (beacon_dome, gauge, glass, handle, hose_reel, lamp, light_bar, metal, recess, rider, seam, slab,
-                        studs, vents)
+from ..fittings import beacon_dome, gauge, glass, handle, lamp, light_bar, metal, recess, rider, seam, slab, studs
 from ..piece import brick
 from ..tabs import EQUIP
 
@@ -57,7 +56,8 @@ def gears(paint):
 
 def fan(paint):
     blades = around(4, path("M0 0Q-24 -14 -10 -31Q14 -34 0 0Z", SILVER))
-    return slab(136, 102, paint) + flat(circle_outline(68, 52, 38), dark(STEEL, .5), 5) + at(68, 52, blades) + bolt(68, 52)
+    return (slab(136, 102, paint) + flat(circle_outline(68, 52, 38), dark(STEEL, .5), 5) + at(68, 52, blades)
+            + bolt(68, 52))
 
 
 def dials(paint):
@@ -72,7 +72,8 @@ def tool_chest(paint):
 
 def turntable(paint):
     teeth = line("".join(f"M{x} 40V64" for x in range(62, 350, 22)), dark(STEEL, .6), 8)
-    return (flat(box_outline(44, 24, 320, 56, 8), SILVER, 5) + teeth + studs(paint, 0, 408) + block(0, 0, 408, 36, paint)
+    return (flat(box_outline(44, 24, 320, 56, 8), SILVER, 5) + teeth + studs(paint, 0, 408)
+            + block(0, 0, 408, 36, paint)
             + block(20, 68, 368, 34, paint))
 
 
@@ -93,7 +94,8 @@ def battery(paint):
 
 
 def railing(paint):
-    return tube("M14 80V30Q14 10 34 10H238Q258 10 258 30V80M96 10V80M176 10V80", SILVER, 10, 4) + block(0, 68, 272, 34, paint)
+    return (tube("M14 80V30Q14 10 34 10H238Q258 10 258 30V80M96 10V80M176 10V80", SILVER, 10, 4)
+            + block(0, 68, 272, 34, paint))
 
 
 PIECES = [

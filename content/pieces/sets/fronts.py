@@ -8,8 +8,10 @@ from ..tabs import FRONT
 
 
 def truck_bonnet(paint):
-    return (studs(paint, 0, 136) + shell([(0, 0), (140, 0, 0), (250, 16, 30), (250, 204), (0, 204)], paint, "M18 18H130")
-            + vents(40, 52, 5, 64, paint) + grille(218, 26, 50, 136) + lamp(190, 134, 24) + metal(160, 166, 112, 38, SILVER))
+    return (studs(paint, 0, 136) + shell([(0, 0), (140, 0, 0), (250, 16, 30), (250, 204), (0, 204)], paint,
+                                         "M18 18H130")
+            + vents(40, 52, 5, 64, paint) + grille(218, 26, 50, 136) + lamp(190, 134, 24)
+            + metal(160, 166, 112, 38, SILVER))
 
 
 def car_bonnet(paint):
@@ -26,7 +28,8 @@ def racing_nose(paint):
 def smiling_nose(paint):
     eye = flat(circle_outline(170, 74, 40), WHITE, 5) + disc(182, 78, 20, INK) + disc(175, 70, 7, WHITE)
     mouth = "M130 136Q200 150 276 128V176Q170 200 130 136Z"
-    grin = path(mouth, INK) + clipped(mouth, path("M120 120H280V146Q200 166 120 146Z", WHITE) + ellipse(220, 184, 40, 15, RED))
+    grin = path(mouth, INK) + clipped(mouth,
+                                      path("M120 120H280V146Q200 166 120 146Z", WHITE) + ellipse(220, 184, 40, 15, RED))
     return (studs(paint, 0, 136)
             + shell("M0 13Q0 0 13 0H140Q272 0 272 130V190Q272 204 258 204H13Q0 204 0 191Z", paint, "M18 18H120",
                     grin + ellipse(92, 128, 24, 16, "#ff8f9a")) + eye)
@@ -44,9 +47,11 @@ def bumper(paint):
 
 
 def blade(paint):
-    return (tube("M30 70L180 90", SILVER, 13, 4) + tube("M30 70L110 81", STEEL, 26, 4) + tube("M30 160H190", STEEL, 24, 5)
+    return (tube("M30 70L180 90", SILVER, 13, 4) + tube("M30 70L110 81", STEEL, 26, 4)
+            + tube("M30 160H190", STEEL, 24, 5)
             + block(0, 30, 56, 174, paint)
-            + shell("M160 12Q160 0 174 0H240Q256 2 246 18Q190 100 262 180L256 204H174Q160 204 160 190Z", paint, "M178 20V100")
+            + shell("M160 12Q160 0 174 0H240Q256 2 246 18Q190 100 262 180L256 204H174Q160 204 160 190Z", paint,
+                    "M178 20V100")
             + flat(polygon([(226, 168), (252, 164), (272, 204), (216, 204)], 5), SILVER, 5)
             + pin(30, 70, 14) + pin(30, 160, 14) + pin(176, 160, 14))
 
@@ -59,7 +64,8 @@ def cow_catcher(paint):
 
 def tractor_nose(paint):
     return (tube("M110 70V26Q110 12 94 10", STEEL, 20, 5) + metal(92, 34, 36, 36, SILVER)
-            + shell([(0, 60), (396, 72, 60), (400, 204), (0, 204)], paint, "M18 78L220 84", rect(0, 104, 408, 14, CREAM))
+            + shell([(0, 60), (396, 72, 60), (400, 204), (0, 204)], paint, "M18 78L220 84",
+                    rect(0, 104, 408, 14, CREAM))
             + recess(40, 132, 220, 52, paint) + "".join(metal(x, 138, 40, 42, SILVER) for x in range(54, 240, 50))
             + grille(354, 124, 54, 76) + lamp(358, 100, 18))
 
@@ -74,14 +80,16 @@ def drill(paint):
 def shark(paint):
     mouth = "M96 122Q180 128 262 108Q230 176 150 168Q110 158 96 122Z"
     teeth = "".join(path(f"M{x} {122 - (x - 110) / 9:g}l13 32l15 -34z", WHITE) for x in range(112, 250, 30))
-    return (shell("M0 13Q0 0 13 0Q190 0 270 84Q276 98 264 118Q220 204 13 204Q0 204 0 191Z", paint, "M20 19Q80 19 126 33")
+    return (shell("M0 13Q0 0 13 0Q190 0 270 84Q276 98 264 118Q220 204 13 204Q0 204 0 191Z", paint,
+                  "M20 19Q80 19 126 33")
             + path(mouth, "#8c2740") + clipped(mouth, teeth) + line(mouth, dark(paint, .55), 5)
             + flat(circle_outline(160, 76, 22), WHITE, 4) + disc(166, 78, 11, INK) + disc(162, 73, 4, WHITE)
             + seam("M30 80q14 26 0 52M54 80q14 26 0 52", paint))
 
 
 def rocket_nose(paint):
-    return (shell("M0 13Q0 0 13 0Q170 4 268 92Q276 102 268 112Q170 200 13 204Q0 204 0 191Z", paint, "M66 24Q116 32 152 50",
+    return (shell("M0 13Q0 0 13 0Q170 4 268 92Q276 102 268 112Q170 200 13 204Q0 204 0 191Z", paint,
+                  "M66 24Q116 32 152 50",
                   path("M200 0Q176 102 200 204H280V0Z", CREAM) + rect(22, 0, 24, 204, SILVER))
             + "".join(bolt(34, y, 5, STEEL) for y in range(30, 190, 36)))
 
@@ -102,7 +110,8 @@ def boiler(paint):
 def sports_nose(paint):
     return (shell("M0 13Q0 0 13 0H110Q300 6 402 62Q410 70 408 88Q406 102 392 102H13Q0 102 0 89Z", paint, "M18 18H150")
             + flat("M286 36Q330 40 364 62Q310 66 286 36Z", "#fff0a0", 4)
-            + "".join(at(x, 40, recess(0, 0, 12, 38, paint), angle=24) for x in (56, 84)) + recess(340, 76, 56, 12, paint))
+            + "".join(at(x, 40, recess(0, 0, 12, 38, paint), angle=24) for x in (56, 84))
+            + recess(340, 76, 56, 12, paint))
 
 
 def sweeper(paint):

@@ -1,8 +1,8 @@
 """Things to fix to a vehicle: lights, chimneys, pipes, ladders and tools."""
-from kit import (BLUE, BROWN, CREAM, GREEN, INK, ORANGE, RED, SILVER, STEEL, WHITE, YELLOW, arc, around, at, ball, block, bolt,
-                 box_outline, circle_outline, disc, flat, light, line, path, polygon, rect, solid, star_outline, tube)
+from kit import (BLUE, BROWN, CREAM, ORANGE, RED, SILVER, STEEL, WHITE, YELLOW, around, at, ball, block, bolt,
+                 box_outline, circle_outline, disc, line, path, polygon, rect, solid, star_outline, tube)
 
-from ..fittings import RUBBER, beacon_dome, gauge, ladder, lamp, light_bar, metal
+from ..fittings import RUBBER, beacon_dome, gauge, ladder, light_bar, metal
 from ..piece import sticker
 from ..tabs import MIX
 
@@ -16,7 +16,8 @@ def roof_lights():
 
 
 def propeller():
-    blade = solid("M0 0Q-44 -60 -20 -100Q0 -118 20 -100Q36 -60 0 0Z", RED, foot=0, edge=5, inside=rect(-50, -88, 100, 14, WHITE))
+    blade = solid("M0 0Q-44 -60 -20 -100Q0 -118 20 -100Q36 -60 0 0Z", RED, foot=0, edge=5,
+                  inside=rect(-50, -88, 100, 14, WHITE))
     return around(4, blade, 45) + ball(0, 0, 24, YELLOW, 5)
 
 
@@ -40,7 +41,8 @@ def tall_stack(color, muffler):
 
 
 def perforated_muffler():
-    return metal(-16, -90, 76, 290, SILVER, 26) + "".join(disc(x, y, 6, STEEL) for x in (8, 36) for y in range(-44, 170, 30))
+    return (metal(-16, -90, 76, 290, SILVER, 26)
+            + "".join(disc(x, y, 6, STEEL) for x in (8, 36) for y in range(-44, 170, 30)))
 
 
 def banded_muffler():
@@ -54,7 +56,8 @@ def capped_chimney():
 
 def brick_chimney():
     joints = line("M-40 -20H40M-40 12H40M-40 44H40M0 -50V-20M-18 -20V12M20 -20V12M0 12V44M-18 44V80M20 44V80", CREAM, 4)
-    return solid(box_outline(-38, -56, 76, 132, 6), "#d9654a", foot=0, edge=5, inside=joints) + metal(-50, -76, 100, 28, CREAM)
+    return (solid(box_outline(-38, -56, 76, 132, 6), "#d9654a", foot=0, edge=5, inside=joints)
+            + metal(-50, -76, 100, 28, CREAM))
 
 
 def organ_pipes():
@@ -85,7 +88,8 @@ def horn():
 
 
 def spotlight():
-    return (metal(-12, 20, 24, 40) + metal(-34, 48, 68, 18) + solid("M24 -52Q-56 -46 -56 -10Q-56 26 24 32Z", STEEL, edge=5)
+    return (metal(-12, 20, 24, 40) + metal(-34, 48, 68, 18)
+            + solid("M24 -52Q-56 -46 -56 -10Q-56 26 24 32Z", STEEL, edge=5)
             + solid("M28 -48Q70 -10 28 28Z", "#fff0a0", foot=0, edge=5) + metal(16, -58, 18, 96, SILVER))
 
 
@@ -95,7 +99,8 @@ def traffic_cone():
 
 
 def extinguisher():
-    return (tube("M4 -56Q50 -62 46 10", RUBBER, 7, 3) + metal(-22, -66, 24, 30, SILVER, 5) + line("M-44 -74L-6 -62", STEEL, 10)
+    return (tube("M4 -56Q50 -62 46 10", RUBBER, 7, 3) + metal(-22, -66, 24, 30, SILVER, 5)
+            + line("M-44 -74L-6 -62", STEEL, 10)
             + block(-40, -42, 62, 118, RED, 24, 5, rect(-40, 2, 62, 36, CREAM)) + metal(35, 4, 22, 30, RUBBER, 6))
 
 
@@ -106,11 +111,13 @@ def shovel():
 
 def pennant():
     return (solid("M-58 -92Q-10 -104 20 -78Q44 -60 74 -62Q40 -22 -6 -24Q-36 -26 -58 -12Z", RED, foot=8, edge=5)
-            + path(star_outline(-16, -58, 21, rounding=3), CREAM) + tube("M-60 -92V98", SILVER, 9, 4) + ball(-60, -98, 12, YELLOW, 4))
+            + path(star_outline(-16, -58, 21, rounding=3), CREAM) + tube("M-60 -92V98", SILVER, 9, 4)
+            + ball(-60, -98, 12, YELLOW, 4))
 
 
 def steps(color, length, hooked=False):
-    hooks = tube(f"M-34 {14 - length / 2}q0 -30 -20 -16M34 {14 - length / 2}q0 -30 -20 -16", color, 9, 4) if hooked else ""
+    hooks = tube(f"M-34 {14 - length / 2}q0 -30 -20 -16M34 {14 - length / 2}q0 -30 -20 -16", color, 9,
+                 4) if hooked else ""
     return hooks + at(42, -length / 2 + 10, ladder(length - 10, 84, color), angle=90)
 
 
@@ -136,7 +143,7 @@ PIECES = [
     gadget("mix-nil-shovel", (280, 84), shovel()),
     gadget("car-light-blue", (116, 112), beacon(BLUE)),
     gadget("new-yanchong-1", (120, 184), capped_chimney()),
-    gadget("stair-red-1", (132, 350), steps(RED, 320, hooked=True)),
+    gadget("stair-red-1", (132, 360), steps(RED, 320, hooked=True)),
     gadget("mix-spine-guang3", (228, 148), gauge_pipe()),
     gadget("new-yanchong-2", (112, 164), brick_chimney()),
     gadget("stair-gray-1", (316, 108), at(0, 0, steps(SILVER, 300), angle=-90)),

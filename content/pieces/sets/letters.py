@@ -14,7 +14,8 @@ OWN_COLORS = (RED, ORANGE, GREEN, BLUE, PURPLE)
 
 def letter(character, own_color=None):
     """Tinted, or in a colour of its own under the name that the oldest vehicles use."""
-    name = f"pasters-{'number' if character in digits else 'letter'}-{'nil' if own_color else 'white'}-{character.lower()}"
+    kind = "number" if character in digits else "letter"
+    name = f"pasters-{kind}-{'nil' if own_color else 'white'}-{character.lower()}"
     box = (round(lettering_width(character, HEIGHT)) + MARGIN, HEIGHT + MARGIN)
     return sticker(name, LETTER, box, lambda paint: lettering(character, own_color or paint, HEIGHT, rim=WHITE),
                    in_palette=not own_color)

@@ -1,7 +1,7 @@
 """Wheels. The app rolls each as a disc as wide as its picture, so the tread reaches the picture's edge."""
 from kit import (BLUE, BROWN, CREAM, GREEN, INK, ORANGE, PINK, PURPLE, RED, SAND, SILVER, STEEL, TEAL, WHITE, YELLOW,
-                 Picture, arc, around, at, bolt, box_outline, circle_outline, dark, disc, edge_of, ellipse,
-                 ellipse_outline, faces, flat, gear_outline, light, line, path, polar, polygon, rect, star_outline)
+                 Picture, arc, around, at, bolt, circle_outline, dark, disc, edge_of, ellipse, ellipse_outline, faces,
+                 flat, gear_outline, light, line, path, polar, polygon, star_outline)
 
 from ..fittings import RUBBER
 from ..piece import Piece
@@ -60,7 +60,8 @@ def holed(color, count, radius=70):
 def open_wheel(rim, spokes, count):
     spoke = line("M0 -20V-100", edge_of(spokes), 20) + line("M0 -20V-100", spokes, 12)
     return (around(count, spoke) + flat(circle_outline(0, 0, RADIUS - 3) + circle_outline(0, 0, 90), spokes, 5)
-            + flat(circle_outline(0, 0, RADIUS - 3) + circle_outline(0, 0, 106), rim, 5) + ring(32, spokes) + cap(15, rim))
+            + flat(circle_outline(0, 0, RADIUS - 3) + circle_outline(0, 0, 106), rim, 5) + ring(32, spokes)
+            + cap(15, rim))
 
 
 def watermelon():
@@ -71,9 +72,11 @@ def watermelon():
 
 def doughnut():
     icing = polygon([polar(104 if i % 2 else 88, i * 18) for i in range(20)], 30)
-    sprinkles = "".join(at(*polar(56 + i % 2 * 20, i * 24), line("M-6 0H6", (WHITE, YELLOW, TEAL)[i % 3], 7), angle=i * 67)
+    sprinkles = "".join(at(*polar(56 + i % 2 * 20, i * 24), line("M-6 0H6", (WHITE, YELLOW, TEAL)[i % 3], 7),
+                           angle=i * 67)
                         for i in range(15))
-    return ring(RADIUS - 3, SAND) + flat(icing, PINK, 4) + sprinkles + ring(34, SAND, 4) + disc(0, 0, 22, dark(BROWN, .4))
+    return (ring(RADIUS - 3, SAND) + flat(icing, PINK, 4) + sprinkles + ring(34, SAND, 4)
+            + disc(0, 0, 22, dark(BROWN, .4)))
 
 
 def orange_slice():
@@ -91,7 +94,8 @@ def football():
 
 def peppermint():
     swirl = path("M0 0Q-44 -56 0 -115A115 115 0 0 1 57 -100Q-6 -66 0 0Z", RED)
-    return ring(RADIUS - 3, WHITE) + around(6, swirl) + line(circle_outline(0, 0, RADIUS - 3), edge_of(RED), 5) + cap(12)
+    return (ring(RADIUS - 3, WHITE) + around(6, swirl) + line(circle_outline(0, 0, RADIUS - 3), edge_of(RED), 5)
+            + cap(12))
 
 
 def pizza():
@@ -123,7 +127,8 @@ PIECES = [
     wheel(3, slick_tyre(YELLOW) + spoked(SILVER, 5, path(polygon([(-14, 0), (-8, -70), (8, -70), (14, 0)]), SILVER))),
     wheel(4, lugged_tyre(10, 20, 78) + ring(60, GREEN) + flat(star_outline(0, 0, 52, rounding=5), CREAM, 4) + cap(12)),
     wheel(5, road_tyre(92) + holed(BLUE, 6, 74)),
-    wheel(7, road_tyre() + disc(0, 0, 90, CREAM) + ring(62, RED) + ring(40, SILVER) + around(3, line("M0 -10V-28", STEEL, 6))),
+    wheel(7, road_tyre() + disc(0, 0, 90, CREAM) + ring(62, RED) + ring(40, SILVER)
+          + around(3, line("M0 -10V-28", STEEL, 6))),
     wheel(8, slick_tyre(RED) + spoked(YELLOW, 8, line("M0 0V-40L-14 -68M0 -40L14 -68", YELLOW, 7))),
     wheel(9, lugged_tyre(22, 9, 92) + ring(74, ORANGE) + around(12, bolt(0, -60, 5))
           + around(4, path(polygon([(0, -20), (-20, -46), (20, -46)], 7), dark(ORANGE, .7))) + cap()),

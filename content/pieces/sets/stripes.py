@@ -1,7 +1,7 @@
 """Stripes that the slider stretches. Most repeat, so their patterns are seamless; a few keep their ends instead."""
-from kit import (BLUE, BROWN, CREAM, GREEN, INK, ORANGE, PINK, PURPLE, RED, SAND, SILVER, STEEL, TEAL, WHITE, YELLOW, around,
-                 at, block, bolt, box_outline, circle_outline, dark, disc, edge_of, flat, hazard_stripes, light, line, path,
-                 polygon, rect, solid, star_outline, tube)
+from kit import (BLUE, BROWN, CREAM, GREEN, INK, ORANGE, PINK, PURPLE, RED, SAND, SILVER, STEEL, TEAL, WHITE, YELLOW,
+                 around, at, block, bolt, dark, disc, edge_of, hazard_stripes, light, line, path, polygon, rect, solid,
+                 star_outline, tube)
 from kit.signs import sign
 
 from ..fittings import RUBBER, flame, lamp, metal
@@ -38,7 +38,8 @@ def arrowhead(color):
 
 
 def rainbow():
-    return "".join(rect(0, i * 12, 400, 12, color) for i, color in enumerate((RED, ORANGE, YELLOW, GREEN, BLUE, PURPLE)))
+    return "".join(rect(0, i * 12, 400, 12, color) for i,
+                   color in enumerate((RED, ORANGE, YELLOW, GREEN, BLUE, PURPLE)))
 
 
 def speed_stripe(paint):
@@ -49,7 +50,8 @@ def speed_stripe(paint):
 
 def rail():
     """Keeps 43 units of each end."""
-    return tube("M20 44V30Q20 14 38 14H262Q280 14 280 30V44", SILVER, 13, 4) + metal(4, 38, 32, 16) + metal(264, 38, 32, 16)
+    return (tube("M20 44V30Q20 14 38 14H262Q280 14 280 30V44", SILVER, 13, 4) + metal(4, 38, 32, 16)
+            + metal(264, 38, 32, 16))
 
 
 def girder():
@@ -59,8 +61,8 @@ def girder():
 
 def comet():
     """Keeps 440 units of its left end and 133 of its right."""
-    tails = "".join(path(f"M{start} {y}Q{start + 200} {y - 15} 430 {y - 15}H1380V{y + 15}H430Q{start + 200} {y + 15} {start} {y}Z", color)
-                    for start, y, color in ((120, 37, RED), (4, 66, ORANGE), (180, 95, YELLOW)))
+    tails = "".join(at(0, y, path(f"M{tip} 0Q{tip + 200} -15 430 -15H1380V15H430Q{tip + 200} 15 {tip} 0Z", color))
+                    for tip, y, color in ((120, 37, RED), (4, 66, ORANGE), (180, 95, YELLOW)))
     return tails + solid(star_outline(1372, 70, 68, .55, rounding=9), YELLOW, foot=8, edge=5)
 
 
@@ -99,13 +101,15 @@ PIECES = [
     stripe("line-deco-4", 220, 52, girder()),
     patterned("line-deco-5", 240, 40, SILVER, 48, lambda i: bolt(0, 0, 8, STEEL)),
     patterned("line-deco-6", 432, 56, RUBBER, 72, lambda i: lamp(0, 0, 20, CANDY[i])),
-    patterned("line-deco-7", 300, 64, dark(YELLOW, .6), 100, lambda i: line("M-50 26L0 -26L50 26M-50 -26H50M-50 26H50", YELLOW, 12)),
+    patterned("line-deco-7", 300, 64, dark(YELLOW, .6), 100,
+              lambda i: line("M-50 26L0 -26L50 26M-50 -26H50M-50 26H50", YELLOW, 12)),
     patterned("line-deco-8", 192, 36, SAND, 24, lambda i: line("M-10 16Q4 6 10 -16", BROWN, 5)),
     patterned("line-deco-9", 192, 48, STEEL, 24, lambda i: rect(-5, -14, 10, 28, INK, 5)),
     patterned("line-deco-10", 288, 52, INK, 96, lambda i: rect(-30, -6, 60, 12, WHITE, 6)),
     patterned("line-deco-14", 400, 56, "#d9654a", 80, lambda i: line("M-40 0H40M-20 0V-28M20 0V28", CREAM, 4)),
     patterned("line-deco-17", 420, 56, "#8c2740", 42, lambda i: path("M-21 -26H21L0 6ZM0 28L21 0L42 28Z", WHITE)),
-    patterned("new-stick-1", 440, 44, BROWN, 220, lambda i: line("M-90 -6H-10M20 8H96", dark(BROWN, .3), 4) + bolt(-100, 6, 4)),
+    patterned("new-stick-1", 440, 44, BROWN, 220,
+              lambda i: line("M-90 -6H-10M20 8H96", dark(BROWN, .3), 4) + bolt(-100, 6, 4)),
     patterned("new-taxi-3", 576, 48, YELLOW, 48, chequer(24)),
     upright("line-deco-15", 280, 52, hazard_stripes(0, 0, 280, 52)),
     upright("line-deco-16", 300, 56, band(300, 56, GREEN, 60, lambda i: at(0, 0, arrowhead(WHITE)(i), angle=180))),

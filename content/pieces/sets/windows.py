@@ -1,7 +1,7 @@
 """Windows and doors to stick anywhere, with painted frames."""
-from kit import (BLUE, BROWN, CREAM, GREEN, ORANGE, PINK, PURPLE, RED, SILVER, TEAL, WHITE, YELLOW, around, at, ball, block,
-                 bolt, box_outline, circle_outline, disc, edge_of, ellipse_outline, faces, flat, light, line, mirrored, path,
-                 polygon, star_outline, wild_animals)
+from kit import (BLUE, BROWN, CREAM, GREEN, ORANGE, PINK, PURPLE, RED, TEAL, WHITE, YELLOW, around, at, ball, block,
+                 bolt, box_outline, circle_outline, disc, edge_of, ellipse_outline, faces, flat, light, line, mirrored,
+                 path, polygon, star_outline, wild_animals)
 
 from ..fittings import builder, driver, glass, handle, rider, shell, slats
 from ..piece import sticker
@@ -30,10 +30,12 @@ def rear_quarter(paint):
 
 
 def porthole(paint):
-    fish = (flat(polygon([(-16, 0), (-42, -18), (-42, 18)], 6), ORANGE, 3) + flat(ellipse_outline(4, 0, 30, 21), ORANGE, 3)
+    fish = (flat(polygon([(-16, 0), (-42, -18), (-42, 18)], 6), ORANGE, 3)
+            + flat(ellipse_outline(4, 0, 30, 21), ORANGE, 3)
             + path(ellipse_outline(-2, 0, 5, 18), WHITE) + disc(19, -4, 4, edge_of(BLUE)))
     water = path("M-60 -22q15 -12 30 0t30 0t30 0t30 0V60H-60Z", light(BLUE, .4)) + at(0, 14, fish)
-    return (ball(0, 0, 80, paint) + around(8, bolt(0, -67, 5.5), 22) + glass(circle_outline(0, 0, 55), paint, water, edge=5))
+    return (ball(0, 0, 80, paint) + around(8, bolt(0, -67, 5.5), 22)
+            + glass(circle_outline(0, 0, 55), paint, water, edge=5))
 
 
 def cottage(paint):
@@ -82,7 +84,8 @@ def cab_door(paint):
 def folding_door(paint):
     return (block(-72, -120, 144, 240, paint)
             + "".join(glass(box_outline(x, y, 50, height, 14), paint, edge=5)
-                      for x in (-57, 7) for y, height in ((-96, 112), (30, 62))) + line("M0 -118V118", edge_of(paint), 5))
+                      for x in (-57, 7) for y, height in ((-96, 112), (30, 62)))
+            + line("M0 -118V118", edge_of(paint), 5))
 
 
 def window(number, box, drawing):
