@@ -40,11 +40,13 @@ void AssetsManager::setCurrentArchive(ResourceArchive archive) {
 }
 
 std::optional<std::string> AssetsManager::read(std::string_view path) const {
+    if (const auto found = substitutes_.find(path); found != substitutes_.end()) return found->second;
     if (archive_) return archive_->fetch(entryPath(path));
     return disk::read(file_util::pathForFile(path, Directory::Resource));
 }
 
 bool AssetsManager::exists(std::string_view path) const {
+    if (substitutes_.contains(path)) return true;
     if (archive_) return archive_->exists(entryPath(path));
     return file_util::fileExists(path, Directory::Resource);
 }

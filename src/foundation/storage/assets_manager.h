@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,9 +36,12 @@ public:
     std::optional<std::string> read(std::string_view path) const;
     /// Whether `read` knows the path.
     bool exists(std::string_view path) const;
+    /// Serves these bytes as the data file at `path` from now on. For tests and tools.
+    void substitute(std::string path, std::string bytes) { substitutes_[std::move(path)] = std::move(bytes); }
 
 private:
     std::unique_ptr<ResourceArchive> archive_;
+    std::map<std::string, std::string, std::less<>> substitutes_;
 };
 
 AssetsManager& assets();

@@ -1,0 +1,21 @@
+#include "actions/action_tables.h"
+
+#include "actions/ambience/ambience_table.h"
+#include "actions/camera/camera_table.h"
+#include "actions/control/control_table.h"
+#include "actions/flow/flow_table.h"
+#include "actions/loading/loading_table.h"
+#include "actions/motion/motion_table.h"
+
+namespace dz {
+
+void addActionTables(ActionRegistry& registry) {
+    addAmbienceTable(registry);
+    addCameraTable(registry);
+    addControlTable(registry);
+    addFlowTable(registry);
+    addLoadingTable(registry);
+    addMotionTable(registry);
+}
+
+}  // namespace dz

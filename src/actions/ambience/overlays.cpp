@@ -1,0 +1,79 @@
+#include "actions/ambience/ambience_table.h"
+#include "config/asset_paths.h"
+#include "config/layout.h"
+#include "engine/display/group.h"
+#include "engine/display/rect_shape.h"
+#include "graphics/image.h"
+#include "level/action/action_registry.h"
+#include "level/camera/sky_backdrop.h"
+
+namespace dz {
+namespace {
+
+/// Attached to what `cloud` and `dark` fade: the fade under way, which a newer request replaces.
+struct Fading {
+    Subscription tween;
+};
+
+void fade(LevelContext& ctx, DisplayObject& object, bool hide, Millis time) {
+    if (!hide) object.setVisible(true);
+    const auto settle = [&object, hide] { object.setVisible(!hide); };
+    object.ensure<Fading>().tween =
+        ctx.transMgr.add(object, {.time = time, .alpha = hide ? 0 : 1, .onComplete = settle});
+}
+
+class Cloud final : public LevelAction {
+    using LevelAction::LevelAction;
+    bool hide_ = flag("hide", false);
+
+    void run(LevelContext& ctx) override {
+        if (ctx.bgCloudLoader && ctx.bgCloudLoader->cloud1()) fade(ctx, *ctx.bgCloudLoader->cloud1(), hide_, 150ms);
+    }
+};
+
+/// Attached to the game's view, which has one overlay at a time.
+struct Darkness {
+    Handle<DisplayObject> overlay;
+};
+
+/// Takes the overlay away with the level that made it.
+class OverlayRecord final : public Resident {
+public:
+    explicit OverlayRecord(DisplayObject& overlay) : Resident(overlay) {}
+
+private:
+    void onRemove() override {
+        if (target()) target()->removeSelf();
+    }
+};
+
+class Dark final : public LevelAction {
+    using LevelAction::LevelAction;
+    bool hide_ = flag("hide", false);
+
+    static DisplayObject& newOverlay(LevelContext& ctx) {
+        auto& overlay = images().newImageRect(*ctx.ui->view, image("/scene/game/black.png"));
+        overlay.setSize(layout().size());
+        overlay.setPosition(layout().center());
+        overlay.setVisible(false);
+        overlay.setAlpha(0);
+        ctx.physicsJoints.add<OverlayRecord>(overlay);
+        return overlay;
+    }
+
+    void run(LevelContext& ctx) override {
+        if (!ctx.ui->view) return;
+        Handle<DisplayObject>& overlay = ctx.ui->view->ensure<Darkness>().overlay;
+        if (!overlay) overlay = newOverlay(ctx);
+        fade(ctx, *overlay, hide_, 500ms);
+    }
+};
+
+}  // namespace
+
+void addOverlayActions(ActionRegistry& registry) {
+    registry.addAction<Cloud>("cloud");
+    registry.addAction<Dark>("dark");
+}
+
+}  // namespace dz

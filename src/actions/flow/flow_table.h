@@ -1,0 +1,18 @@
+#pragma once
+
+namespace dz {
+
+class ActionRegistry;
+
+void addLogicActions(ActionRegistry& registry);
+void addContactActions(ActionRegistry& registry);
+void addEventActions(ActionRegistry& registry);
+
+/// Variables, conditions, counters, events and plain object state.
+inline void addFlowTable(ActionRegistry& registry) {
+    addLogicActions(registry);
+    addContactActions(registry);
+    addEventActions(registry);
+}
+
+}  // namespace dz

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace dz {
+
+class ActionRegistry;
+
+void addSlideActions(ActionRegistry& registry);
+void addTurnActions(ActionRegistry& registry);
+
+/// Sliding, turning and pushing objects.
+inline void addMotionTable(ActionRegistry& registry) {
+    addSlideActions(registry);
+    addTurnActions(registry);
+}
+
+}  // namespace dz

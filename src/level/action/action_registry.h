@@ -1,0 +1,38 @@
+#pragma once
+
+#include <map>
+
+#include "level/action/level_script.h"
+#include "level/context/level_context.h"
+
+namespace dz {
+
+/// The action types and level scripts that level data can name. The app fills it at start-up from the tables in
+/// `actions/`.
+class ActionRegistry {
+public:
+    template <std::derived_from<LevelAction> T>
+    void addAction(const std::string& name) {
+        actions_[name] = [](const ActionSource& source) -> std::shared_ptr<LevelAction> {
+            return std::make_shared<T>(source);
+        };
+    }
+    template <std::derived_from<LevelScript> T>
+    void addScript(const std::string& name) {
+        scripts_[name] = [](LevelContext& ctx, LevelAction& params) -> LevelScript& {
+            return ctx.scripts.add<T>(ctx, params);
+        };
+    }
+
+    /// Both stop at a name that is not registered.
+    std::shared_ptr<LevelAction> create(std::string_view typeName, ActionSource source) const;
+    LevelScript& createScript(const std::string& name, LevelContext& ctx, LevelAction& params) const;
+
+private:
+    std::map<std::string, std::shared_ptr<LevelAction> (*)(const ActionSource&), std::less<>> actions_;
+    std::map<std::string, LevelScript& (*)(LevelContext&, LevelAction&)> scripts_;
+};
+
+ActionRegistry& actionRegistry();
+
+}  // namespace dz

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <limits>
+
+#include "level/action/value.h"
+
+namespace dz {
+
+/// The range of a number, or of a text's length. Both ends are allowed.
+struct Limits {
+    double min = -std::numeric_limits<double>::infinity();
+    double max = std::numeric_limits<double>::infinity();
+};
+
+/// Checked conversions of action properties. A value outside its limits stops with a message that names the property
+/// and the target.
+namespace type_parser {
+
+double number(const Value& value, Limits limits, std::string_view property, std::string_view targetName);
+std::string text(const Value& value, Limits length, std::string_view property, std::string_view targetName);
+/// Nothing for any value but the texts "true" and "false".
+std::optional<bool> flag(const Value& value);
+
+/// The value of a text such as "int#5", "float#0.5" or "bool#false"; nothing when the text has no such form.
+std::optional<Value> typedValue(std::string_view text);
+
+}  // namespace type_parser
+}  // namespace dz

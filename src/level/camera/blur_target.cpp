@@ -1,0 +1,48 @@
+#include "level/camera/blur_target.h"
+
+#include "config/layout.h"
+#include "engine/display/group.h"
+#include "engine/display/rect_shape.h"
+#include "engine/render/canvas.h"
+
+namespace dz {
+namespace {
+
+constexpr double SCALE = 0.5;
+constexpr double BLUR_SIZE = 4;
+constexpr double HORIZONTAL_SIGMA = 140;
+constexpr double VERTICAL_SIGMA = 240;
+
+}  // namespace
+
+BlurTarget::BlurTarget(Group& group, Group& parent) {
+    const CanvasRef canvas = Canvas::create(layout().size() * SCALE);
+    auto& picture = parent.add<RectShape>(canvas, canvas->size());
+    picture.setScale(1 / SCALE);
+    picture.setPosition(layout().center());
+    picture.setEffect(EffectLibrary::BLUR_GAUSSIAN)
+        ->set("horizontal.blurSize", BLUR_SIZE)
+        .set("horizontal.sigma", HORIZONTAL_SIGMA)
+        .set("vertical.blurSize", BLUR_SIZE)
+        .set("vertical.sigma", VERTICAL_SIGMA);
+
+    // The canvas has its origin at its centre.
+    group.scale(SCALE, SCALE);
+    group.setPosition((group.position() - layout().center()) * SCALE);
+    canvas->draw(group);
+    canvas->invalidate();
+
+    texture_ = canvas;
+    view_ = picture;
+}
+
+void BlurTarget::update() {
+    if (const CanvasRef canvas = texture_.lock()) canvas->invalidateCache();
+}
+
+void BlurTarget::removeSelf() {
+    if (const CanvasRef canvas = texture_.lock()) canvas->cache().removeChildren();
+    if (view_) view_->removeSelf();
+}
+
+}  // namespace dz

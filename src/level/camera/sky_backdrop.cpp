@@ -1,0 +1,34 @@
+#include "level/camera/sky_backdrop.h"
+
+#include "config/layout.h"
+#include "engine/display/group.h"
+#include "engine/display/rect_shape.h"
+#include "level/camera/camera.h"
+#include "level/context/level_context.h"
+
+namespace dz {
+namespace {
+
+constexpr Color SKY = Color::rgb(0xbce6fe);
+constexpr double CLOUD_DRIFT = 0.09;
+
+}  // namespace
+
+SkyBackdrop::SkyBackdrop(const LevelContext& ctx, Group& parent) {
+    auto& bgGroup = parent.add<Group>();
+    for (const char* name : {"cloud3", "cloud2", "cloud1", "mountains3", "mountains2", "mountains1"}) {
+        auto& group = bgGroup.add<Group>();
+        group.setName(name);
+        if (group.name() == "cloud1") cloud1_ = group;
+    }
+
+    auto& sky = ctx.ui->view->add<RectShape>(layout().size(), SKY);
+    sky.setPosition(layout().center());
+    sky.toBack();
+}
+
+void SkyBackdrop::addToCamera(Camera& camera) {
+    camera.addLayer("cloud1", *cloud1_, {.moveRatio = {CLOUD_DRIFT, 1}, .lockY = true, .lockScale = true});
+}
+
+}  // namespace dz
