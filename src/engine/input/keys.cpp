@@ -8,6 +8,10 @@ void Keys::send(const KeyEvent& event) {
     engine().guarded([&] { onKey.emit(event); });
 }
 
+void Keys::type(const std::string& text) {
+    engine().guarded([&] { onText.emit(text); });
+}
+
 Keys& keys() {
     return engine().service<Keys>();
 }

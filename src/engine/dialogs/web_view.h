@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/dialogs/web_page.h"
+#include "engine/display/container.h"
+#include "engine/platform/directories.h"
+
+namespace dz {
+
+struct WebViewOptions {
+    Vec2 size;
+    bool hasBackground = true;
+};
+
+struct UrlRequest {
+    std::string url;
+    /// Set in a second report, when the address could not be loaded.
+    std::optional<std::string> error;
+};
+
+/// A panel that shows a page's text and links, and scrolls by dragging. It reports each address that it is asked to
+/// load, by a call or by a tap on a link, in a later frame. Each link is named "link/<its address>".
+class WebView : public Container {
+public:
+    explicit WebView(const WebViewOptions& options) : Container(options.size), hasBackground_(options.hasBackground) {}
+
+    /// An http or https address.
+    void request(std::string url) { schedule(std::move(url), std::nullopt); }
+    /// A page that lies in one of the app's folders.
+    void request(std::string path, Directory directory) { schedule(std::move(path), directory); }
+
+    /// Of the page on show.
+    const std::string& url() const { return url_; }
+    const std::vector<PageBlock>& page() const { return page_; }
+
+    Signal<const UrlRequest&> onUrlRequest;
+
+protected:
+    void onCreate() override;
+
+private:
+    void schedule(std::string url, std::optional<Directory> directory);
+    void load(const std::string& url, std::optional<Directory> directory);
+    void show(const std::string& url, std::optional<Directory> directory, std::string_view html);
+    void addBlock(const PageBlock& block);
+    void follow(const std::string& link);
+    bool drag(const TouchEvent& touch);
+    void scrollTo(double offset);
+
+    bool hasBackground_;
+    std::string url_;
+    /// Set while the page on show is a local one.
+    std::optional<Directory> directory_;
+    std::vector<PageBlock> page_;
+    Handle<Group> column_;
+    Handle<DisplayObject> scrollBar_;
+    double pageHeight_ = 0;
+    double offset_ = 0;
+    double offsetAtPress_ = 0;
+    Subscription scheduled_;
+    Subscription loading_;
+};
+
+}  // namespace dz
