@@ -1,0 +1,128 @@
+#include "playtest/commands.h"
+
+#include "engine/input/touches.h"
+#include "engine/render/renderer.h"
+#include "playtest/conditions.h"
+#include "playtest/finder.h"
+#include "playtest/monkey.h"
+
+namespace dz::playtest {
+namespace {
+
+/// The finger of the commands that name none.
+constexpr int OWN_FINGER = -1;
+constexpr Millis TAP_TIME = 50ms;
+constexpr Millis DRAG_TIME = 400ms;
+
+Vec2 readPair(Words& words) { return {words.number(), words.number()}; }
+
+Millis readTime(Words& words, Millis fallback) { return Millis(words.number(fallback.count())); }
+
+/// "X Y", or "NAME" with an optional "offset DX DY". A named object is waited for.
+Vec2 readPoint(Player& player, Words& words) {
+    if (words.isAtNumber()) return readPair(words);
+    const std::string name = words.text();
+    require(player.waitUntil([&] { return findInSight(name); }, PATIENCE), "nothing called {} is in sight", name);
+    return touchPointOf(*findInSight(name)) + (words.accept("offset") ? readPair(words) : Vec2{});
+}
+
+/// A point, or "by DX DY" from where the finger is.
+Vec2 readDestination(Player& player, Words& words, int finger) {
+    if (!words.accept("by")) return readPoint(player, words);
+    return touches().fingerPosition(finger).value_or(Vec2{}) + readPair(words);
+}
+
+void expect(Player& player, Words& words) {
+    const Condition condition = readCondition(words);
+    const Millis limit = words.accept("within") ? Millis(words.number()) : PATIENCE;
+    require(player.waitUntil(condition, limit), "not met within {} ms", limit.count());
+}
+
+void tap(Player& player, Words& words) {
+    player.press(OWN_FINGER, readPoint(player, words));
+    player.wait(TAP_TIME);
+    player.lift(OWN_FINGER);
+}
+
+void hold(Player& player, Words& words) {
+    player.press(OWN_FINGER, readPoint(player, words));
+    if (words.accept("push")) player.move(OWN_FINGER, *touches().fingerPosition(OWN_FINGER) + readPair(words), TAP_TIME);
+    words.accept("until") ? expect(player, words) : player.wait(Millis(words.number()));
+    player.lift(OWN_FINGER);
+}
+
+void drag(Player& player, Words& words) {
+    player.press(OWN_FINGER, readPoint(player, words));
+    const Vec2 destination = readDestination(player, words, OWN_FINGER);
+    player.move(OWN_FINGER, destination, readTime(words, DRAG_TIME));
+    player.lift(OWN_FINGER);
+}
+
+void down(Player& player, Words& words) {
+    const int finger = words.integer();
+    player.press(finger, readPoint(player, words));
+}
+
+void move(Player& player, Words& words) {
+    const int finger = words.integer();
+    const Vec2 destination = readDestination(player, words, finger);
+    player.move(finger, destination, readTime(words, DRAG_TIME));
+}
+
+void cancel(Player& player, Words& words) {
+    touches().cancel(words.integer());
+    player.step();
+}
+
+template <SystemEvent EVENT>
+void post(Player& player, Words&) {
+    engine().post(EVENT);
+    player.step();
+}
+
+void shot(Player&, Words& words) {
+    const std::string file = words.text();
+    require(renderer().captureScreen().savePng(file), "cannot write {}", file);
+}
+
+void where(Player&, Words& words) {
+    for (const DisplayObject* object : findAll(words.text())) {
+        const Vec2 onScreen = object->contentBounds().center();
+        fmt::print("{} at {:.0f} {:.0f} turned {:.1f}, on screen {:.0f} {:.0f}{}\n", object->name(), object->x(), object->y(),
+                   object->rotation(), onScreen.x, onScreen.y, isShown(*object) ? "" : ", hidden");
+    }
+}
+
+constexpr std::pair<std::string_view, void (*)(Player&, Words&)> COMMANDS[] = {
+    {"wait", [](Player& player, Words& words) { player.wait(Millis(words.number())); }},
+    {"expect", expect},
+    {"tap", tap},
+    {"hold", hold},
+    {"drag", drag},
+    {"down", down},
+    {"move", move},
+    {"up", [](Player& player, Words& words) { player.lift(words.integer()); }},
+    {"cancel", cancel},
+    {"monkey", [](Player& player, Words& words) { runMonkey(player, words.integer()); }},
+    {"suspend", post<SystemEvent::Suspend>},
+    {"resume", post<SystemEvent::Resume>},
+    {"back", post<SystemEvent::BackKey>},
+    {"restart", [](Player& player, Words&) { player.restart(); }},
+    {"shot", shot},
+    {"tree", [](Player&, Words&) { printTree(); }},
+    {"where", where},
+    {"stats", [](Player& player, Words&) { player.printStats(); }},
+};
+
+}  // namespace
+
+void runCommand(Player& player, Words words) {
+    for (const auto& [name, run] : COMMANDS) {
+        if (!words.accept(name)) continue;
+        run(player, words);
+        return words.expectEnd();
+    }
+    fail("unknown command");
+}
+
+}  // namespace dz::playtest

@@ -1,0 +1,68 @@
+#include "playtest/conditions.h"
+
+#include "engine/engine.h"
+#include "playtest/finder.h"
+#include "shell/scene/scene_manager.h"
+
+namespace dz::playtest {
+namespace {
+
+/// Whether the first object's centre lies beyond the second's in a direction, by a margin in the second's own layer.
+/// Neither need be in sight, so that marks and sensors serve.
+Condition beyond(Words& words, Vec2 direction) {
+    const std::string first = words.text(), second = words.text();
+    return [=, margin = words.number(0)] {
+        const auto movers = findAll(first), marks = findAll(second);
+        if (movers.empty() || marks.empty()) return false;
+        const auto centerOf = [&](const DisplayObject* object) {
+            return marks.front()->parent()->contentToLocal(object->contentBounds().center());
+        };
+        return (centerOf(movers.front()) - centerOf(marks.front())).dot(direction) > margin;
+    };
+}
+
+Condition scene(Words& words) {
+    return [name = words.text()] { return !sceneManager().isChanging() && sceneManager().currentName().ends_with(name); };
+}
+
+Condition visible(Words& words) {
+    return [name = words.text()] { return findInSight(name) != nullptr; };
+}
+
+Condition count(Words& words) {
+    const std::string name = words.text();
+    return [name, wanted = words.integer()] {
+        return std::ranges::count_if(findAll(name), [](const DisplayObject* object) { return isShown(*object); }) == wanted;
+    };
+}
+
+Condition file(Words& words) {
+    return [path = words.text()] { return exists(engine().directories().resolve(path, Directory::Documents)); };
+}
+
+Condition negation(Words& words) {
+    return [condition = readCondition(words)] { return !condition(); };
+}
+
+constexpr std::pair<std::string_view, Condition (*)(Words&)> CONDITIONS[] = {
+    {"scene", scene},
+    {"visible", visible},
+    {"count", count},
+    {"file", file},
+    {"not", negation},
+    {"left", [](Words& words) { return beyond(words, {-1, 0}); }},
+    {"right", [](Words& words) { return beyond(words, {1, 0}); }},
+    {"above", [](Words& words) { return beyond(words, {0, -1}); }},
+    {"below", [](Words& words) { return beyond(words, {0, 1}); }},
+};
+
+}  // namespace
+
+Condition readCondition(Words& words) {
+    for (const auto& [name, read] : CONDITIONS) {
+        if (words.accept(name)) return read(words);
+    }
+    fail("unknown condition \"{}\"", words.text());
+}
+
+}  // namespace dz::playtest

@@ -1,0 +1,79 @@
+#include <cstdio>
+
+#include "playtest/commands.h"
+
+namespace dz::playtest {
+namespace {
+
+constexpr const char* USAGE =
+    "usage: playtest [--device desktop|tablet|phone|ipad|iphone|mac|harmony|simulator] [--size WxH] [--language CODE]\n"
+    "                [--seed N] [--documents DIR] [--service URL] [--set NAME=VALUE] [--draw] SCRIPT";
+
+Device readDevice(const std::string& name, const std::string& size) {
+    auto device = Device::named(name);
+    require(device, "unknown device {}", name);
+    if (!size.empty()) {
+        const bool isRead = std::sscanf(size.c_str(), "%dx%d", &device->pixelHeight, &device->pixelWidth) == 2;
+        require(isRead && device->pixelWidth > 0 && device->pixelHeight > 0, "{} is no size", size);
+    }
+    return *device;
+}
+
+Options readOptions(Words words) {
+    Options options;
+    std::string device = "desktop", size, language = options.device.language;
+    while (!words.isDone()) {
+        if (words.accept("--device")) {
+            device = words.text();
+        } else if (words.accept("--size")) {
+            size = words.text();
+        } else if (words.accept("--language")) {
+            language = words.text();
+        } else if (words.accept("--seed")) {
+            options.seed = words.integer();
+        } else if (words.accept("--documents")) {
+            options.documents = std::filesystem::absolute(words.text());
+        } else if (words.accept("--service")) {
+            options.service = words.text();
+        } else if (words.accept("--set")) {
+            const std::string pair = words.text();
+            options.variables[pair.substr(0, pair.find('='))] = pair.substr(pair.find('=') + 1);
+        } else if (words.accept("--draw")) {
+            options.drawsEveryFrame = true;
+        } else {
+            options.script = words.text();
+            require(words.isDone(), "{}", USAGE);
+        }
+    }
+    require(!options.script.empty(), "{}", USAGE);
+    options.device = readDevice(device, size);
+    options.device.language = language;
+    return options;
+}
+
+void play(const Options& options) {
+    const std::vector<Line> script = readScript(options.script, options.variables);
+    Player player(options);
+    for (const Line& line : script) {
+        try {
+            runCommand(player, Words(line.words));
+        } catch (const std::exception& error) {
+            fail("{}\n{}", line.origin, error.what());
+        }
+    }
+}
+
+}  // namespace
+}  // namespace dz::playtest
+
+int main(int argc, char** argv) {
+    using namespace dz::playtest;
+    try {
+        play(readOptions(Words({argv + 1, argv + argc})));
+        return 0;
+    } catch (const std::exception& error) {
+        std::fflush(stdout);
+        fmt::print(stderr, "{}\n", error.what());
+        return 1;
+    }
+}

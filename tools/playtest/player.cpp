@@ -1,0 +1,111 @@
+#include "playtest/player.h"
+
+#include <sys/resource.h>
+
+#include "config/build_settings.h"
+#include "engine/input/touches.h"
+#include "engine/net/http.h"
+#include "engine/physics/physics.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture_cache.h"
+#include "engine/time/timers.h"
+#include "playtest/finder.h"
+
+namespace dz::playtest {
+namespace {
+
+double percentile(const std::vector<double>& sorted, double share) {
+    return sorted.empty() ? 0 : sorted[std::lround(share * static_cast<double>(sorted.size() - 1))];
+}
+
+double peakMemoryInMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+}  // namespace
+
+Player::Player(Options options) : random(options.seed), options_(std::move(options)) { launch(); }
+
+Player::~Player() = default;
+
+void Player::launch() {
+    auto engineOptions = EngineOptions::repeatable(options_.device, folder_.path());
+    engineOptions.seed = options_.seed++;
+    if (!options_.documents.empty()) engineOptions.directories.documents = options_.documents;
+    engine_.emplace(engineOptions);
+    engine_->onUnhandledError.connect(listener_, [this](const std::string& message) {
+        if (!error_) error_ = message;
+        return true;
+    });
+    if (options_.service) buildSettings().serviceUrl = *options_.service;
+    app_.emplace();
+}
+
+void Player::restart() {
+    engine_->requestExit();
+    engine_->step();
+    app_.reset();
+    engine_.reset();
+    launch();
+}
+
+void Player::step() {
+    // While the app waits for a server, game time runs no faster than real time.
+    if (Http* requests = engine_->services().find<Http>()) requests->waitForNews(FRAME_TIME);
+    require(!engine_->hasExited(), "the app has quit");
+
+    const auto start = std::chrono::steady_clock::now();
+    engine_->step();
+    if (options_.drawsEveryFrame) {
+renderer().drawFrame();
+maxDrawCalls_ = std::max(maxDrawCalls_, renderer().drawCalls());
+}
+    frameTimes_.push_back(Millis(std::chrono::steady_clock::now() - start).count());
+    if (error_) fail("unhandled error: {}", *error_);
+}
+
+void Player::wait(Millis time) { waitUntil([] { return false; }, time); }
+
+bool Player::waitUntil(const std::function<bool()>& condition, Millis limit) {
+    for (const Millis end = engine_->now() + limit; !condition(); step()) {
+        if (hasReached(engine_->now(), end)) return false;
+    }
+    return true;
+}
+
+void Player::press(int finger, Vec2 position) {
+    touches().press(finger, position);
+    step();
+}
+
+void Player::move(int finger, Vec2 position, Millis time) {
+    const auto from = touches().fingerPosition(finger);
+    require(from, "finger {} is not down", finger);
+    const double frames = std::max(1.0, std::round(time / FRAME_TIME));
+    for (int frame = 1; frame <= frames; ++frame) {
+        touches().move(finger, lerp(*from, position, frame / frames));
+        step();
+    }
+}
+
+void Player::lift(int finger) {
+    touches().release(finger);
+    step();
+}
+
+void Player::printStats() {
+    std::vector<double> times = std::exchange(frameTimes_, {});
+    std::ranges::sort(times);
+    int objects = 0;
+    forEachObject([&](DisplayObject&, int) { ++objects; });
+    fmt::print(R"({{"frames": {}, "frame_ms_p50": {:.2f}, "frame_ms_p99": {:.2f}, "frame_ms_max": {:.2f}, )"
+               R"("draw_calls_max": {}, "objects": {}, "textures": {}, "bodies": {}, "timers": {}, "peak_rss_mb": {:.0f}}})"
+               "\n",
+               times.size(), percentile(times, 0.5), percentile(times, 0.99), percentile(times, 1),
+               std::exchange(maxDrawCalls_, 0), objects, textures().usedCount(), physics().bodyCount(), timers().activeCount(),
+               peakMemoryInMegabytes());
+}
+
+}  // namespace dz::playtest

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "app/app.h"
+#include "engine/engine.h"
+#include "playtest/script.h"
+
+namespace dz::playtest {
+
+struct Options {
+    Device device;
+    std::uint64_t seed = 1;
+    /// Empty for a fresh temporary one.
+    std::filesystem::path documents;
+    std::optional<std::string> service;
+    bool drawsEveryFrame = false;
+    Variables variables;
+    std::filesystem::path script;
+};
+
+/// The real app on the stepped clock, and the fingers that play it. An unhandled error in the app is thrown from here.
+class Player {
+public:
+    explicit Player(Options options);
+    ~Player();
+
+    /// Quits the app as closing its window does, and starts it again on the same files.
+    void restart();
+
+    void step();
+    void wait(Millis time);
+    /// Steps until the condition holds, and answers whether it did in time.
+    bool waitUntil(const std::function<bool()>& condition, Millis limit);
+
+    // Each runs the frames that deliver it.
+    void press(int finger, Vec2 position);
+    void move(int finger, Vec2 position, Millis time);
+    void lift(int finger);
+
+    /// One JSON line on the frames since the last one.
+    void printStats();
+
+    /// Apart from the game's own, so that a monkey's choices do not change the game's.
+    Random random;
+
+private:
+    void launch();
+
+    Options options_;
+    ScratchFolder folder_;
+    std::optional<Engine> engine_;
+    std::optional<App> app_;
+    Owner listener_;
+    std::optional<std::string> error_;
+    std::vector<double> frameTimes_;
+    int maxDrawCalls_ = 0;
+};
+
+}  // namespace dz::playtest
