@@ -14,9 +14,13 @@ constexpr int OWN_FINGER = -1;
 constexpr Millis TAP_TIME = 50ms;
 constexpr Millis DRAG_TIME = 400ms;
 
-Vec2 readPair(Words& words) { return {words.number(), words.number()}; }
+Vec2 readPair(Words& words) {
+    return {words.number(), words.number()};
+}
 
-Millis readTime(Words& words, Millis fallback) { return Millis(words.number(fallback.count())); }
+Millis readTime(Words& words, Millis fallback) {
+    return Millis(words.number(fallback.count()));
+}
 
 /// "X Y", or "NAME" with an optional "offset DX DY". A named object is waited for.
 Vec2 readPoint(Player& player, Words& words) {
@@ -46,7 +50,8 @@ void tap(Player& player, Words& words) {
 
 void hold(Player& player, Words& words) {
     player.press(OWN_FINGER, readPoint(player, words));
-    if (words.accept("push")) player.move(OWN_FINGER, *touches().fingerPosition(OWN_FINGER) + readPair(words), TAP_TIME);
+    if (words.accept("push"))
+        player.move(OWN_FINGER, *touches().fingerPosition(OWN_FINGER) + readPair(words), TAP_TIME);
     words.accept("until") ? expect(player, words) : player.wait(Millis(words.number()));
     player.lift(OWN_FINGER);
 }
@@ -88,8 +93,8 @@ void shot(Player&, Words& words) {
 void where(Player&, Words& words) {
     for (const DisplayObject* object : findAll(words.text())) {
         const Vec2 onScreen = object->contentBounds().center();
-        fmt::print("{} at {:.0f} {:.0f} turned {:.1f}, on screen {:.0f} {:.0f}{}\n", object->name(), object->x(), object->y(),
-                   object->rotation(), onScreen.x, onScreen.y, isShown(*object) ? "" : ", hidden");
+        fmt::print("{} at {:.0f} {:.0f} turned {:.1f}, on screen {:.0f} {:.0f}{}\n", object->name(), object->x(),
+                   object->y(), object->rotation(), onScreen.x, onScreen.y, isShown(*object) ? "" : ", hidden");
     }
 }
 

@@ -1,5 +1,6 @@
 #include "playtest/conditions.h"
 
+#include "engine/display/group.h"
 #include "engine/engine.h"
 #include "playtest/finder.h"
 #include "shell/scene/scene_manager.h"
@@ -22,7 +23,8 @@ Condition beyond(Words& words, Vec2 direction) {
 }
 
 Condition scene(Words& words) {
-    return [name = words.text()] { return !sceneManager().isChanging() && sceneManager().currentName().ends_with(name); };
+    return
+        [name = words.text()] { return !sceneManager().isChanging() && sceneManager().currentName().ends_with(name); };
 }
 
 Condition visible(Words& words) {
@@ -32,7 +34,8 @@ Condition visible(Words& words) {
 Condition count(Words& words) {
     const std::string name = words.text();
     return [name, wanted = words.integer()] {
-        return std::ranges::count_if(findAll(name), [](const DisplayObject* object) { return isShown(*object); }) == wanted;
+        return std::ranges::count_if(findAll(name), [](const DisplayObject* object) { return isShown(*object); }) ==
+               wanted;
     };
 }
 
@@ -50,10 +53,22 @@ constexpr std::pair<std::string_view, Condition (*)(Words&)> CONDITIONS[] = {
     {"count", count},
     {"file", file},
     {"not", negation},
-    {"left", [](Words& words) { return beyond(words, {-1, 0}); }},
-    {"right", [](Words& words) { return beyond(words, {1, 0}); }},
-    {"above", [](Words& words) { return beyond(words, {0, -1}); }},
-    {"below", [](Words& words) { return beyond(words, {0, 1}); }},
+    {"left",
+     [](Words& words) {
+         return beyond(words, {-1, 0});
+     }},
+    {"right",
+     [](Words& words) {
+         return beyond(words, {1, 0});
+     }},
+    {"above",
+     [](Words& words) {
+         return beyond(words, {0, -1});
+     }},
+    {"below",
+     [](Words& words) {
+         return beyond(words, {0, 1});
+     }},
 };
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include "playtest/finder.h"
 
+#include "engine/display/group.h"
 #include "engine/display/shape.h"
 #include "engine/engine.h"
-#include "engine/display/group.h"
 
 namespace dz::playtest {
 namespace {

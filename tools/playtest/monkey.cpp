@@ -22,14 +22,17 @@ struct Gesture {
     int framesLeft = 0;
 };
 
-Vec2 pointIn(const Rect& box, Random& random) { return {random.between(box.xMin, box.xMax), random.between(box.yMin, box.yMax)}; }
+Vec2 pointIn(const Rect& box, Random& random) {
+    return {random.between(box.xMin, box.xMax), random.between(box.yMin, box.yMax)};
+}
 
 Vec2 choosePoint(Random& random) {
     const Rect screen = engine().screen().bounds();
     std::vector<Rect> targets;
     if (random.chance(AIMED_SHARE)) {
         forEachObject([&](DisplayObject& object, int) {
-            if (object.isTouchable() && isInSight(object)) targets.push_back(object.contentBounds().intersected(screen));
+            if (object.isTouchable() && isInSight(object))
+                targets.push_back(object.contentBounds().intersected(screen));
         });
     }
     return pointIn(targets.empty() ? screen : random.pick(targets), random);

@@ -26,7 +26,9 @@ double peakMemoryInMegabytes() {
 
 }  // namespace
 
-Player::Player(Options options) : random(options.seed), options_(std::move(options)) { launch(); }
+Player::Player(Options options) : random(options.seed), options_(std::move(options)) {
+    launch();
+}
 
 Player::~Player() = default;
 
@@ -59,14 +61,16 @@ void Player::step() {
     const auto start = std::chrono::steady_clock::now();
     engine_->step();
     if (options_.drawsEveryFrame) {
-renderer().drawFrame();
-maxDrawCalls_ = std::max(maxDrawCalls_, renderer().drawCalls());
-}
+        renderer().drawFrame();
+        maxDrawCalls_ = std::max(maxDrawCalls_, renderer().drawCalls());
+    }
     frameTimes_.push_back(Millis(std::chrono::steady_clock::now() - start).count());
     if (error_) fail("unhandled error: {}", *error_);
 }
 
-void Player::wait(Millis time) { waitUntil([] { return false; }, time); }
+void Player::wait(Millis time) {
+    waitUntil([] { return false; }, time);
+}
 
 bool Player::waitUntil(const std::function<bool()>& condition, Millis limit) {
     for (const Millis end = engine_->now() + limit; !condition(); step()) {
@@ -100,12 +104,13 @@ void Player::printStats() {
     std::ranges::sort(times);
     int objects = 0;
     forEachObject([&](DisplayObject&, int) { ++objects; });
-    fmt::print(R"({{"frames": {}, "frame_ms_p50": {:.2f}, "frame_ms_p99": {:.2f}, "frame_ms_max": {:.2f}, )"
-               R"("draw_calls_max": {}, "objects": {}, "textures": {}, "bodies": {}, "timers": {}, "peak_rss_mb": {:.0f}}})"
-               "\n",
-               times.size(), percentile(times, 0.5), percentile(times, 0.99), percentile(times, 1),
-               std::exchange(maxDrawCalls_, 0), objects, textures().usedCount(), physics().bodyCount(), timers().activeCount(),
-               peakMemoryInMegabytes());
+    fmt::print(
+        R"({{"frames": {}, "frame_ms_p50": {:.2f}, "frame_ms_p99": {:.2f}, "frame_ms_max": {:.2f}, )"
+        R"("draw_calls_max": {}, "objects": {}, "textures": {}, "bodies": {}, "timers": {}, "peak_rss_mb": {:.0f}}})"
+        "\n",
+        times.size(), percentile(times, 0.5), percentile(times, 0.99), percentile(times, 1),
+        std::exchange(maxDrawCalls_, 0), objects, textures().usedCount(), physics().bodyCount(), timers().activeCount(),
+        peakMemoryInMegabytes());
 }
 
 }  // namespace dz::playtest

@@ -38,7 +38,8 @@ public:
             Line line{.origin = fmt::format("{}:{}: {}", file.string(), ++number, text)};
             try {
                 std::istringstream stream(text);
-                for (std::string word; stream >> word && word[0] != '#';) line.words.push_back(substitute(word, variables_));
+                for (std::string word; stream >> word && word[0] != '#';)
+                    line.words.push_back(substitute(word, variables_));
                 if (!line.words.empty()) take(line, file.parent_path(), depth);
             } catch (const Error& error) {
                 fail("{}\n{}", line.origin, error.what());
@@ -93,7 +94,9 @@ std::vector<Line> readScript(const std::filesystem::path& file, Variables variab
     return std::move(reader.lines);
 }
 
-bool Words::isAtNumber() const { return !isDone() && toNumber(words_[next_]); }
+bool Words::isAtNumber() const {
+    return !isDone() && toNumber(words_[next_]);
+}
 
 bool Words::accept(std::string_view word) {
     const bool isThere = !isDone() && words_[next_] == word;
