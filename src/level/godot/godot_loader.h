@@ -117,6 +117,8 @@ private:
     void build(Group& parent, const godot::NodeRecord& root);
     GodotNode& buildNode(Group& parent, const godot::NodeRecord& record, Registering registering);
     void buildChildren(GodotNode& node, const godot::NodeRecord& record, Registering registering);
+    void buildPath(Group& parent, const godot::PathRecord& record, Registering registering);
+    void enlist(DisplayObject& object, Registering registering);
 
     GodotLoaderOptions options_;
     std::string levelFile_;

@@ -1,0 +1,1 @@
+"""The backgrounds of the levels and menus, and the scenery they are put together from."""

@@ -1,0 +1,264 @@
+#include "level/godot/record_reader.h"
+
+#include <algorithm>
+
+#include "level/godot/record_fields.h"
+
+namespace dz::godot {
+namespace {
+
+Vec2 readPair(const JsonReader& r, std::string_view first, std::string_view second) {
+    return {r[first].number(), r[second].number()};
+}
+
+Vec2 readPair(const JsonReader& r, std::string_view first, std::string_view second, double fallback) {
+    return {r[first].number(fallback), r[second].number(fallback)};
+}
+
+bool isSet(const JsonReader& r, std::string_view key) {
+    return r[key].json().isSet();
+}
+
+/// What follows a ";" tells copies apart in the editor only.
+std::string readSpriteName(const JsonReader& r) {
+    const std::string name = r["name"].text("");
+    const size_t start = name.find_first_not_of(';');
+    return start == std::string::npos ? "" : name.substr(start, name.find(';', start) - start);
+}
+
+AnimationRecord readAnimation(const JsonReader& r, size_t frameCount) {
+    AnimationRecord animation{r["name"].text(""), r["frames"].integers(), Millis{readPositive(r["time"])},
+                              r["loopCount"].integer(0)};
+    if (animation.frames.empty()) r["frames"].fail("expected a frame");
+    for (int& frame : animation.frames) {
+        if (frame < 1 || static_cast<size_t>(frame) > frameCount) r["frames"].fail(fmt::format("no frame {}", frame));
+        --frame;
+    }
+    return animation;
+}
+
+AnimationSet readAnimationSet(const JsonReader& r) {
+    AnimationSet set;
+    const JsonReader sheets = r["sheets"];
+    set.isSheet = r["texture_type"].text("") == "sprite_sheet";
+    for (const JsonReader& frame : sheets["frames"].items()) {
+        set.frames.push_back({set.isSheet ? "" : readResourcePath(frame["res_path"]),
+                              Rect::at(readPair(frame, "x", "y", 0), readPair(frame, "width", "height"))});
+    }
+    if (sheets.has("sheetContentWidth")) set.sheetSize = readPair(sheets, "sheetContentWidth", "sheetContentHeight");
+    for (const JsonReader& item : r["animations"].items())
+        set.animations.push_back(readAnimation(item, set.frames.size()));
+    if (set.animations.empty()) r["animations"].fail("expected an animation");
+    set.current = r["current"].text("");
+    set.frame = r["frame"].integer(0);
+    set.playing = isSet(r, "playing");
+    set.speedScale = r["speed_scale"].number(1);
+    return set;
+}
+
+SpriteRecord readSprite(const JsonReader& r) {
+    SpriteRecord sprite;
+    sprite.name = readSpriteName(r);
+    sprite.resPath = readResourcePath(r["res_path"]);
+    if (r["type"].text("") == "animated_sprite") sprite.animation = readAnimationSet(r);
+    sprite.size = sprite.animation && !r.has("width") ? sprite.animation->frames.front().box.size()
+                                                      : readPair(r, "width", "height");
+    if (const JsonReader region = r["region"]; region.isPresent()) {
+        sprite.region = {readPair(region, "x", "y"), readPair(region, "cw", "ch")};
+    }
+    sprite.position = readPair(r, "x", "y", 0);
+    sprite.scale = readPair(r, "xScale", "yScale");
+    sprite.rotation = r["rotation"].number(0);
+    sprite.localRotation = r["localRotation"].optionalNumber();
+    sprite.anchor = readPair(r, "anchorX", "anchorY", 0.5);
+    sprite.visible = r["visible"].json().asBoolean();
+    sprite.color = readColor(r["color"]);
+    sprite.flipH = isSet(r, "flip_h");
+    sprite.flipV = isSet(r, "flip_v");
+    sprite.tag = r["tag"].integer(0);
+    sprite.customInfo = readCustomInfo(r);
+    sprite.physicProperties = readPhysicProperties(r);
+    return sprite;
+}
+
+MeshRecord readMesh(const JsonReader& r, std::string_view textureKey, const JsonReader& color) {
+    MeshRecord record;
+    MeshGeometry& geometry = record.geometry;
+    const JsonReader lists = r["mesh"];
+    geometry.vertices = readPoints(lists[0].required());
+    geometry.indices = readIndices(lists[1].required(), geometry.vertices.size(), 1);
+    geometry.uvs = readPoints(lists[2]);
+    if (!geometry.uvs.empty() && geometry.uvs.size() != geometry.vertices.size()) {
+        lists[2].fail("expected a pair for each vertex");
+    }
+    if (r.has(textureKey)) record.texture = readResourcePath(r[textureKey]);
+    if (r.has("wh")) record.textureSize = r["wh"].vec2();
+    record.color = readColor(color);
+    return record;
+}
+
+GroundRecord readGround(const JsonReader& r) {
+    const JsonReader ringEnds = r["mesh"][3];
+    GroundRecord ground{readMesh(r, "res_path", r["color"]), ringEnds.integers()};
+    const std::vector<int>& ends = ground.holesIndex;
+    if (!ends.empty() && (!std::ranges::is_sorted(ends) || ends.front() < 0 ||
+                          static_cast<size_t>(ends.back()) > ground.geometry.vertices.size())) {
+        ringEnds.fail("expected rising counts of vertices");
+    }
+    return ground;
+}
+
+TrackRecord readTrack(const JsonReader& r) {
+    TrackRecord track{.pieces = {}, .trackHeight = r["track_height"].number(0)};
+    for (const JsonReader& piece : r["mesh"].items()) {
+        track.pieces.push_back(readMesh(piece, "texture", piece.has("color") ? piece["color"] : r["color"]));
+    }
+    return track;
+}
+
+TerrainRecord readTerrain(const JsonReader& r) {
+    TerrainRecord terrain;
+    terrain.name = r["name"].text("");
+    terrain.position = readPair(r, "x", "y", 0);
+    terrain.scale = readPair(r, "xScale", "yScale", 1);
+    terrain.rotation = toDegrees(r["rotation"].number(0));
+    terrain.visible = r["visible"].json().asBoolean();
+    terrain.customInfo = readCustomInfo(r);
+    terrain.physicProperties = readPhysicProperties(r);
+    if (terrain.physicProperties && terrain.physicProperties->fixtures.empty()) {
+        r["physic_properties"]["fixtures"].fail("expected a fixture");
+    }
+    terrain.curve = readCurve(r["curve"]);
+    terrain.edgePoints = readPoints(r["edge_points"]);
+    terrain.spacing = readPositive(r["spacing"], terrain.spacing);
+    terrain.isClosed = isSet(r, "is_closed");
+    terrain.maxStages = r["tms"].integer(terrain.maxStages);
+    terrain.toleranceDegrees = r["tol"].number(terrain.toleranceDegrees);
+    if (isSet(r, "ground")) terrain.ground = readGround(r["ground"]);
+    if (isSet(r, "track")) terrain.track = readTrack(r["track"]);
+    return terrain;
+}
+
+JointKind readJointKind(const JsonReader& text) {
+    using enum JointKind;
+    constexpr std::pair<std::string_view, JointKind> KINDS[] = {
+        {"pivot", Pivot}, {"fake", Fake},     {"weld", Weld},        {"wheel", Wheel},
+        {"rope", Rope},   {"gear", Gear},     {"piston", Piston},    {"distance", Distance},
+        {"touch", Touch}, {"pulley", Pulley}, {"friction", Friction}};
+    const std::string name = text.text("");
+    for (const auto& [known, kind] : KINDS) {
+        if (known == name) return kind;
+    }
+    return Unknown;
+}
+
+JointRecord readJoint(const JsonReader& r) {
+    JointRecord joint;
+    joint.name = r["name"].text("");
+    joint.type = readJointKind(r["type"]);
+    joint.jointType = readJointKind(r["joint_type"]);
+    joint.a = r["a"].text("");
+    joint.b = r["b"].text("");
+    joint.jointA = r["joint_a"].text("");
+    joint.jointB = r["joint_b"].text("");
+    joint.anchorA = r["anchor_a"].vec2({});
+    joint.anchorB = r["anchor_b"].vec2({});
+    joint.ropeAnchorA = r["rope_anchor_a"].vec2({});
+    joint.ropeAnchorB = r["rope_anchor_b"].vec2({});
+    joint.axis = r["axis"].vec2({1, 0});
+    joint.collideConnected = isSet(r, "collide_connected");
+    joint.isMotorEnabled = isSet(r, "isMotorEnabled");
+    joint.motorSpeed = r["motorSpeed"].number(0);
+    joint.maxMotorTorque = r["maxMotorTorque"].number(0);
+    joint.maxMotorForce = r["maxMotorForce"].number(0);
+    joint.isLimitEnabled = isSet(r, "isLimitEnabled");
+    const Vec2 limits = r[joint.type == JointKind::Pivot ? "rotationLimit" : "limit"].vec2({});
+    joint.lowerLimit = limits.x;
+    joint.upperLimit = limits.y;
+    const bool isWheel = joint.type == JointKind::Wheel;
+    joint.dampingRatio = r[isWheel ? "springDampingRatio" : "dampingRatio"].optionalNumber();
+    joint.frequency = r[isWheel ? "springFrequency" : "frequency"].optionalNumber();
+    joint.maxLength = r["maxLength"].number(0);
+    joint.maxForce = r["maxForce"].number(0);
+    joint.maxTorque = r["maxTorque"].number(0);
+    joint.ratio = r["ratio"].number(1);
+    return joint;
+}
+
+PathRecord readPath(const JsonReader& r) {
+    PathRecord path;
+    PathMotion& motion = path.motion;
+    motion.name = r["name"].text("");
+    motion.curve = readCurve(r["curve"]);
+    if (motion.curve.empty()) r["curve"].fail("expected a point");
+    motion.spacing = readPositive(r["spacing"], motion.spacing);
+    motion.cubicInterp = isSet(r, "cubicInterp");
+    motion.time = std::chrono::duration<double>{readPositive(r["time"])};
+    motion.startAtLaunch = isSet(r, "startAtLaunch");
+    motion.relativeMove = isSet(r, "relativeMove");
+    motion.startAtEndPoint = isSet(r, "startAtEndPoint");
+    motion.cyclicMotion = isSet(r, "cyclicMotion");
+    motion.restartAtOtherEnd = isSet(r, "restartAtOtherEnd");
+    motion.flipX = isSet(r, "flipX");
+    motion.flipY = isSet(r, "flipY");
+    motion.rotate = isSet(r, "rotate");
+    motion.lookahead = r["lookahead"].number();
+    motion.customInfo = readCustomInfo(r);
+    return path;
+}
+
+NodeRecord readNode(const JsonReader& r) {
+    NodeRecord node;
+    node.name = r["name"].text("");
+    node.visible = r["visible"].json().boolean(true);
+    node.alpha = r["alpha"].number(1);
+    node.customInfo = readCustomInfo(r);
+    node.position = readPair(r, "x", "y", 0);
+    node.isPhysicGroup = r["type"].text("") == "physic_group";
+    if (node.isPhysicGroup) {
+        node.scale = readPair(r, "xScale", "yScale", 1);
+        node.physicProperties = readPhysicProperties(r);
+    }
+    return node;
+}
+
+/// A record without its children. A complaint about it gains the object's name.
+Record readOwnFields(const JsonReader& r) {
+    try {
+        if (r.has("children")) return r["type"].text("") == "path" ? Record{readPath(r)} : Record{readNode(r)};
+        if (isSet(r, "ground") || isSet(r, "track")) return {readTerrain(r)};
+        return isSet(r, "joint") ? Record{readJoint(r)} : Record{readSprite(r)};
+    } catch (const Error& error) {
+        fail("{} (in \"{}\")", error.what(), r["name"].json().text());
+    }
+}
+
+Record readRecord(const JsonReader& r) {
+    Record record = readOwnFields(r);
+    std::visit(
+        [&r](auto& value) {
+            if constexpr (requires { value.children; }) {
+                for (const JsonReader& child : r["children"].items()) value.children.push_back(readRecord(child));
+            }
+        },
+        record.value);
+    return record;
+}
+
+}  // namespace
+
+bool SpriteRecord::isLevelTag() const {
+    return std::ranges::any_of(std::array{"/_tags", "/tags", "/npcs"},
+                               [this](const char* folder) { return resPath.find(folder) != std::string::npos; });
+}
+
+NodeRecord readScene(const JsonReader& document) {
+    const JsonReader root = document["layout"][0].required();
+    root["children"].required();
+    Record record = readRecord(root);
+    auto* node = std::get_if<NodeRecord>(&record.value);
+    if (!node) root.fail("expected a group");
+    return std::move(*node);
+}
+
+}  // namespace dz::godot
