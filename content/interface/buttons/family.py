@@ -1,0 +1,57 @@
+"""The buttons that several screens share. To add one, add a row to BUTTONS."""
+from kit import BLUE, CREAM, INK, ORANGE, PURPLE, WHITE, Picture, at, dark, disc, edge_of, light, line, path, rect
+from kit import box_outline, stroke
+from kit.buttons import DELETE, GO, NAVIGATE, WORK, button
+
+SCENE = "assets/images/scene"
+CORNER, POPUP, CLOSE = 240, 300, 200  # sizes
+
+# path: (colour, sign, size)
+BUTTONS = {
+    f"{SCENE}/common/ui2-back-1.png": (NAVIGATE, "home", CORNER),
+    f"{SCENE}/common/back1.png": (NAVIGATE, "left", CORNER),
+    f"{SCENE}/common/next.png": (GO, "right", CORNER),
+    f"{SCENE}/common/share.png": (PURPLE, "upload", CORNER),
+    f"{SCENE}/common/ui4-stop.png": (NAVIGATE, "pause", CORNER),
+    f"{SCENE}/common/ui4-back.png": (NAVIGATE, "home", POPUP),
+    f"{SCENE}/common/ui4-replay.png": (PURPLE, "replay", POPUP),
+    f"{SCENE}/common/ui4-continue.png": (GO, "play", POPUP),
+    f"{SCENE}/common/ui2-editor.png": (WORK, "wrench", POPUP),
+    f"{SCENE}/common/ui7-icon-x.png": (DELETE, "close", CLOSE),
+    f"{SCENE}/level_select/close.png": (DELETE, "close", CLOSE),
+    f"{SCENE}/calculater/close.png": (DELETE, "close", CLOSE),
+}
+
+TAB_SIZE = (180, 260)  # its centre hangs 40 below the top edge of the screen, and hides 133 above it
+DOT_SIZE = 76
+
+
+def hand(color):
+    """A glove round the origin, pointing down."""
+    fingers = rect(-31, -36, 66, 54, color, 20) + rect(-20, -4, 21, 62, color, 11) + rect(-27, -56, 56, 16, color, 7)
+    knuckles = "".join(rect(x, -4, 16, length, color, 8) for x, length in ((4, 34), (21, 27)))
+    return fingers + knuckles + line("M-24 -18L-42 6", color, 19)
+
+
+def hand_tab(color):
+    """A tab that hangs from the top of the screen and asks to be pulled."""
+    outline = box_outline(-72, -200, 144, 308, 72)
+    rim = box_outline(-84, -200, 168, 320, 84)
+    tab = (at(0, 8, path(rim, INK, opacity=.24)) + path(rim, CREAM) + path(outline, dark(color, .22))
+           + at(0, -9, path(outline, color)) + line("M-59 -120V-8", light(color, .55), 7))
+    return Picture.centred(*TAB_SIZE, tab + at(3, 36, hand(dark(color, .28)), .92) + at(3, 31, hand(WHITE), .92))
+
+
+def page_dot(color, radius):
+    shine = disc(-radius * .3, -radius * .35, radius * .22, light(color, .6))
+    return Picture.centred(DOT_SIZE, DOT_SIZE, disc(0, 0, radius, color, **stroke(edge_of(color), 5)) + shine)
+
+
+def bake(out):
+    for name, (color, symbol, size) in BUTTONS.items():
+        out.picture(name, button(color, symbol, size))
+    out.picture("extlib/vesu_services/common/close.png", button(DELETE, "close", CLOSE))
+    out.picture(f"{SCENE}/common/ui1-shou.png", hand_tab(BLUE))
+    out.picture(f"{SCENE}/common/ui1-shou1.png", hand_tab(BLUE))
+    out.picture(f"{SCENE}/select/ui6-heidian-1.png", page_dot(ORANGE, 28))
+    out.picture(f"{SCENE}/select/ui6-heidian-2.png", page_dot(CREAM, 19))

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/display/group.h"
+#include "engine/display/rect_shape.h"
+
+namespace dz::ui {
+
+/// Adds an invisible rectangle that takes touches, on top of the parent's other children.
+inline RectShape& addTouchArea(Group& parent, Vec2 size, Vec2 center = {}) {
+    auto& area = parent.add<RectShape>(size);
+    area.setPosition(center);
+    area.setVisible(false);
+    area.setHitTestable(true);
+    return area;
+}
+
+}  // namespace dz::ui
