@@ -48,11 +48,11 @@ void startTween(TransitionManager* transMgr, DisplayObject& object, TweenOptions
 }
 
 void swing(DisplayObject& object, Vec2 restScale, Millis time, double amount, TransitionManager* transMgr) {
-    startTween(transMgr, object,
-               {.time = time,
-                .xScale = restScale.x + amount,
-                .yScale = restScale.y + amount,
-                .onComplete = [=, &object] { swing(object, restScale, time, -amount, transMgr); }});
+    startTween(
+        transMgr, object,
+        {.time = time, .xScale = restScale.x + amount, .yScale = restScale.y + amount, .onComplete = [=, &object] {
+             swing(object, restScale, time, -amount, transMgr);
+         }});
 }
 
 }  // namespace

@@ -20,7 +20,8 @@ bool bringIn(DisplayObject& object, const HideOptions& options) {
 }
 
 void sendOut(DisplayObject& object, const HideOptions& options, Millis time) {
-    objectTransOut(object, {.time = time, .x = options.xHide, .y = options.yHide, .onComplete = options.onHideComplete});
+    objectTransOut(object,
+                   {.time = time, .x = options.xHide, .y = options.yHide, .onComplete = options.onHideComplete});
     if (options.onHide) options.onHide();
 }
 

@@ -47,7 +47,8 @@ void Button::finished(const TouchEvent& event) {
     } else if (counts) {
         ui::logButtonAction(target());
         onRelease.emit(event);
-        std::erase_if(livePresses(), [&](const auto& other) { return !other || filter_.checkConflict(other->filter_); });
+        std::erase_if(livePresses(),
+                      [&](const auto& other) { return !other || filter_.checkConflict(other->filter_); });
     } else {
         onEnsure.emit(event);
     }
