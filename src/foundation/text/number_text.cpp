@@ -10,18 +10,18 @@
 namespace dz {
 namespace {
 
-/// Whole numbers below this are written out in full; the shortest form of 100000 would be "1e+05".
-constexpr double PLAIN_INTEGER_LIMIT = 1e15;
+/// Numbers between these are written out in full; the shortest form of 100000 would be "1e+05".
+constexpr double SMALLEST_PLAIN = 1e-4;
+constexpr double LARGEST_PLAIN = 1e15;
 
 }  // namespace
 
 std::string toText(double number) {
-    if (std::abs(number) < PLAIN_INTEGER_LIMIT && number == std::floor(number)) {
-        return std::to_string(static_cast<long long>(number));
-    }
+    if (number == 0) return "0";
+    const bool isPlain = std::abs(number) >= SMALLEST_PLAIN && std::abs(number) < LARGEST_PLAIN;
+    const auto format = isPlain ? std::chars_format::fixed : std::chars_format::scientific;
     std::array<char, 32> buffer;
-    const auto written = std::to_chars(buffer.begin(), buffer.end(), number, std::chars_format::general);
-    return {buffer.data(), written.ptr};
+    return {buffer.data(), std::to_chars(buffer.begin(), buffer.end(), number, format).ptr};
 }
 
 std::string toText(Vec2 point) {
