@@ -4,6 +4,7 @@
 
 #include "engine/display/group.h"
 #include "engine/physics/physics.h"
+#include "level/camera/camera_layer.h"
 
 namespace dz {
 namespace {
@@ -130,8 +131,8 @@ void LoaderManager::removeSelf2() {
         loader->removeSelf();
     }
     for (const auto& group : allLayers_) {
-        // A layer that is drawn through a target no longer lies in the layer group. It takes its target along.
-        if (group) group->removeSelf();
+        const auto* rendered = group ? group->find<RenderedLayer>() : nullptr;
+        if (rendered && rendered->renderTarget) rendered->renderTarget->removeSelf();
     }
     if (layer_) layer_->removeChildren();
     allSprites_.clear();

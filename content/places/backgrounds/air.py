@@ -76,6 +76,6 @@ def kite(colour):
 
 
 def rainbow(radius):
-    colours = ("#ff8f8f", "#ffbd7a", "#ffec8a", "#9fe596", "#8ccfff", "#bba5f5")
+    colours = ("#ffa6a6", "#ffcb94", "#fff0a0", "#b0eea6", "#9fd8ff", "#c9b8f8")
     bows = "".join(line(circle_outline(0, 0, radius - 20 - i * 36), colour, 38) for i, colour in enumerate(colours))
-    return Picture(2 * radius, radius, faded(.62, bows), -radius, -radius)
+    return Picture(2 * radius, radius, faded(.9, bows), -radius, -radius)

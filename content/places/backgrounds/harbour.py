@@ -85,7 +85,7 @@ def parasol(colour):
 
 def build():
     rng = random.Random(2)
-    scene = Background("bg4", ["#49b4f7", "#97e0fb", AIR], HORIZON)
+    scene = Background("bg2", ["#49b4f7", "#97e0fb", AIR], HORIZON)
     air.add_sun(scene, 2050, 280)
     air.add_clouds(scene).traveller(scene.art("gulls", air.gulls(), resolution=.7), [(2050, 640), (2300, 570), (2550, 700)], 9)
 

@@ -2,7 +2,7 @@
 import math
 import re
 
-from kit import (BROWN, CREAM, WHITE, YELLOW, around, at, box_outline, clipped, dark, disc, ellipse, gradient, light, line,
+from kit import (BROWN, CREAM, WHITE, YELLOW, around, at, box_outline, clipped, cut, dark, disc, ellipse, gradient, light, line,
                  mix, path, polygon, rect)
 from scenes.background import PERIOD
 
@@ -15,9 +15,12 @@ def hazed(drawing, air, distance):
     return re.sub(r"#[0-9a-f]{6}\b", lambda colour: mix(colour[0], air, distance), drawing)
 
 
-def mist(colour, top, bottom):
-    """Thickens from nothing to solid, to settle a layer's foot into the distance."""
-    return gradient(box_outline(0, top, PERIOD, bottom - top), (colour, 0), (colour, 1))
+def misty(drawing, colour, top, bottom):
+    """A drawing whose foot is lost in mist, which thickens from nothing at `top` to solid at `bottom`."""
+    mist = (gradient(box_outline(-PERIOD / 2, top, 2 * PERIOD, bottom - top), (colour, 0), (colour, 1))
+            + rect(-PERIOD / 2, bottom - 1, 2 * PERIOD, 1000, colour))
+    all_but_drawing = rect(-PERIOD, 0, 3 * PERIOD, 3000, "#000") + hazed(drawing, WHITE, 1)
+    return drawing + cut(mist, all_but_drawing)
 
 
 class Ridge:

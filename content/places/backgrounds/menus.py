@@ -6,7 +6,7 @@ from scenes.background import PERIOD, Background
 
 from . import air
 from .buildings import cottage, skyline, windmill, windmill_sails
-from .land import Ridge, bush, fence, fir, flower, hazed, mist, mountain, poplar, shaded, specks, tree
+from .land import Ridge, bush, fence, fir, flower, hazed, misty, mountain, poplar, shaded, specks, tree
 from .site import tower_crane
 
 DAY = "#e4f7ff"
@@ -51,13 +51,13 @@ def home():
     scene.sky.sprite(scene.art("rainbow", bow, resolution=.4), 1366, 950)
     air.add_sun(scene, 2330, 420)
     air.add_clouds(scene, drift=.4).traveller(scene.art("balloon", air.balloon("#ff7d72"), resolution=.7),
-                                              [(1150, 800), (1170, 710)], 6)
+                                              [(1750, 640), (1770, 550)], 6)
 
-    town = at(2750, 0, skyline(700, (260, 500), ["#aed6f5", "#bcdff8"], rng, 1380))
-    crane = at(2640, 1380, hazed(tower_crane(760, YELLOW, rect(-70, 0, 140, 60, "#ff8a7a", 10)), DAY, .35), .7)
+    town = at(2900, 0, skyline(700, (260, 500), ["#aed6f5", "#bcdff8"], rng, 1380))
+    crane = at(3000, 1380, hazed(tower_crane(760, YELLOW, rect(-70, 0, 140, 60, "#ff8a7a", 10)), DAY, .35), .7)
     peaks = "".join(at(x, 1400, mountain(width, height, "#a9cff2")) for x, width, height in
                     ((300, 1100, 430), (1000, 1300, 540), (3800, 900, 360)))
-    scene.layer("far", .05).band(peaks + town + crane + mist(DAY, 1080, 1500), 700, 1500, resolution=.5)
+    scene.layer("far", .05).band(misty(peaks + town + crane, DAY, 1080, 1400), 700, 1400, resolution=.5)
 
     middle = scene.layer("middle", .12)
     hills = Ridge(1390, (2, 50, .6), (3, 24, .1))
@@ -83,7 +83,7 @@ def course():
 
     peaks = "".join(at(x, 1600, mountain(width, height, "#a5dbe0")) for x, width, height in
                     ((300, 1300, 480), (1300, 1500, 620), (2400, 1200, 440), (3350, 1500, 580)))
-    scene.layer("far", .05, .1).band(peaks + mist("#f0fce8", 1250, 1700), 950, 1700, resolution=.5)
+    scene.layer("far", .05, .1).band(misty(peaks, "#f0fce8", 1250, 1600), 950, 1600, resolution=.5)
     hills = Ridge(1580, (2, 56, .1), (5, 18, .3))
     woods = (hills.plant(fir("#6cc49a"), *((x, .4 + x % 7 / 30) for x in (150, 260, 380, 1500, 1610, 2600, 2720, 2830, 3700)))
              + hills.plant(cottage(CREAM, "#f07f6a"), (900, .55), (3200, .5), sink=18) + hills.fill("#b4e69c", 12)
@@ -103,7 +103,7 @@ def gallery():
         sky.traveller(scene.art(f"kite{i}", air.kite(colour), resolution=.8), [(x, y), (x + 70, y - 60), (x + 150, y - 20)], 4 + i)
 
     ranges = Ridge(1380, (3, 70, .2), (7, 20, 0)).fill("#e6cfe0") + Ridge(1470, (2, 60, .7), (5, 24, .2)).fill("#efd0c4")
-    scene.layer("far", .05, .1).band(ranges + mist(EVENING, 1400, 1750), 1270, 1750, resolution=.4)
+    scene.layer("far", .05, .1).band(misty(ranges, EVENING, 1400, 1750), 1270, 1750, resolution=.4)
     hills = Ridge(1600, (2, 50, .35), (3, 22, .1))
     farm = (hills.plant(barn(), (1200, .6), sink=22) + hills.plant(poplar("#f0b45a"), (950, .5), (1030, .42), (2700, .5), (2790, .55))
             + hills.plant(cottage(CREAM, "#7d8fc9"), (3000, .5), sink=18) + fields(hills, "#f5dc8c", "#f0d27c"))

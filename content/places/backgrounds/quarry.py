@@ -7,7 +7,7 @@ from scenes.background import PERIOD, Background
 
 from . import air
 from .buildings import lattice, window
-from .land import Ridge, cactus, hazed, mist, rock, shaded, specks, streaks
+from .land import Ridge, cactus, hazed, misty, rock, shaded, specks, streaks
 
 AIR = "#ffe2b8"
 FLOOR_Y = 1420
@@ -87,13 +87,13 @@ def build():
         (420, 1, [(-380, 380, -150), (-250, 230, -480)]), (1180, .9, [(-260, 260, -170), (-70, 60, -620)]),
         (2050, .8, [(-520, 520, -140), (-380, 300, -330)]), (3000, 1, [(-330, 330, -190), (-190, 170, -560)]),
         (3680, .85, [(-280, 300, -150), (-40, 90, -470)])))
-    far.band(mesas + Ridge(1270, (6, 14, 0)).fill("#eab0a8") + mist(AIR, 900, 1500), 750, 1500, resolution=.5)
+    far.band(misty(mesas + Ridge(1270, (6, 14, 0)).fill("#eab0a8"), AIR, 900, 1500), 750, 1500, resolution=.5)
 
     middle = scene.layer("middle", .12)
     wheel = around(8, line("M0 0V-86", ORANGE, 9)) + line(circle_outline(0, 0, 86), ORANGE, 17) + disc(0, 0, 18, STEEL)
     middle.spinner(scene.art("wheel", Picture.centred(200, 200, hazed(wheel, AIR, .15))), 2700, FLOOR_Y - 580, 7)
-    terraces = cliff([(-620, 560, -190), (-500, 400, -400), (-330, 180, -570)], STONE,
-                     at(-70, -270, dinosaur(), .9) + at(330, 0, mine_mouth(), .8))
+    terraces = cliff([(-620, 560, -190), (-500, 400, -400), (-330, 220, -570)], STONE,
+                     at(-110, -250, dinosaur(), .85) + at(330, 0, mine_mouth(), .8))
     pit = (at(1080, FLOOR_Y, terraces) + at(1760, FLOOR_Y, conveyor()) + at(2700, FLOOR_Y, winding_tower())
            + at(3720, FLOOR_Y, stone_arch(STONE)) + Ridge(FLOOR_Y, (4, 10, 0)).fill("#f0b284"))
     middle.band(hazed(pit, AIR, .22), 790, 1720)

@@ -7,7 +7,7 @@ from scenes.background import PERIOD, Background
 
 from . import air
 from .buildings import PANE, lattice, skyline, window
-from .land import Ridge, hazed, mist, rock, shaded, specks, streaks
+from .land import Ridge, hazed, misty, rock, shaded, specks, streaks
 
 AIR = "#fdf6dc"
 YARD_Y = 1420
@@ -99,16 +99,16 @@ def barrier():
 
 def build():
     rng = random.Random(8)
-    scene = Background("bg3", ["#3fc3e6", "#9fe5ec", AIR], 1300)
-    air.add_sun(scene, 620, 300)
+    scene = Background("bg4", ["#3fc3e6", "#9fe5ec", AIR], 1300)
+    air.add_sun(scene, 1330, 290)
     sky = air.add_clouds(scene, shade="#dcf4f4")
     sky.traveller(scene.art("airship", air.airship("#ff9a5c"), resolution=.7), [(2950, 420), (2960, 380)], 5)
 
     far = scene.layer("far", .05)
-    cranes = "".join(at(x, 1350, hazed(tower_crane(900, STEEL, ""), "#aedde4", 1), (side * .62, .62))
+    cranes = "".join(at(x, 1350, hazed(tower_crane(900, STEEL, ""), "#8fcfdc", 1), (side * .62, .62))
                      for x, side in ((500, 1), (2150, -1), (3300, 1)))
-    far.band(cranes + skyline(PERIOD - 100, (220, 520), ["#b4e0e4", "#a8d9e2", "#c2e6e4"], rng, 1350)
-             + mist(AIR, 950, 1500), 660, 1500, resolution=.5)
+    towers = skyline(PERIOD - 100, (220, 520), ["#b4e0e4", "#a8d9e2", "#c2e6e4"], rng, 1350)
+    far.band(misty(cranes + towers, AIR, 950, 1500), 660, 1500, resolution=.5)
 
     middle = scene.layer("middle", .12)
     loads = (rect(-110, 0, 220, 30, RED, 5) + "".join(disc(x, 15, 5, light(RED)) for x in range(-90, 100, 36)),

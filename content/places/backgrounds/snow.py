@@ -8,7 +8,7 @@ from scenes.background import SCREEN_WIDTH, Background
 
 from . import air
 from .buildings import cottage, door, window
-from .land import TRUNK, Ridge, fir, hazed, mist, mountain, shaded, specks, streaks
+from .land import TRUNK, Ridge, fir, hazed, misty, mountain, shaded, specks, streaks
 
 AIR = "#e6d5f7"
 SNOW = "#f4f7ff"
@@ -80,7 +80,7 @@ def build():
     peaks = "".join(at(x, 1380, mountain(width, height, colour, "#fbeefb")) for x, width, height, colour in (
         (820, 1100, 560, "#aba4e4"), (2150, 1200, 600, "#aba4e4"), (3500, 1000, 520, "#aba4e4"), (200, 1300, 680, "#9799de"),
         (1480, 1500, 790, "#9799de"), (2850, 1400, 700, "#9799de")))
-    far.band(peaks + mist(AIR, 1020, 1380) + rect(0, 1378, 4098, 200, AIR), 560, 1560, resolution=.5)
+    far.band(misty(peaks + Ridge(1300, (4, 16, 0)).fill("#aba4e4"), AIR, 1020, 1400), 560, 1560, resolution=.5)
 
     middle = scene.layer("middle", .12)
     middle.landmark("cableway", Picture(1140, 720, hazed(cableway(), AIR, .1), CABLE[0][0] - 70, CABLE[1][1] - 20), 0, 0)
@@ -92,14 +92,14 @@ def build():
         (1900, .65, "#f0c47e", "#b0626a"), (3560, .7, "#e9907c", "#9a5f6a")))
     woods = slope.plant(fir("#5f9fb0", SNOW), *((x + rng.randint(-20, 20), rng.uniform(.4, .66)) for x in (
         60, 170, 290, 420, 530, 680, 1030, 1790, 2080, 2190, 2560, 2680, 2900, 3020, 3150, 3400, 3760, 3880, 3990)))
-    middle.band(hazed(woods + slope.plant(chapel(), (1410, .85)) + village + slope.fill("#dfe3fb", 14), AIR, .18), 860, 1720)
+    middle.band(hazed(woods + slope.plant(chapel(), (1410, .85)) + village + slope.fill("#d3d9f8", 14), AIR, .18), 860, 1720)
 
     near = scene.layer("near", .25)
-    back, front, drift = Ridge(1490, (2, 26, .7), (5, 10, .2)), Ridge(1580, (3, 20, .2)), "#e3ebfd"
+    back, front, drift = Ridge(1490, (2, 26, .7), (5, 10, .2)), Ridge(1580, (3, 20, .2)), "#dae4fb"
     fields = (back.plant(fir(snow=WHITE), (180, 1.1), (380, .8), (2200, 1), (3300, .75), (3480, 1.15), sink=26)
-              + back.fill("#eef2ff", 12) + back.plant(snowman(), (900, .9), sink=44) + back.plant(igloo(), (2780, .9), sink=40)
+              + back.fill("#e6ecfe", 12) + back.plant(snowman(), (900, .9), sink=44) + back.plant(igloo(), (2780, .9), sink=40)
               + back.plant(penguin(), 3010, (3085, .7), sink=52) + front.fill(drift, 12)
-              + streaks("#d0dcf8", 14, 1620, 1680, rng) + specks(path(star_outline(0, 0, 13, .3, 4), WHITE), 16, 1610, 1700, rng))
+              + streaks("#c8d5f5", 14, 1620, 1680, rng) + specks(path(star_outline(0, 0, 13, .3, 4), WHITE), 16, 1610, 1700, rng))
     near.floor(hazed(drift, AIR, .1), 1700)
     near.band(hazed(fields, AIR, .1), 1020, 1720, resolution=.75)
     return scene

@@ -7,7 +7,7 @@ from scenes.background import PERIOD, Background
 
 from . import air
 from .buildings import PANE, door, skyline, window
-from .land import LEAF, Ridge, bush, fence, flower, hazed, mist, poplar, shaded, specks, tree
+from .land import LEAF, Ridge, bush, fence, flower, hazed, misty, poplar, shaded, specks, tree
 
 AIR = "#dff4ff"
 STREET_Y = 1400
@@ -94,16 +94,16 @@ def houses(rng, left, right):
 
 def build():
     rng = random.Random(4)
-    scene = Background("bg2", ["#58bdff", "#9bd9ff", AIR], 1250)
+    scene = Background("bg3", ["#58bdff", "#9bd9ff", AIR], 1250)
     air.add_sun(scene, 2180, 330)
-    air.add_clouds(scene).traveller(scene.art("balloon", air.balloon("#ff7d72"), resolution=.7), [(1380, 470), (1400, 380)], 6)
+    air.add_clouds(scene).traveller(scene.art("balloon", air.balloon("#ff7d72"), resolution=.7), [(2050, 640), (2070, 550)], 6)
 
     far = scene.layer("far", .05)
     spire = (path(polygon([(-40, 0), (-12, -700), (12, -700), (40, 0)]), "#a9d0f2") + line("M0 -700V-880", "#a9d0f2", 9)
              + disc(0, -660, 64, "#a9d0f2") + rect(-64, -670, 128, 20, "#dff1ff", 10))
     far.landmark("spire", Picture(140, 900, spire, -70, -890), 1000, 1290, resolution=.5)
-    far.band(skyline(PERIOD - 100, (330, 640), ["#b0d8f5", "#a5cff1", "#bcdff8"], rng, 1350) + mist(AIR, 950, 1480),
-             620, 1480, resolution=.5)
+    towers = skyline(PERIOD - 100, (330, 640), ["#b0d8f5", "#a5cff1", "#bcdff8"], rng, 1350)
+    far.band(misty(towers, AIR, 950, 1480), 620, 1480, resolution=.5)
 
     middle = scene.layer("middle", .12)
     legs = line("M-170 470L0 0L170 470M-110 300H110", "#b9a7e8", 22)

@@ -1,0 +1,6 @@
+"""The props' pictures."""
+from . import SHELF
+
+
+def bake(out):
+    SHELF.bake(out)

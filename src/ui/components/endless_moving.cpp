@@ -1,0 +1,80 @@
+#include "ui/components/endless_moving.h"
+
+#include <algorithm>
+
+#include "config/layout.h"
+#include "engine/display/group.h"
+#include "engine/engine.h"
+#include "foundation/display/world.h"
+
+namespace dz {
+namespace {
+
+/// How far from the strip's end a recycled child lands, in gaps.
+constexpr double RECYCLED_GAPS = 1.5;
+
+/// A stretch along x, measured in the direction `way`.
+struct Span {
+    Span(const Rect& box, double way) : from(way > 0 ? box.xMin : -box.xMax), to(from + box.width()) {}
+
+    double from;
+    double to;
+};
+
+Rect boxInParent(const DisplayObject& object) {
+    return object.boundsThrough(object.transform()).value_or(Rect::at(object.position()));
+}
+
+Group& asStrip(DisplayObject& target) {
+    require(target.asGroup(), "EndlessMoving component must be add to a displayGroupObject");
+    require(target.asGroup()->numChildren() >= 2, "the endless strip {} needs at least two pieces", target.name());
+    return *target.asGroup();
+}
+
+}  // namespace
+
+EndlessMoving::EndlessMoving(DisplayObject& target, EndlessMovingOptions options)
+    : window(layout().SCREEN_BOUNDS), target_(asStrip(target)), options_(std::move(options)) {
+    for (DisplayObject& child : target_.children()) {
+        if (Group* group = child.asGroup()) display::resetGroupCenter(*group);
+    }
+    gap_ = boxInParent(target_.child(1)).xMin - boxInParent(target_.child(0)).xMax;
+    enable();
+}
+
+void EndlessMoving::enable() {
+    frameListener_ = engine().onFrame(target_, [this] { enterFrame(); });
+}
+
+void EndlessMoving::enterFrame() {
+    for (const double way : {1.0, -1.0}) {
+        // The limit is for a strip that has been thrown very far; it catches up over the next frames.
+        for (int moves = 0; moves < 2 * target_.numChildren() && recycle(way);) ++moves;
+    }
+    if (const Group* parent = target_.parent(); parent && options_.speed != 0) {
+        const double step = std::abs(options_.speed) * options_.direction;
+        target_.translate({parent->contentToLocal({step, 0}).x - parent->contentToLocal({}).x, 0});
+    }
+    if (options_.onUpdate) options_.onUpdate();
+}
+
+/// Moves the hindmost child to the front end, if it is out of sight and the front has less in reserve than the back.
+/// With a reserve on both sides no gap shows when the camera moves the strip later in the frame.
+bool EndlessMoving::recycle(double way) {
+    const std::optional<Rect> bounds = target_.localBounds();
+    if (!bounds) return false;
+    DisplayObject* hindmost = &target_.child(0);
+    for (DisplayObject& child : target_.children()) {
+        if (Span(boxInParent(child), way).to < Span(boxInParent(*hindmost), way).to) hindmost = &child;
+    }
+
+    const Rect seen =
+        Rect::at(target_.contentToLocal(window.topLeft())).including(target_.contentToLocal(window.bottomRight()));
+    const Span screen(seen, way), strip(*bounds, way), piece(boxInParent(*hindmost), way);
+    const double reserveBehind = screen.from - (piece.to + gap_);
+    if (reserveBehind <= std::max(strip.to - screen.to, 0.0)) return false;
+    hindmost->translate({way * (strip.to + RECYCLED_GAPS * gap_ - piece.from), 0});
+    return true;
+}
+
+}  // namespace dz
