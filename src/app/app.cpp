@@ -3,15 +3,18 @@
 #include "app/back_key.h"
 #include "app/housekeeping.h"
 #include "app/registries/registries.h"
+#include "app/unhandled_errors.h"
 #include "config/app_config.h"
 #include "config/asset_paths.h"
 #include "config/platform.h"
+#include "engine/engine.h"
 #include "engine/time/timers.h"
-#include "foundation/debug/memory_usage.h"
 #include "foundation/log.h"
+#include "foundation/debug/memory_usage.h"
 #include "foundation/storage/assets_manager.h"
 #include "foundation/touch/touch_record.h"
 #include "shell/app_hooks.h"
+#include "shell/capture_screen.h"
 #include "shell/logo.h"
 #include "shell/notices/storage_status.h"
 #include "shell/scene/scene_manager.h"
@@ -25,11 +28,18 @@ constexpr Millis LOGO_HEAD_START = 100ms;
 
 }  // namespace
 
-App::App(AppOptions options) : options_(std::move(options)), gate_([this] { showLogo(); }) {
+App::App(AppOptions options)
+    : options_(std::move(options)), gate_([this] { storage_status::check(*this, [this] { showLogo(); }); }) {
     fillRegistries();
 }
 
 App::~App() {
+    expire();
+    // An error must not leave a destructor.
+    const Subscription logErrors = engine().onUnhandledError.connect([](const std::string& message) {
+        logger().error("while closing: " + message);
+        return true;
+    });
     sceneManager().close();
     logo::removeAtOnce();
 }
@@ -38,13 +48,14 @@ void App::showLogo() {
     screenFrame();
     assets().openArchive();
     logo::create();
-    timers().after(*this, LOGO_HEAD_START, [this] { configure(); });
+    timers().after(*this, LOGO_HEAD_START, [this] { storage_status::check(*this, [this] { configure(); }); });
 }
 
 void App::configure() {
     logger().setDebugMode(appConfig().debug);
     touchRecordMgr().start();
     appHooks();
+    handleBackKey(*this);
     prepareInstall();
 }
 
@@ -53,6 +64,7 @@ void App::prepareInstall() {
     appConfig().network.installId = loadInstallId().id;
     emptyTemporaryFolder();
     carryOutPendingDeletions();
+    if (!pf().isSimulator()) reportUnhandledErrors(*this);
     openFirstScene();
 }
 
@@ -62,6 +74,9 @@ void App::openFirstScene() {
         sceneManager().gotoScene(*options_.firstScene);
     } else if (sceneManager().has(scene_name::HOME)) {
         sceneManager().gotoScene(scene_info::home(), scene_transition::forward());
+    }
+    if (pf().isSimulator() || pf().isAndroidCard()) {
+        captureScreen_ = std::make_unique<CaptureScreen>(sound("/camera.mp3"));
     }
     hasStarted_ = true;
 }

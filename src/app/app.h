@@ -34,6 +34,7 @@ private:
 
     AppOptions options_;
     StartGate gate_;
+    std::unique_ptr<CaptureScreen> captureScreen_;
     bool hasStarted_ = false;
 };
 

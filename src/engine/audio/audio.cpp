@@ -38,6 +38,7 @@ Audio::Audio() : output_(std::make_unique<SilentOutput>()) {
 }
 
 void Audio::setOutput(std::unique_ptr<AudioOutput> output) {
+    if (!output) return;
     stopAll();
     output_ = std::move(output);
 }

@@ -43,7 +43,7 @@ public:
 
     /// Silent, until it is given another output.
     Audio();
-    /// Call it before any sound is loaded.
+    /// Call it before any sound is loaded. Null changes nothing.
     void setOutput(std::unique_ptr<AudioOutput> output);
     AudioOutput& output() { return *output_; }
 

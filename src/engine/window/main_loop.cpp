@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "engine/audio/audio.h"
 #include "engine/engine.h"
 #include "engine/render/renderer.h"
 #include "engine/window/event_pump.h"
@@ -43,7 +44,7 @@ void runFrames(Window& window) {
 
 }  // namespace
 
-int runInWindow(const std::string& title, const Callback& start) {
+int runInWindow(const std::string& title, const std::function<std::unique_ptr<Owner>()>& start) {
     try {
         std::unique_ptr<Window> window = Window::open(title);
         const auto [width, height] = window->pixelSize();
@@ -53,7 +54,8 @@ int runInWindow(const std::string& title, const Callback& start) {
 
         Engine engine({.device = device, .directories = Directories::standard()});
         renderer().useWindow(std::move(window));
-        start();
+        audio().setOutput(openSpeakers());
+        const std::unique_ptr<Owner> app = start();
         runFrames(*renderer().window());
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {

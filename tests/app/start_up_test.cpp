@@ -1,0 +1,222 @@
+#include "app/unhandled_errors.h"
+#include "app/housekeeping.h"
+#include "config/app_config.h"
+#include "engine/dialogs/alert.h"
+#include "engine/input/keys.h"
+#include "engine/platform/host.h"
+#include "engine/time/timers.h"
+#include "foundation/storage/data.h"
+#include "foundation/storage/file_util.h"
+#include "shell/app_hooks.h"
+#include "shell/capture_screen.h"
+#include "shell/logo.h"
+#include "shell/notices/error_reports.h"
+#include "shell/notices/notices.h"
+#include "support/app/app_test.h"
+#include "support/engine/played_sounds.h"
+
+namespace dz {
+namespace {
+
+class StartUpTest : public AppTest {
+protected:
+    /// With a bare scene in the home scene's place, so that start-up is all that runs.
+    void launchBare() {
+        launch();
+        sceneManager().add<MyScene>(scene_name::HOME);
+    }
+    void startBare() {
+        launchBare();
+        ASSERT_TRUE(waitForScene(scene_name::HOME));
+    }
+    /// Frames until the logo is up.
+    int framesToLogo() {
+        const auto start = engine().frame();
+        EXPECT_TRUE(waitUntil(logo::isShown));
+        return static_cast<int>(engine().frame() - start);
+    }
+};
+
+TEST_F(StartUpTest, ADesktopShowsTheLogoAtOnceAndThenTheHomeScene) {
+    launchBare();
+    EXPECT_EQ(framesToLogo(), 1);
+    EXPECT_FALSE(sceneManager().current());
+    wait(100ms);
+    EXPECT_EQ(sceneManager().currentName(), scene_name::HOME);
+}
+
+TEST_F(StartUpTest, AHandheldWaitsForItsResizeOrHalfASecond) {
+    restartEngine(*Device::named("phone"));
+    launchBare();
+    EXPECT_EQ(framesToLogo(), 31);
+
+    restartEngine(*Device::named("phone"));
+    launchBare();
+    step(5);
+    engine().resize(1600, 720);
+    EXPECT_EQ(framesToLogo(), 1);
+
+    restartEngine(*Device::named("ipad"));
+    launchBare();
+    engine().post(SystemEvent::Suspend);
+    wait(2s);
+    EXPECT_FALSE(logo::isShown());
+    engine().post(SystemEvent::Resume);
+    EXPECT_EQ(framesToLogo(), 31);
+}
+
+TEST_F(StartUpTest, ANearlyFullHandheldIsWarnedTwiceInItsLanguage) {
+    const std::tuple<Platform, std::int64_t, int> cases[] = {
+        {Platform::Android, 200, 2}, {Platform::Ios, 201, 0}, {Platform::Ohos, 1, 0}, {Platform::Win32, 1, 0}};
+    for (const auto& [platform, megabytes, expected] : cases) {
+        restartEngine({.platform = platform, .language = "de", .freeSpace = megabytes << 20});
+        launchBare();
+        int notices = 0;
+        for (; waitUntil([] { return Alert::topmost(); }, 2s); ++notices) {
+            EXPECT_THAT(Alert::topmost()->options().message, testing::StartsWith("There is not enough space"));
+            wait(1s);
+            EXPECT_FALSE(app->hasStarted());
+            // Dismissing the notice goes on as its button does.
+            Alert::topmost()->answer(notices == 0 ? 0 : Alert::DISMISSED);
+            step();
+        }
+        EXPECT_EQ(notices, expected) << megabytes;
+        EXPECT_TRUE(app->hasStarted());
+    }
+    EXPECT_EQ(storageHint().size(), 43u);
+    EXPECT_EQ(saveHint().size(), 43u);
+}
+
+TEST_F(StartUpTest, TheBackKeyAsksToExitOnAnAndroidHomeSceneOnly) {
+    const auto pressBack = [this] {
+        engine().post(SystemEvent::BackKey);
+        step();
+        return Alert::topmost();
+    };
+    startBare();
+    EXPECT_FALSE(pressBack());
+
+    restartEngine(*Device::named("phone"));
+    startBare();
+    ASSERT_TRUE(pressBack());
+    Alert::topmost()->answer(0);
+    sceneManager().add<MyScene>("other");
+    sceneManager().gotoScene(SceneInfo("other"));
+    step(2);
+    EXPECT_FALSE(pressBack() || engine().hasExited());
+
+    sceneManager().gotoScene(scene_info::home());
+    ASSERT_TRUE(pressBack());
+    Alert::topmost()->answer(1);
+    step(2);
+    EXPECT_TRUE(engine().hasExited());
+}
+
+TEST_F(StartUpTest, TheScreenIsCapturedByKeyInTheSimulatorAndAtTheCardHostsRequest) {
+    const auto pictures = [] {
+        return file_util::getFilesInDirectory("", Directory::Pictures).value_or(std::vector<std::string>()).size();
+    };
+    restartEngine(*Device::named("simulator"));
+    startBare();
+    std::vector<size_t> picturesAtSignals;
+    for (const auto signal : {CaptureScreen::SIG_START, CaptureScreen::SIG_END}) {
+        scene().signals.registerListener(signal, owner, [&] { picturesAtSignals.push_back(pictures()); });
+    }
+    keys().send({.keyName = "q"});
+    keys().send({.keyName = "q", .isCtrlDown = true});
+    EXPECT_THAT(picturesAtSignals, testing::ElementsAre(0, 1));
+
+    restartEngine({.platform = Platform::Android, .preferences = {{"isAndroidCard", "true"}}});
+    startBare();
+    keys().send({.keyName = "q", .isCtrlDown = true});
+    host().onEvent.emit({"ANDROID_CAPTURE_SCREEN"});
+    EXPECT_EQ(pictures(), 2u);
+    EXPECT_THAT(playedSounds(), testing::ElementsAre("camera"));
+}
+
+TEST_F(StartUpTest, TheInstallIdIsMadeOnceAndKeptEnciphered) {
+    data().write("install_id", R"("V1old")");
+    startBare();
+    const std::string id = appConfig().network.installId;
+    EXPECT_THAT(id, testing::MatchesRegex("V2300[56][0-9]{4}[0-9a-f]{32}_UV2"));
+    restartEngine();
+    EXPECT_FALSE(loadInstallId().isFirstInstall);
+    EXPECT_EQ(loadInstallId().id, id);
+
+    data().deleteCompatibly("install_id");
+    data().write("install_id", R"("V2plain")");
+    EXPECT_EQ(loadInstallId().id, "V2plain");
+    EXPECT_FALSE(file_util::exists("install_id"));
+    EXPECT_EQ(loadInstallId().id, "V2plain");
+}
+
+TEST_F(StartUpTest, RemovesTemporaryFilesAndDeletedVehiclesAndNothingElse) {
+    for (const std::string name : {"a", "b", "kept"}) {
+        file_util::makeDirP("data/" + name);
+        file_util::write("data/" + name + "/data.json", "{}");
+    }
+    file_util::makeDirP("deep/down", Directory::Temporary);
+    file_util::write("deep/down/file", "x", Directory::Temporary);
+    data().save("delete.data", Json::array({"a", "gone", "", ".", "..", "/", 7, "b"}));
+    startBare();
+    EXPECT_THAT(*file_util::getFilesInDirectory("data"), testing::ElementsAre("kept"));
+    EXPECT_TRUE(file_util::exists("data/kept/data.json"));
+    EXPECT_TRUE(data().load("delete.data").empty());
+    EXPECT_TRUE(std::filesystem::is_empty(engine().directories().temporary));
+}
+
+TEST_F(StartUpTest, CanBeBuiltAndDestroyedAgainOnOneEngineAtAnyPoint) {
+    for (const int frames : {0, 1, 8, 60}) {
+        launchBare();
+        step(frames);
+        EXPECT_EQ(app->hasStarted(), frames >= 8);
+        app.reset();
+        wait(1s);
+        EXPECT_FALSE(logo::isShown() || sceneManager().current());
+        EXPECT_EQ(timers().activeCount() + tweens().activeCount(), 0);
+    }
+}
+
+TEST_F(StartUpTest, SystemEventsReachTheHooksInOrder) {
+    startBare();
+    std::string heard;
+    appHooks().onResumeCustom.connect(owner, [&] { heard += "custom "; });
+    appHooks().onResume.connect(owner, [&] { heard += "resume "; });
+    appHooks().onSuspend.connect(owner, [&] { heard += "suspend "; });
+    engine().post(SystemEvent::Suspend);
+    engine().post(SystemEvent::Resume);
+    step();
+    EXPECT_EQ(heard, "suspend resume custom ");
+}
+
+TEST_F(StartUpTest, AnUnhandledErrorIsReportedWithWhereAndAfterWhat) {
+    for (const bool isSimulator : {false, true}) {
+        restartEngine({.platform = Platform::Android, .isSimulator = isSimulator, .freeSpace = 512 << 20});
+        startBare();
+        std::string report;
+        errorReports().onReport.connect(
+            owner, [&](const std::string& content, const std::string& detail) { report += content + "|" + detail; });
+        appConfig().errorMsg = "saving";
+        appConfig().pushAction("bttn go");
+        timers().every(owner, 0ms, [](const TimerEvent&) { fail("oops"); });
+        EXPECT_THROW(step(), Error);
+        EXPECT_THROW(step(), Error);
+        EXPECT_EQ(report, isSimulator ? ""
+                                      : "oops|SceneName: app/ui/scene_home\nGlobal errorMsg:saving\nFreeSpace:512\n"
+                                        "ActionQueue:\nbttn go\n");
+    }
+}
+
+TEST_F(StartUpTest, InAWindowAnErrorIsShownBeforeItEndsTheApp) {
+    showUnhandledErrors(owner);
+    timers().every(owner, 0ms, [](const TimerEvent&) { fail("oops"); }, 3);
+    step(5);
+    ASSERT_TRUE(Alert::topmost());
+    EXPECT_EQ(Alert::topmost()->options().message, "oops");
+    Alert::topmost()->answer(0);
+    EXPECT_THAT([this] { step(); }, testing::ThrowsMessage<Error>("oops"));
+    EXPECT_FALSE(Alert::topmost());
+}
+
+}  // namespace
+}  // namespace dz
