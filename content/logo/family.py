@@ -1,5 +1,5 @@
 """The maker's mark, shown on white while the app starts."""
-from kit import BLUE, GREEN, ORANGE, RED, YELLOW, Picture, at, block, dark, edge_of, light, line
+from kit import BLUE, GREEN, ORANGE, RED, Picture, at, dark, edge_of, light, line
 
 WIDTH, HEIGHT = 369, 161  # content units
 SHARPNESS = 2  # pixels to a unit
@@ -12,7 +12,7 @@ LETTERS = (
     (206, -2, GREEN, "M46 -63C28 -77 1 -68 2 -52C3 -33 49 -39 49 -18C49 2 18 5 0 -8"),
     (289, 2, BLUE, "M0 -68V-28C0 10 56 10 56 -30M56 -68V0"),
 )
-BASELINE = 139
+BASELINE = 133
 
 
 def letter(outline, color):
@@ -21,13 +21,7 @@ def letter(outline, color):
             + at(-3, -4, line(outline, light(color, .55), 4, stroke_dasharray="16 900")))
 
 
-def brick():
-    """A toy brick, bouncing along the top of the word."""
-    studs = "".join(block(x, -34, 30, 26, YELLOW, radius=7) for x in (-44, 14))
-    return studs + block(-60, -18, 120, 56, YELLOW, radius=10)
-
-
 def bake(out):
     word = "".join(at(left, BASELINE, letter(outline, color), angle=tilt) for left, tilt, color, outline in LETTERS)
-    logo = Picture(WIDTH, HEIGHT, word + at(186, 28, brick(), scale=.52, angle=-12))
+    logo = Picture(WIDTH, HEIGHT, word)
     out.picture("assets/images/logo/logo.png", logo.scaled(SHARPNESS))
