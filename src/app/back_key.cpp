@@ -14,7 +14,7 @@ constexpr int YES_BUTTON = 1;
 void askToExit(const Owner& owner) {
     using language_helper::translate;
     AlertOptions question{.message = translate(alert_text::CONTENT),
-                   .buttons = {translate(alert_text::NO), translate(alert_text::YES)}};
+                          .buttons = {translate(alert_text::NO), translate(alert_text::YES)}};
     showAlert(owner, std::move(question), [](int answer) {
         if (answer == YES_BUTTON) engine().requestExit();
     });

@@ -1,5 +1,5 @@
-#include "app/unhandled_errors.h"
 #include "app/housekeeping.h"
+#include "app/unhandled_errors.h"
 #include "config/app_config.h"
 #include "engine/dialogs/alert.h"
 #include "engine/input/keys.h"
@@ -209,7 +209,8 @@ TEST_F(StartUpTest, AnUnhandledErrorIsReportedWithWhereAndAfterWhat) {
 
 TEST_F(StartUpTest, InAWindowAnErrorIsShownBeforeItEndsTheApp) {
     showUnhandledErrors(owner);
-    timers().every(owner, 0ms, [](const TimerEvent&) { fail("oops"); }, 3);
+    timers().every(
+        owner, 0ms, [](const TimerEvent&) { fail("oops"); }, 3);
     step(5);
     ASSERT_TRUE(Alert::topmost());
     EXPECT_EQ(Alert::topmost()->options().message, "oops");

@@ -4,6 +4,8 @@
 
 namespace dz {
 
-Host& host() { return engine().service<Host>(); }
+Host& host() {
+    return engine().service<Host>();
+}
 
 }  // namespace dz

@@ -24,6 +24,11 @@ PixelSize initialSize() {
 }  // namespace
 
 std::unique_ptr<Window> Window::open(const std::string& title) {
+#ifdef __linux__
+    // Asked first, because looking for a Wayland display with none of these set prints a complaint of its own.
+    require(SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("XDG_RUNTIME_DIR"),
+            "there is no display to open a window on");
+#endif
     auto window = std::make_unique<Window>(true);
     // With no display, SDL falls back on drivers that show nothing.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
