@@ -9,9 +9,8 @@
 namespace dz::language_helper {
 namespace {
 
-/// Drops script and region from an interface language such as "zh_Hans_CN"; only Chinese keeps its script.
-std::string simplified(std::string code) {
-    std::ranges::transform(code, code.begin(), [](unsigned char c) { return std::tolower(c); });
+/// Drops script and region from an interface language such as "zh_hans_cn"; only Chinese keeps its script.
+std::string simplified(const std::string& code) {
     const std::string language = code.substr(0, code.find('_'));
     if (language != "zh") return language;
     return code.starts_with("zh_hans") ? "zh_hans" : "zh_hant";
@@ -22,7 +21,12 @@ std::string simplified(std::string code) {
 std::string getCurrent() {
     std::string code = engine().device().language;
     std::ranges::replace(code, '-', '_');
-    return pf().isIos() || pf().isSimulator() ? simplified(std::move(code)) : code;
+    const bool isInterfaceLanguage = pf().isIos() || pf().isSimulator();
+    // A desktop's "zh-Hans" must find the tables' "zh_hans".
+    if (isInterfaceLanguage || pf().isDesktop()) {
+        std::ranges::transform(code, code.begin(), [](unsigned char c) { return std::tolower(c); });
+    }
+    return isInterfaceLanguage ? simplified(code) : code;
 }
 
 std::string translate(TextTable table) {

@@ -52,6 +52,7 @@ TEST_F(ConfigTest, LanguageCodes) {
     const std::tuple<Platform, const char*, const char*> cases[] = {
         {Ios, "zh-Hans-CN", "zh_hans"}, {Ios, "zh-Hant-TW", "zh_hant"}, {Ios, "zh-HK", "zh_hant"},
         {Ios, "ZH", "zh_hant"},         {Ios, "pt-BR", "pt"},           {Android, "pt-BR", "pt_BR"},
+        {Win32, "zh-Hans", "zh_hans"},
     };
     for (const auto& [platform, language, code] : cases) {
         restartEngine({.platform = platform, .language = language});
