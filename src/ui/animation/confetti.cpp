@@ -49,7 +49,8 @@ void Confetti::update() {
 void Confetti::addScrap() {
     Random& random = engine().random();
     auto& picture = images().newImageRect(*this, fmt::format("{}{}.png", prefix_, random.integer(1, PICTURE_COUNT)));
-    const int x = random.integer(static_cast<int>(layout().L) - START_OVERHANG, static_cast<int>(layout().R) + START_OVERHANG);
+    const int x =
+        random.integer(static_cast<int>(layout().L) - START_OVERHANG, static_cast<int>(layout().R) + START_OVERHANG);
     picture.setPosition({static_cast<double>(x), layout().T - START_HEIGHT});
     scraps_.push_back({picture, randomDrift(), random.integer(-MOST_TURN_STEPS, MOST_TURN_STEPS) * TURN_STEP});
     ++madeCount_;

@@ -21,13 +21,15 @@ std::string baseName(std::string path) {
 class Decoder {
 public:
     explicit Decoder(const JsonReader& document)
-        : contentSize{document["contentWidth"].number(CONTENT_SIZE.x), document["contentHeight"].number(CONTENT_SIZE.y)},
+        : contentSize{document["contentWidth"].number(CONTENT_SIZE.x),
+                      document["contentHeight"].number(CONTENT_SIZE.y)},
           isInFileOrder_(document["version"].isPresent()) {}
 
     std::vector<LayoutElement> decodeList(const JsonReader& list) const {
         std::vector<JsonReader> layers = list.required().items();
         if (!isInFileOrder_) {
-            std::ranges::stable_sort(layers, std::greater(), [](const auto& layer) { return layer["order"].number(0); });
+            std::ranges::stable_sort(layers, std::greater(),
+                                     [](const auto& layer) { return layer["order"].number(0); });
         }
         std::vector<LayoutElement> elements;
         for (const JsonReader& layer : layers) elements.push_back(decodeElement(layer));
