@@ -34,26 +34,25 @@ Group& asStrip(DisplayObject& target) {
 }  // namespace
 
 EndlessMoving::EndlessMoving(DisplayObject& target, EndlessMovingOptions options)
-    : window(layout().SCREEN_BOUNDS), target_(asStrip(target)), options_(std::move(options)) {
-    for (DisplayObject& child : target_.children()) {
+    : Component(target), window(layout().SCREEN_BOUNDS), strip_(asStrip(target)), options_(std::move(options)) {
+    for (DisplayObject& child : strip_.children()) {
         if (Group* group = child.asGroup()) display::resetGroupCenter(*group);
     }
-    gap_ = boxInParent(target_.child(1)).xMin - boxInParent(target_.child(0)).xMax;
-    enable();
+    gap_ = boxInParent(strip_.child(1)).xMin - boxInParent(strip_.child(0)).xMax;
 }
 
 void EndlessMoving::enable() {
-    frameListener_ = engine().onFrame(target_, [this] { enterFrame(); });
+    frameListener_ = engine().onFrame(strip_, [this] { enterFrame(); });
 }
 
 void EndlessMoving::enterFrame() {
     for (const double way : {1.0, -1.0}) {
         // The limit is for a strip that has been thrown very far; it catches up over the next frames.
-        for (int moves = 0; moves < 2 * target_.numChildren() && recycle(way);) ++moves;
+        for (int moves = 0; moves < 2 * strip_.numChildren() && recycle(way);) ++moves;
     }
-    if (const Group* parent = target_.parent(); parent && options_.speed != 0) {
+    if (const Group* parent = strip_.parent(); parent && options_.speed != 0) {
         const double step = std::abs(options_.speed) * options_.direction;
-        target_.translate({parent->contentToLocal({step, 0}).x - parent->contentToLocal({}).x, 0});
+        strip_.translate({parent->contentToLocal({step, 0}).x - parent->contentToLocal({}).x, 0});
     }
     if (options_.onUpdate) options_.onUpdate();
 }
@@ -61,15 +60,15 @@ void EndlessMoving::enterFrame() {
 /// Moves the hindmost child to the front end, if it is out of sight and the front has less in reserve than the back.
 /// With a reserve on both sides no gap shows when the camera moves the strip later in the frame.
 bool EndlessMoving::recycle(double way) {
-    const std::optional<Rect> bounds = target_.localBounds();
+    const std::optional<Rect> bounds = strip_.localBounds();
     if (!bounds) return false;
-    DisplayObject* hindmost = &target_.child(0);
-    for (DisplayObject& child : target_.children()) {
+    DisplayObject* hindmost = &strip_.child(0);
+    for (DisplayObject& child : strip_.children()) {
         if (Span(boxInParent(child), way).to < Span(boxInParent(*hindmost), way).to) hindmost = &child;
     }
 
     const Rect seen =
-        Rect::at(target_.contentToLocal(window.topLeft())).including(target_.contentToLocal(window.bottomRight()));
+        Rect::at(strip_.contentToLocal(window.topLeft())).including(strip_.contentToLocal(window.bottomRight()));
     const Span screen(seen, way), strip(*bounds, way), piece(boxInParent(*hindmost), way);
     const double reserveBehind = screen.from - (piece.to + gap_);
     if (reserveBehind <= std::max(strip.to - screen.to, 0.0)) return false;

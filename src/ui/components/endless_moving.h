@@ -1,14 +1,8 @@
 #pragma once
 
-#include <optional>
-
-#include "engine/core/rect.h"
-#include "engine/core/ticket.h"
+#include "ui/components/component.h"
 
 namespace dz {
-
-class DisplayObject;
-class Group;
 
 struct EndlessMovingOptions {
     /// Content units a frame.
@@ -20,15 +14,16 @@ struct EndlessMovingOptions {
 };
 
 /// Turns a group of side-by-side children into an endless strip: those that have left the screen on one side go to the
-/// other end, whoever moves the group. It is attached to that group, `strip.attach<EndlessMoving>(strip, options)`, and
-/// runs from then on.
-class EndlessMoving {
+/// other end, whoever moves the group.
+class EndlessMoving : public Component {
 public:
+    using Options = EndlessMovingOptions;
+
     /// Throws unless the target is a group of two or more. The gap between the first two sets the spacing.
     explicit EndlessMoving(DisplayObject& target, EndlessMovingOptions options = {});
 
-    void enable();
-    void disable() { frameListener_.cancel(); }
+    void enable() override;
+    void disable() override { frameListener_.cancel(); }
     bool isEnabled() const { return frameListener_.isActive(); }
 
     /// What the strip has to cover, in content coordinates: the screen, unless the strip is drawn into a canvas.
@@ -38,7 +33,7 @@ private:
     void enterFrame();
     bool recycle(double way);
 
-    Group& target_;
+    Group& strip_;
     EndlessMovingOptions options_;
     double gap_ = 0;
     Subscription frameListener_;

@@ -31,10 +31,12 @@ protected:
     /// Ended or cancelled. The focus has been released.
     virtual void finished(const TouchEvent&) {}
 
+    /// Gives up the fingers, for someone else to take.
+    void letGo();
+
 private:
     bool touch(const TouchEvent& event);
     bool follows(const TouchEvent& event) const;
-    void letGo();
 
     Handle<DisplayObject> surface_;
     Subscription listener_;

@@ -17,7 +17,8 @@ class JsonReader;
 /// What the designer has written into a layer's name, as in "close;button=1;anchor=R,T".
 class LayerSetting {
 public:
-    explicit LayerSetting(std::string_view layerName = {});
+    LayerSetting() = default;
+    explicit LayerSetting(std::string_view layerName);
 
     std::optional<std::string> get(std::string_view key) const;
     bool has(std::string_view key) const { return values_.contains(key); }
