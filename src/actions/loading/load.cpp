@@ -9,6 +9,7 @@
 #include "level/load_level2.h"
 #include "level/loader_manager.h"
 #include "level/trigger/parser.h"
+#include "ui/popups/loading.h"
 
 namespace dz {
 namespace {
@@ -50,6 +51,8 @@ class Load final : public LevelAction {
         if (!loading_) return change(ctx);
 
         runOrElse(onStart_, "disable_ctrl", ctx);
+        // Not the curtain's own callback, which never comes when one is up already.
+        loading().start();
         after(CURTAIN_LEAD, [this, &ctx] { change(ctx); });
     }
 
@@ -59,6 +62,8 @@ class Load final : public LevelAction {
     }
 
     void change(LevelContext& ctx) const {
+        // The root's timer, since the new level may itself have given way by then.
+        if (loading_) timers().after(ctx.root(), CURTAIN_STAY, [] { loading().destroy(); });
         if (clear_) ctx.onClearBefore();
         build(ctx.newSubLevel(target().object.get()));
         if (loading_) runOrElse(onComplete_, "enable_ctrl", ctx);

@@ -4,6 +4,7 @@ namespace dz {
 
 void fillRegistries() {
     // One line for each table.
+    registerActions();
     registerScenes();
 }
 

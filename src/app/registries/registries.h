@@ -3,6 +3,7 @@
 // The tables through which lower layers reach what lies above them by name. Each has a file of its own in this folder.
 namespace dz {
 
+void registerActions();
 void registerScenes();
 
 /// Fills them all. Doing so again does no harm.

@@ -6,6 +6,7 @@
 #include "level/action/action_registry.h"
 #include "level/context/root_context.h"
 #include "level/godot/godot_loader.h"
+#include "level/godot/godot_node.h"
 #include "level/host/mini_game_base.h"
 #include "level/host/vehicle.h"
 
@@ -90,6 +91,11 @@ std::vector<int> randomSomeUnique(int low, int high, int count, std::vector<int>
 DisplayObject* findLevelObject(const LevelContext& ctx, const std::string& name, const GodotLoader* loader) {
     const Value resolved = getVariable(ctx, name);
     return loader && resolved.isPlain() ? loader->spriteWithUniqueName(resolved.toText()) : nullptr;
+}
+
+DisplayObject* findLevelNode(const LevelContext& ctx, const std::string& name, const GodotLoader* loader) {
+    const Value resolved = getVariable(ctx, name);
+    return loader && resolved.isPlain() ? loader->nodeWithUniqueName(resolved.toText()) : nullptr;
 }
 
 LevelContext* findContext(const LevelContext& ctx, const std::string& name, const GodotLoader* loader) {

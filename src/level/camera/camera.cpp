@@ -5,25 +5,13 @@
 #include "config/layout.h"
 #include "engine/display/group.h"
 #include "engine/engine.h"
+#include "foundation/display/world.h"
 
 namespace dz {
 namespace {
 
 constexpr double ZOOM_TOLERANCE = 0.009;
 constexpr double BOUNDARY_MARGIN = 60;
-
-/// The sum of the positions and the product of the scales of a group and its ancestors.
-struct WorldPlace {
-    explicit WorldPlace(const Group& group) {
-        for (const Group* at = &group; at && at != &stage(); at = at->parent()) {
-            origin += at->position();
-            scale = scale * at->scaleXY();
-        }
-    }
-
-    Vec2 origin;
-    Vec2 scale{1, 1};
-};
 
 }  // namespace
 
@@ -125,13 +113,13 @@ void Camera::setBoundary(DisplayObject& boundary) {
 }
 
 Vec2 Camera::screen2World(Vec2 point, std::string_view layerName) const {
-    const WorldPlace placement(space(layerName));
-    return (point - placement.origin) / placement.scale;
+    const Group& group = space(layerName);
+    return (point - getOffsetFromParent(group)) / getWorldScale(group);
 }
 
 Vec2 Camera::world2Screen(Vec2 point, std::string_view layerName) const {
-    const WorldPlace placement(space(layerName));
-    return point * placement.scale + placement.origin;
+    const Group& group = space(layerName);
+    return point * getWorldScale(group) + getOffsetFromParent(group);
 }
 
 void Camera::removeSelf() {

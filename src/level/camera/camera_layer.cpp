@@ -120,8 +120,12 @@ Vec2 CameraLayer::toContent(Vec2 local) const {
 
 void CameraLayer::shift(Vec2 from, Vec2 to) {
     LayerTarget* target = renderTarget();
-    const DisplayObject* space = target ? &target->view() : coordinate_.get();
-    if (from != to) group_->translate(space ? space->contentToLocal(to) - space->contentToLocal(from) : to - from);
+    const Group* space = target ? group_->parent() : coordinate_.get();
+    const auto inSpace = [&](Vec2 point) {
+        if (target) point = target->view().contentToLocal(point);
+        return space ? space->contentToLocal(point) : point;
+    };
+    if (from != to) group_->translate(inSpace(to) - inSpace(from));
 }
 
 void CameraLayer::alignRange(Vec2 offset) {

@@ -75,6 +75,13 @@ void LevelContext::clear() {
 void LevelContext::tearDown() {
     customSignal_->clearAll();
     actionSignal.clearAll();
+    clearLists();
+    transMgr.cancelAll();
+    timerMgr.cancelAll();
+    if (parser_) parser_->expire();
+}
+
+void LevelContext::clearLists() {
     physicsJoints.clear();
     spineObjects.clear();
     counters.clear();
@@ -88,9 +95,6 @@ void LevelContext::tearDown() {
     removeGames(insertedGames);
     physicsParticles.clear();
     physicsParticleSystems.clear();
-    transMgr.cancelAll();
-    timerMgr.cancelAll();
-    if (parser_) parser_->expire();
 }
 
 void LevelContext::onPause() {

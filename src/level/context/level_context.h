@@ -131,6 +131,7 @@ private:
 
     /// Ends all that the level's actions have started, and forgets its triggers.
     void tearDown();
+    void clearLists();
 
     RootContext& root_;
     Handle<DisplayObject> id_;

@@ -40,8 +40,7 @@ void RootContext::clearLevels() {
         unlink(level);
     }
     // The root's own timers and tweens are the host's, which may have more to do.
-    for (ResidentList* list : std::initializer_list<ResidentList*>{&physicsJoints, &enterFrames, &scripts})
-        list->clear();
+    clearLists();
 }
 
 void RootContext::unlink(LevelContext& level) {

@@ -4,6 +4,7 @@
 #include "engine/physics/collision.h"
 #include "level/context/level_context.h"
 #include "level/trigger/contact_counter.h"
+#include "ui/components/button.h"
 
 namespace dz {
 namespace {
@@ -50,6 +51,15 @@ void watchTouch(LevelContext& ctx, DisplayObject& object) {
         });
 }
 
-void watchButton(LevelContext&, DisplayObject&, Trigger) {}
+void watchButton(LevelContext& ctx, DisplayObject& object, Trigger trigger) {
+    Button& button = component::add<Button>(object);
+    const auto listener = [fire = firing(ctx, object, trigger)](const TouchEvent&) { fire(); };
+    if (trigger == Trigger::ButtonPress) {
+        button.onPress.connect(ctx, listener);
+    } else {
+        button.onRelease.connect(ctx, listener);
+        button.onEnsure.connect(ctx, listener);
+    }
+}
 
 }  // namespace dz

@@ -104,6 +104,7 @@ void Parser::parse(DisplayObject& object) {
 void Parser::parseEntry(DisplayObject& object, const std::string& key, std::string list) {
     const auto row = std::ranges::find(TRIGGER_KEYS, key, &TriggerKey::key);
     require(row != TRIGGER_KEYS.end(), "trigger {} not exists", key);
+    require(std::ranges::count(list, '{') == std::ranges::count(list, '}'), "a brace is not matched");
     ctx_.customSignal().add(object, key, row->trigger, installWatch(ctx_, object, *row, list));
 
     ActionList& actions = object.ensure<ObjectActions>().byKey[key];
