@@ -1,0 +1,53 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "bricks/tables/car_sound_info.h"
+#include "engine/core/rect.h"
+
+namespace dz {
+
+class Json;
+struct SavedVehicle;
+
+/// The document of an assembled train: where its carriages and chains stand, and how it sounds. A single vehicle is
+/// shown as a train of one carriage.
+struct TrainRecord {
+    struct Pose {
+        Vec2 position;
+        Vec2 scale{1, 1};
+        double rotation = 0;
+    };
+    /// What carriages and chains have in common. Only `name` and `local` are needed to show one.
+    struct Item {
+        /// A carriage's sub-folder, empty for the folder itself; a chain's picture file.
+        std::string name;
+        Pose local;
+        Pose world;
+        Rect bounds;
+    };
+    struct CarriageEntry : Item {
+        /// The folder that holds the sub-folder, when that is not the train's own.
+        std::optional<std::string> dataDir;
+        bool isFromDocument = true;
+        /// It lies inside another saved train, the one named by `dir`.
+        bool isFromData = false;
+        std::string dir;
+    };
+
+    static TrainRecord ofSingleVehicle(const SavedVehicle& vehicle);
+
+    Rect bounds;
+    std::vector<CarriageEntry> carriages;  ///< The head first.
+    std::vector<Item> chains;
+    VehicleSound sound;
+    Vec2 devicePixels;
+};
+
+/// Reads a train's document or a single vehicle's. Nothing when it is neither, or names a path outside its directory.
+std::optional<TrainRecord> parseTrainRecord(const Json& document);
+Json toJson(const TrainRecord& record);
+
+}  // namespace dz
