@@ -1,0 +1,35 @@
+"""Plain vehicles for tests and play scripts to drive."""
+from vehicles import Blueprint, bake_vehicle
+
+
+def runabout():
+    """About the least that a child builds: a short body on two wheels."""
+    return (Blueprint()
+            .block("blocks-block-red-4", 0, 0)
+            .block("blocks-block-yellow-2", 0, 2)
+            .block("blocks-head-red-1", 4, 2)
+            .wheels("equips-tire-1-3", (1.75, 6.25), -0.5)
+            .sticker("pasters-logo-nil-star", 2, 3, scale=0.3))
+
+
+def heavy_truck():
+    """Long and heavy, with one of everything: a baffle, a stripe, a light, a chimney and a flipped sticker."""
+    return (Blueprint()
+            .block("blocks-block-grey-5", 0, 0)
+            .block("blocks-block-grey-5", 12, 0)
+            .block("blocks-front-blue-4", 24, 0)
+            .block("blocks-body-tangerine-2", 0, 2)
+            .block("blocks-block-yellow-7", 8, 2)
+            .block("blocks-body-blue-1", 12, 2)
+            .block("blocks-head-blue-3", 18, 2)
+            .block("equips-light-red-2", 20, 8)
+            .wheels("equips-tire-grey-3", (3.25, 7, 17.25, 21.25), -0.75)
+            .sticker("pasters-baffle-black-7", 5.1, 0.9, scale=0.47)
+            .sticker("pasters-line-deco-1", 12.5, 1, scale=0.4)
+            .sticker("pasters-cons-chinmeny-2", 16.5, 7.4)
+            .sticker("pasters-character-animal-dog", 10, 8.1, scale=0.45, flip=True))
+
+
+def bake(out):
+    for make in (runabout, heavy_truck):
+        bake_vehicle(out, f"assets/vehicles/{make.__name__}", make())

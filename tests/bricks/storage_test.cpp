@@ -1,0 +1,383 @@
+#include "bricks/storage/body_shapes.h"
+#include "bricks/storage/conversions.h"
+#include "bricks/storage/data_loader.h"
+#include "bricks/storage/save.h"
+#include "config/layout.h"
+#include "engine/dialogs/alert.h"
+#include "engine/geometry/ring.h"
+#include "engine/render/bitmap.h"
+#include "foundation/storage/data.h"
+#include "foundation/storage/disk.h"
+#include "foundation/storage/file_util.h"
+#include "shell/notices/error_reports.h"
+#include "support/bricks/bricks_test.h"
+
+namespace dz {
+namespace {
+
+using namespace testing;
+
+/// Equal but for the rounding errors of dragging.
+bool isNearlyEqual(const Json& a, const Json& b) {
+    if (a.isNumber() && b.isNumber()) return std::abs(a.number() - b.number()) < 1e-6;
+    if (!a.isTable() || a.size() != b.size()) return a == b;
+    return std::ranges::equal(a.items(), b.items(), isNearlyEqual) &&
+           std::ranges::all_of(a.members(),
+                               [&](const auto& member) { return isNearlyEqual(member.second, b[member.first]); });
+}
+
+double areaOf(const BodyShapes& shapes) {
+    double area = 0;
+    for (size_t i = 0; i < shapes.indices.size(); i += 3) {
+        const auto corner = [&](size_t n) { return shapes.vertices.at(shapes.indices[i + n]); };
+        const double turn = geometry::turn(corner(0), corner(1), corner(2));
+        EXPECT_GT(turn, 0);
+        area += turn / 2;
+    }
+    return area;
+}
+
+class StorageTest : public EngineTest {
+protected:
+    static Json documentOf(const std::string& name) {
+        return data().loadJson(vehicleFolder(name) + "data.json").value();
+    }
+    static Bitmap pictureOf(const std::string& name, const char* file) {
+        return Bitmap::load(file_util::pathForFile(vehicleFolder(name) + file)).value();
+    }
+    static std::vector<std::string> folders() {
+        return file_util::getFilesInDirectory("data").value_or(std::vector<std::string>());
+    }
+    static std::vector<std::string> gallery() {
+        std::vector<std::string> names;
+        for (const GalleryEntry& entry : GalleryList::load().entries) names.push_back(entry.name);
+        return names;
+    }
+    /// Makes the next write of a file fail, by putting a folder where its new content would go.
+    static void obstruct(const std::string& file) {
+        std::filesystem::create_directories(disk::temporaryFor(file_util::pathForFile(file)) / "in the way");
+    }
+
+    void startSave(TestEditor& editor, bool isTemp = false, const DataLoader* loader = nullptr) {
+        saved.reset();
+        saveToFile(
+            {.timerMgr = timerMgr, .info = info, .operationRecorder = &editor.recorder, .dataLoader = loader},
+            editor.vehicle, [this](const std::string& name) { saved = name; }, [this] { ++failures; }, isTemp);
+    }
+    std::string save(TestEditor& editor, bool isTemp = false, const DataLoader* loader = nullptr) {
+        startSave(editor, isTemp, loader);
+        wait(320ms);
+        return saved.value();
+    }
+    void confirmFailure() {
+        wait(1150ms);
+        EXPECT_FALSE(Alert::topmost());
+        wait(100ms);
+        ASSERT_TRUE(Alert::topmost());
+        EXPECT_EQ(Alert::topmost()->options().message, "The data save failed,please try again");
+        EXPECT_EQ(failures, 0);
+        Alert::topmost()->answer(0);
+        step(2);
+        EXPECT_EQ(std::exchange(failures, 0), 1);
+        EXPECT_FALSE(saved);
+    }
+
+    TimerManager timerMgr;
+    std::shared_ptr<SaveInfo> info = std::make_shared<SaveInfo>();
+    std::optional<std::string> saved;
+    int failures = 0;
+};
+
+TEST_F(StorageTest, SaveLoadSaveGivesTheSameDocumentAndPictures) {
+    TestEditor editor;
+    editor.buildCar();
+    editor.vehicle.courseName = "digger";
+    const std::string first = save(editor);
+    ASSERT_TRUE(saveVehicleSound(vehicleFolder(first) + "data.json", carSoundInfo()[1].engine));
+    EXPECT_EQ(stage().numChildren(), 4) << "the vehicle, the hand and two calibrate lines; no copy stays behind";
+
+    const DataLoader loader(stage(), readSavedVehicle(vehicleFolder(first) + "data.json"));
+    EXPECT_FALSE(loader.getView().wasShifted());
+    TestEditor reopened(&loader.getView());
+    const std::string second = save(reopened, false, &loader);
+    EXPECT_EQ(documentOf(first)["children"].size(), 7u);
+    EXPECT_PRED2(isNearlyEqual, documentOf(first), documentOf(second));
+    EXPECT_EQ(documentOf(second)["sound"]["name"], "assets/audios/engine/r_2");
+    EXPECT_TRUE(pictureOf(first, "body.png") == pictureOf(second, "body.png"));
+}
+
+TEST_F(StorageTest, PicturesShowTheVehicleAndItsBody) {
+    TestEditor editor;
+    editor.buildCar();
+    const std::string name = save(editor);
+    const SavedVehicle vehicle = parseSavedVehicle(documentOf(name));
+    const Bitmap thumb = pictureOf(name, "thumb.png"), body = pictureOf(name, "body.png");
+    EXPECT_EQ(Vec2(thumb.width(), thumb.height()), vehicle.imageWH->thumb + Vec2(40, 40));
+    EXPECT_EQ(Vec2(body.width(), body.height()), vehicle.imageWH->body + Vec2(40, 40));
+    EXPECT_THAT(vehicle.imageWH->body, IsNear(vehicle.bodyBounds->size() * 0.25, 0.71));
+    EXPECT_NEAR(vehicle.blockBounds->width(), 12 * 67, 1e-6);
+
+    const auto pixelAt = [](const Bitmap& picture, const Rect& shown, double scale, Vec2 cell) {
+        const Vec2 at =
+            Vec2(picture.width(), picture.height()) / 2 + (TestEditor::corner(cell.x, cell.y) - shown.center()) * scale;
+        return picture.at(static_cast<int>(at.x), static_cast<int>(at.y));
+    };
+    const Vec2 onBrick{21.5, 19}, onWheel{19, 22}, onSticker{15.3, 16.1};
+    for (const Pixel red :
+         {pixelAt(thumb, *vehicle.bounds, 0.35, onBrick), pixelAt(body, *vehicle.bodyBounds, 0.25, onBrick)}) {
+        EXPECT_TRUE(red.r > 200 && red.g < 100 && red.a == 255);
+    }
+    EXPECT_EQ(pixelAt(thumb, *vehicle.bounds, 0.35, onWheel).a, 255);
+    EXPECT_EQ(pixelAt(thumb, *vehicle.bounds, 0.35, onSticker).a, 255);
+    EXPECT_EQ(pixelAt(body, *vehicle.bodyBounds, 0.25, onSticker).a, 0);
+    EXPECT_EQ(thumb.at(10, 10).a, 0);
+}
+
+TEST_F(StorageTest, BodyShapesAreTheUnionOfTheSolidPieces) {
+    TestEditor editor;
+    editor.place(WHEEL, TestEditor::corner(30, 25));
+    editor.place(STICKER, TestEditor::corner(12, 9));
+    EXPECT_EQ(toJson(SavedVehicle{.bodyShapes = unitedBodyShapes(editor.vehicle)})["bodyShapes"].dump(),
+              R"({"vertices":[]})");
+
+    editor.place(BRICK, TestEditor::corner(10, 10));
+    editor.place(BRICK, TestEditor::corner(10, 8));
+    const Vec2 box = Vec2{272, 120} * (134.0 / 136);
+    const BodyShapes united = unitedBodyShapes(editor.vehicle);
+    EXPECT_NEAR(areaOf(united), box.x * 1.025 * (box.y * 1.025 + 100), 600);
+    EXPECT_EQ(std::ranges::max(united.vertices, {}, &Vec2::x).x, 137);
+    EXPECT_NEAR(areaOf(perPieceBodyShapes(editor.vehicle)), 2 * box.x * box.y, 600);
+}
+
+TEST_F(StorageTest, EachSaveReplacesTheEditedEntryAndQueuesItsFolder) {
+    data().save("saved.data",
+                *parseJson(R"([{"name": "edited", "uploaded": true, "id": 7}, {"name": "other", "x": 1}])"));
+    TestEditor editor;
+    editor.buildCar();
+    *info = {.documentName = "edited", .pageNo = 3};
+    const std::string temporary = save(editor, true);
+    EXPECT_THAT(gallery(), ElementsAre("other", temporary));
+    EXPECT_EQ(info->pageNo, 1);
+    EXPECT_TRUE(GalleryList::load().entries[1].isTemp);
+    EXPECT_TRUE(GalleryList::load().entries[1].id.isNull());
+    updateCurrentSave(*info);
+    EXPECT_FALSE(GalleryList::load().entries[1].isTemp);
+
+    const std::string final = save(editor);
+    EXPECT_THAT(gallery(), ElementsAre("other", final));
+    EXPECT_EQ(data().load("delete.data"), Json::array({"edited", temporary}));
+    EXPECT_EQ(data().load("saved.data")[0]["x"], 1);
+    EXPECT_EQ(data().load(vehicleFolder(final) + "record.json")["bounds"], documentOf(final)["bounds"]);
+}
+
+TEST_F(StorageTest, FailedSaveTellsTheUserAndLosesNothing) {
+    TestEditor editor;
+    editor.buildCar();
+    const std::string earlier = save(editor);
+    std::string report;
+    errorReports().onReport.connect(owner, [&](const std::string&, const std::string& detail) { report = detail; });
+
+    for (const std::string file : {"thumb.png", "body.png", "data.json", "record.json", "saved.data"}) {
+        SCOPED_TRACE(file);
+        startSave(editor);
+        const std::string path = vehicleFolder(info->documentName) + file;
+        if (file == "saved.data") {
+            obstruct("saved.data_c");
+        } else {
+            file_util::makeDirP(path + "/in the way");
+        }
+        confirmFailure();
+        EXPECT_THAT(report.substr(report.rfind('\n')), HasSubstr(file));
+        EXPECT_EQ(info->documentName, earlier);
+        EXPECT_THAT(gallery(), ElementsAre(earlier));
+        EXPECT_THAT(folders(), ElementsAre(earlier));
+        EXPECT_FALSE(data().existsCompatibly("delete.data"));
+    }
+
+    // An obstacle that goes in time costs nothing, and the retry replaces the edited vehicle.
+    startSave(editor);
+    wait(600ms);
+    std::filesystem::remove_all(disk::temporaryFor(file_util::pathForFile("saved.data_c")));
+    wait(200ms);
+    EXPECT_THAT(gallery(), ElementsAre(saved.value()));
+}
+
+TEST_F(StorageTest, UnreadableGalleryListIsKeptAside) {
+    file_util::write("saved.data_c", "torn");
+    TestEditor editor;
+    editor.buildCar();
+    const std::string name = save(editor);
+    EXPECT_THAT(gallery(), ElementsAre(name));
+    EXPECT_EQ(file_util::read("saved.data_c.unreadable1"), "torn");
+}
+
+TEST_F(StorageTest, CancelledSaveLeavesNothingOnStage) {
+    TestEditor editor;
+    editor.place(BRICK, TestEditor::corner(10, 10));
+    startSave(editor);
+    timerMgr.cancelAll();
+    wait(2s);
+    EXPECT_EQ(stage().numChildren(), 2);
+    EXPECT_TRUE(!saved && failures == 0);
+}
+
+TEST_F(StorageTest, RemoteSaveWritesATemporaryOlderDocument) {
+    TestEditor editor;
+    editor.buildCar();
+    std::optional<BodyShapes> mesh;
+    saveToFile2({.timerMgr = timerMgr, .info = info}, editor.vehicle, [&](const BodyShapes& shapes) { mesh = shapes; },
+                {});
+    wait(320ms);
+    EXPECT_EQ(mesh.value().indices.size(), mesh->vertices.size());
+    EXPECT_EQ(documentOf(info->documentName), toJson(getSavedData(editor.vehicle)));
+    EXPECT_EQ(documentOf(info->documentName)["_mark"]["girdVersion"], "5.2");
+    EXPECT_TRUE(GalleryList::load().entries.at(0).isTemp);
+}
+
+TEST_F(StorageTest, TemplateIsSavedIntoItsOwnFolderAndList) {
+    struct Manager : SavedDataManager {
+        bool add(const SavedItemInfo&, bool) override { return ++attempts > 2; }
+        std::string listFileName() const override { return "course.data"; }
+        int attempts = 0;
+    };
+    *info = {.savedItemInfo = SavedItemInfo{.id = "7", .dir = "course_data/7"},
+             .savedDataMgr = std::make_shared<Manager>()};
+    TestEditor editor;
+    editor.buildCar();
+    startSave(editor);
+    wait(520ms);
+    EXPECT_EQ(saved, "course_data/7");
+    EXPECT_TRUE(
+        file_util::filesAllExists({"course_data/7/data.json", "course_data/7/record.json", "course_data/7/body.png"}));
+    EXPECT_THAT(gallery(), IsEmpty());
+}
+
+TEST_F(StorageTest, VehicleKeepsItsShapeOnAnotherScreenAndIsShiftedOntoIt) {
+    restartEngine(*Device::named("phone"));
+    TestEditor editor;
+    editor.place(BRICK, TestEditor::corner(0, 10));
+    const Vec2 wheelOffset = editor.place(WHEEL, TestEditor::corner(3, 11))->position() - TestEditor::corner(0, 10);
+    const SavedVehicle document = getSavedData(editor.vehicle);
+
+    restartEngine();
+    EXPECT_LT(loadSimpleCar(stage(), document).contentBounds().xMin, layout().L - 67);
+    const PieceGroup& view = loadVehicle(stage(), document);
+    const std::vector<Piece*> pieces = piecesOf(view);
+    EXPECT_TRUE(view.offsetJ < 0 && view.offsetX > 0);
+    EXPECT_NEAR(pieces[0]->x(), layout().L, 1e-6);
+    EXPECT_THAT(pieces[1]->position() - pieces[0]->position(), IsNear(wheelOffset));
+    EXPECT_THAT(*pieces[0]->gridId, EndsWith(",1"));
+}
+
+/// Each fixture is two bricks side by side, with a wheel one brick right of and 50 below the first one's corner.
+class GridVersionTest : public StorageTest, public WithParamInterface<std::string> {};
+
+TEST_P(GridVersionTest, LoadsAndUpgrades) {
+    const std::string text = disk::read("bricks/fixtures/grid_" + GetParam() + ".json").value();
+    file_util::makeDirP("data/old");
+    file_util::write("data/old/data.json", text);
+    data().save("saved.data", *parseJson(R"([{"name": "old", "uploaded": true, "id": "r7"}, {"name": "newer"}])"));
+    const double unit = GetParam() == "4.0" ? 2 : 1;
+    const auto expectShape = [&](const SavedVehicle& document, double blockUnit) {
+        const std::vector<Piece*> pieces = piecesOf(loadVehicle(stage(), document));
+        ASSERT_THAT(pieceNames(*pieces.at(0)->parent()), ElementsAre(BRICK, BRICK, WHEEL, "pasters-new-yanchong-2"));
+        EXPECT_NEAR(pieces[0]->width(), 268 * blockUnit, 1e-6);
+        EXPECT_THAT(pieces[1]->position() - pieces[0]->position(), IsNear(Vec2{268 * unit, 0}));
+        EXPECT_THAT(pieces[2]->position() - pieces[0]->position(), IsNear(Vec2{268, 50}, 2.5));
+        EXPECT_THAT(pieces[3]->scaleXY(), IsNear(Vec2{-0.5, 0.5}, 0.01));
+    };
+    const SavedVehicle old = readSavedVehicle("data/old/data.json");
+    EXPECT_EQ(old.gridVersion, GetParam());
+    expectShape(old, unit);
+
+    bool isDone = false;
+    oldToCurrent(timerMgr, "old", [&] { isDone = true; });
+    if (GetParam() == "5.4") {
+        EXPECT_TRUE(isDone);
+        EXPECT_EQ(file_util::read("data/old/data.json"), text);
+        return;
+    }
+    wait(320ms);
+    ASSERT_TRUE(isDone);
+    const SavedVehicle upgraded = readSavedVehicle("data/old/data.json");
+    EXPECT_EQ(upgraded.gridVersion, "5.4");
+    EXPECT_FALSE(upgraded.gridScale);
+    EXPECT_EQ(upgraded.sound.value().name, "assets/audios/engine/r_3");
+    EXPECT_GT(areaOf(upgraded.bodyShapes.value()), 2 * 268 * 100);
+    expectShape(upgraded, 1);
+    EXPECT_GT(pictureOf("old", "thumb.png").width(), 200);
+    EXPECT_TRUE(parseOperationLog(data().load("data/old/record.json")));
+    EXPECT_THAT(gallery(), ElementsAre("newer", "old"));
+    EXPECT_TRUE(GalleryList::load().entries[1].uploaded);
+    EXPECT_EQ(GalleryList::load().entries[1].id, "r7");
+    EXPECT_FALSE(data().existsCompatibly("delete.data"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, GridVersionTest, Values("1.0", "2.0", "3.0", "4.0", "5.1", "5.2", "5.4"),
+                         [](const auto& test) { return fmt::format("{}_{}", test.param[0], test.param[2]); });
+
+TEST_F(StorageTest, FailedUpgradeKeepsTheOldVehicle) {
+    const std::string text = disk::read("bricks/fixtures/grid_5.1.json").value();
+    file_util::makeDirP("data/old/body.png/in the way");
+    file_util::write("data/old/data.json", text);
+    oldToCurrent(
+        timerMgr, "old", [this] { saved = "old"; }, [this] { ++failures; });
+    confirmFailure();
+    EXPECT_EQ(file_util::read("data/old/data.json"), text);
+}
+
+TEST_F(StorageTest, DownloadBecomesTheNewestEntryWithoutItsSound) {
+    Json download = *parseJson(disk::read("bricks/fixtures/grid_5.2.json").value());
+    download.set("editTimes", "many");
+    download.edit("children").push(*parseJson(R"({"name": "pasters-not-yet-1", "position": [0, 0]})"));
+    genDownloadData(timerMgr, download, 42, "fresh", [this] { saved = "fresh"; }, {});
+    wait(320ms);
+    ASSERT_TRUE(saved);
+    const SavedVehicle stored = parseSavedVehicle(documentOf("fresh"));
+    EXPECT_EQ(stored.fromTpl, "dw_42");
+    EXPECT_TRUE(stored.children.size() == 4 && stored.editTimes == 0 && !stored.sound && stored.gridScale == 2.5);
+    EXPECT_EQ(data().load("saved.data").dump(), R"([{"id":42,"name":"fresh","uploaded":true}])");
+    EXPECT_THAT(file_util::getFilesInDirectory("data/fresh").value(),
+                ElementsAre("body.png", "data.json", "thumb.png"));
+    EXPECT_EQ(stage().numChildren(), 0);
+}
+
+TEST_F(StorageTest, HostileDocumentsAreRefusedAsDownloadsAndLoadInPart) {
+    const std::string brick = R"({"name": "blocks-block-red-2", "position": [0, 0], "gridId": "5,5"})";
+    const auto withPiece = [&](const std::string& piece) {
+        return R"({"_mark": {}, "children": [)" + brick + "," + piece + "]}";
+    };
+    const auto withKeys = [&](const std::string& keys) { return "{" + keys + R"(, "children": [)" + brick + "]}"; };
+    const std::vector<std::pair<std::string, size_t>> documents = {
+        {"7", 0},
+        {R"({"children": 3})", 0},
+        {R"({"_mark": {}, "children": []})", 0},
+        {R"({"_mark": {}, "children": [{"name": "../../secret", "position": [0, 0], "gridId": "1,1"}]})", 0},
+        {withKeys(R"("_mark": {}, "gridScale": 0)"), 1},
+        {withKeys(R"("_mark": {}, "gridScale": 1e-300)"), 1},
+        {withKeys(R"("_mark": {"gridOrigin": [1e300, "x"]})"), 1},
+        {withKeys(R"("_mark": "Tag:fixed-gap")"), 0},
+        {withPiece("null"), 1},
+        {withPiece(R"({"name": 5, "position": [0, 0]})"), 1},
+        {withPiece(R"({"name": "equips-tire-1-3", "position": [1e99, 0]})"), 1},
+        {withPiece(R"({"name": "equips-tire-1-3", "position": [0, 0], "scale": [1e9, 1]})"), 1},
+        {withPiece(R"({"name": "equips-tire-1-3", "position": [0, 0], "blockType": "boat"})"), 1},
+        {withPiece(R"({"name": "blocks-block-red-2", "position": [0, 0], "gridId": "99999999999,1"})"), 1},
+        {withPiece(R"({"name": "pasters-line-deco-3", "position": [90000, 0], "scale": [0, 0]})"), 2},
+        {withPiece(fmt::format("{}", fmt::join(std::vector(1500, brick), ","))), 1000},
+    };
+    for (const auto& [text, loadable] : documents) {
+        SCOPED_TRACE(text.substr(0, 200));
+        const Json json = parseJson(text).value();
+        genDownloadData(timerMgr, json, "id", "fresh", {}, [this] { ++failures; });
+        EXPECT_EQ(std::exchange(failures, 0), 1);
+        EXPECT_EQ(stage().numChildren(), 0);
+        EXPECT_EQ(piecesOf(loadVehicle(stage(), parseSavedVehicle(json))).size(), loadable);
+        stage().removeChildren();
+    }
+    wait(2s);
+    EXPECT_THAT(folders(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace dz
