@@ -1,6 +1,6 @@
-"""What level actions lay over a level: the hint buttons above the vehicle, and darkness."""
-from kit import CREAM, INK, ORANGE, YELLOW, Picture, ball, dark, disc, line, rect
-from kit.buttons import button
+"""What is laid over a level: the hint buttons above the vehicle, darkness, and the plain finish panel."""
+from kit import CREAM, INK, ORANGE, YELLOW, Picture, ball, block, dark, disc, line, rect
+from kit.buttons import GO, NAVIGATE, button
 
 FOLDER = "assets/images/scene/game"
 NIGHT, NIGHT_OPACITY = "#151233", .62
@@ -26,3 +26,6 @@ def bake(out):
     out.picture(f"{FOLDER}/thinking.png", thought_bubble())
     out.picture(f"{FOLDER}/common/base.png", button(YELLOW))
     out.picture(f"{FOLDER}/black.png", Picture(16, 16, rect(0, 0, 16, 16, NIGHT, opacity=NIGHT_OPACITY)))
+    out.picture("assets/images/scene/car/1.png", Picture(760, 400, block(8, 8, 744, 384, CREAM, radius=70)))
+    out.picture("assets/images/scene/car/2.png", button(NAVIGATE, "home", size=220))
+    out.picture("assets/images/scene/car/3.png", button(GO, "replay", size=220))
