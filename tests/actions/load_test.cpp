@@ -136,6 +136,8 @@ TEST_F(LoadTest, LoadingAndLeavingManyTimesLeavesNothingBehind) {
         {"door", {{"onRptCounter", "value=5;null"}, {"onLoad", "event_register,event=x,game=root,listener={null}"}}}};
     const auto visit = [&](bool changesLevel) {
         start(busy);
+        run("door", "load,name=test/sampler,loading=false,clear=false");
+        EXPECT_GT(textures().usedCount(), 3);
         camera->startUpdate();
         wait(300ms);
         if (changesLevel) run("door", "load,name=next");

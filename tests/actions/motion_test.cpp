@@ -109,6 +109,24 @@ TEST_F(MotionTest, VelocityAndForceActAtTheirFirstRunOnly) {
     EXPECT_NEAR(car().getLinearSpeed(), Physics::UNITS_PER_METRE, 5);
 }
 
+TEST_F(MotionTest, APathStopsAndGoesOnAndAGroupChangesItsLayer) {
+    run("lift", "load,name=test/sampler,loading=false,clear=false");
+    DisplayObject& ferry = object("ferry");
+    const auto movesAfter = [&](const std::string& list) {
+        run("ferry", list);
+        step(2);
+        const double from = ferry.x();
+        wait(200ms);
+        return std::abs(ferry.x() - from) > 1;
+    };
+    EXPECT_FALSE(movesAfter("path,play=false"));
+    EXPECT_TRUE(movesAfter("path"));
+    EXPECT_FALSE(movesAfter("prop,lhPath=pause"));
+
+    run("ferry", "add_to_layer,name=front2;add_to_layer,name=nowhere");
+    EXPECT_EQ(ferry.parent()->parent(), camera->getLayer("front2"));
+}
+
 TEST_F(MotionTest, BindingsAreFiledUnderTheirOrderedPair) {
     const int joints = physics().jointCount();
     run("lift", "bind,obj2=goal;bind,obj2=goal,type=2;bind,obj1=goal,obj2=lift;remove_joint");

@@ -59,8 +59,12 @@ TEST_F(BackdropVariantsTest, TheRoadLayoutsAreAlignedWithTheScreen) {
 
 TEST_F(BackdropVariantsTest, TheFinishPanelAnswersItsButtonsAndNothingElse) {
     std::string log;
-    touches().onTouch.connect(owner, [&](const TouchEvent&) { log += "through"; return true; });
-    createFinishPanel(parent, [&] { log += "home "; }, [&] { log += "replay"; });
+    touches().onTouch.connect(owner, [&](const TouchEvent&) {
+        log += "through";
+        return true;
+    });
+    createFinishPanel(
+        parent, [&] { log += "home "; }, [&] { log += "replay"; });
     for (double x : {-165, 165, 900}) tap(layout().center() + Vec2{x, 0});
     EXPECT_EQ(log, "home replay");
 }

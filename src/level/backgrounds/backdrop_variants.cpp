@@ -80,8 +80,11 @@ void swayPlants(const Group& strip) {
 std::unique_ptr<FixedBackdrop> twoStrips(Group& root, DisplayObject& sky, Group& far, Group& near, bool blur) {
     component::add<EndlessMoving>(far);
     component::add<EndlessMoving>(near);
-    const auto pace = [](double ratio) { return LayerOptions{.moveRatio = {ratio, 1}, .lockY = true, .lockScale = true}; };
-    auto backdrop = std::make_unique<FixedBackdrop>(root, Layers{{"background0", far, pace(0.1)}, {"background1", near, pace(0.15)}});
+    const auto pace = [](double ratio) {
+        return LayerOptions{.moveRatio = {ratio, 1}, .lockY = true, .lockScale = true};
+    };
+    auto backdrop = std::make_unique<FixedBackdrop>(
+        root, Layers{{"background0", far, pace(0.1)}, {"background1", near, pace(0.15)}});
 
     Group& parent = *root.parent();
     if (blur) {
@@ -148,7 +151,8 @@ std::unique_ptr<FixedBackdrop> createBackground2(Group& parent, Group& frontGrou
 
     Layers layers;
     for (size_t index = 0; index < MEADOW_PACES.size(); ++index) {
-        layers.push_back({fmt::format("group{}", index), groupPart(root, fmt::format("group-{}", index)),
+        layers.push_back({fmt::format("group{}", index),
+                          groupPart(root, fmt::format("group-{}", index)),
                           {.moveRatio = {MEADOW_PACES[index], 1}, .scaleRatio = 0.5, .lockY = true}});
     }
     Group& foreground = groupPart(root, "group-6");

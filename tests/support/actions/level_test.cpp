@@ -4,6 +4,7 @@
 #include "engine/physics/physics.h"
 #include "foundation/storage/assets_manager.h"
 #include "foundation/text/string_ext.h"
+#include "graphics/texture_store.h"
 #include "level/action/action_registry.h"
 #include "level/host/game_sound_manager.h"
 #include "shell/sound/sound_loader.h"
@@ -95,6 +96,7 @@ void LevelTest::leave() {
     loaders.reset();
     camera.reset();
     if (root.ui->view) root.ui->view->removeSelf();
+    textureStore().clearTextures();
 }
 
 DisplayObject* LevelTest::find(const std::string& name) const {
