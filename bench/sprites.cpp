@@ -17,12 +17,15 @@ constexpr int SIDE = 32;
 constexpr Screen SCREEN{1024, 768};
 constexpr double DEGREES_PER_FRAME = 3;
 
-Vec2 pixelOf(int sprite) { return Vec2(SIDE + sprite * 37 % (SCREEN.width - 2 * SIDE), SIDE + sprite * 101 % (SCREEN.height - 2 * SIDE)); }
+Vec2 pixelOf(int sprite) {
+    return Vec2(SIDE + sprite * 37 % (SCREEN.width - 2 * SIDE), SIDE + sprite * 101 % (SCREEN.height - 2 * SIDE));
+}
 
+/// Like the app's pictures it has a clear rim, so the renderer adds nothing to its quad to smooth the edges.
 Bitmap spritePicture() {
     Bitmap picture(SIDE, SIDE);
-    for (int y = 0; y < SIDE; ++y) {
-        for (int x = 0; x < SIDE; ++x) picture.at(x, y) = {std::uint8_t(6 * x), std::uint8_t(6 * y), 90, 200};
+    for (int y = 1; y < SIDE - 1; ++y) {
+        for (int x = 1; x < SIDE - 1; ++x) picture.at(x, y) = {std::uint8_t(6 * x), std::uint8_t(6 * y), 90, 200};
     }
     return picture;
 }
@@ -48,10 +51,14 @@ void runSprites(benchmark::State& state, int offScreen) {
     }
 }
 
-void sprites(benchmark::State& state) { runSprites(state, 0); }
+void sprites(benchmark::State& state) {
+    runSprites(state, 0);
+}
 BENCHMARK(sprites)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-void sprites_offscreen(benchmark::State& state) { runSprites(state, SPRITES_OFF_SCREEN); }
+void sprites_offscreen(benchmark::State& state) {
+    runSprites(state, SPRITES_OFF_SCREEN);
+}
 BENCHMARK(sprites_offscreen)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 GLuint bindNewTexture(int width, int height, const Pixel* pixels) {
@@ -60,16 +67,19 @@ GLuint bindNewTexture(int width, int height, const Pixel* pixels) {
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
     return texture;
 }
 
 void useBareProgram() {
     const std::pair<GLenum, const char*> stages[] = {
-        {GL_VERTEX_SHADER, "attribute vec4 corner; varying vec2 uv;"
-                           "void main() { uv = corner.zw; gl_Position = vec4(corner.xy, 0.0, 1.0); }"},
-        {GL_FRAGMENT_SHADER, "precision highp float; uniform sampler2D picture; varying vec2 uv;"
-                             "void main() { gl_FragColor = texture2D(picture, uv); }"}};
+        {GL_VERTEX_SHADER,
+         "attribute vec4 corner; varying vec2 uv;"
+         "void main() { uv = corner.zw; gl_Position = vec4(corner.xy, 0.0, 1.0); }"},
+        {GL_FRAGMENT_SHADER,
+         "precision highp float; uniform sampler2D picture; varying vec2 uv;"
+         "void main() { gl_FragColor = texture2D(picture, uv); }"}};
     const GLuint program = glCreateProgram();
     for (const auto& [stage, source] : stages) {
         const GLuint shader = glCreateShader(stage);
@@ -88,7 +98,8 @@ void sprites_floor(benchmark::State& state) {
     GLuint framebuffer = 0;
     glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, bindNewTexture(SCREEN.width, SCREEN.height, nullptr), 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
+                           bindNewTexture(SCREEN.width, SCREEN.height, nullptr), 0);
     glViewport(0, 0, SCREEN.width, SCREEN.height);
     bindNewTexture(SIDE, SIDE, spritePicture().data());
     useBareProgram();

@@ -25,7 +25,8 @@ std::unique_ptr<Owner> start() {
         if (key.phase == KeyPhase::Up) report("key " + key.keyName);
     });
     engine().onSystemEvent.connect(square, [](SystemEvent event) {
-        if (event == SystemEvent::Resize) report(fmt::format("size {} {}", engine().screen().width, engine().screen().height));
+        if (event == SystemEvent::Resize)
+            report(fmt::format("size {} {}", engine().screen().width, engine().screen().height));
         if (event == SystemEvent::BackKey) report("back");
         if (event == SystemEvent::Exit) report("exit");
     });
@@ -38,4 +39,6 @@ std::unique_ptr<Owner> start() {
 }  // namespace
 }  // namespace dz
 
-int main() { return dz::runInWindow("probe", dz::start); }
+int main() {
+    return dz::runInWindow("probe", dz::start);
+}

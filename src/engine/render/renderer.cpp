@@ -8,9 +8,24 @@
 #include "engine/render/gl/gpu.h"
 #include "engine/render/gl/offscreen.h"
 #include "engine/render/gl/pass.h"
+#include "engine/render/texture_cache.h"
 #include "engine/window/window.h"
 
 namespace dz {
+namespace {
+
+/// Decoding a larger picture takes the better part of a frame.
+constexpr int LARGE_PICTURE_PIXELS = 512 * 512;
+
+/// Done in the frame that loaded them, which is a slow one anyway, and not when they scroll into view.
+void decodeLargePictures(gl::Gpu& gpu) {
+    for (const TextureRef& texture : textures().used()) {
+        const auto [width, height] = texture->pixelSize();
+        if (width * height > LARGE_PICTURE_PIXELS) gpu.pictureOf(*texture).prepareAhead(*texture);
+    }
+}
+
+}  // namespace
 
 struct Renderer::Backend {
     explicit Backend(std::unique_ptr<Window> window) : window(std::move(window)) {}
@@ -47,6 +62,7 @@ Renderer::Backend& Renderer::backend() {
 void Renderer::drawFrame() {
     backend().gpu.beginFrame();
     drawStage(window());
+    decodeLargePictures(backend().gpu);
     window() ? window()->present() : glFinish();
 }
 

@@ -52,14 +52,21 @@ void TextureCache::releaseUnused() {
 }
 
 int TextureCache::usedCount() const {
-    return static_cast<int>(
-        std::ranges::count_if(entries_, [](const auto& item) { return item.second.texture.use_count() > 1; }));
+    return static_cast<int>(used().size());
 }
 
 double TextureCache::pixelBytes() const {
     double pixels = 0;
     for (const auto& [key, entry] : entries_) pixels += entry.texture->size().x * entry.texture->size().y;
     return pixels * sizeof(Pixel);
+}
+
+std::vector<TextureRef> TextureCache::used() const {
+    std::vector<TextureRef> held;
+    for (const auto& [key, entry] : entries_) {
+        if (entry.texture.use_count() > 1) held.push_back(entry.texture);
+    }
+    return held;
 }
 
 std::optional<std::string> TextureCache::read(const std::string& path, Directory directory) const {

@@ -30,6 +30,8 @@ public:
     void releaseUnused();
     /// How many of the cached textures something holds.
     int usedCount() const;
+    /// Those textures.
+    std::vector<TextureRef> used() const;
     /// What all the cached textures take once decoded.
     double pixelBytes() const;
 

@@ -84,3 +84,10 @@ Bitmap TextLayout::rasterize(const Rect& area, PixelSize pixels) const {
 }
 
 }  // namespace dz
+
+#ifdef __SANITIZE_ADDRESS__
+// Fontconfig links its tables by offsets, which the leak checker cannot follow.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig";
+}
+#endif

@@ -99,3 +99,10 @@ void Window::present() {
 }
 
 }  // namespace dz
+
+#ifdef __SANITIZE_ADDRESS__
+// Once the GL driver is unloaded, all that its globals held looks leaked. So under the leak checker it stays loaded.
+extern "C" int dlclose(void*) noexcept {
+    return 0;
+}
+#endif

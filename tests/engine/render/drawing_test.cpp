@@ -31,6 +31,14 @@ TEST_F(DrawingTest, APictureStandsUprightAndTakesTintAndInheritedAlpha) {
     EXPECT_THAT(view.at(-25, 25), Looks({255, 128, 0, 128}));
 }
 
+TEST_F(DrawingTest, ATurnedPictureWithNoClearMarginHasSmoothEdges) {
+    scene.add<RectShape>(quarters(), Vec2{200, 20}).setRotation(3);
+    const View view = look();
+    std::set<int> alphas;
+    for (int x = -10; x < 10; ++x) alphas.insert(view.at(x, 10).a);
+    EXPECT_GT(alphas.size(), 8);
+}
+
 TEST_F(DrawingTest, BlendModes) {
     scene.add<RectShape>(Vec2{100, 100}, Color{0.8, 0.4, 0});
     auto& top = scene.add<RectShape>(Vec2{50, 50}, Color{0, 1, 1, 0.5});

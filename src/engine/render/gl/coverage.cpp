@@ -88,7 +88,7 @@ Rect visiblePixels(const Bitmap& bitmap) {
         bottom = y + 1;
     }
     if (right == 0) return {};
-    return Rect{1.0 * left, 1.0 * top, 1.0 * right, 1.0 * bottom}.grown(1);
+    return Rect{1.0 * left, 1.0 * top, 1.0 * right, 1.0 * bottom};
 }
 
 }  // namespace
@@ -100,7 +100,10 @@ Coverage Coverage::of(const Bitmap& bitmap) {
     const int count = bitmap.width() * bitmap.height();
 
     Coverage coverage;
-    coverage.visible = toUv(visiblePixels(bitmap));
+    const Rect visible = visiblePixels(bitmap);
+    coverage.visible = visible.width() > 0 ? toUv(visible.grown(1)) : Rect{};
+    coverage.reachesEdge =
+        visible.xMin == 0 || visible.yMin == 0 || visible.xMax == bitmap.width() || visible.yMax == bitmap.height();
     coverage.isOpaque = std::all_of(bitmap.data(), bitmap.data() + count, [](Pixel p) { return p.a == 255; });
     if (count > MIN_PIXELS_FOR_PATCHES) coverage.patches = surveyPatches(bitmap);
     for (Patch& patch : coverage.patches) patch.uv = toUv(patch.uv);

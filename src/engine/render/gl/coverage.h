@@ -23,6 +23,8 @@ struct Coverage {
     /// Holds everything that is not clear. Its width is 0 when there is nothing.
     Rect visible{0, 0, 1, 1};
     bool isOpaque = false;
+    /// Whether anything lies on its outermost pixels, so that the edge of its quad is seen.
+    bool reachesEdge = true;
     /// Tile what is not clear, sorted by kind. Only large pictures have them.
     std::vector<Patch> patches;
 };

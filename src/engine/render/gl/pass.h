@@ -38,6 +38,8 @@ private:
     /// The pixels that a draw of the box may touch, or nothing when it cannot be seen.
     std::optional<Rect> reach(const Rect& box, const Paint& paint, const Placement& placement) const;
     Batch& batchFor(Material& material, const Rect& pixels, bool isOpaque);
+    /// Smooths the edges of a turned quad.
+    static void addFringe(Batch& batch, const std::array<Vertex, 4>& quad);
     void drawPatches(const Rect& box, const Paint& paint, Material& material, const Placement& placement);
 
     Gpu& gpu_;

@@ -74,6 +74,18 @@ bool runsClockwise(std::span<const PathPoint> ring) {
 
 }  // namespace
 
+void Pass::addFringe(Batch& batch, const std::array<Vertex, 4>& quad) {
+    const auto at = [&](unsigned i) { return Vec2{quad[i % 4].x, quad[i % 4].y}; };
+    const auto first = static_cast<unsigned>(batch.vertices.size());
+    for (unsigned i = 0; i < 4; ++i) {
+        const Vec2 outwards = (at(i) - at(i + 1)).normalized() + (at(i) - at(i + 3)).normalized();
+        batch.vertices.insert(batch.vertices.end(),
+                              {quad[i], Vertex::at(at(i) + outwards, {quad[i].u, quad[i].v}, {})});
+        const unsigned here = first + 2 * i, next = first + 2 * ((i + 1) % 4);
+        batch.indices.insert(batch.indices.end(), {here, here + 1, next, next, here + 1, next + 1});
+    }
+}
+
 // The fringe lies wholly outside, so that shapes which share an edge show no seam.
 void Pass::drawOutlined(const Triangles& triangles, const Paint& paint, const Placement& placement) {
     drawTriangles(triangles, paint, placement);

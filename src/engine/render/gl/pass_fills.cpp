@@ -104,7 +104,11 @@ void Pass::drawBox(const Rect& box, const Paint& paint, const Placement& placeme
         part = partShowing(material.coverage->visible, paint.picture.uv);
         if (!hasArea(part)) return;
     }
-    batchFor(material, *pixels, isLarge && material.hasOpaquePicture).addQuad(quadOf(part, uvToPosition, material));
+    const auto quad = quadOf(part, uvToPosition, material);
+    batchFor(material, *pixels, isLarge && material.hasOpaquePicture).addQuad(quad);
+    const bool showsTurnedEdge =
+        !isUpright && material.coverage && material.coverage->reachesEdge && !material.state.program->hasVertexKernel();
+    if (showsTurnedEdge) addFringe(batchFor(material, pixels->grown(2), false), quad);
 }
 
 void Pass::drawPatches(const Rect& box, const Paint& paint, Material& material, const Placement& placement) {

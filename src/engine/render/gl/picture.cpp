@@ -28,6 +28,10 @@ Source Picture::source(const Texture& texture, int levelIndex, Atlas* atlas) {
     return {level.surface.get(), UNIT_SQUARE, &*level.coverage};
 }
 
+void Picture::prepareAhead(const Texture& texture) {
+    if (!levels_.back().isPrepared()) prepare(texture, LEVEL_COUNT - 1);
+}
+
 void Picture::prepare(const Texture& texture, int level) {
     // With the level of its natural size at hand, an object that grows from nothing is decoded only once.
     const int naturalLevel = Atlas::takes(texture.pixelSize()) ? 0 : levelFor(1 / engine().screen().pixelsPerUnit());

@@ -33,6 +33,9 @@ public:
     /// Without an atlas the source has a surface to itself.
     Source source(const Texture& texture, int level, Atlas* atlas);
 
+    /// Decodes the texture ahead of its first draw, unless that has been done.
+    void prepareAhead(const Texture& texture);
+
     /// A canvas has one level, which is drawn, not decoded.
     struct Drawing {
         SurfaceRef surface;
