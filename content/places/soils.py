@@ -9,6 +9,8 @@ from scenes import Shelf, Soil
 SHELF = Shelf("soils")
 TILE = 1024
 LOOSE_TILE = 512
+EARTH_TILES = 3
+FIND_SPOTS = ((420, 900, -18), (1950, 850, 14), (2500, 330, 8), (1150, 200, -10))
 ROAD_HEIGHT = 192
 SURFACE = 40
 """Road pictures are drawn with the surface at y = 0, and reach this far above it."""
@@ -69,13 +71,15 @@ def _worm():
 
 
 def _earth(name, colours, stones, finds, seed):
+    """Several tiles wide, so that what lies buried in it does not come round too often."""
     rng = random.Random(seed)
-    body = _strata(colours, rng)
-    body += _scattered(lambda: rect(0, 0, rng.randint(14, 34), 11, rng.choice([dark(colours[0], .14),
+    tile = _strata(colours, rng)
+    tile += _scattered(lambda: rect(0, 0, rng.randint(14, 34), 11, rng.choice([dark(colours[0], .14),
                                                                              light(colours[0], .14)]), 6), 7, rng)
-    body += _scattered(lambda: _stone(rng, rng.uniform(14, 34), rng.choice(stones)), 4, rng)
-    body += "".join(at(x, y, find, angle=angle) for find, (x, y, angle) in zip(finds, ((250, 880, -18), (780, 390, 14))))
-    return SHELF.add(name, Picture(TILE, TILE, body))
+    tile += _scattered(lambda: _stone(rng, rng.uniform(14, 34), rng.choice(stones)), 4, rng)
+    body = "".join(Picture(TILE, TILE, tile).placed(column * TILE, 0) for column in range(EARTH_TILES))
+    body += "".join(at(x, y, find, angle=angle) for find, (x, y, angle) in zip(finds * 2, FIND_SPOTS))
+    return SHELF.add(name, Picture(EARTH_TILES * TILE, TILE, body), resolution=.75)
 
 
 def _loose(name, colour, grain, seed):

@@ -45,7 +45,6 @@ def _check_scope(scene, root, out):
     objects = [thing for thing in members if _is_registered(thing)]
     joints = [thing for thing in members if isinstance(thing, Joint)]
     names = {thing.name for thing in objects}
-    groups = {thing.name for thing in members if isinstance(thing, Group)}
     joint_names = [joint.name for joint in joints]
 
     for listed in ([thing.name for thing in objects], joint_names):
@@ -66,7 +65,7 @@ def _check_scope(scene, root, out):
             for action, properties in statements(text):
                 where = f"{thing.name} {trigger}"
                 yield from (f"{where}: there is no object {name}" for name in _named_objects(action, properties)
-                            if name not in names and name not in groups)
+                            if name not in names)
                 yield from (f"{where}: there is no joint {name}" for name in _missing_joints(action, properties,
                                                                                              joint_names))
                 _refer_to_files(action, properties, out, f"{scene.id}: {where}")

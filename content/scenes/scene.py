@@ -29,9 +29,12 @@ class Scene(Group):
         """Checks the scene, writes it with its own pictures and, with `sheet`, offers a contact sheet of it."""
         checks.check(self, out)
         self.shelf.bake(out)
-        out.json(self.file, {"layout": [self.record()]})
+        out.json(self.file, self.document())
         if sheet:
             out.preview("scene-" + self.id.replace("/", "-"), self.sheet)
+
+    def document(self):
+        return {"layout": [self.record()]}
 
     def sheet(self):
         return preview.sheet(self)

@@ -107,6 +107,6 @@ def build():
               + ground.plant(crystals("#8fe3dc"), 400, (2980, .8), sink=30) + ground.plant(crystals(PINK), (1690, .8), sink=30)
               + rails + at(1100, 1578, mine_cart(ore), .9) + at(1300, 1578, mine_cart(at(0, -100, crystals("#8fe3dc"))), .9)
               + streaks(dark(dust, .06), 14, 1620, 1680, rng) + specks(at(0, 0, rock("#d98d70"), .2), 10, 1630, 1700, rng))
-    near.floor(hazed(dust, AIR, .16), 1700)
-    near.band(hazed(desert, AIR, .16), 1170, 1720, resolution=.75)
+    near.floor(hazed(dust, AIR, .26), 1700)
+    near.band(hazed(desert, AIR, .26), 1170, 1720, resolution=.75)
     return scene

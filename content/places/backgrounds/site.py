@@ -122,15 +122,15 @@ def build():
              + at(160, YARD_Y, shell((2, 3, 3, 3), 2, "#9fd0f5")) + at(40, YARD_Y, scaffold(2))
              + yard.plant(silo(RED), 2050, (3620, .9)) + yard.plant(silo(TEAL), (2220, .85))
              + yard.plant(sand_heap("#c9c3cf"), (3860, .8), (800, .7)) + yard.fill("#f0d9a4"))
-    middle.band(hazed(works, AIR, .28), 870, 1720)
+    middle.band(hazed(works, AIR, .34), 870, 1720)
 
     near = scene.layer("near", .25)
-    ground, earth = Ridge(1530, (4, 7, .2)), "#ebc889"
+    ground, earth = Ridge(1530, (4, 7, .2)), "#e6bd78"
     stock = (ground.plant(hoarding(5), 60, 2230) + ground.plant(sand_heap("#f7cd6e"), 1130, (3480, 1.15))
              + ground.fill(earth, 12) + ground.plant(cabin(), 1900, sink=30) + ground.plant(pipes(), (3050, .9), sink=34)
              + ground.plant(mixer(), 1480, sink=40) + ground.plant(barrier(), 780, 3920, sink=44)
              + ground.plant(bricks(4, 4) + rect(-8, -2, 222, 14, "#c98f5a", 4), 2560, sink=44)
              + streaks(dark(earth, .06), 14, 1600, 1680, rng) + specks(at(0, 0, rock("#cfc3b8"), .2), 12, 1600, 1690, rng))
-    near.floor(hazed(earth, AIR, .18), 1700)
-    near.band(hazed(stock, AIR, .18), 1170, 1720, resolution=.75)
+    near.floor(hazed(earth, AIR, .32), 1700)
+    near.band(hazed(stock, AIR, .32), 1170, 1720, resolution=.75)
     return scene

@@ -114,7 +114,7 @@ def build():
     street = (houses(rng, 40, 760) + at(800, STREET_Y, fire_station()) + houses(rng, 1250, 1540) + houses(rng, 1745, 2480)
               + houses(rng, 3380, 4040) + green.plant(tree(), (2560, .7), (3270, .75), (3130, .55), (4070, .6))
               + green.fill("#a4dd92"))
-    middle.band(hazed(street, AIR, .26), 840, 1720)
+    middle.band(hazed(street, AIR, .3), 840, 1720)
 
     near = scene.layer("near", .25)
     back, front = Ridge(1470, (2, 30, .1), (5, 12, .4)), Ridge(1560, (3, 22, .55))
@@ -123,6 +123,6 @@ def build():
             + back.fill("#9bdc84", 14) + back.plant(lamp(), 900, 2240, sink=40) + back.plant(bench(), 2400, sink=44)
             + back.plant(bush(blossom=WHITE), 440, (1520, .8), (2960, .9), 3520, sink=24) + front.fill("#8ad478", 12)
             + at(1500, 1640, pond()) + "".join(specks(flower(colour), 9, 1590, 1600, rng) for colour in (WHITE, PINK)))
-    near.floor(hazed("#8ad478", AIR, .14), 1700)
-    near.band(hazed(park, AIR, .14), 1040, 1720, resolution=.75)
+    near.floor(hazed("#8ad478", AIR, .22), 1700)
+    near.band(hazed(park, AIR, .22), 1040, 1720, resolution=.75)
     return scene

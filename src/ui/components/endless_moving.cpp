@@ -12,6 +12,7 @@ namespace {
 
 /// How far from the strip's end a recycled child lands, in gaps.
 constexpr double RECYCLED_GAPS = 1.5;
+constexpr int MOST_MOVES_A_FRAME = 64;
 
 /// A stretch along x, measured in the direction `way`.
 struct Span {
@@ -43,13 +44,20 @@ EndlessMoving::EndlessMoving(DisplayObject& target, EndlessMovingOptions options
 
 void EndlessMoving::enable() {
     frameListener_ = engine().onFrame(strip_, [this] { enterFrame(); });
+    // After every frame listener, since one of them may be a camera that moves the strip.
+    recycler_ = engine().onPhase(Phase::Canvases).connect(strip_, [this] {
+        for (const double way : {1.0, -1.0}) {
+            for (int moves = 0; moves < MOST_MOVES_A_FRAME && recycle(way);) ++moves;
+        }
+    });
+}
+
+void EndlessMoving::disable() {
+    frameListener_.cancel();
+    recycler_.cancel();
 }
 
 void EndlessMoving::enterFrame() {
-    for (const double way : {1.0, -1.0}) {
-        // The limit is for a strip that has been thrown very far; it catches up over the next frames.
-        for (int moves = 0; moves < 2 * strip_.numChildren() && recycle(way);) ++moves;
-    }
     if (const Group* parent = strip_.parent(); parent && options_.speed != 0) {
         const double step = std::abs(options_.speed) * options_.direction;
         strip_.translate({parent->contentToLocal({step, 0}).x - parent->contentToLocal({}).x, 0});
@@ -58,7 +66,6 @@ void EndlessMoving::enterFrame() {
 }
 
 /// Moves the hindmost child to the front end, if it is out of sight and the front has less in reserve than the back.
-/// With a reserve on both sides no gap shows when the camera moves the strip later in the frame.
 bool EndlessMoving::recycle(double way) {
     const std::optional<Rect> bounds = strip_.localBounds();
     if (!bounds) return false;

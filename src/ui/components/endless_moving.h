@@ -23,7 +23,7 @@ public:
     explicit EndlessMoving(DisplayObject& target, EndlessMovingOptions options = {});
 
     void enable() override;
-    void disable() override { frameListener_.cancel(); }
+    void disable() override;
     bool isEnabled() const { return frameListener_.isActive(); }
 
     /// What the strip has to cover, in content coordinates: the screen, unless the strip is drawn into a canvas.
@@ -37,6 +37,7 @@ private:
     EndlessMovingOptions options_;
     double gap_ = 0;
     Subscription frameListener_;
+    Subscription recycler_;
 };
 
 }  // namespace dz

@@ -1,0 +1,91 @@
+"""The scene writer: its meshes, its action text and its checks."""
+import sys
+import unittest
+from pathlib import Path
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, str(Path(__file__).parents[2] / "content"))
+
+from places import TOWN
+from props import CRATE
+from scenes import Level, do, dynamic, geometry, typed
+
+
+class Recorder:
+    """Stands in for a family's `out`."""
+
+    def __init__(self):
+        self.references = set()
+
+    def refer(self, name, by):
+        self.references.add(name)
+
+    def json(self, path, value):
+        pass
+
+    def preview(self, name, draw):
+        pass
+
+
+def meadow():
+    level = Level("test", TOWN)
+    level.ground([(0, 1000), (1000, 1000), (1500, 600), (3000, 600)])
+    level.start(100)
+    return level
+
+
+class GeometryTest(unittest.TestCase):
+    def test_triangles_cover_a_concave_outline_with_holes_exactly_and_run_clockwise(self):
+        outline = [(0, 0), (0, 90), (50, 90), (100, 90), (100, 0), (70, 0), (70, 50), (30, 50), (30, 0)]
+        holes = [[(10, 60), (20, 60), (20, 80), (10, 80)], [(80, 60), (80, 80), (90, 80)]]
+        points = outline + holes[0] + holes[1]
+        areas = [geometry.area([points[i] for i in corners]) for corners in geometry.triangulate(outline, holes)]
+        self.assertGreater(min(areas), 0)
+        self.assertEqual(sum(areas), 9000 - 2000 - 200 - 100)
+
+    def test_ground_stays_level_beside_a_slope_and_props_stand_on_it(self):
+        level = meadow()
+        self.assertEqual([level.y(x) for x in (990, 1510)], [1000, 600])
+        crate = level.stand(CRATE, 500)
+        self.assertEqual((crate.y, level.stand(CRATE, 500, on=crate).y), (920, 760))
+        self.assertLess(level.stand(CRATE, 1250).angle, -30)
+
+
+class ActionTest(unittest.TestCase):
+    def test_lists_nest_and_name_their_objects(self):
+        level = meadow()
+        crate = level.stand(CRATE, 500, name="crate")
+        crate.on_vehicle(do.if_(targets=[crate, "start"], order=[do.prop(on=typed(True)), "die"]), side="left")
+        crate.on_vehicle(do.move_to(dx=1 / 3))
+        self.assertEqual(crate.custom_info(), {
+            "onRoleCollied": "from=left;if,targets={crate,start},order={prop,on=bool#true;die}",
+            "onRoleCollied1": "move_to,dx=0.3333"})
+
+
+class CheckTest(unittest.TestCase):
+    def test_what_the_loader_could_not_find_is_named(self):
+        mistakes = {
+            "no object nobody": lambda level, crate: crate.on_load(do.if_(order=do.remove(target="nobody"))),
+            "no object stranger": lambda level, crate: crate.on_contact("stranger", "die"),
+            "no object road": lambda level, crate: crate.on_load(do.remove(target=level.road)),
+            "no object later": lambda level, crate: crate.on_load(do.remove(
+                target=level.insert("piece").mark(0, 0, name="later"))),
+            "no joint motor": lambda level, crate: crate.on_load(do.joint_ctrl(pattern="motor")),
+            "needs ghost": lambda level, crate: level.weld(crate, level.mark(0, 0, name="ghost")),
+            "2 things are called start": lambda level, crate: level.start(200),
+        }
+        for message, mistake in mistakes.items():
+            with self.subTest(message), self.assertRaisesRegex(ValueError, message):
+                level = meadow()
+                mistake(level, level.stand(CRATE, 500, body=dynamic()))
+                level.bake(Recorder())
+
+    def test_pictures_and_sounds_are_left_to_the_bake(self):
+        level, out = meadow(), Recorder()
+        level.stand(CRATE, 500).on_touch(do.audio(name="car_pop"))
+        level.bake(out)
+        self.assertLessEqual({CRATE.path, TOWN.soil.road.path, "sound:car_pop"}, out.references)
+
+
+if __name__ == "__main__":
+    unittest.main()
