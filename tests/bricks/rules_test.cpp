@@ -104,6 +104,8 @@ TEST_F(RulesTest, WheelSnapsByItsBottomAndReturnsToARecentLevel) {
         Piece& wheel = editor.take(WHEEL, {1000, 1900});
         editor.dragTo(wheel, {1200, first->y()});
         editor.dragTo(wheel, {1200, first->y() + 25});
+        const DisplayObject& line = stage().child(stage().numChildren() - 1);
+        EXPECT_NEAR(line.contentBounds().yMin, wheel.view().contentBounds().yMax, 1e-6);
         wait(hesitation);
         editor.drop(wheel);
         EXPECT_NEAR(wheel.y() - first->y(), hesitation < 200ms ? 0 : 25, 1e-6);

@@ -159,9 +159,7 @@ protected:
 
         const std::string dictionaryFile = "assets/images/blocks_dictionary.json";
         Json dictionary = parseJson(disk::read(resources_ / dictionaryFile).value()).value();
-        for (const char* key : {"pasters-machine-white-hammer", "pasters-controller-white-knob"}) {
-            dictionary.edit("pasters/large").set(key, "tint");
-        }
+        dictionary.edit("pasters/large").set("pasters-machine-white-hammer", "tint");
         addFile(dictionaryFile, dictionary.dump());
         addPicture("assets/levels/godot/machines/pasters-machine-white-hammer.png", {400, 400});
         attachmentTable().registerClass(

@@ -100,7 +100,7 @@ void BuildRules::recordDrop(Piece& piece, OperationKind outcome) {
     OperationRecord* recorder = host_.operationRecorder();
     if (!recorder) return;
     recorder->record(piece, outcome);
-    if (outcome == OperationKind::Delete) return;
+    if (piece.isRemoved()) return;
     const Group& group = *piece.parent();
     const auto hasChangedPlace = [&](const Piece* other) {
         return group.indexOf(*other) != other->operationMove.order;

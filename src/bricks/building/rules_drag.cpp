@@ -57,6 +57,7 @@ void BuildRules::move(Piece& piece, const TouchEvent& event) {
         case BlockType::Wheel: moveWheel(piece, event, step); break;
         case BlockType::Block: moveBlock(piece, event, step, false); break;
     }
+    if (piece.isWheel()) piece.updateCalibrateLine(true, &host_.sceneView());
     steadiness::onAfterMove(piece, event);
 }
 
@@ -80,7 +81,6 @@ void BuildRules::moveSticker(Piece& sticker, const TouchEvent& event, Vec2 step)
 
 void BuildRules::moveWheel(Piece& wheel, const TouchEvent& event, Vec2 step) {
     DragState& drag = dragState(wheel);
-    wheel.updateCalibrateLine(true, &host_.sceneView());
     host_.makeScaleSliderVisible(false);
     if (!testPlace(wheel, step)) {
         wheel.translate(step);

@@ -28,8 +28,7 @@ DisplayObject& createBlockThumb(Group& parent, const std::string& name);
 /// The piece's own editor picture, at the layout scale.
 Shape& createBlock(Group& parent, const std::string& name);
 Shape& createBlockOutline(Group& parent, const std::string& name);
-/// A palette icon, from the sprite document of the blocks or from the thumb set. Null when it cannot be made.
-DisplayObject* createBlockIcon(Group& parent, const std::string& name);
+/// A palette icon from the thumb set. Null when it cannot be made.
 DisplayObject* createBlockIcon2(Group& parent, const std::string& name);
 
 /// What a sticker's or machine's picture was made from.
