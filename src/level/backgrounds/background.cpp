@@ -74,15 +74,14 @@ void Background::createEndlessMoving() {
     for (SceneryLayer& layer : groupList_) {
         const SceneryConfig& config = layer.customConfig;
         if (config.hasRange) addRange(layer);
-        layer.strip->attach<EndlessMoving>(*layer.strip,
-                                           EndlessMovingOptions{config.speed1, config.direction, layer.onUpdate});
+        component::add<EndlessMoving>(*layer.strip, {config.speed1, config.direction, layer.onUpdate});
     }
 }
 
 void Background::createBlur(Group& root, Group& parent) {
     renderTarget_ = std::make_shared<BlurTarget>(root, parent);
     for (const SceneryLayer& layer : groupList_) {
-        layer.strip->find<EndlessMoving>()->window = screenSeenFrom(root);
+        component::get<EndlessMoving>(*layer.strip)->window = screenSeenFrom(root);
         layer.group->attach<RenderedLayer>(renderTarget_);
     }
 }
