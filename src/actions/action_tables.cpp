@@ -6,6 +6,7 @@
 #include "actions/flow/flow_table.h"
 #include "actions/loading/loading_table.h"
 #include "actions/motion/motion_table.h"
+#include "actions/npcs/npcs_table.h"
 #include "actions/physics/physics_table.h"
 
 namespace dz {
@@ -17,6 +18,7 @@ void addActionTables(ActionRegistry& registry) {
     addFlowTable(registry);
     addLoadingTable(registry);
     addMotionTable(registry);
+    addNpcsTable(registry);
     addPhysicsTable(registry);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/render/renderer.h"
 #include "playtest/conditions.h"
 #include "playtest/finder.h"
+#include "playtest/level_entry.h"
 #include "playtest/monkey.h"
 
 namespace dz::playtest {
@@ -34,6 +35,11 @@ Vec2 readPoint(Player& player, Words& words) {
 Vec2 readDestination(Player& player, Words& words, int finger) {
     if (!words.accept("by")) return readPoint(player, words);
     return touches().fingerPosition(finger).value_or(Vec2{}) + readPair(words);
+}
+
+void play(Player& player, Words& words) {
+    const std::string levelId = words.text();
+    enterLevel(player, levelId, words.text());
 }
 
 void expect(Player& player, Words& words) {
@@ -99,6 +105,7 @@ void where(Player&, Words& words) {
 }
 
 constexpr std::pair<std::string_view, void (*)(Player&, Words&)> COMMANDS[] = {
+    {"play", play},
     {"wait", [](Player& player, Words& words) { player.wait(Millis(words.number())); }},
     {"expect", expect},
     {"tap", tap},

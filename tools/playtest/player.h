@@ -26,6 +26,8 @@ public:
     /// Quits the app as closing its window does, and starts it again on the same files.
     void restart();
 
+    bool hasStarted() const { return app_->hasStarted(); }
+
     void step();
     void wait(Millis time);
     /// Steps until the condition holds, and answers whether it did in time.
