@@ -25,7 +25,8 @@ void gotoGame(const UiContext& scene, Group& parent, const std::string& dataFile
         };
         loading().start(handOver, 0ms);
     });
-    popup.moveIn({.x = layout().CX, .y = popup.offScreenY(), .time = LevelSelect::SLIDE_TIME, .curve = easing::outExpo});
+    popup.moveIn(
+        {.x = layout().CX, .y = popup.offScreenY(), .time = LevelSelect::SLIDE_TIME, .curve = easing::outExpo});
 }
 
 }  // namespace dz

@@ -2,7 +2,7 @@
 
 #include "bricks/storage/saved_vehicle.h"
 #include "game/framework/game_info.h"
-#include "playtest/conditions.h"
+#include "playtest/commands.h"
 #include "shell/scene/scene_helper.h"
 #include "shell/scene/scene_manager.h"
 #include "ui/popups/loading.h"
@@ -23,12 +23,14 @@ LevelInfo findLevel(const std::string& levelId) {
 /// Answers the name of the copy.
 std::string installVehicle(const fs::path& folder) {
     const Directories& directories = engine().directories();
-    for (const fs::path& source : {folder, directories.resource / folder, directories.resource / "assets/vehicles" / folder}) {
+    for (const fs::path& source :
+         {folder, directories.resource / folder, directories.resource / "assets/vehicles" / folder}) {
         if (!exists(source / "data.json")) continue;
         const std::string name = canonical(source).filename();
         const fs::path copy = directories.resolve(vehicleFolder(name), Directory::Documents);
         create_directories(copy);
-        if (!equivalent(source, copy)) fs::copy(source, copy, fs::copy_options::overwrite_existing | fs::copy_options::recursive);
+        if (!equivalent(source, copy))
+            fs::copy(source, copy, fs::copy_options::overwrite_existing | fs::copy_options::recursive);
         return name;
     }
     fail("there is no vehicle in {}", folder.string());

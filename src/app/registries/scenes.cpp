@@ -1,5 +1,4 @@
 #include "app/registries/registries.h"
-#include "game/game_scene.h"
 #include "shell/scene/scene_empty.h"
 #include "shell/scene/scene_manager.h"
 
@@ -8,7 +7,6 @@ namespace dz {
 void registerScenes() {
     SceneManager& scenes = sceneManager();
     scenes.add<EmptyScene>(scene_name::EMPTY);
-    scenes.add<GameScene>(scene_name::GAME);
 }
 
 }  // namespace dz

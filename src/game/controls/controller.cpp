@@ -9,7 +9,8 @@
 namespace dz {
 
 ControllerOptions ControllerOptions::forVehicle(const Vehicle& car) {
-    return {.flipX = car.isFlipX(), .ctrlType = car.getMachineCtrlType(), .buttonsInfo = car.getMachineCtrlButtonsInfo()};
+    return {
+        .flipX = car.isFlipX(), .ctrlType = car.getMachineCtrlType(), .buttonsInfo = car.getMachineCtrlButtonsInfo()};
 }
 
 Controller::Controller(LevelContext& ctx, ControllerOptions options) : ctx_(ctx), options_(std::move(options)) {

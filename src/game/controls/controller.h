@@ -22,8 +22,8 @@ struct ControllerOptions {
     MotorPairHandler onMachineMove = {}, onMachineControl = {};
 };
 
-/// The on-screen controls: one pad for each thing that the child has driven so far, of which one is shown. The drive pad
-/// always drives the context's present `car`. A host adds it above the level, at the stage's origin:
+/// The on-screen controls: one pad for each thing that the child has driven so far, of which one is shown. The drive
+/// pad always drives the context's present `car`. A host adds it above the level, at the stage's origin:
 ///
 ///     view.add<Controller>(root, ControllerOptions::forVehicle(car)).hide();
 class Controller final : public ControllerView {

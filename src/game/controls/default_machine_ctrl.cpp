@@ -34,7 +34,7 @@ struct Footprint {
 };
 
 template <class Control>
-Control& place(Control& control, const PadButton& button, Footprint footprint = {}) {
+Control& putInSlot(Control& control, const PadButton& button, Footprint footprint = {}) {
     const Layout& screen = layout();
     const int index = button.info.layoutIndex;
     const double inset = footprint.cell - footprint.width / 2;
@@ -90,31 +90,31 @@ Group& DefaultMachineCtrl::createControl(const PadButton& button) {
 
 Group& DefaultMachineCtrl::createDriveButton(const PadButton& button) {
     const TwoWayPad::Half go{"pad_go", "go-off", "go-on", 1}, back{"pad_back", "back-off", "back-on", -1};
-    return place(add<TwoWayPad>(button, go, back, pf().isPhone() ? 138 : 110), button, DRIVE_PAD);
+    return putInSlot(add<TwoWayPad>(button, go, back, pf().isPhone() ? 138 : 110), button, DRIVE_PAD);
 }
 
 Group& DefaultMachineCtrl::createButton0(const PadButton& button) {
     const TwoWayPad::Half go{"pad_go", "go", "", 1}, back{"pad_back", "back", "", -1};
-    return place(add<TwoWayPad>(button, go, back, pf().isPhone() ? 128 : 100), button, DRIVE_PAD);
+    return putInSlot(add<TwoWayPad>(button, go, back, pf().isPhone() ? 128 : 100), button, DRIVE_PAD);
 }
 
 Group& DefaultMachineCtrl::createButton1(const PadButton& button, const std::string& knobPicture) {
-    return place(add<PadSlider>(button, *ctx_, knobPicture), button);
+    return putInSlot(add<PadSlider>(button, *ctx_, knobPicture), button);
 }
 
 Group& DefaultMachineCtrl::createButton2(const PadButton& button) {
     const TwoWayPad::Half up{"pad_up", "pad2_up", "", -1}, down{"pad_down", "pad2_down", "", 1};
     auto& pad = add<TwoWayPad>(button, up, down, ARROW_DISTANCE);
     images().newImageRect(pad, controlPicture("pad2")).toBack();
-    return place(pad, button);
+    return putInSlot(pad, button);
 }
 
 Group& DefaultMachineCtrl::createButton3(const PadButton& button) {
-    return place(add<HoldSwitch>(button), button, {.width = widthOf("switch-off-2"), .leftMargin = MARGIN});
+    return putInSlot(add<HoldSwitch>(button), button, {.width = widthOf("switch-off-2"), .leftMargin = MARGIN});
 }
 
 Group& DefaultMachineCtrl::createButton4(const PadButton& button) {
-    auto& control = place(add<TwoStateSwitch>(button), button, {.width = widthOf("switch-off")});
+    auto& control = putInSlot(add<TwoStateSwitch>(button), button, {.width = widthOf("switch-off")});
     control.setAvailable(false);
     triggerState_.connect(control, [&control](bool available) { control.setAvailable(available); });
     return control;
@@ -123,7 +123,7 @@ Group& DefaultMachineCtrl::createButton4(const PadButton& button) {
 Group& DefaultMachineCtrl::createButton5(const PadButton& button) {
     PadButton silent = button;
     silent.info.sndName1 = silent.info.sndName2 = {};
-    return place(add<TwoStateSwitch>(silent), button, {.width = widthOf("switch-off")});
+    return putInSlot(add<TwoStateSwitch>(silent), button, {.width = widthOf("switch-off")});
 }
 
 void DefaultMachineCtrl::createTouchRegion(double leftEdge, double rightEdge) {

@@ -52,9 +52,9 @@ void CarGame::gameFailed() {
     isFailurePending_ = isPaused();
     if (isFailurePending_) return;
     pause();
-    popup_ = game_fail::create(scene_, stage(),
-                               {.onBack = [&scene = scene_] { scene.home(); },
-                                .onReplay = [&scene = scene_] { scene.restart(); }});
+    popup_ = game_fail::create(
+        scene_, stage(),
+        {.onBack = [&scene = scene_] { scene.home(); }, .onReplay = [&scene = scene_] { scene.restart(); }});
     popup_->popup();
 }
 

@@ -28,7 +28,9 @@ struct GameSceneData {
 
     const std::string& levelID() const { return levelInfo.levelId; }
     /// The vehicle's folder in the documents directory, ending in "/".
-    std::string savedDir() const { return (rolePathName.starts_with("course_data") ? "" : "data/") + rolePathName + "/"; }
+    std::string savedDir() const {
+        return (rolePathName.starts_with("course_data") ? "" : "data/") + rolePathName + "/";
+    }
 };
 
 }  // namespace dz

@@ -2,13 +2,13 @@
 
 #include "config/asset_paths.h"
 #include "config/layout.h"
+#include "engine/display/outline_shapes.h"
 #include "game/popups/race_view.h"
 #include "graphics/image.h"
 #include "level/context/root_context.h"
 #include "level/host/game_sound_manager.h"
 #include "shell/sound/sound_loader.h"
 #include "ui/animation/confetti.h"
-#include "engine/display/outline_shapes.h"
 
 namespace dz {
 namespace {

@@ -41,7 +41,8 @@ void RaceView::onCreate() {
 }
 
 void RaceView::layRoad() {
-    const Fixture surface{.shape = FixtureBox{tileSize_.x / 2, tileSize_.y * (UNDERSIDE - SURFACE) / 2,
+    const Fixture surface{.shape = FixtureBox{tileSize_.x / 2,
+                                              tileSize_.y * (UNDERSIDE - SURFACE) / 2,
                                               {0, tileSize_.y * (SURFACE + UNDERSIDE) / 2}},
                           .friction = 1,
                           .filter = {RACE_BIT, RACE_BIT}};
