@@ -3,9 +3,10 @@
 Everything is placed in the coordinates of the screen, 2048 high. A layer's x runs from 0 to PERIOD, and the middle of
 that stretch starts in the middle of the screen.
 """
-from kit import Picture, at, box_outline, gradient, rect
+from kit import Picture, at, box_outline, gradient
 
 from . import geometry, preview
+from .objects import Sprite
 from .scene import Scene
 
 SCREEN_WIDTH, SCREEN_HEIGHT = 2732, 2048
@@ -17,17 +18,29 @@ SKY_WIDTH = 3 * SCREEN_WIDTH
 VERTICAL_SHARE = .2  # of a layer's sideways parallax; it is also its share of the camera's zoom
 
 
+class Wash(Sprite):
+    """A box that fades from one colour down to another. It has no picture, which makes it cheap to draw."""
+
+    def __init__(self, name, x, width, top, bottom, upper, lower):
+        super().__init__(name, None, x, (top + bottom) / 2, size=(width, bottom - top), tint=upper)
+        self.drawing = gradient(box_outline(x - width / 2, top, width, bottom - top), upper, lower)
+        if lower != upper:
+            self.on_load(f"gradient,to={lower.lstrip('#')}")
+
+    def record(self):
+        return {**super().record(), "visible": True}
+
+
 class Background(Scene):
     """`sky` lists the colours from the top of the screen to `horizon`; the last one goes on below it."""
 
     def __init__(self, name, sky, horizon=1400):
         super().__init__(f"background/{name}")
         self.sky = self.group("sky")
-        height = SCREEN_HEIGHT + 2 * OVERSCAN
-        body = (rect(0, -OVERSCAN, 32, height, sky[0]) + rect(0, horizon - 8, 32, height, sky[-1])
-                + gradient(box_outline(0, 0, 32, horizon), *sky))
-        art = self.art("sky", Picture(32, height, body, 0, -OVERSCAN), resolution=.25)
-        self.sky.sprite(art, SCREEN_WIDTH / 2, SCREEN_HEIGHT / 2, size=(SKY_WIDTH, height))
+        levels = [-OVERSCAN, *(horizon * i / (len(sky) - 1) for i in range(len(sky))), SCREEN_HEIGHT + OVERSCAN]
+        colours = [sky[0], *sky, sky[-1]]
+        for top, bottom, upper, lower in zip(levels, levels[1:], colours, colours[1:]):
+            self.sky.add(Wash(self.fresh_name("sky"), SCREEN_WIDTH / 2, SKY_WIDTH, top, bottom + OVERLAP, upper, lower))
 
     def layer(self, name, parallax, drift=0):
         """`parallax` is its share of the camera's movement; `drift` its own speed, in units a frame."""
@@ -59,9 +72,10 @@ class Layer:
 
     def floor(self, colour, top):
         """Plain colour from `top` to far below the screen."""
-        art = self.background.art(f"{self.name}-floor", Picture(8, 8, rect(0, 0, 8, 8, colour)))
-        bottom = SCREEN_HEIGHT + OVERSCAN
-        self.sprite(art, (PERIOD + OVERLAP) / 2, (top + bottom) / 2, size=(PERIOD + OVERLAP, bottom - top))
+        width = PERIOD + OVERLAP
+        for piece, left in self.pieces:
+            piece.add(Wash(self.background.fresh_name("floor"), left + width / 2, width, top, SCREEN_HEIGHT + OVERSCAN,
+                           colour, colour))
 
     def landmark(self, name, picture, x, y, *, resolution=.6):
         """Something too tall for the band, drawn round the point that comes to lie at (x, y)."""

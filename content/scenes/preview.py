@@ -46,8 +46,10 @@ def draw(thing):
         return "".join(map(draw, thing.children))
     if isinstance(thing, Terrain):
         return _terrain(thing)
-    if not isinstance(thing, Sprite) or not thing.art:
+    if not isinstance(thing, Sprite):
         return ""
+    if not thing.art:
+        return getattr(thing, "drawing", "")
     (width, height), (ax, ay) = thing.size, thing.anchor
     picture = baked(thing.art.path, -ax * width, -ay * height, width, height)
     return _placed(thing, faded(thing.alpha, picture) if thing.alpha < 1 else picture)

@@ -2,7 +2,7 @@
 import random
 
 from kit import (BLUE, CREAM, ORANGE, PINK, PURPLE, RED, STEEL, TEAL, WHITE, YELLOW, Picture, around, at, box_outline,
-                 circle_outline, dark, disc, ellipse, light, line, path, polygon, rect)
+                 circle_outline, dark, disc, ellipse, line, path, polygon, rect)
 from scenes.background import PERIOD, Background
 
 from . import air

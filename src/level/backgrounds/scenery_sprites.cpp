@@ -40,7 +40,11 @@ Sprite& createFrameSprite(Group& parent, const godot::SpriteRecord& record, Scen
 DisplayObject& createScenerySprite(Group& parent, const godot::SpriteRecord& record) {
     const std::string& text = onLoadText(record.customInfo);
     if (text.starts_with("animation,")) return createFrameSprite(parent, record, decodeCustomInfo(text)["animation"]);
-    return parent.add<GodotSprite>(record);
+    auto& sprite = parent.add<GodotSprite>(record);
+    if (text.starts_with("gradient,")) {
+        sprite.setFill(Gradient{record.color, Color::fromHex(decodeCustomInfo(text)["gradient"]["to"])});
+    }
+    return sprite;
 }
 
 }  // namespace dz
