@@ -3,6 +3,7 @@
 #include "actions/ambience/ambience_table.h"
 #include "actions/camera/camera_table.h"
 #include "actions/control/control_table.h"
+#include "actions/elements/elements_table.h"
 #include "actions/flow/flow_table.h"
 #include "actions/loading/loading_table.h"
 #include "actions/motion/motion_table.h"
@@ -15,6 +16,7 @@ void addActionTables(ActionRegistry& registry) {
     addAmbienceTable(registry);
     addCameraTable(registry);
     addControlTable(registry);
+    addElementsTable(registry);
     addFlowTable(registry);
     addLoadingTable(registry);
     addMotionTable(registry);

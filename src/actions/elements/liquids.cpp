@@ -11,6 +11,7 @@
 #include "level/action/action_registry.h"
 #include "level/action/action_text.h"
 #include "level/context/level_context.h"
+#include "level/context/object_fields.h"
 
 namespace dz {
 namespace {
@@ -54,21 +55,29 @@ public:
     }
 };
 
-Vec2 launchVelocity() { return {engine().random().chance(0.5) ? -10.0 : 10.0, 124}; }
+Vec2 launchVelocity() {
+    return {engine().random().chance(0.5) ? -10.0 : 10.0, 124};
+}
 
-void insertBeneath(DisplayObject& object, DisplayObject& above) { above.parent()->insert(above.parent()->indexOf(above), object); }
+void insertBeneath(DisplayObject& object, DisplayObject& above) {
+    above.parent()->insert(above.parent()->indexOf(above), object);
+}
 
 CollisionFilter readFilter(std::string_view text) {
     auto numbers = action_text::decodeNumbers(text);
     numbers.resize(3);
-    const auto bits = [&](int index, int fallback) { return static_cast<int>(std::clamp(numbers[index].value_or(fallback), -32768.0, 65535.0)); };
-    return {static_cast<std::uint16_t>(bits(0, 1)), static_cast<std::uint16_t>(bits(1, 65535)), static_cast<std::int16_t>(bits(2, 0))};
+    const auto bits = [&](int index, int fallback) {
+        return static_cast<int>(std::clamp(numbers[index].value_or(fallback), -32768.0, 65535.0));
+    };
+    return {static_cast<std::uint16_t>(bits(0, 1)), static_cast<std::uint16_t>(bits(1, 65535)),
+            static_cast<std::int16_t>(bits(2, 0))};
 }
 
 LiquidFlags readFlags(std::string_view text, bool isFiltered) {
     const auto names = action_text::listItems(text);
     const auto has = [&](std::string_view name) { return std::ranges::find(names, name) != names.end(); };
-    return {has("tensile"), has("powder"), has("viscous"), isFiltered || has("fixtureContactFilter"), has("fixtureContactListener")};
+    return {has("tensile"), has("powder"), has("viscous"), isFiltered || has("fixtureContactFilter"),
+            has("fixtureContactListener")};
 }
 
 /// What `particle` and `waterpool` share. The first action to use a key settles that system's properties.
@@ -85,7 +94,8 @@ protected:
         : ObjectAction(source),
           lifetime_(number("lifetime", defaults.lifetime, SECONDS)),
           imageRadius_(number("imageRadius", defaults.imageRadius, AMOUNT)),
-          settings_{.radius = number("radius", defaults.radius, AMOUNT), .gravityScale = number("gravityScale", defaults.gravityScale, AMOUNT)} {
+          settings_{.radius = number("radius", defaults.radius, AMOUNT),
+                    .gravityScale = number("gravityScale", defaults.gravityScale, AMOUNT)} {
         // Accepted, without effect: the liquid does not push bodies, and every spout has the same speed.
         number("density", 1, AMOUNT);
         for (const char* key : {"vx", "vy"}) number(key, 0, SPEED);
@@ -104,7 +114,9 @@ protected:
     }
 
     LiquidParticle patternAt(const DisplayObject& object) const {
-        return {.position = object.position(), .flags = readFlags(flags_, !filter_.empty()), .color = Color::fromHex(color_)};
+        return {.position = object.position(),
+                .flags = readFlags(flags_, !filter_.empty()),
+                .color = Color::fromHex(color_)};
     }
 
     static Vec2 halfSizeOf(const DisplayObject& object) { return object.size() * object.scaleXY() / 2; }
@@ -126,7 +138,8 @@ private:
 class Pour final : public LiquidAction {
 public:
     explicit Pour(const ActionSource& source) : LiquidAction(source, {5, 11, 1, 300}) {
-        for (const char* key : {"viscousStrength", "powderStrength", "dampingStrength", "pressureStrength"}) number(key, 0, STRENGTH);
+        for (const char* key : {"viscousStrength", "powderStrength", "dampingStrength", "pressureStrength"})
+            number(key, 0, STRENGTH);
     }
 
 private:
@@ -140,19 +153,21 @@ private:
         if (type_ == "group") system->createBoxGroup(drop, halfSizeOf(object));
 
         drop.velocity = launchVelocity();
-        ctx.physicsParticles.add<Spout>(object, dFrame_, [system, drop, isSingle = type_ == "single", count = numParticles_](Vec2 position) mutable {
-            if (!system || !system->isFlowing()) return;
-            drop.position = position;
-            if (!isSingle) return system->createCircleGroup(drop, GUSH_RADIUS);
-            for (int i = 1; i <= count; ++i) system->createParticle(drop);
-        });
+        ctx.physicsParticles.add<Spout>(
+            object, dFrame_,
+            [system, drop, isSingle = type_ == "single", count = numParticles_](Vec2 position) mutable {
+                if (!system || !system->isFlowing()) return;
+                drop.position = position;
+                if (!isSingle) return system->createCircleGroup(drop, GUSH_RADIUS);
+                for (int i = 1; i <= count; ++i) system->createParticle(drop);
+            });
     }
 
     double numParticles_ = number("numParticles", 1, COUNT);
     std::string type_ = text("type", "group");
 };
 
-/// Fills the target's box with liquid that lasts.
+/// Fills the target's box with liquid that lasts, and notes its colour for a drill that opens it.
 class Waterpool final : public LiquidAction {
 public:
     explicit Waterpool(const ActionSource& source) : LiquidAction(source, {8, 12, 0.289, 36000}) {}
@@ -160,7 +175,7 @@ public:
 private:
     void runOn(DisplayObject& object, LevelContext& ctx) override {
         if (!isFirstRun()) return;
-        object.attach<LiquidColor>(color_);
+        setObjectField(object, "liquidColor", color_);
         systemBeneath(object, ctx, PARTICLE_IMAGE).createBoxGroup(patternAt(object), halfSizeOf(object));
     }
 };

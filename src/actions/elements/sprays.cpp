@@ -83,12 +83,14 @@ struct DustKind {
 
 constexpr DustKind DESERT_DUST{{1, 0.78, 0.39}, 0}, SNOW_DUST{{1, 1, 1}, 0.5};
 
-/// The cloud that the vehicle raises, thicker the faster it goes. It keeps to the place on screen where the vehicle was.
+/// The cloud that the vehicle raises, thicker the faster it goes. It keeps to the place on screen where the vehicle
+/// was.
 class Dust final : public Resident {
 public:
     Dust(const DustKind& kind, LevelContext& ctx) : ctx_(ctx), focus_(ctx.car->getFocusObject()) {
         screenPoint_ = focus_->localToContent() + Vec2{0, kind.drop * focus_->contentHeight() - LIFT};
-        emitter_ = ctx.levelLoader->layer(LevelLayer::Grounds).add<EffectEmitter>(puffs(kind.color), Emission{.rate = 0});
+        emitter_ =
+            ctx.levelLoader->layer(LevelLayer::Grounds).add<EffectEmitter>(puffs(kind.color), Emission{.rate = 0});
         emitter_->setName("dust");
         emitter_->setParticleScale(2.5);
         engine().onFrame(*this, [this] { update(); });
@@ -124,7 +126,8 @@ private:
     void update() {
         if (!emitter_ || !emitter_->isEmitting() || !ctx_.car || !focus_) return;
         const Vehicle& car = *ctx_.car;
-        const double speed = std::abs(car.getSpeed()), fullness = std::min(std::abs(car.getLinearSpeed()) / FULL_SPEED, 1.0);
+        const double speed = std::abs(car.getSpeed()),
+                     fullness = std::min(std::abs(car.getLinearSpeed()) / FULL_SPEED, 1.0);
         ParticleType& type = emitter_->editType();
         type.imageSize = Vec2{1, 1} * (ppi(PUFF_SIZE) + speed * 0.2) * fullness;
         type.fadeInSpeed = FADE_IN_SPEED * fullness;

@@ -18,7 +18,10 @@ namespace {
 class WaterStrip final : public Resident {
 public:
     WaterStrip(DisplayObject& marker, int tileCount, double direction)
-        : Resident(marker), group_(marker.parent()->add<Group>()), step_(TILE_WIDTH * marker.xScale()), direction_(direction) {
+        : Resident(marker),
+          group_(marker.parent()->add<Group>()),
+          step_(TILE_WIDTH * marker.xScale()),
+          direction_(direction) {
         marker.parent()->insert(marker.parent()->indexOf(marker), *group_);
         marker.setVisible(false);
         back_ = layRow(marker, "/scene/game/road-31.png", tileCount);

@@ -14,7 +14,9 @@ namespace {
 
 constexpr int DROP_COUNT = 200;
 
-double randomWhole(double low, double high) { return engine().random().integer(static_cast<int>(low), static_cast<int>(high)); }
+double randomWhole(double low, double high) {
+    return engine().random().integer(static_cast<int>(low), static_cast<int>(high));
+}
 
 /// One kind of weather over the whole screen. It moves while it is shown.
 class Weather : public Resident {
@@ -85,7 +87,9 @@ private:
     static constexpr double BOLT_CHANCE = 1.0 / 500, FLASH_CHANCE = 1.0 / 180;
 
     static ParticleType bolts() {
-        const auto bolt = [](int number) { return textures().require(image(fmt::format("/scene/particle/lightning{}.png", number))); };
+        const auto bolt = [](int number) {
+            return textures().require(image(fmt::format("/scene/particle/lightning{}.png", number)));
+        };
         return {.images = {bolt(3), bolt(1), bolt(2)},
                 .imageSize = {64, 128},
                 .yReference = 0,
@@ -153,7 +157,8 @@ private:
         if (!toGroup) return;
         for (const auto& [picture, speed] : flakes_) {
             const Rect box = toScreen.apply(Rect::around(picture->position(), picture->size())).translated({0, speed});
-            const Vec2 shift{wrapShift(box.xMin, box.xMax, region_.xMin, region_.xMax), wrapShift(box.yMin, box.yMax, region_.yMin, region_.yMax)};
+            const Vec2 shift{wrapShift(box.xMin, box.xMax, region_.xMin, region_.xMax),
+                             wrapShift(box.yMin, box.yMax, region_.yMin, region_.yMax)};
             picture->setPosition(toGroup->apply(box.center() + shift));
         }
     }
@@ -194,6 +199,8 @@ class WeatherAction final : public LevelAction {
 
 }  // namespace
 
-void addWeatherActions(ActionRegistry& registry) { registry.addAction<WeatherAction>("weather"); }
+void addWeatherActions(ActionRegistry& registry) {
+    registry.addAction<WeatherAction>("weather");
+}
 
 }  // namespace dz
