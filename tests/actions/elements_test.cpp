@@ -53,7 +53,7 @@ TEST_F(ElementsTest, ActionsShareTheSystemOfTheirKey) {
     run("tap", "waterpool,key=pond,color=00ff00");
     const std::size_t pool = drops("pond");
     EXPECT_NEAR(pool, 100 * 100 / (12 * 10.4), 10);
-    EXPECT_EQ(objectField(object("tap"), "liquidColor").text(), "00ff00");
+    EXPECT_EQ(objectField(object("tap"), "liquidColor").toText(), "00ff00");
     run("tap", "particle,key=pond,radius=2");
     EXPECT_EQ(drops("pond"), 2 * pool) << "the first action's radius holds";
 }
