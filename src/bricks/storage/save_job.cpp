@@ -12,7 +12,6 @@
 #include "shell/notices/notices.h"
 #include "shell/notices/storage_status.h"
 #include "shell/scene/scene_helper.h"
-#include "shell/scene/scene_manager.h"
 
 namespace dz {
 namespace {
@@ -25,14 +24,6 @@ enum FailureCode { PICTURE_FAILED = -1, LOG_FAILED = -2, LIST_FAILED = -3, DOCUM
 
 std::string storeError(std::string_view file) {
     return fmt::format("Data:save <{}> error", file);
-}
-
-std::string reportDetail(const std::string& failure, bool isTemp) {
-    const std::string& scene = sceneManager().currentName();
-    const auto freeSpace = storage_status::get();
-    return fmt::format("[_save]SceneName: {}\nGlobal errorMsg:{}\n{}{}\n{}{}", scene.empty() ? "main" : scene,
-                       appConfig().errorMsg, freeSpace ? fmt::format("FreeSpace:{}\n", *freeSpace) : "",
-                       appConfig().actionQueueToString(), failure, isTemp ? " isTemp = true" : "");
 }
 
 }  // namespace
@@ -154,7 +145,7 @@ std::optional<SaveJob::Failure> SaveJob::listInGallery() {
 
 void SaveJob::giveUp(const Failure& failure) {
     // The report quotes the breadcrumb, which the steps after it overwrite.
-    const std::string detail = reportDetail(failure.text, options_.isTemp);
+    const std::string detail = describeFailure("_save", failure.text + (options_.isTemp ? " isTemp = true" : ""));
     logger().error(fmt::format("Save failed ({}): {}", failure.code, failure.text));
     undo();
 

@@ -13,4 +13,8 @@ struct ErrorReports {
 
 ErrorReports& errorReports();
 
+/// The detail of a report: where it comes from, the scene, the breadcrumb, the free space, the action log, and last
+/// what failed.
+std::string describeFailure(std::string_view source, std::string_view failure);
+
 }  // namespace dz

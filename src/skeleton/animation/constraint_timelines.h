@@ -15,21 +15,24 @@ public:
 /// The rotate, translate, scale and shear mixes.
 class TransformConstraintTimeline : public NumberTimeline<4> {
 public:
-    explicit TransformConstraintTimeline(int constraint) : NumberTimeline(TimelineType::TransformConstraint, constraint) {}
+    explicit TransformConstraintTimeline(int constraint)
+        : NumberTimeline(TimelineType::TransformConstraint, constraint) {}
     void apply(Skeleton& skeleton, const Posing& posing) const override;
 };
 
 /// Where the first bone stands on the path.
 class PathConstraintPositionTimeline : public NumberTimeline<1> {
 public:
-    explicit PathConstraintPositionTimeline(int constraint) : NumberTimeline(TimelineType::PathConstraintPosition, constraint) {}
+    explicit PathConstraintPositionTimeline(int constraint)
+        : NumberTimeline(TimelineType::PathConstraintPosition, constraint) {}
     void apply(Skeleton& skeleton, const Posing& posing) const override;
 };
 
 /// The gap from bone to bone.
 class PathConstraintSpacingTimeline : public NumberTimeline<1> {
 public:
-    explicit PathConstraintSpacingTimeline(int constraint) : NumberTimeline(TimelineType::PathConstraintSpacing, constraint) {}
+    explicit PathConstraintSpacingTimeline(int constraint)
+        : NumberTimeline(TimelineType::PathConstraintSpacing, constraint) {}
     void apply(Skeleton& skeleton, const Posing& posing) const override;
 };
 

@@ -25,7 +25,8 @@ KeyCurve KeyCurve::bezier(Vec2 first, Vec2 second) {
     curve.type_ = Type::Bezier;
     for (int i = 1; i <= BEZIER_PIECES; ++i) {
         const double t = static_cast<double>(i) / BEZIER_PIECES, rest = 1 - t;
-        curve.samples_.push_back(first * (3 * rest * rest * t) + second * (3 * rest * t * t) + Vec2{1, 1} * (t * t * t));
+        curve.samples_.push_back(first * (3 * rest * rest * t) + second * (3 * rest * t * t) +
+                                 Vec2{1, 1} * (t * t * t));
     }
     return curve;
 }

@@ -26,7 +26,9 @@ double timeOf(Key key) {
 
 /// A reader of keys that are two numbers.
 auto pairOf(std::string_view first, std::string_view second, double fallback, double scale = 1) {
-    return [=](Key key) { return std::array{key[first].number(fallback) * scale, key[second].number(fallback) * scale}; };
+    return [=](Key key) {
+        return std::array{key[first].number(fallback) * scale, key[second].number(fallback) * scale};
+    };
 }
 
 auto numberOf(std::string_view name, double scale = 1) {
@@ -65,7 +67,8 @@ private:
     template <class T, class ReadValue>
     void add(T timeline, const JsonReader& keys, ReadValue readValue) {
         for (Key key : keys.items()) {
-            if constexpr (std::derived_from<T, CurveTimeline>) timeline.setCurve(timeline.getFrameCount(), readCurve(key));
+            if constexpr (std::derived_from<T, CurveTimeline>)
+                timeline.setCurve(timeline.getFrameCount(), readCurve(key));
             timeline.addFrame(timeOf(key), readValue(key));
         }
         keep(std::make_shared<T>(std::move(timeline)), keys);
@@ -133,7 +136,8 @@ private:
         const PathConstraintData& path = data_.pathConstraints[index];
         add(PathConstraintPositionTimeline(index), timelines["position"],
             numberOf("position", positionScale(path, scale_)));
-        add(PathConstraintSpacingTimeline(index), timelines["spacing"], numberOf("spacing", spacingScale(path, scale_)));
+        add(PathConstraintSpacingTimeline(index), timelines["spacing"],
+            numberOf("spacing", spacingScale(path, scale_)));
         add(PathConstraintMixTimeline(index), timelines["mix"], pairOf("rotateMix", "translateMix", 1));
     }
 

@@ -2,7 +2,8 @@
 
 namespace dz {
 
-std::shared_ptr<RegionAttachment> AttachmentLoader::newRegionAttachment(const std::string& name, const std::string& path) {
+std::shared_ptr<RegionAttachment> AttachmentLoader::newRegionAttachment(const std::string& name,
+                                                                        const std::string& path) {
     auto attachment = std::make_shared<RegionAttachment>(name);
     attachment->region = regionOf(path);
     return attachment;

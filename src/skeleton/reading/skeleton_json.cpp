@@ -83,9 +83,9 @@ IkConstraintData readIk(const JsonReader& json, double scale, const SkeletonData
 }
 
 TransformConstraintData readTransform(const JsonReader& json, double scale, const SkeletonData& data) {
-    TransformConstraintData transform{readConstraint(json, data, "Transform constraint bone not found: ",
-                                                     &SkeletonData::findBoneIndex,
-                                                     "Transform constraint target bone not found: ")};
+    TransformConstraintData transform{
+        readConstraint(json, data, "Transform constraint bone not found: ", &SkeletonData::findBoneIndex,
+                       "Transform constraint target bone not found: ")};
     transform.setup = readTransformValues(json);
     transform.offset = {.position = readPair(json, "x", "y") * scale,
                         .rotation = json["rotation"].number(0),

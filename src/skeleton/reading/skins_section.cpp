@@ -110,7 +110,8 @@ private:
 
     void fill(ClippingAttachment& clipping, const JsonReader& json) const {
         if (json.has("end"))
-            clipping.endSlot = lookUp(data_, &SkeletonData::findSlotIndex, json["end"], "Clipping end slot not found: ");
+            clipping.endSlot =
+                lookUp(data_, &SkeletonData::findSlotIndex, json["end"], "Clipping end slot not found: ");
         readVertices(clipping, json, json["vertexCount"].integer());
     }
 

@@ -21,8 +21,8 @@ public:
         Vec2 scale{1, 1};
     };
 
-    /// Without `imagesFolder`, the pictures lie in "images/" beside "export/". Throws when the file is missing or broken,
-    /// or a slot has no picture.
+    /// Without `imagesFolder`, the pictures lie in "images/" beside "export/". Throws when the file is missing or
+    /// broken, or a slot has no picture.
     explicit SpineJsonImporter(std::string jsonPath, std::string imagesFolder = {});
 
     /// Back to front.

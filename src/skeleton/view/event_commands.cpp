@@ -114,7 +114,8 @@ constexpr CommandRow COMMANDS[] = {
 void runEventCommand(SpineAnimation& spine, TrackEntry& entry, const SkeletonEvent& event,
                      const TrackEventListener& onEvent) {
     for (const auto& [prefix, run] : COMMANDS) {
-        if (event.name.starts_with(prefix)) return run({spine, entry, event, onEvent, event.name.substr(prefix.size())});
+        if (event.name.starts_with(prefix))
+            return run({spine, entry, event, onEvent, event.name.substr(prefix.size())});
     }
 }
 

@@ -25,7 +25,8 @@ std::string folderTwoLevelsUp(std::string_view file) {
 
 SpineAnimation::SpineAnimation(std::string_view nameOrJsonPath, SpineOptions options) : options_(std::move(options)) {
     const bool isPath = nameOrJsonPath.ends_with("json");
-    basePath_ = isPath ? folderTwoLevelsUp(nameOrJsonPath) : fmt::format("{}{}/", options_.spineSourceDir, nameOrJsonPath);
+    basePath_ =
+        isPath ? folderTwoLevelsUp(nameOrJsonPath) : fmt::format("{}{}/", options_.spineSourceDir, nameOrJsonPath);
     jsonFileName_ = isPath ? std::string(nameOrJsonPath) : getJsonRootPath() + "skeleton.json";
     setName(std::string(nameOrJsonPath));
 }

@@ -41,8 +41,9 @@ void SpineAnimation::onPlaylistUpdate() {
     for (const auto& [track, playlist] : playlists_) playlist->update();
 }
 
-void SpineAnimation::setMix(const std::vector<std::string>& fromAnimations, const std::vector<std::string>& toAnimations,
-                            const MixExceptions& exceptions, Millis duration) {
+void SpineAnimation::setMix(const std::vector<std::string>& fromAnimations,
+                            const std::vector<std::string>& toAnimations, const MixExceptions& exceptions,
+                            Millis duration) {
     for (const std::string& from : fromAnimations) {
         const auto excepted = exceptions.find(from);
         for (const std::string& to : toAnimations) {

@@ -21,7 +21,8 @@ std::unique_ptr<SkeletonCustomData> SpineDrivingWheel::decodeCustomData() {
     return std::make_unique<SkeletonCustomData>(skeleton(), readPackagedJson(psdFile));
 }
 
-DisplayObject& SpineDrivingWheel::createPart(const Slot& slot, const RegionAttachment& region, const CustomData& record) {
+DisplayObject& SpineDrivingWheel::createPart(const Slot& slot, const RegionAttachment& region,
+                                             const CustomData& record) {
     if (!isWheelOrMarked(region, record)) return addPartImage(getSpineGroup(), region.name, region.size);
 
     WheelPart& part = addWrappedPart(region, record);

@@ -58,7 +58,8 @@ void SpineTread::moveLinks(const Drive& drive) {
     if (!drive.refWheel || !drive.refWheel->view) return;
     const DisplayObject& wheel = *drive.refWheel->view;
     const auto* physicScale = wheel.find<WheelPhysicScale>();
-    const double diameter = wheel.width() * (physicScale ? physicScale->value : getWheelPhysicScale(drive.refWheel->customData));
+    const double diameter =
+        wheel.width() * (physicScale ? physicScale->value : getWheelPhysicScale(drive.refWheel->customData));
     const double position = toRadians(wheel.rotation()) * diameter / 2 / drive.pathLength;
     drive.pathConstraint->values.position = std::isfinite(position) ? position : 0;
     if (!std::isfinite(position)) reportFailure();

@@ -99,7 +99,8 @@ void WheelSkeleton::handOverParts(Group& physicsGroup, std::vector<Handle<Displa
         if (!part || !part->view) continue;
         DisplayObject& view = *part->view;
         if (part->isWheel) {
-            if (!view.has<WheelPhysicScale>()) view.ensure<WheelPhysicScale>().value = getWheelPhysicScale(part->customData);
+            if (!view.has<WheelPhysicScale>())
+                view.ensure<WheelPhysicScale>().value = getWheelPhysicScale(part->customData);
             display::changeParent(view, physicsGroup);
             wheelViewsOut.emplace_back(view);
         } else {
