@@ -4,10 +4,12 @@ namespace dz {
 
 class ActionRegistry;
 
+void addNpcCarActions(ActionRegistry& registry);
 void addSwitchScripts(ActionRegistry& registry);
 
-/// The level's own machines, and choosing what to drive.
+/// The level's own vehicles and machines, and choosing what to drive.
 inline void addNpcsTable(ActionRegistry& registry) {
+    addNpcCarActions(registry);
     addSwitchScripts(registry);
 }
 

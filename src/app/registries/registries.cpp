@@ -5,6 +5,7 @@ namespace dz {
 void fillRegistries() {
     // One line for each table.
     registerActions();
+    registerAttachments();
     registerScenes();
 }
 

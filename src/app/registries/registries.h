@@ -4,6 +4,7 @@
 namespace dz {
 
 void registerActions();
+void registerAttachments();
 void registerScenes();
 
 /// Fills them all. Doing so again does no harm.

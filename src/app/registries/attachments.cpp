@@ -1,0 +1,11 @@
+#include "app/registries/registries.h"
+#include "bricks/attachments/train_attachment_manager.h"
+#include "vehicle/attachments/attachment_classes.h"
+
+namespace dz {
+
+void registerAttachments() {
+    addAttachmentClasses(attachmentTable());
+}
+
+}  // namespace dz

@@ -1,0 +1,15 @@
+#include "vehicle/attachments/attachment_classes.h"
+
+#include "bricks/attachments/train_attachment_manager.h"
+#include "vehicle/attachments/kestro_particle_object.h"
+
+namespace dz {
+
+void addAttachmentClasses(TrainAttachmentManager& table) {
+    table.registerClass(TrainAttachmentManager::EMITTER_CLASS,
+                        [](Group& parent, LevelContext*, const AttachmentDefinition& definition) -> TrainAttachment& {
+                            return parent.add<KestroParticleObject>(*definition.particle);
+                        });
+}
+
+}  // namespace dz

@@ -1,0 +1,76 @@
+#include "vehicle/train_preview.h"
+
+#include "foundation/log.h"
+#include "foundation/storage/data.h"
+#include "graphics/image.h"
+#include "shell/sound/sound_loader.h"
+#include "vehicle/building/carriage_builder.h"
+
+namespace dz {
+namespace {
+
+constexpr const char* CHAIN_PICTURES = "assets/game_road/chains/";
+constexpr const char* ENGINE_SOUND = "car_run";
+
+std::string asFolder(const std::string& path) {
+    return path.empty() || path.ends_with('/') ? path : path + "/";
+}
+
+}  // namespace
+
+TrainPreview* TrainPreview::create(Group& parent, LevelContext& ctx, TrainSource source) {
+    // Attachments place themselves by points of the stage, so it is built there.
+    TrainPreview& preview = stage().add<TrainPreview>(std::move(source));
+    try {
+        preview.build(ctx);
+    } catch (const Error& error) {
+        logger().error(fmt::format("cannot build the vehicle {}: {}", preview.source_.dataDir, error.what()));
+        preview.removeSelf();
+        return nullptr;
+    }
+    parent.insert(preview);
+    return &preview;
+}
+
+void TrainPreview::build(LevelContext& ctx) {
+    if (!source_.data) {
+        const auto document = dz::data().loadJsonSafe(asFolder(source_.dataDir) + "data.json", source_.baseDir);
+        source_.data = parseTrainRecord(document.value_or(Json()));
+    }
+    require(source_.data && !source_.data->carriages.empty(), "its data.json is missing or damaged");
+    for (const auto& chain : data().chains) createChain(chain);
+    for (const auto& entry : data().carriages) createCarriage(ctx, entry);
+}
+
+void TrainPreview::createChain(const TrainRecord::Item& chain) {
+    DisplayObject& picture = images().newImageRect(*this, CHAIN_PICTURES + chain.name);
+    picture.setPosition(chain.local.position * source_.scale);
+    picture.setScaleXY(chain.local.scale * source_.scale);
+    picture.setRotation(chain.local.rotation);
+    chains_.emplace_back(picture);
+}
+
+void TrainPreview::createCarriage(LevelContext& ctx, const TrainRecord::CarriageEntry& entry) {
+    CarriageBuilder builder(*this, ctx, source_,
+                            asFolder(entry.dataDir.value_or(source_.dataDir)) + asFolder(entry.name));
+    Carriage& carriage = builder.create();
+    carriage.setScaleXY(entry.local.scale * source_.scale);
+    carriage.setPosition(carriage.position() * carriage.scaleXY() + entry.local.position * source_.scale);
+    builder.spreadOut();
+    carriages_.emplace_back(carriage);
+}
+
+void TrainPreview::setTrainSoundInfo() const {
+    const VehicleSound sound = playableEngineSound(data().sound);
+    SoundEntry* entry = soundLoader().getInfo(ENGINE_SOUND);
+    if (entry->name != sound.name) {
+        soundLoader().stop(ENGINE_SOUND);
+        soundLoader().remove(ENGINE_SOUND);
+        entry->name = sound.name;
+        entry->type = sound.type == static_cast<int>(SoundType::Wav) ? SoundType::Wav : SoundType::Mp3;
+        entry->volume = sound.volume.value_or(1);
+    }
+    soundLoader().load(ENGINE_SOUND);
+}
+
+}  // namespace dz

@@ -1,0 +1,109 @@
+#include "vehicle/train_record.h"
+
+#include "bricks/storage/saved_vehicle.h"
+#include "bricks/storage/stored_geometry.h"
+#include "foundation/json/json.h"
+
+namespace dz {
+namespace {
+
+constexpr int VERSION = 1;
+/// From the editor's units to a train's.
+constexpr double SINGLE_VEHICLE_SCALE = 0.35;
+constexpr Rect DEFAULT_BOUNDS{100, 100, 356, 356};
+
+struct PoseKeys {
+    const char *x, *y, *xScale, *yScale, *rotation;
+};
+constexpr PoseKeys LOCAL_KEYS{"x", "y", "xScale", "yScale", "rotation"};
+constexpr PoseKeys WORLD_KEYS{"worldX", "worldY", "worldScaleX", "worldScaleY", "worldRotation"};
+
+TrainRecord::Pose parsePose(const Json& json, const PoseKeys& keys) {
+    return {.position = readPosition(json[keys.x], json[keys.y]).value_or(Vec2{}),
+            .scale = readScale(json[keys.xScale], json[keys.yScale]).value_or(Vec2{1, 1}),
+            .rotation = json[keys.rotation].number()};
+}
+
+void writePose(Json& json, const TrainRecord::Pose& pose, const PoseKeys& keys) {
+    json.set(keys.x, pose.position.x);
+    json.set(keys.y, pose.position.y);
+    json.set(keys.xScale, pose.scale.x);
+    json.set(keys.yScale, pose.scale.y);
+    json.set(keys.rotation, pose.rotation);
+}
+
+TrainRecord::Item parseItem(const Json& json) {
+    return {.name = json["name"].text(),
+            .local = parsePose(json["transform"], LOCAL_KEYS),
+            .world = parsePose(json["transform"], WORLD_KEYS),
+            .bounds = readBounds(json["bounds"]).value_or(Rect{})};
+}
+
+Json itemJson(const TrainRecord::Item& item) {
+    Json json = Json::object({{"name", item.name}, {"bounds", toJson(item.bounds)}});
+    writePose(json.edit("transform"), item.local, LOCAL_KEYS);
+    writePose(json.edit("transform"), item.world, WORLD_KEYS);
+    return json;
+}
+
+Json carriageJson(const TrainRecord::CarriageEntry& carriage) {
+    Json json = itemJson(carriage);
+    json.set("isFromDocument", carriage.isFromDocument);
+    if (carriage.dataDir) json.set("dataDir", *carriage.dataDir);
+    if (carriage.isFromData) {
+        json.set("isFromData", true);
+        json.set("dir", carriage.dir);
+    }
+    return json;
+}
+
+/// Documents also come from other devices.
+bool leavesDirectory(std::string_view path) {
+    return path.starts_with('/') || path.find("..") != path.npos || path.find('\\') != path.npos;
+}
+
+}  // namespace
+
+TrainRecord TrainRecord::ofSingleVehicle(const SavedVehicle& vehicle) {
+    TrainRecord record;
+    record.bounds = vehicle.bounds ? Rect::at(vehicle.bounds->topLeft() * SINGLE_VEHICLE_SCALE,
+                                              vehicle.bounds->size() * SINGLE_VEHICLE_SCALE)
+                                   : DEFAULT_BOUNDS;
+    record.carriages.emplace_back().bounds = record.bounds;
+    record.sound = vehicle.sound.value_or(VehicleSound{});
+    return record;
+}
+
+std::optional<TrainRecord> parseTrainRecord(const Json& document) {
+    if (document["_mark"].isSet()) return TrainRecord::ofSingleVehicle(parseSavedVehicle(document));
+
+    const Json& data = document["data"];
+    TrainRecord record;
+    record.bounds = readBounds(data["bounds"]).value_or(Rect{});
+    record.sound = parseVehicleSound(data["sound"]).value_or(VehicleSound{});
+    record.devicePixels = {data["device"]["pixelWidth"].number(), data["device"]["pixelHeight"].number()};
+    for (const Json& json : data["layout"]["carriages"].items()) {
+        record.carriages.push_back({parseItem(json), json["dataDir"].asText(), json["isFromDocument"].boolean(),
+                                    json["isFromData"].boolean(), json["dir"].text()});
+        const TrainRecord::CarriageEntry& carriage = record.carriages.back();
+        if (leavesDirectory(carriage.name) || leavesDirectory(carriage.dataDir.value_or(""))) return std::nullopt;
+    }
+    for (const Json& json : data["layout"]["chains"].items()) record.chains.push_back(parseItem(json));
+    if (record.carriages.empty()) return std::nullopt;
+    return record;
+}
+
+Json toJson(const TrainRecord& record) {
+    Json carriages = Json::array(), chains = Json::array();
+    for (const auto& carriage : record.carriages) carriages.push(carriageJson(carriage));
+    for (const auto& chain : record.chains) chains.push(itemJson(chain));
+    Json data = Json::object({
+        {"bounds", toJson(record.bounds)},
+        {"layout", Json::object({{"carriages", std::move(carriages)}, {"chains", std::move(chains)}})},
+        {"sound", toJson(record.sound)},
+        {"device", Json::object({{"pixelWidth", record.devicePixels.x}, {"pixelHeight", record.devicePixels.y}})},
+    });
+    return Json::object({{"version", VERSION}, {"data", std::move(data)}});
+}
+
+}  // namespace dz
