@@ -12,8 +12,9 @@ class ElementsTest : public LevelTest {
 protected:
     /// An object "tap" in the view.
     void startWithTap() {
-        start({{"tap", {}, CAR_START - Vec2{0, 300}}});
+        start({{"tap"}});
         step();
+        object("tap").setPosition(object("tap").parent()->contentToLocal(CONTENT_SIZE / 2));
     }
 
     std::size_t drops(std::string_view key = "all") const { return findLiquid(level(), key)->particles().size(); }
