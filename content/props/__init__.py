@@ -1,6 +1,6 @@
 """Things that stand about in levels. Each is drawn to fill its box, so a body without shapes fits it."""
-from kit import (CREAM, ORANGE, RED, SILVER, STEEL, Picture, ball, block, bolt, dark, disc, edge_of, hazard_stripes, light, line,
-                 polygon, rect, solid)
+from kit import (BLUE, CREAM, ORANGE, RED, SILVER, STEEL, YELLOW, Picture, ball, block, bolt, dark, disc, edge_of,
+                 hazard_stripes, light, line, path, polygon, rect, solid, star_outline)
 from scenes import Shelf
 
 SHELF = Shelf("props")
@@ -27,7 +27,7 @@ PLANK = prop("plank", 800, 44, block(0, 0, 800, 44, WOOD, 12) + bolt(30, 22) + b
 GIRDER = prop("girder", 600, 56, block(0, 0, 600, 56, STEEL, 10, inside=hazard_stripes(0, 18, 600, 22, 50)))
 TRESTLE = prop("trestle", 170, 130, solid(polygon([(0, 130), (85, -8), (170, 130)], 16), RED, "M44 96L74 46")
                + bolt(85, 40, 11))
-BALL = prop("ball", 140, 140, ball(70, 70, 70, RED, inside=rect(0, 50, 140, 36, CREAM)))
+BALL = prop("ball", 140, 140, ball(70, 70, 70, BLUE, inside=path(star_outline(70, 72, 50, .5, rounding=6), YELLOW)))
 CONE = prop("cone", 110, 140, solid(polygon([(14, 124), (42, 0), (68, 0), (96, 124)], 9), ORANGE,
                                     inside=rect(0, 46, 110, 34, CREAM), foot=0) + block(0, 118, 110, 22, ORANGE, 8))
 BARREL = prop("barrel", 130, 170, block(4, 0, 122, 170, RED, 18) + block(0, 40, 130, 18, SILVER, 8, 5)

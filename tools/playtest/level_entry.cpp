@@ -3,6 +3,7 @@
 #include "bricks/storage/saved_vehicle.h"
 #include "game/framework/game_info.h"
 #include "playtest/commands.h"
+#include "shell/logo.h"
 #include "shell/scene/scene_helper.h"
 #include "shell/scene/scene_manager.h"
 #include "ui/popups/loading.h"
@@ -41,6 +42,7 @@ std::string installVehicle(const fs::path& folder) {
 void enterLevel(Player& player, const std::string& levelId, const fs::path& vehicleFolder) {
     require(player.waitUntil([&] { return player.hasStarted() && !sceneManager().isChanging(); }, PATIENCE),
             "the app has not started");
+    logo::removeAtOnce();
     loading().start();
     gotoScene(scene_info::game2(1, {.levelInfo = findLevel(levelId), .rolePathName = installVehicle(vehicleFolder)}));
 }

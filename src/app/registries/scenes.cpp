@@ -1,4 +1,5 @@
 #include "app/registries/registries.h"
+#include "game/game_scene.h"
 #include "shell/scene/scene_empty.h"
 #include "shell/scene/scene_manager.h"
 
@@ -7,6 +8,7 @@ namespace dz {
 void registerScenes() {
     SceneManager& scenes = sceneManager();
     scenes.add<EmptyScene>(scene_name::EMPTY);
+    scenes.add<GameScene>(scene_name::GAME);
 }
 
 }  // namespace dz

@@ -8,7 +8,7 @@
 #include "game/driving/car_game.h"
 #include "game/driving/finger_pan.h"
 #include "game/driving/level_coins.h"
-#include "graphics/image.h"
+#include "graphics/texture_store.h"
 #include "level/action/helper.h"
 #include "level/backgrounds/themes.h"
 #include "level/camera/camera_manager.h"
@@ -99,6 +99,7 @@ bool CarGame::buildVehicle() {
         return false;
     }
     root.car = root.mainCar = mainCar_;
+    mainCar_->getBody().setName("main_car");
     mainCar_->preview().setTrainSoundInfo();
     layer.insert(0, mainCar_->particleParent());
     mainCar_->toBack();
@@ -140,7 +141,7 @@ void CarGame::onExit() {
     if (camera_) camera_->removeSelf();
     root.game.reset();
     view_.removeChildren();
-    images().clearCachedTexture();
+    textureStore().clearTextures();
 }
 
 }  // namespace dz

@@ -1,0 +1,6 @@
+"""The pictures that all levels share."""
+from .furniture import SHELF
+
+
+def bake(out):
+    SHELF.bake(out)
