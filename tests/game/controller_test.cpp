@@ -1,10 +1,10 @@
 #include "game/controls/controller.h"
 
 #include "config/layout.h"
+#include "engine/physics/physics.h"
 #include "level/context/root_context.h"
 #include "level/host/game_sound_manager.h"
 #include "shell/sound/sound_loader.h"
-#include "engine/physics/physics.h"
 #include "support/engine/engine_test.h"
 #include "support/game/find_shown.h"
 #include "support/level/fake_host.h"
@@ -28,11 +28,14 @@ protected:
     }
     static Vec2 at(std::string_view name) { return shown(name).localToContent(); }
     /// The last value reported in a slot, counted from 1.
-    std::optional<double> reported(int slot) const { return car.inputs.empty() ? std::nullopt : car.inputs.back()[slot - 1]; }
+    std::optional<double> reported(int slot) const {
+        return car.inputs.empty() ? std::nullopt : car.inputs.back()[slot - 1];
+    }
 
-    const std::vector<MachineButtonInfo> hammer{{.layoutIndex = -1, .inputDirFlipX = true, .sndName = "car_m_arm"},
-                                                {.layoutIndex = -2, .rotation = 90},
-                                                {.buttonType = HoldSwitch, .layoutIndex = 1, .sndName = "car_m_hammer"}};
+    const std::vector<MachineButtonInfo> hammer{
+        {.layoutIndex = -1, .inputDirFlipX = true, .sndName = "car_m_arm"},
+        {.layoutIndex = -2, .rotation = 90},
+        {.buttonType = HoldSwitch, .layoutIndex = 1, .sndName = "car_m_hammer"}};
     RootContext root;
     Owner machine;
     FakeVehicle& car = (physics().start(), stage().add<FakeVehicle>(Vec2{-5000, 0}));
@@ -143,7 +146,8 @@ TEST_F(ControllerTest, KeepsOnePadForEachMachine) {
 TEST_F(ControllerTest, NearMissesDoNotReachTheLevel) {
     make();
     int reached = 0;
-    touches().onTouch.connect(owner, [&](const TouchEvent& event) { return reached += event.phase == TouchPhase::Began; });
+    touches().onTouch.connect(owner,
+                              [&](const TouchEvent& event) { return reached += event.phase == TouchPhase::Began; });
     tap(at("pad_go") + Vec2{250, 0});
     EXPECT_EQ(reached, 0);
     tap({layout().R - 100, layout().B - 100});

@@ -50,7 +50,9 @@ TEST_F(LevelSelectTest, RemembersThePageOfAChoiceButNotOfAClose) {
     const auto openSmall = [&](Callback cancelCall = {}) {
         stage().add<LevelSelect>(scene, LevelSelectOptions{.row = 2, .column = 2, .cancelCall = cancelCall});
     };
-    const auto isOnScreen = [](std::string_view cell) { return layout().SCREEN_BOUNDS.contains(shown(cell).localToContent()); };
+    const auto isOnScreen = [](std::string_view cell) {
+        return layout().SCREEN_BOUNDS.contains(shown(cell).localToContent());
+    };
     const auto swipe = [&](double dx) {
         drag(layout().center(), layout().center() + Vec2{dx, 0});
         wait(500ms);

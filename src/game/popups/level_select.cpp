@@ -121,7 +121,8 @@ void LevelSelect::close() {
         removeSelf();
         if (options_.cancelCall) options_.cancelCall();
     };
-    owner_.transMgr.add(*panel_, {.time = SLIDE_TIME, .y = offScreenY_, .transition = easing::inExpo, .onComplete = finish});
+    owner_.transMgr.add(*panel_,
+                        {.time = SLIDE_TIME, .y = offScreenY_, .transition = easing::inExpo, .onComplete = finish});
     owner_.transMgr.add(child(0), {.time = SLIDE_TIME, .alpha = 0});
 }
 
