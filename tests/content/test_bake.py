@@ -41,6 +41,14 @@ class BakeTest(unittest.TestCase):
     def json(self, path):
         return json.loads((self.out / path).read_text())
 
+    def test_a_layout_carries_its_settings_in_the_layer_names(self):
+        self.family("a", 'from kit.layouts import folder, layer, write_layout; '
+                         'write_layout(out, "x", [folder("card", [layer("go", Picture(8, 6, ""), 1, 2, button=1)])])')
+        self.bake()
+        self.assertEqual(self.json("x/layout.json")["layout"][0]["children"],
+                         [{"name": "go;button=1", "key": "go", "type": "go", "x": 1, "y": 2, "width": 8, "height": 6}])
+        self.assertTrue((self.out / "x/images/go.png").exists())
+
     def test_pictures_are_listed_at_their_pixel_size(self):
         self.family("a", 'p = Picture(30.5, 20, disc(9, 9, 9, "#f00")); out.picture("a.png", p); '
                          'out.picture("a.jpg", p); out.sheet("s", {"wide": p, "tall": Picture(8, 40, "")})')

@@ -1,5 +1,6 @@
 """The loading curtain, the parental gate and the confetti."""
-from kit import BLUE, GREEN, ORANGE, PINK, RED, YELLOW, Picture, dark, disc, light, line, path, polygon, rect, star_outline
+from kit import (BLUE, GREEN, ORANGE, PINK, RED, YELLOW, Picture, dark, disc, light, line, path, polygon, rect,
+                 star_outline)
 
 from . import gate
 from .curtain import loading_picture

@@ -18,7 +18,11 @@ RoutedTouch cancellation(TouchEvent event, DisplayObject& holder) {
 }  // namespace
 
 TouchManager::TouchManager()
-    : appWideRouting_(touches().onTouch.connect([this](const TouchEvent& event) { return route(event); })) {}
+    : appWideRouting_(touches().onTouch.connect([this](const TouchEvent& event) { return route(event); })),
+      endWatch_(touches().onAnyTouch.connect([this](const TouchEvent& event) {
+          if (event.isOver() && getFocusTarget(event.id)) unroutedEnds_[event.id] = event;
+      })),
+      afterInput_(engine().onPhase(Phase::Completions).connect([this] { cancelSwallowedEnds(); })) {}
 
 void TouchManager::registerObject(DisplayObject& object, RoutedListener listener) {
     registerObject(object, object, std::move(listener));
@@ -72,6 +76,7 @@ int TouchManager::getActiveTouchesCount(const DisplayObject& object) const {
 }
 
 void TouchManager::cancelTouch(const TouchEvent& event) {
+    unroutedEnds_.erase(event.id);
     if (DisplayObject* holder = getFocusTarget(event.id)) dispatch(cancellation(event, *holder));
 }
 
@@ -110,6 +115,7 @@ std::shared_ptr<TouchManager::Listener> TouchManager::takeListener(Record& recor
 }
 
 bool TouchManager::route(const TouchEvent& event) {
+    if (event.isOver()) unroutedEnds_.erase(event.id);
     RoutedTouch routed{event};
     if (DisplayObject* holder = getFocusTarget(event.id)) {
         routed.target = holder;
@@ -137,6 +143,10 @@ bool TouchManager::dispatch(const RoutedTouch& event) {
         if (listener->owner) isConsumed |= listener->call(event);
     }
     return isConsumed;
+}
+
+void TouchManager::cancelSwallowedEnds() {
+    for (const auto& [id, end] : std::exchange(unroutedEnds_, {})) cancelTouch(end);
 }
 
 TouchManager& touchManager() {

@@ -30,7 +30,7 @@ public:
 
 /// A second kind of touch focus, for objects that share a finger with a scrolling list. Unlike the engine's, it leaves
 /// hit-testing on: whichever registered object the finger is over, or the app itself, passes the event to the holder.
-/// The app's own is `touchManager()`.
+/// A held touch whose end is swallowed by something in between is cancelled. The app's own is `touchManager()`.
 class TouchManager {
 public:
     TouchManager();
@@ -76,10 +76,13 @@ private:
     std::shared_ptr<Listener> takeListener(Record& record, const Owner& owner);
     bool route(const TouchEvent& event);
     bool dispatch(const RoutedTouch& event);
+    void cancelSwallowedEnds();
 
     std::map<TouchId, Handle<DisplayObject>> focus_;
     std::list<Record> records_;
-    Subscription appWideRouting_;
+    /// The held touches that have ended in this frame, and whose end has not come this way yet.
+    std::map<TouchId, TouchEvent> unroutedEnds_;
+    Subscription appWideRouting_, endWatch_, afterInput_;
 };
 
 TouchManager& touchManager();

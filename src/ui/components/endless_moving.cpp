@@ -6,6 +6,7 @@
 #include "engine/display/group.h"
 #include "engine/engine.h"
 #include "foundation/display/world.h"
+#include "ui/box_in_parent.h"
 
 namespace dz {
 namespace {
@@ -22,10 +23,6 @@ struct Span {
     double to;
 };
 
-Rect boxInParent(const DisplayObject& object) {
-    return object.boundsThrough(object.transform()).value_or(Rect::at(object.position()));
-}
-
 Group& asStrip(DisplayObject& target) {
     require(target.asGroup(), "EndlessMoving component must be add to a displayGroupObject");
     require(target.asGroup()->numChildren() >= 2, "the endless strip {} needs at least two pieces", target.name());
@@ -39,7 +36,7 @@ EndlessMoving::EndlessMoving(DisplayObject& target, EndlessMovingOptions options
     for (DisplayObject& child : strip_.children()) {
         if (Group* group = child.asGroup()) display::resetGroupCenter(*group);
     }
-    gap_ = boxInParent(strip_.child(1)).xMin - boxInParent(strip_.child(0)).xMax;
+    gap_ = ui::boxInParent(strip_.child(1)).xMin - ui::boxInParent(strip_.child(0)).xMax;
 }
 
 void EndlessMoving::enable() {
@@ -71,12 +68,12 @@ bool EndlessMoving::recycle(double way) {
     if (!bounds) return false;
     DisplayObject* hindmost = &strip_.child(0);
     for (DisplayObject& child : strip_.children()) {
-        if (Span(boxInParent(child), way).to < Span(boxInParent(*hindmost), way).to) hindmost = &child;
+        if (Span(ui::boxInParent(child), way).to < Span(ui::boxInParent(*hindmost), way).to) hindmost = &child;
     }
 
     const Rect seen =
         Rect::at(strip_.contentToLocal(window.topLeft())).including(strip_.contentToLocal(window.bottomRight()));
-    const Span screen(seen, way), strip(*bounds, way), piece(boxInParent(*hindmost), way);
+    const Span screen(seen, way), strip(*bounds, way), piece(ui::boxInParent(*hindmost), way);
     const double reserveBehind = screen.from - (piece.to + gap_);
     if (reserveBehind <= std::max(strip.to - screen.to, 0.0)) return false;
     hindmost->translate({way * (strip.to + RECYCLED_GAPS * gap_ - piece.from), 0});

@@ -1,6 +1,7 @@
 #include "ui/lists/drag_scroll_list.h"
 
 #include "foundation/display/world.h"
+#include "ui/box_in_parent.h"
 #include "ui/controls/draggable.h"
 #include "ui/lists/horizontal_drag.h"
 #include "ui/lists/scrollable.h"
@@ -21,10 +22,6 @@ struct CardListener {
 struct OriginPos {
     Vec2 position;
 };
-
-Rect boxInParent(const DisplayObject& object) {
-    return object.boundsThrough(object.transform()).value_or(Rect::at(object.position()));
-}
 
 }  // namespace
 
@@ -70,7 +67,7 @@ void DragScrollList::layOutCards() {
     for (int index = 0; index < options_.recordNum; ++index) {
         DisplayObject& card = attachItem_(index, *this);
         handleGroup_->insert(card);
-        const Vec2 cardSize = boxInParent(card).size();
+        const Vec2 cardSize = ui::boxInParent(card).size();
         const double center = edge + along(axis(), cardSize) / 2;
         card.translate(vectorAlong(axis(), center - along(axis(), card.position())));
         edge += along(axis(), cardSize) + sep_;
@@ -218,7 +215,7 @@ ScrollRange& DragScrollList::range() {
 }
 
 double DragScrollList::overflow() const {
-    return along(axis(), boxInParent(*handleGroup_).size() - size());
+    return along(axis(), ui::boxInParent(*handleGroup_).size() - size());
 }
 
 ListPadding& DragScrollList::getPadding() {

@@ -1,0 +1,289 @@
+#include "config/app_config.h"
+#include "foundation/touch/blockers.h"
+#include "support/ui/ui_test.h"
+#include "ui/components/focus_button.h"
+#include "ui/lists/drag_scroll_list.h"
+#include "ui/lists/tap.h"
+#include "ui/pagers/pagers.h"
+#include "ui/pickers/picker_view.h"
+#include "ui/pickers/slider_view.h"
+
+namespace dz {
+namespace {
+
+constexpr Vec2 MIDDLE{1000, 1000};
+constexpr Vec2 CARD{200, 200};
+
+/// Twenty cards in a strip that shows five, the third of them in the middle.
+class ListTest : public UiTest {
+protected:
+    DragScrollList& addList(ListOptions options = {}) {
+        options.size = options.direction == ListDirection::Horizontal ? Vec2{1000, 200} : Vec2{200, 1000};
+        if (options.recordNum == 0) options.recordNum = 20;
+        auto& list = ui::newScrollView(stage(), options);
+        list.setPosition(MIDDLE);
+        list.attachCardRender([](int, DragScrollList& l) -> auto& { return addBox({}, CARD, l.handleGroup()); });
+        list.attachNewCardRender([this](DisplayObject&) { return (copy = addBox({}, CARD)).get(); });
+        list.render();
+        return list;
+    }
+
+    Handle<DisplayObject> copy;
+};
+
+TEST_F(ListTest, TakesAFingerOverFromItsCellWithoutAJumpAndGlides) {
+    auto& list = addList({.dragDisabled = true});
+    auto& cell = component::add<FocusButton>(*list.getItem(2), {.onRelease = noting("cell"), .tap = true});
+    drag(MIDDLE, MIDDLE - Vec2{99, 0});
+    EXPECT_EQ(notes(), Notes{"cell"});
+
+    press(MIDDLE);
+    moveTo(MIDDLE - Vec2{101, 0});
+    EXPECT_FALSE(cell.pressed());
+    moveTo(MIDDLE - Vec2{150, 0});
+    EXPECT_EQ(list.handleGroup().x(), 0);
+    moveTo(MIDDLE - Vec2{200, 0});
+    EXPECT_NEAR(list.handleGroup().x(), -50, 1e-6);
+    lift();
+    wait(1s);
+    EXPECT_NEAR(list.handleGroup().x(), -50 - 17.17 * 0.8 * 50, 1);
+    EXPECT_EQ(notes(), Notes{});
+}
+
+TEST_F(ListTest, ResistsBeyondItsEndsAndSnapsBack) {
+    auto& list = addList({.dragDisabled = true});
+    press(MIDDLE);
+    moveTo(MIDDLE + Vec2{10, 0});
+    moveTo(MIDDLE + Vec2{310, 0}, 200ms);
+    EXPECT_NEAR(list.handleGroup().x(), 10 + 0.4 * 300, 1e-6);
+    lift();
+    wait(220ms);
+    EXPECT_EQ(list.handleGroup().x(), 0);
+
+    list.getPadding().trailing = 70;
+    drag(MIDDLE + Vec2{450, 0}, MIDDLE - Vec2{900, 0}, 100ms);
+    wait(1s);
+    EXPECT_EQ(list.handleGroup().x(), -3000 - 70);
+}
+
+TEST_F(ListTest, ContentThatFitsAlwaysGoesBackToTheStart) {
+    auto& list = addList({.recordNum = 3, .dragDisabled = true});
+    drag(MIDDLE, MIDDLE - Vec2{300, 0});
+    wait(1s);
+    EXPECT_EQ(list.handleGroup().x(), 0);
+}
+
+TEST_F(ListTest, NoLostFingerSlowsLaterDrags) {
+    auto& list = addList({.dragDisabled = true});
+    const Callback waysToLose[] = {
+        [&] { cancelFinger(); },
+        [&] {
+            list.setListScrollable(false);
+            lift();
+            list.setListScrollable(true);
+        },
+        [&] {
+            screenCover().raise();
+            lift();
+            screenCover().lower();
+        },
+    };
+    for (const Callback& lose : waysToLose) {
+        press(MIDDLE);
+        lose();
+        const double before = list.handleGroup().x();
+        press(MIDDLE, 1);
+        moveTo(MIDDLE - Vec2{100, 0}, 100ms, 1);
+        EXPECT_NEAR(list.handleGroup().x(), before - 100, 1e-6);
+        lift(1);
+    }
+}
+
+TEST_F(ListTest, ACardIsPulledUpAndOutAndASidewaysPullScrolls) {
+    auto& list = addList();
+    press(MIDDLE);
+    moveTo(MIDDLE - Vec2{0, 80});
+    EXPECT_FALSE(copy);
+    moveTo(MIDDLE - Vec2{0, 81});
+    ASSERT_TRUE(copy);
+    EXPECT_THAT(copy->position(), IsNear(MIDDLE));
+    moveTo({1400, 300}, 100ms);
+    lift();
+    drag({1400, 300}, {1800, 300});
+    EXPECT_THAT(copy->position(), IsNear(Vec2{1400, 300})) << "a released copy stays";
+    EXPECT_EQ(list.handleGroup().x(), 0);
+
+    copy.reset();
+    list.lockItem(2);
+    drag(MIDDLE, MIDDLE - Vec2{0, 300});
+    drag(MIDDLE + Vec2{200, 0}, MIDDLE - Vec2{200, 50});
+    EXPECT_FALSE(copy);
+    EXPECT_LT(list.handleGroup().x(), -200);
+}
+
+TEST_F(ListTest, AVerticalStripGivesCardsToTheRightAndScrollsOtherwise) {
+    auto& list = addList({.direction = ListDirection::Vertical});
+    drag(MIDDLE, MIDDLE + Vec2{500, 0});
+    ASSERT_TRUE(copy);
+    EXPECT_THAT(copy->position(), IsNear(MIDDLE + Vec2{500, 0}));
+    drag(MIDDLE, MIDDLE + Vec2{0, 200});
+    EXPECT_GT(list.handleGroup().y(), 50);
+    wait(220ms);
+    EXPECT_EQ(list.handleGroup().y(), 0);
+    drag(MIDDLE, MIDDLE - Vec2{0, 300});
+    wait(1s);
+    EXPECT_LT(list.handleGroup().y(), -500);
+}
+
+TEST_F(ListTest, ATapSurvivesALittleScrollingButNotMoreNorACancel) {
+    auto& list = addList({.dragDisabled = true});
+    component::add<Tap>(*list.getItem(2), {.onTapEnded = noting("tap"), .onTapCancelled = noting("cancel")});
+    drag(MIDDLE, MIDDLE - Vec2{15, 0});
+    press(MIDDLE);
+    cancelFinger();
+    drag(MIDDLE, MIDDLE - Vec2{40, 0});
+    EXPECT_EQ(notes(), (Notes{"tap", "cancel", "cancel"}));
+}
+
+class BoxPicker : public PickerView {
+public:
+    BoxPicker() { initialize(10, {.width = 1000, .draggable = true}); }
+
+    std::vector<Vec2> drops;
+
+private:
+    void onCellRender(int index) override { view().add<RectShape>(CARD).setX(index * CARD.x); }
+    DisplayObject* onNewItem(DisplayObject&) override { return &stage().add<RectShape>(CARD); }
+    void onDragEnded(DisplayObject& object, const CardTouch&) override { drops.push_back(object.position()); }
+};
+
+TEST_F(ListTest, APickerGivesOutNothingUntilItHasRolledIn) {
+    auto& picker = stage().add<BoxPicker>();
+    picker.setPosition(MIDDLE);
+    picker.roll(100ms, 100ms);
+    picker.roll(500ms, 500ms);
+    EXPECT_EQ(picker.view().contentBounds().xMax, 1500);
+    drag(MIDDLE, {1000, 300});
+    wait(1s);
+    EXPECT_EQ(picker.view().contentBounds().xMin, 500);
+    EXPECT_TRUE(picker.picker().isScrollable());
+    drag(MIDDLE, {1100, 300});
+    EXPECT_THAT(picker.drops, testing::ElementsAre(IsNear(Vec2{1100, 300})));
+}
+
+/// Five pages of 2 x 3 buttons, the last one short.
+class PagerTest : public UiTest {
+protected:
+    PagerTest() {
+        view.setPosition(MIDDLE);
+        view.setLazyLoading(true);
+        view.attachCellRender([this](const PagerSlideViewCell& cell, PagerSlideView&) {
+            auto& box = addBox(cell.position, cell.size, view.pageGroup());
+            component::add<FocusButton>(box, {.onRelease = noting("cell"), .tap = true});
+            return &box;
+        });
+        view.onFlip.connect(owner, noting("flip"));
+        view.render();
+    }
+
+    /// From the gap between the rows.
+    void swipe(double distance, Millis time) {
+        drag(MIDDLE, MIDDLE + Vec2{distance, 0}, time);
+        wait(250ms);
+    }
+
+    std::set<int> pagesMade() {
+        std::set<int> pages;
+        for (const auto& cell : view.getCells()) {
+            if (cell.displayObject) pages.insert(view.getCellPageNo(cell.id));
+        }
+        return pages;
+    }
+
+    PagerSlideView& view = stage().add<PagerSlideView>(PageGrid{{1000, 800}, 2, 3, {.cellW = 280, .cellH = 280}}, 25);
+};
+
+TEST_F(PagerTest, SpacesItsCellsEvenlyAndFillsTheLastPageOnRequest) {
+    EXPECT_THAT(view.getBoundary().padding, IsNear(Vec2{40, 100}));
+    EXPECT_THAT(view.getCellById(1)->position, IsNear(Vec2{-320, -160}));
+    EXPECT_THAT(view.getCellById(12)->position, IsNear(Vec2{1320, 160}));
+    EXPECT_EQ(view.getCellById(26), nullptr);
+    view.swithToPageImmediatly(5);
+    view.setAutoBlank(true);
+    view.adjustCellNum(7);
+    EXPECT_EQ(view.getCells().size(), 12u);
+    EXPECT_EQ(view.getCurrentPageNo(), 2);
+}
+
+TEST_F(PagerTest, TurnsForALongDragOrAFlickAndMakesItsCellsLazily) {
+    EXPECT_EQ(pagesMade(), (std::set{1, 2}));
+    const struct {
+        double distance;
+        Millis time;
+        int page;
+    } SWIPES[] = {{400, 300ms, 1}, {-140, 300ms, 1}, {-160, 300ms, 2}, {140, 300ms, 2}, {-140, 50ms, 3}};
+    for (const auto& each : SWIPES) {
+        swipe(each.distance, each.time);
+        EXPECT_EQ(view.getCurrentPageNo(), each.page) << each.distance;
+        EXPECT_EQ(view.pageGroup().x(), (1 - each.page) * 1000);
+    }
+    EXPECT_EQ(pagesMade(), (std::set{2, 3, 4}));
+    EXPECT_EQ(notes(), (Notes{"flip", "flip"}));
+    EXPECT_EQ(appConfig().actionQueue().back(), "slide to page: 3");
+}
+
+TEST_F(PagerTest, TakesAFingerFromACellAndForgetsOneLiftedWhileSwitchedOff) {
+    drag(MIDDLE + Vec2{320, 160}, MIDDLE + Vec2{-200, 160}, 300ms);
+    wait(250ms);
+    EXPECT_EQ(notes(), Notes{"flip"});
+
+    press(MIDDLE);
+    moveTo(MIDDLE - Vec2{300, 0});
+    view.setScrollAble(false);
+    lift();
+    view.setScrollAble(true);
+    wait(250ms);
+    press(MIDDLE);
+    moveTo(MIDDLE - Vec2{100, 0});
+    EXPECT_EQ(view.pageGroup().x(), -1100);
+}
+
+TEST_F(PagerTest, ADotJumpsToItsPage) {
+    auto& dots = stage().add<DotPager>();
+    dots.setPosition({1000, 1600});
+    view.attachPagerRender([&](PagerSlideView&) { dots.render(view.getCurrentPageNo(), view.getTotalPageNum()); });
+    dots.onSelectPage.connect(owner, [this](int page) { view.swithToPageImmediatly(page); });
+    view.refresh();
+    tap({1200, 1600});
+    EXPECT_EQ(pagesMade(), (std::set{4, 5}));
+}
+
+class PagedPicker : public DraggableSliderView {
+public:
+    PagedPicker() { render(7, {.grid = {{900, 300}, 1, 3}}); }
+
+    Handle<DisplayObject> made;
+
+private:
+    DisplayObject* onCellRender(const PagerSlideViewCell& cell) override {
+        auto& box = view().pageGroup().add<RectShape>(cell.size);
+        box.setPosition(cell.position);
+        addDragUp(box);
+        return &box;
+    }
+    DisplayObject* onNewItem(DisplayObject&) override { return (made = stage().add<RectShape>(CARD)).get(); }
+};
+
+TEST_F(ListTest, APagedPickerTurnsSidewaysAndGivesOutUpwards) {
+    auto& picker = stage().add<PagedPicker>();
+    picker.setPosition(MIDDLE);
+    drag(MIDDLE, MIDDLE - Vec2{400, 0});
+    wait(250ms);
+    EXPECT_EQ(picker.pager()->text().text(), "2 / 3");
+    drag(MIDDLE, {1000, 300});
+    ASSERT_TRUE(picker.made);
+    EXPECT_THAT(picker.made->position(), IsNear(Vec2{1000, 300}));
+}
+
+}  // namespace
+}  // namespace dz

@@ -1,0 +1,121 @@
+#include "config/layout.h"
+#include "foundation/display/display_ext.h"
+#include "support/ui/ui_test.h"
+#include "ui/buttons/button_group.h"
+#include "ui/popups/calculater.h"
+#include "ui/popups/loading.h"
+
+namespace dz {
+namespace {
+
+constexpr Vec2 CORNER{100, 100};
+
+using PopupTest = UiTest;
+
+TEST_F(PopupTest, GrowsOutOfAPointAndBackAndTakesNoTouchesMeanwhile) {
+    TransitionManager transMgr;
+    addFloor();
+    auto& popup = stage().add<PopupGroup>();
+    popup.addDimmer(Color::grey(0, 0.5));
+    auto& panel = ui::newButton(
+        popup, {.image = image("/scene/common/next.png"), .position = {1000, 1000}, .onRelease = noting("button")});
+    popup.extend(transMgr, panel, noting("open"));
+    popup.popupFrom(CORNER, noting("done"));
+    wait(150ms);
+    tap(panel);
+    wait(150ms);
+    tap({1000, 1000});
+    EXPECT_EQ(notes(), (Notes{"open", "done", "button"}));
+
+    popup.onClose(noting("closed"));
+    tap(panel);
+    wait(300ms);
+    tap({2000, 1000});
+    EXPECT_EQ(notes(), Notes{"closed"});
+    EXPECT_THAT(panel.position(), IsNear(CORNER));
+}
+
+TEST_F(PopupTest, AButtonMayRemoveItsOwnPopupUnderAnotherFinger) {
+    addFloor();
+    for (const ButtonType type : {ButtonType::Button, ButtonType::FocusButton}) {
+        auto& popup = stage().add<PopupGroup>();
+        popup.addDimmer({});
+        const RectFace face{{200, 200}};
+        ui::newButton(popup, {.rect = face, .position = CORNER, .type = type, .onRelease = [&] { popup.removeSelf(); }});
+        ui::newButton(popup, {.rect = face, .position = {900, 900}, .type = type, .onRelease = noting("other")});
+        press({900, 900}, 1);
+        tap(CORNER);
+        lift(1);
+        tap(CORNER);
+        EXPECT_EQ(notes(), Notes{"floor"});
+    }
+}
+
+TEST_F(PopupTest, TheCurtainRunsOnlyItsFirstCallbackAndBlocksUntilItHasGone) {
+    addFloor();
+    loading().destroy(noting("none up"));
+    const Handle<Group> curtain = loading().start(noting("first"));
+    EXPECT_EQ(&loading().start(noting("second")), curtain.get());
+    tap(CORNER);
+    wait(200ms);
+    loading().destroy(noting("gone"));
+    EXPECT_FALSE(loading().inLoading());
+    tap(CORNER);
+    wait(400ms);
+    tap(CORNER);
+    EXPECT_EQ(notes(), (Notes{"none up", "first", "gone", "floor"}));
+    EXPECT_FALSE(curtain);
+}
+
+class GateTest : public UiTest {
+protected:
+    void open() {
+        gate = ui::createACalculater({noting("pass"), noting("after"), noting("close")});
+        gate->popupFrom(CORNER);
+        wait(300ms);
+    }
+
+    DisplayObject& part(const std::string& name) {
+        DisplayObject* found = findChild(*gate->child(1).asGroup(), [&](auto& child) { return child.name() == name; });
+        require(found, "the gate has no {}", name);
+        return *found;
+    }
+
+    void type(const std::string& digits) {
+        for (const char digit : digits) tap(part(fmt::format("key{}", digit)));
+    }
+
+    Handle<Calculater> gate;
+};
+
+TEST_F(GateTest, WipesAWrongAnswerAndPassesTheRightOne) {
+    for (int round = 0; round < 20; ++round) {
+        open();
+        const std::string ask = gate->ask();
+        type("119");
+        EXPECT_EQ(gate->answer(), "11");
+        wait(450ms);
+        EXPECT_EQ(notes(), Notes{});
+        type(ask);
+        wait(150ms);
+        EXPECT_EQ(notes(), (Notes{"pass", "after"})) << ask;
+        EXPECT_FALSE(gate);
+    }
+}
+
+TEST_F(GateTest, FitsAPhoneAndClosesAfterItsAnimation) {
+    restartEngine(*Device::named("phone"));
+    open();
+    EXPECT_EQ(gate->child(1).xScale(), 1.35);
+    const Rect panel = gate->child(1).contentBounds();
+    EXPECT_EQ(panel.intersected(layout().SCREEN_BOUNDS), panel);
+    tap(part(image("/scene/calculater/close.png")));
+    wait(200ms);
+    EXPECT_EQ(notes(), Notes{});
+    wait(100ms);
+    EXPECT_EQ(notes(), (Notes{"after", "close"}));
+    EXPECT_FALSE(gate);
+}
+
+}  // namespace
+}  // namespace dz
