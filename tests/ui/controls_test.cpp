@@ -26,7 +26,8 @@ TEST_F(ControlsTest, ADraggableMovesByTheFingersStepInItsParent) {
     auto& parent = stage().add<Group>();
     parent.setScale(2);
     auto& box = addBox({}, {10, 10}, parent);
-    component::add<Draggable>(box, {.touch = &addBox(MIDDLE), .onEnded = noting("end"), .onCancelled = noting("cancel")});
+    component::add<Draggable>(box,
+                              {.touch = &addBox(MIDDLE), .onEnded = noting("end"), .onCancelled = noting("cancel")});
     drag(MIDDLE, MIDDLE + Vec2{600, 200});
     press(MIDDLE);
     cancelFinger();
@@ -37,7 +38,8 @@ TEST_F(ControlsTest, ADraggableMovesByTheFingersStepInItsParent) {
 TEST_F(ControlsTest, ACrankGathersSmallStepsAlsoAcrossTheSeam) {
     auto& crank = addBox(MIDDLE);
     std::vector<double> steps;
-    component::add<Joystick>(crank, {.base = &crank, .onControl = [&](const auto& e) { steps.push_back(e.deltaAngle); }});
+    component::add<Joystick>(crank,
+                             {.base = &crank, .onControl = [&](const auto& e) { steps.push_back(e.deltaAngle); }});
     press(onCircle(178));
     moveTo(onCircle(182));
     moveTo(onCircle(184));

@@ -3,9 +3,9 @@
 #include "engine/render/texture_cache.h"
 #include "foundation/storage/assets_manager.h"
 #include "graphics/image.h"
+#include "shell/sound/sound_manager.h"
 #include "support/engine/played_sounds.h"
 #include "support/ui/ui_test.h"
-#include "shell/sound/sound_manager.h"
 #include "ui/layout/psd_ui_manager.h"
 #include "ui/layout/slot_grid.h"
 

@@ -41,7 +41,8 @@ TEST_F(PopupTest, AButtonMayRemoveItsOwnPopupUnderAnotherFinger) {
         auto& popup = stage().add<PopupGroup>();
         popup.addDimmer({});
         const RectFace face{{200, 200}};
-        ui::newButton(popup, {.rect = face, .position = CORNER, .type = type, .onRelease = [&] { popup.removeSelf(); }});
+        ui::newButton(popup,
+                      {.rect = face, .position = CORNER, .type = type, .onRelease = [&] { popup.removeSelf(); }});
         ui::newButton(popup, {.rect = face, .position = {900, 900}, .type = type, .onRelease = noting("other")});
         press({900, 900}, 1);
         tap(CORNER);
