@@ -2,8 +2,8 @@
 import math
 import random
 
-from kit import (CREAM, GREEN, INK, PINK, WHITE, YELLOW, Picture, around, at, dark, disc, ellipse, light, line, mix, path,
-                 polar, polygon, rect)
+from kit import (CREAM, GREEN, INK, PINK, WHITE, YELLOW, Picture, around, at, dark, disc, ellipse, light, line, mix,
+                 path, polar, polygon, rect)
 from scenes import Shelf, Soil
 
 SHELF = Shelf("soils")
@@ -82,6 +82,11 @@ def _earth(name, colours, stones, finds, seed):
     return SHELF.add(name, Picture(EARTH_TILES * TILE, TILE, body), resolution=.75)
 
 
+def _edge(name, colour):
+    """A line with clear margins, which keep a slanting edge smooth."""
+    return SHELF.add(f"{name}-edge", Picture(256, 24, rect(0, 7, 256, 10, colour)))
+
+
 def _loose(name, colour, grain, seed):
     rng = random.Random(seed)
     body = rect(0, 0, LOOSE_TILE, LOOSE_TILE, colour)
@@ -89,7 +94,7 @@ def _loose(name, colour, grain, seed):
                        rng, LOOSE_TILE)
     body += _scattered(lambda: _stone(rng, grain * rng.uniform(.6, 1.2), mix(colour, rng.choice([WHITE, INK]), .13)), 4,
                        rng, LOOSE_TILE)
-    return Soil(SHELF.add(name, Picture(LOOSE_TILE, LOOSE_TILE, body)), edge=dark(colour, .3))
+    return Soil(SHELF.add(name, Picture(LOOSE_TILE, LOOSE_TILE, body)), edge=_edge(name, dark(colour, .3)))
 
 
 def _masonry(name, colour, seed):
@@ -172,7 +177,7 @@ def _asphalt():
 
 
 def _firm(fill, name, road, edge):
-    return Soil(fill, _road(name, road), SURFACE, edge)
+    return Soil(fill, _road(name, road), SURFACE, _edge(name, edge))
 
 
 _BROWN_EARTH = _earth("earth", ["#b97a48", "#ad6f40", "#c1844f", "#a96b3d"], ["#cd925e", "#9a6238", "#b9a08c"],
@@ -188,7 +193,7 @@ MEADOW = _firm(_BROWN_EARTH, "grass", _grass(), "#82512f")
 STREET = _firm(_BROWN_EARTH, "asphalt", _asphalt(), "#82512f")
 GRAVEL = _firm(_CLAY, "gravel", _gravel("#a9a7b5", ["#d3d2dc", "#8b899c", "#e8dcc6"], 2), "#946236")
 QUAY = _firm(_masonry("masonry", "#8d9db8", 6), "planks", _planks(), "#5a6485")
-RED_ROCK = _firm(_SANDSTONE, "dust", _gravel("#f4bd6a", ["#ffdb9a", "#dc9550", "#d3724e"], 3), "#853f3f")
+RED_ROCK = _firm(_SANDSTONE, "dust", _gravel("#e8923f", ["#ffcf85", "#c9703c", "#f6b260"], 3), "#853f3f")
 FROZEN = _firm(_PERMAFROST, "snow", _snow(), "#4a5088")
 
 LOOSE_EARTH = _loose("loose-earth", "#a8683c", 17, 7)

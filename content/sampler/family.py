@@ -9,8 +9,8 @@ def bake(out):
     level = Level("test/sampler", TOWN)
     level.ground([(-1000, GROUND_Y), (2200, GROUND_Y), (3200, GROUND_Y - 260), (4300, GROUND_Y), (6000, GROUND_Y)],
                  name="near_bank")
-    level.ground([(6900, GROUND_Y), (8600, GROUND_Y), Corner(9300, GROUND_Y - 200), (9900, GROUND_Y), (12000, GROUND_Y)],
-                 soil=soils.STREET, name="far_bank")
+    level.ground([(6900, GROUND_Y), (8600, GROUND_Y), Corner(9300, GROUND_Y - 200), (9900, GROUND_Y),
+                  (12000, GROUND_Y)], soil=soils.STREET, name="far_bank")
     level.start(300)
     level.stand(CONE, 2700)
     level.stack(CRATE, 1600, rows=(2, 1), body=dynamic(density=.3))

@@ -19,7 +19,8 @@ class Art:
 
     @property
     def res_path(self):
-        return "res://kestro/" + self.path.removeprefix(FOLDER) if self.path.startswith(FOLDER) else "res://" + self.path
+        return ("res://kestro/" + self.path.removeprefix(FOLDER) if self.path.startswith(FOLDER)
+                else "res://" + self.path)
 
 
 class Shelf:

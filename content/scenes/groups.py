@@ -85,7 +85,8 @@ class Group(Thing, Joinery):
 
     def record(self):
         return {**super().record(), "type": "group", "x": round(self.at[0], 2), "y": round(self.at[1], 2),
-                "visible": not self.hidden, "alpha": self.alpha, "children": [child.record() for child in self.children]}
+                "visible": not self.hidden, "alpha": self.alpha,
+                "children": [child.record() for child in self.children]}
 
 
 class Part(Group):

@@ -6,7 +6,7 @@ DOWN, RIGHT = (0, 1), (1, 0)
 
 
 class Joint(Thing):
-    """A joint record. `a` and `b` are the joined objects; `b` is None where the other side is the vehicle or a point."""
+    """A joint record. `a` and `b` are the joined objects; `b` is None where that is the vehicle or a point."""
 
     def __init__(self, name, kind, a, b, anchor_a, anchor_b, settings):
         super().__init__(name)

@@ -104,7 +104,8 @@ class Level(Scene):
         for name, tag, edge, inwards in (("left", VIEW_LEFT, left, half), ("right", VIEW_RIGHT, right, -half),
                                          ("top", VIEW_TOP, top, half), ("bottom", VIEW_BOTTOM, bottom, -half)):
             if edge is not None:
-                spot = (edge + inwards, first[1]) if tag in (VIEW_LEFT, VIEW_RIGHT) else (first[0] + half, edge + inwards)
+                spot = ((edge + inwards, first[1]) if tag in (VIEW_LEFT, VIEW_RIGHT)
+                        else (first[0] + half, edge + inwards))
                 self.behind.mark(*spot, (MARK_SIZE, MARK_SIZE), name=f"view_{name}", tag=tag)
 
     def bake(self, out, sheet=True):

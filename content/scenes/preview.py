@@ -75,10 +75,7 @@ def _terrain(terrain):
     if terrain.rings:
         definition, fill = _tiles(terrain.soil.fill) if terrain.soil.fill else ("", terrain.tint)
         body += definition + path("".join(map(polygon, terrain.rings)), fill, fill_rule="evenodd")
-    for (vertices, _, uvs), art, colour in terrain.bands:
-        if not art:
-            body += path(polygon(vertices[::2] + vertices[::-2]), colour)
-            continue
+    for (vertices, _, uvs), art in terrain.bands:
         definition, fill = _tiles(art)
         body += definition + "".join(_band_quad(vertices[i:i + 4], uvs[i][0], uvs[i + 2][0], art, fill)
                                      for i in range(0, len(vertices) - 2, 2))

@@ -6,17 +6,16 @@ from .bodies import static
 from .objects import Thing, colour_text
 
 SPACING = 48
-EDGE_WIDTH = 12
 GROUND_BODY = static(friction=1, bounce=0)
 
 
 @dataclass(frozen=True)
 class Soil:
-    """How a terrain looks: a texture that fills it, a band along its top and a line round the rest. Each may be None."""
+    """How a terrain looks: the pictures that fill it, run along its top and edge the rest. Each may be None."""
     fill: object = None
     road: object = None
     surface: float = 0  # from the top of the road's picture down to where wheels run
-    edge: str = None
+    edge: object = None
 
 
 class Terrain(Thing):
@@ -28,14 +27,14 @@ class Terrain(Thing):
         self.hidden, self.tint = hidden, tint
         self.line = geometry.sample(curve, SPACING)[:-1 if closed else None]
         self.rings, self.triangles = [], []
-        self.bands = []  # (mesh, art, colour)
+        self.bands = []  # (mesh, art)
         self.at = (0, 0)
 
     def outline(self):
         return self.rings[0] if self.rings else self.line
 
     def pictures(self):
-        used = [self.soil.fill if self.rings else None] + [art for _, art, _ in self.bands]
+        used = [self.soil.fill if self.rings else None] + [art for _, art in self.bands]
         return [art for art in used if art]
 
     def top(self, x):
@@ -46,13 +45,13 @@ class Terrain(Thing):
         return min(heights, default=None)
 
     def add_edge(self, points, closed):
-        if self.soil.edge:
-            self.bands.append((geometry.band(points, EDGE_WIDTH / 2, EDGE_WIDTH / 2, 1000, closed), None, self.soil.edge))
+        if edge := self.soil.edge:
+            self.bands.append((geometry.band(points, edge.height / 2, edge.height / 2, edge.width, closed), edge))
 
     def add_road(self, lay, **options):
         if road := self.soil.road:
             mesh = lay(self.line, self.soil.surface, road.height - self.soil.surface, road.width, **options)
-            self.bands.append((mesh, road, self.tint))
+            self.bands.append((mesh, road))
 
     def record(self):
         record = {**super().record(), "x": 0, "y": 0, "xScale": 1, "yScale": 1, "rotation": 0, "spacing": SPACING,
@@ -61,10 +60,9 @@ class Terrain(Thing):
         if self.rings:
             record["ground"] = self._ground_record()
         if self.bands:
-            height = self.soil.road.height if self.soil.road else EDGE_WIDTH
-            record["track"] = {"track_height": height, "color": "ffffffff", "mesh": [
-                {"mesh": _mesh(*mesh), "color": colour_text(colour), **_texture("texture", art)}
-                for mesh, art, colour in self.bands]}
+            height = (self.soil.road or self.soil.edge).height
+            record["track"] = {"track_height": height, "color": colour_text(self.tint), "mesh": [
+                {"mesh": _mesh(*mesh), **_texture("texture", art)} for mesh, art in self.bands]}
         if self.body:
             record["physic_properties"] = {**self.body.record(), "fixture_type": self.fixture_type}
         return record

@@ -1,6 +1,6 @@
 """What is in the sky."""
-from kit import (BROWN, CREAM, INK, ORANGE, WHITE, YELLOW, Picture, arc, around, at, circle_outline, clipped, dark, disc,
-                 ellipse, faded, light, line, mirrored, path, polygon, rect)
+from kit import (BROWN, CREAM, INK, ORANGE, WHITE, YELLOW, Picture, arc, around, at, circle_outline, clipped, dark,
+                 disc, ellipse, faded, light, line, mirrored, path, polygon, rect)
 
 CLOUD_SHAPES = (((-120, -56, 70), (0, -88, 100), (124, -50, 64)), ((-70, -78, 88), (70, -52, 66)),
                 ((-160, -40, 52), (-64, -68, 76), (56, -80, 90), (164, -42, 54)))
@@ -50,7 +50,8 @@ def balloon(colour, stripe=CREAM):
     envelope = "M-34 70C-70 30 -120 -20 -120 -84A120 116 0 0 1 120 -84C120 -20 70 30 34 70Z"
     gores = (ellipse(0, -66, 84, 150, stripe) + ellipse(0, -66, 38, 150, colour)
              + disc(150, -20, 110, INK, opacity=.08))
-    return Picture(250, 350, line("M-28 70L-20 108M28 70L20 108", BROWN, 5) + rect(-28, 102, 56, 40, light(BROWN, .15), 10)
+    return Picture(250, 350, line("M-28 70L-20 108M28 70L20 108", BROWN, 5)
+                   + rect(-28, 102, 56, 40, light(BROWN, .15), 10)
                    + path(envelope, colour) + clipped(envelope, gores) + rect(-38, 62, 76, 14, dark(colour, .12), 7),
                    -125, -205)
 

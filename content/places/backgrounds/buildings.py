@@ -7,7 +7,8 @@ PANE = "#c8ecff"
 
 
 def window(x, y, width=44, height=56, pane=PANE, frame=WHITE):
-    return (rect(x - width / 2 - 6, y - 6, width + 12, height + 12, frame, 10) + rect(x - width / 2, y, width, height, pane, 6)
+    return (rect(x - width / 2 - 6, y - 6, width + 12, height + 12, frame, 10)
+            + rect(x - width / 2, y, width, height, pane, 6)
             + line(f"M{x} {y}v{height}M{x - width / 2} {y + height * .45}h{width}", frame, 5))
 
 

@@ -1,8 +1,8 @@
 """A harbour: a lighthouse, a container ship and its cranes on a turquoise sea, seen from the beach."""
 import random
 
-from kit import (BLUE, CREAM, ORANGE, PINK, RED, STEEL, TEAL, WHITE, YELLOW, Picture, at, box_outline, circle_outline, dark,
-                 disc, ellipse, gradient, light, line, path, polygon, rect)
+from kit import (BLUE, CREAM, ORANGE, PINK, RED, STEEL, TEAL, WHITE, YELLOW, Picture, at, box_outline, circle_outline,
+                 dark, disc, ellipse, gradient, light, line, path, polygon, rect)
 from scenes.background import PERIOD, Background
 
 from . import air
@@ -27,12 +27,14 @@ def containers(stacks, rng):
 
 
 def wash(half):
-    return rect(-half, -8, 2 * half, 18, WHITE, 9, opacity=.8) + rect(-half * .7, 24, half * 1.2, 10, WHITE, 5, opacity=.4)
+    return (rect(-half, -8, 2 * half, 18, WHITE, 9, opacity=.8)
+            + rect(-half * .7, 24, half * 1.2, 10, WHITE, 5, opacity=.4))
 
 
 def ship(rng):
     hull = polygon([(-520, -150), (330, -150), (370, -190), (560, -190), (450, 0), (-480, 0)], 14)
-    bridge = (rect(-440, -470, 70, 110, RED, 10) + rect(-440, -446, 70, 22, WHITE) + rect(-480, -330, 190, 190, WHITE, 12)
+    bridge = (rect(-440, -470, 70, 110, RED, 10) + rect(-440, -446, 70, 22, WHITE)
+              + rect(-480, -330, 190, 190, WHITE, 12)
               + rect(-496, -386, 226, 66, WHITE, 14) + rect(-480, -370, 194, 28, "#7cc4ee", 9)
               + "".join(disc(x, y, 12, "#7cc4ee") for x in (-440, -385, -330) for y in (-280, -215)))
     trim = rect(-600, -40, 1200, 40, RED) + "".join(disc(x, -100, 12, WHITE) for x in range(-420, 440, 105))
@@ -49,8 +51,10 @@ def gantry(colour, rng):
 
 def lighthouse():
     tower = polygon([(-92, 0), (-54, -520), (54, -520), (92, 0)])
-    stripes = "".join(path(polygon([(-100, y), (100, y - 40), (100, y - 120), (-100, y - 80)]), RED) for y in (-30, -200, -370))
-    return (disc(0, -580, 130, "#fff6b8", opacity=.4) + shaded(tower, WHITE, 28, stripes) + rect(-44, -624, 88, 100, "#ffec8a", 8)
+    stripes = "".join(path(polygon([(-100, y), (100, y - 40), (100, y - 120), (-100, y - 80)]), RED)
+                      for y in (-30, -200, -370))
+    return (disc(0, -580, 130, "#fff6b8", opacity=.4) + shaded(tower, WHITE, 28, stripes)
+            + rect(-44, -624, 88, 100, "#ffec8a", 8)
             + line("M-44 -620v90M0 -620v90M44 -620v90M-78 -560H78M-78 -560v36M78 -560v36", STEEL, 6)
             + rect(-88, -530, 176, 22, STEEL, 9) + path("M-62 -618Q-50 -690 0 -690Q50 -690 62 -618Z", RED)
             + disc(0, -698, 12, RED) + rect(-16, -330, 32, 48, PANE, 16))
@@ -64,16 +68,16 @@ def sailing_boat(colour):
 def whale():
     colour = "#6f9fe0"
     return (line("M30 -120V-190M30 -150Q20 -200 -16 -186M30 -150Q40 -200 76 -186", WHITE, 11)
-            + path("M-110 0Q-150 -20 -160 -70Q-200 -76 -206 -112Q-170 -112 -152 -94Q-140 -120 -106 -120Q-108 -84 -132 -70"
-                   "Q-110 -30 -70 -56Q-30 -110 40 -108Q130 -100 136 0Z", colour)
+            + path("M-110 0Q-150 -20 -160 -70Q-200 -76 -206 -112Q-170 -112 -152 -94Q-140 -120 -106 -120"
+                   "Q-108 -84 -132 -70Q-110 -30 -70 -56Q-30 -110 40 -108Q130 -100 136 0Z", colour)
             + disc(78, -52, 7, STEEL) + line("M84 -26Q104 -14 124 -28", STEEL, 5) + wash(150))
 
 
 def beach_hut(colour):
     stripes = "".join(rect(x, -260, 22, 270, WHITE) for x in range(-66, 80, 44))
     return (shaded(polygon([(-88, 6), (-88, -160), (0, -226), (88, -160), (88, 6)]), colour, 66, stripes)
-            + line("M-102 -156L0 -232L102 -156", dark(colour, .12), 22) + rect(-32, -116, 64, 122, dark(colour, .12), 10)
-            + line(circle_outline(0, -76, 16), WHITE, 8))
+            + line("M-102 -156L0 -232L102 -156", dark(colour, .12), 22)
+            + rect(-32, -116, 64, 122, dark(colour, .12), 10) + line(circle_outline(0, -76, 16), WHITE, 8))
 
 
 def parasol(colour):
@@ -87,13 +91,14 @@ def build():
     rng = random.Random(2)
     scene = Background("bg2", ["#49b4f7", "#97e0fb", AIR], HORIZON)
     air.add_sun(scene, 2050, 280)
-    air.add_clouds(scene).traveller(scene.art("gulls", air.gulls(), resolution=.7), [(2050, 640), (2300, 570), (2550, 700)], 9)
+    air.add_clouds(scene).traveller(scene.art("gulls", air.gulls(), resolution=.7),
+                                    [(2050, 640), (2300, 570), (2550, 700)], 9)
 
     far = scene.layer("far", .04)
     isle = path("M-520 0Q-330 -60 -220 -170Q-130 -250 -20 -160Q60 -100 150 -130Q260 -160 500 0Z", "#a2dcd8")
     sea = (at(700, HORIZON, isle) + at(2500, HORIZON, isle, (-.7, .6)) + at(3500, HORIZON, isle, (.9, 1.15))
-           + gradient(box_outline(0, HORIZON, PERIOD + 2, 330), "#a5e9f5", SEA) + rect(0, HORIZON + 328, PERIOD + 2, 400, SEA)
-           + streaks("#c4f3fa", 26, HORIZON + 24, 1440, rng))
+           + gradient(box_outline(0, HORIZON, PERIOD + 2, 330), "#a5e9f5", SEA)
+           + rect(0, HORIZON + 328, PERIOD + 2, 400, SEA) + streaks("#c4f3fa", 26, HORIZON + 24, 1440, rng))
     far.band(sea, 870, 1800, resolution=.5)
     for i, (colour, course) in enumerate(((ORANGE, [(1750, 1090), (2350, 1090)]), (PINK, [(600, 1130), (200, 1130)]))):
         boat = sailing_boat(colour).scaled(.62 + i * .15)
@@ -106,7 +111,8 @@ def build():
             + "".join(line(circle_outline(x, WATER_Y - 22, 13), STEEL, 10) for x in range(1700, 2400, 130))
             + at(2010, WATER_Y - 62, containers((2, 3, 1), rng)) + at(2020, WATER_Y, wash(400)))
     islet = (at(3190, WATER_Y - 80, cottage(WHITE, RED), .5) + ellipse(3080, WATER_Y - 66, 250, 44, "#8fd68a")
-             + "".join(at(x, WATER_Y - 6, rock("#aab3cc"), (size, .62)) for x, size in ((2870, 1.1), (3270, 1), (3060, 1.4)))
+             + "".join(at(x, WATER_Y - 6, rock("#aab3cc"), (size, .62))
+                       for x, size in ((2870, 1.1), (3270, 1), (3060, 1.4)))
              + at(3070, WATER_Y, wash(340)))
     middle.band(hazed(at(1060, WATER_Y, ship(rng), .9) + pier + islet + at(3800, WATER_Y + 30, whale()), AIR, .22),
                 890, 1410)
@@ -118,7 +124,8 @@ def build():
              + shore.plant(at(0, 0, palm(), (-1, 1)), (220, .8), (3640, 1.05), sink=64)
              + "".join(shore.plant(beach_hut(colour), (x, .85), sink=70)
                        for x, colour in ((3060, "#ff9a8a"), (3240, "#7cc8f5"), (3420, "#ffd166")))
-             + shore.plant(parasol("#ff8a8a"), (760, .8), sink=76) + shore.plant(rock("#c4c3d4"), (1750, .5), (1840, .3), sink=50)
+             + shore.plant(parasol("#ff8a8a"), (760, .8), sink=76)
+             + shore.plant(rock("#c4c3d4"), (1750, .5), (1840, .3), sink=50)
              + streaks(dark(sand, .05), 16, 1590, 1680, rng)
              + specks(path("M-16 0Q-26 -28 0 -28Q26 -28 16 0Z", light(PINK, .3)), 9, 1600, 1690, rng))
     near.floor(hazed(sand, AIR, .12), 1700)

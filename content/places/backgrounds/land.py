@@ -2,8 +2,8 @@
 import math
 import re
 
-from kit import (BROWN, CREAM, WHITE, YELLOW, around, at, box_outline, clipped, cut, dark, disc, ellipse, gradient, light, line,
-                 mix, path, polygon, rect)
+from kit import (BROWN, CREAM, WHITE, YELLOW, around, at, box_outline, clipped, cut, dark, disc, ellipse, gradient,
+                 light, line, mix, path, polygon, rect)
 from scenes.background import PERIOD
 
 LEAF = "#5fc463"
@@ -68,7 +68,8 @@ def tree(colour=LEAF, fruit=None):
     crown = (disc(-62, -176, 74, dark(colour, .12)) + disc(64, -182, 78, dark(colour, .16))
              + disc(0, -170, 76, dark(colour, .12)) + disc(0, -256, 100, colour) + disc(-66, -198, 58, colour)
              + ellipse(-34, -298, 34, 24, light(colour, .28)))
-    fruits = "".join(disc(x, y, 12, fruit) for x, y in ((-70, -190), (30, -290), (70, -190), (-10, -220))) if fruit else ""
+    fruits = ("".join(disc(x, y, 12, fruit) for x, y in ((-70, -190), (30, -290), (70, -190), (-10, -220))) if fruit
+              else "")
     trunk = path("M-24 6Q-12 -50 -14 -140H14Q12 -50 24 6Z", TRUNK) + line("M4 -76L44 -124", TRUNK, 15)
     return trunk + crown + fruits
 
@@ -108,7 +109,8 @@ def cactus(colour="#62b67a"):
 def bush(colour=LEAF, blossom=None):
     dots = "".join(disc(x, y, 8, blossom) for x, y in ((-62, -40), (-8, -78), (18, -36), (66, -44))) if blossom else ""
     return (rect(-112, -44, 224, 54, dark(colour, .1), 27) + disc(58, -40, 46, dark(colour, .1))
-            + disc(-56, -38, 46, colour) + disc(0, -54, 60, colour) + ellipse(-20, -84, 22, 12, light(colour, .25)) + dots)
+            + disc(-56, -38, 46, colour) + disc(0, -54, 60, colour) + ellipse(-20, -84, 22, 12, light(colour, .25))
+            + dots)
 
 
 def flower(colour):

@@ -21,7 +21,8 @@ def sheep():
 
 def barn():
     red = "#ee7568"
-    return (shaded(polygon([(-140, 30), (-140, -150), (-90, -240), (0, -284), (90, -240), (140, -150), (140, 30)]), red, 104)
+    return (shaded(polygon([(-140, 30), (-140, -150), (-90, -240), (0, -284), (90, -240), (140, -150), (140, 30)]), red,
+                   104)
             + line("M-152 -140L-96 -246L0 -292L96 -246L152 -140", CREAM, 20) + disc(0, -200, 24, CREAM)
             + line("M-60 10V-124H60V10M-60 -124L60 10M60 -124L-60 10", CREAM, 11))
 
@@ -85,7 +86,8 @@ def course():
                     ((300, 1300, 480), (1300, 1500, 620), (2400, 1200, 440), (3350, 1500, 580)))
     scene.layer("far", .05, .1).band(misty(peaks, "#f0fce8", 1250, 1600), 950, 1600, resolution=.5)
     hills = Ridge(1580, (2, 56, .1), (5, 18, .3))
-    woods = (hills.plant(fir("#6cc49a"), *((x, .4 + x % 7 / 30) for x in (150, 260, 380, 1500, 1610, 2600, 2720, 2830, 3700)))
+    woods = (hills.plant(fir("#6cc49a"),
+                         *((x, .4 + x % 7 / 30) for x in (150, 260, 380, 1500, 1610, 2600, 2720, 2830, 3700)))
              + hills.plant(cottage(CREAM, "#f07f6a"), (900, .55), (3200, .5), sink=18) + hills.fill("#b4e69c", 12)
              + hills.plant(sheep(), (1900, .7), (2030, .6), sink=60))
     scene.layer("middle", .12, .25).band(hazed(woods, "#f0fce8", .2), 1260, 1900)
@@ -100,12 +102,15 @@ def gallery():
     air.add_sun(scene, 2440, 1230, "#ffe58a", rays=False)
     sky = air.add_clouds(scene, "#fffaf2", "#ffe6dc", drift=.3)
     for i, (colour, x, y) in enumerate((("#ff8f84", 900, 900), ("#5fc9d6", 2900, 760))):
-        sky.traveller(scene.art(f"kite{i}", air.kite(colour), resolution=.8), [(x, y), (x + 70, y - 60), (x + 150, y - 20)], 4 + i)
+        sky.traveller(scene.art(f"kite{i}", air.kite(colour), resolution=.8),
+                      [(x, y), (x + 70, y - 60), (x + 150, y - 20)], 4 + i)
 
-    ranges = Ridge(1380, (3, 70, .2), (7, 20, 0)).fill("#e6cfe0") + Ridge(1470, (2, 60, .7), (5, 24, .2)).fill("#efd0c4")
+    ranges = (Ridge(1380, (3, 70, .2), (7, 20, 0)).fill("#e6cfe0")
+              + Ridge(1470, (2, 60, .7), (5, 24, .2)).fill("#efd0c4"))
     scene.layer("far", .05, .1).band(misty(ranges, EVENING, 1400, 1750), 1270, 1750, resolution=.4)
     hills = Ridge(1600, (2, 50, .35), (3, 22, .1))
-    farm = (hills.plant(barn(), (1200, .6), sink=22) + hills.plant(poplar("#f0b45a"), (950, .5), (1030, .42), (2700, .5), (2790, .55))
+    farm = (hills.plant(barn(), (1200, .6), sink=22)
+            + hills.plant(poplar("#f0b45a"), (950, .5), (1030, .42), (2700, .5), (2790, .55))
             + hills.plant(cottage(CREAM, "#7d8fc9"), (3000, .5), sink=18) + fields(hills, "#f5dc8c", "#f0d27c"))
     scene.layer("middle", .12, .25).band(hazed(farm, EVENING, .18), 1280, 1900)
     _meadow(scene, EVENING, "#b5d66e", lambda ridge: (

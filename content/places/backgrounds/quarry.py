@@ -1,9 +1,9 @@
 """A quarry in a red canyon at sunset: terraces, a winding tower, a stone arch and the bones of a dinosaur."""
 import random
 
-from kit import (CREAM, ORANGE, PINK, STEEL, TEAL, YELLOW, Picture, around, at, circle_outline, clipped, dark, disc, ellipse,
-                 light, line, path, polygon, rect)
-from scenes.background import PERIOD, Background
+from kit import (CREAM, ORANGE, PINK, STEEL, TEAL, YELLOW, Picture, around, at, circle_outline, clipped, dark, disc,
+                 ellipse, light, line, path, polygon, rect)
+from scenes.background import Background
 
 from . import air
 from .buildings import lattice, window
@@ -24,8 +24,8 @@ def cliff(steps, colour, inside=""):
         foot = top
     outline = polygon(left + right[::-1], 20)
     layers = "".join(rect(-2000, y, 4000, 26 + y % 17, dark(colour, .07)) for y in range(-900, 0, 83))
-    faces = "".join(path(polygon([(high - 80, top), (high + 60, top), (high + 60, 60), (high - 30, 60)]), dark(colour, .5),
-                         opacity=.13) + rect(low - 10, top, high - low + 20, 16, light(colour, .3))
+    faces = "".join(path(polygon([(high - 80, top), (high + 60, top), (high + 60, 60), (high - 30, 60)]),
+                         dark(colour, .5), opacity=.13) + rect(low - 10, top, high - low + 20, 16, light(colour, .3))
                     for low, high, top in steps)
     return path(outline, colour) + clipped(outline, layers + faces + inside)
 
@@ -37,8 +37,10 @@ def stone_arch(colour):
 
 
 def dinosaur():
-    ribs = "".join(f"M{x} {y}q-16 40 4 {length}" for x, y, length in ((-60, -36, 62), (-24, -46, 80), (12, -46, 80), (48, -36, 64)))
-    bones = line("M-270 20Q-170 30 -100 -20Q0 -74 90 -24Q150 0 170 -110" + ribs + "M-96 -16l-16 70l24 44h24M86 -20l16 66l-10 52h28",
+    ribs = "".join(f"M{x} {y}q-16 40 4 {length}"
+                   for x, y, length in ((-60, -36, 62), (-24, -46, 80), (12, -46, 80), (48, -36, 64)))
+    bones = line("M-270 20Q-170 30 -100 -20Q0 -74 90 -24Q150 0 170 -110" + ribs
+                 + "M-96 -16l-16 70l24 44h24M86 -20l16 66l-10 52h28",
                  CREAM, 14)
     return bones + ellipse(196, -128, 48, 28, CREAM) + disc(190, -136, 8, STONE) + line("M206 -116h32", STONE, 5)
 
@@ -47,7 +49,7 @@ def winding_tower():
     """Its wheel turns about (0, -560)."""
     return (lattice(520, 110, "#6f93b8", 12) + line("M50 -510L290 0M170 -250H55", "#6f93b8", 18)
             + rect(-90, -540, 180, 26, "#5c7ca6", 8) + line("M70 -610L370 -130", STEEL, 5)
-            + rect(250, -150, 230, 190, "#f4d9a8", 8) + path(polygon([(226, -140), (365, -226), (504, -140)], 10), TEAL)
+            + rect(250, -150, 230, 190, "#c98f7a", 8) + path(polygon([(226, -140), (365, -226), (504, -140)], 10), TEAL)
             + window(320, -100, pane=YELLOW) + window(410, -100, pane=YELLOW))
 
 
@@ -66,7 +68,8 @@ def mine_mouth():
 
 def crystals(colour):
     shard = polygon([(-17, 0), (-21, -70), (0, -100), (21, -70), (17, 0)], 4)
-    return "".join(at(x, 0, shaded(shard, colour, 2), size, angle) for x, size, angle in ((-22, .7, -28), (24, .8, 24), (0, 1, 0)))
+    return "".join(at(x, 0, shaded(shard, colour, 2), size, angle)
+                   for x, size, angle in ((-22, .7, -28), (24, .8, 24), (0, 1, 0)))
 
 
 def mine_cart(load):
@@ -100,13 +103,17 @@ def build():
 
     near = scene.layer("near", .25)
     ground, dust = Ridge(1520, (2, 14, .2), (5, 8, 0)), "#f2b978"
-    rails = rect(0, 1574, PERIOD + 2, 9, "#a08f9f") + "".join(rect(x, 1583, 40, 12, TIMBER, 4) for x in range(0, PERIOD, 64))
+    rails = (rect(920, 1574, 560, 9, "#a08f9f")
+             + "".join(rect(x, 1583, 40, 12, TIMBER, 4) for x in range(926, 1480, 64)))
     ore = "".join(disc(x, y, 30, "#b3a6bd") for x, y in ((-54, -134), (0, -150), (52, -136)))
     desert = (ground.plant(rock("#d98d70"), (240, 1.3), (1560, .9), (3330, 1.2)) + ground.fill(dust, 12)
               + ground.plant(cactus(), (620, 1), (2240, .8), (3560, 1.05), (3700, .6), sink=10)
-              + ground.plant(crystals("#8fe3dc"), 400, (2980, .8), sink=30) + ground.plant(crystals(PINK), (1690, .8), sink=30)
-              + rails + at(1100, 1578, mine_cart(ore), .9) + at(1300, 1578, mine_cart(at(0, -100, crystals("#8fe3dc"))), .9)
-              + streaks(dark(dust, .06), 14, 1620, 1680, rng) + specks(at(0, 0, rock("#d98d70"), .2), 10, 1630, 1700, rng))
+              + ground.plant(crystals("#8fe3dc"), 400, (2980, .8), sink=30)
+              + ground.plant(crystals(PINK), (1690, .8), sink=30)
+              + rails + at(1100, 1578, mine_cart(ore), .9)
+              + at(1300, 1578, mine_cart(at(0, -100, crystals("#8fe3dc"))), .9)
+              + streaks(dark(dust, .06), 14, 1620, 1680, rng)
+              + specks(at(0, 0, rock("#d98d70"), .2), 10, 1630, 1700, rng))
     near.floor(hazed(dust, AIR, .26), 1700)
     near.band(hazed(desert, AIR, .26), 1170, 1720, resolution=.75)
     return scene

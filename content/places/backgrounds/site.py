@@ -1,8 +1,8 @@
 """A building site at noon: cranes over half-built houses, behind heaps, pipes and hoardings."""
 import random
 
-from kit import (BLUE, CREAM, ORANGE, RED, SILVER, STEEL, TEAL, WHITE, YELLOW, Picture, at, box_outline, clipped, dark, disc,
-                 hazard_stripes, light, line, path, polygon, rect)
+from kit import (BLUE, CREAM, ORANGE, RED, SILVER, STEEL, TEAL, WHITE, YELLOW, Picture, at, box_outline, clipped, dark,
+                 disc, hazard_stripes, light, line, path, polygon, rect)
 from scenes.background import PERIOD, Background
 
 from . import air
@@ -20,7 +20,8 @@ def tower_crane(height, colour, load):
     top = -height
     return (lattice(height + 60, 58, colour) + at(-230, top, lattice(800, 44, colour, 8), angle=90)
             + path(polygon([(-28, top - 60), (0, top - 170), (28, top - 60)]), colour)
-            + line(f"M-210 {top - 22}L0 {top - 166}L420 {top - 22}", STEEL, 5) + rect(-236, top + 10, 110, 76, CONCRETE, 10)
+            + line(f"M-210 {top - 22}L0 {top - 166}L420 {top - 22}", STEEL, 5)
+            + rect(-236, top + 10, 110, 76, CONCRETE, 10)
             + rect(10, top + 26, 92, 84, WHITE, 16) + rect(44, top + 38, 48, 42, "#8fd2f5", 9)
             + rect(410, top + 20, 60, 22, STEEL, 7) + line(f"M440 {top + 30}v150l-64 60h128l-64 -60", STEEL, 5)
             + at(440, top + 238, load))
@@ -42,7 +43,8 @@ def shell(storeys, finished, wall):
                 body += rect(x, y, BAY, STOREY, wall) + window(x + BAY / 2, y + 38, 56, 52)
             elif storey == finished - bay % 2:
                 body += at(x + 12, y + STOREY, bricks(2, 2 + bay % 2, wall))
-            body += (rect(x - 9, y, 18, STOREY, dark(CONCRETE, .08)) + rect(x + BAY - 9, y, 18, STOREY, dark(CONCRETE, .08))
+            body += (rect(x - 9, y, 18, STOREY, dark(CONCRETE, .08))
+                     + rect(x + BAY - 9, y, 18, STOREY, dark(CONCRETE, .08))
                      + rect(x - 20, y - 6, BAY + 40, 20, CONCRETE, 6))
         body += line(f"M{x - 4} {-count * STOREY}v-44m10 44v-36m{BAY - 10} 36v-44m10 44v-36", "#c08a70", 4)
     return body
@@ -79,7 +81,8 @@ def pipes():
 
 def sand_heap(colour):
     outline = "M-260 10Q-150 -50 -80 -160Q-10 -250 70 -160Q150 -50 270 10Z"
-    grains = "".join(disc(x, y, 7, dark(colour, .12)) for x, y in ((-70, -70), (0, -140), (40, -50), (-140, -20), (120, -30)))
+    grains = "".join(disc(x, y, 7, dark(colour, .12))
+                     for x, y in ((-70, -70), (0, -140), (40, -50), (-140, -20), (120, -30)))
     spade = line("M0 0V-130M-20 -134h40", "#c98f5a", 11) + rect(-24, -40, 48, 60, SILVER, 12)
     return at(60, -160, spade, angle=18) + path(outline, colour) + clipped(outline, at(150, 40, path(
         outline, dark(colour, .09))) + grains)
@@ -88,7 +91,8 @@ def sand_heap(colour):
 def mixer():
     drum = polygon([(-62, 34), (-62, -20), (-32, -76), (32, -76), (62, -20), (62, 34), (0, 60)], 18)
     return (line("M-56 0L0 -110L60 -16", STEEL, 11) + disc(60, -22, 26, STEEL) + disc(60, -22, 10, SILVER)
-            + at(0, -140, shaded(drum, ORANGE, 24, rect(-70, -14, 140, 16, CREAM)) + rect(-38, -84, 76, 16, dark(ORANGE), 8),
+            + at(0, -140, shaded(drum, ORANGE, 24, rect(-70, -14, 140, 16, CREAM))
+                 + rect(-38, -84, 76, 16, dark(ORANGE), 8),
                  angle=-32))
 
 
@@ -127,10 +131,12 @@ def build():
     near = scene.layer("near", .25)
     ground, earth = Ridge(1530, (4, 7, .2)), "#e6bd78"
     stock = (ground.plant(hoarding(5), 60, 2230) + ground.plant(sand_heap("#f7cd6e"), 1130, (3480, 1.15))
-             + ground.fill(earth, 12) + ground.plant(cabin(), 1900, sink=30) + ground.plant(pipes(), (3050, .9), sink=34)
+             + ground.fill(earth, 12) + ground.plant(cabin(), 1900, sink=30)
+             + ground.plant(pipes(), (3050, .9), sink=34)
              + ground.plant(mixer(), 1480, sink=40) + ground.plant(barrier(), 780, 3920, sink=44)
              + ground.plant(bricks(4, 4) + rect(-8, -2, 222, 14, "#c98f5a", 4), 2560, sink=44)
-             + streaks(dark(earth, .06), 14, 1600, 1680, rng) + specks(at(0, 0, rock("#cfc3b8"), .2), 12, 1600, 1690, rng))
+             + streaks(dark(earth, .06), 14, 1600, 1680, rng)
+             + specks(at(0, 0, rock("#cfc3b8"), .2), 12, 1600, 1690, rng))
     near.floor(hazed(earth, AIR, .32), 1700)
     near.band(hazed(stock, AIR, .32), 1170, 1720, resolution=.75)
     return scene

@@ -21,7 +21,8 @@ def townhouse(width, floors, wall, roof, style):
             + disc(middle, top - 42, 19, CREAM),
             rect(width - 70, top - 116, 34, 70, dark(roof), 5)
             + path(polygon([(-14, top + 8), (26, top - 80), (width - 26, top - 80), (width + 14, top + 8)], 12), roof),
-            rect(28, top - 44, width - 56, 60, wall, 8) + disc(middle, top - 44, 50, wall) + disc(middle, top - 44, 19, WHITE))
+            rect(28, top - 44, width - 56, 60, wall, 8) + disc(middle, top - 44, 50, wall)
+            + disc(middle, top - 44, 19, WHITE))
     body = shaded(box_outline(0, top, width, 60 - top), wall, width - 24) + tops[style]
     columns = (width - 30) // 80
     body += "".join(window(middle - 6 + (column - (columns - 1) / 2) * 78, top + 36 + floor * 100)
@@ -35,11 +36,13 @@ def townhouse(width, floors, wall, roof, style):
 
 def fire_station():
     wall = "#f2766a"
-    gates = "".join(door(x, CREAM, 150, 180) + line(f"M{x - 60} -40h120M{x - 60} -76h120M{x - 60} -112h120", "#e6d6bd", 7)
+    gates = "".join(door(x, CREAM, 150, 180)
+                    + line(f"M{x - 60} -40h120M{x - 60} -76h120M{x - 60} -112h120", "#e6d6bd", 7)
                     for x in (110, 300))
     bell = path("M-26 20Q-26 -30 0 -30Q26 -30 26 20H34V28H-34V20Z", YELLOW)
     return (rect(150, -440, 110, 150, wall, 8) + path(polygon([(130, -430), (205, -510), (280, -430)], 10), ROOFS[1])
-            + disc(205, -378, 42, dark(wall)) + at(205, -378, bell, .9) + shaded(box_outline(0, -310, 420, 370), wall, 396)
+            + disc(205, -378, 42, dark(wall)) + at(205, -378, bell, .9)
+            + shaded(box_outline(0, -310, 420, 370), wall, 396)
             + rect(-12, -326, 444, 30, CREAM, 10) + gates + "".join(window(x, -270, 44, 44) for x in (80, 205, 330)))
 
 
@@ -96,7 +99,8 @@ def build():
     rng = random.Random(4)
     scene = Background("bg3", ["#58bdff", "#9bd9ff", AIR], 1250)
     air.add_sun(scene, 2180, 330)
-    air.add_clouds(scene).traveller(scene.art("balloon", air.balloon("#ff7d72"), resolution=.7), [(2050, 640), (2070, 550)], 6)
+    air.add_clouds(scene).traveller(scene.art("balloon", air.balloon("#ff7d72"), resolution=.7),
+                                    [(2050, 640), (2070, 550)], 6)
 
     far = scene.layer("far", .05)
     spire = (path(polygon([(-40, 0), (-12, -700), (12, -700), (40, 0)]), "#a9d0f2") + line("M0 -700V-880", "#a9d0f2", 9)
@@ -108,17 +112,20 @@ def build():
     middle = scene.layer("middle", .12)
     legs = line("M-170 470L0 0L170 470M-110 300H110", "#b9a7e8", 22)
     middle.landmark("wheel-legs", Picture(380, 510, hazed(legs, AIR, .25), -190, -20), 2900, 930)
-    middle.spinner(scene.art("wheel", Picture.centred(700, 700, hazed(big_wheel(), AIR, .3)), resolution=.6), 2900, 930, 50)
+    middle.spinner(scene.art("wheel", Picture.centred(700, 700, hazed(big_wheel(), AIR, .3)), resolution=.6), 2900, 930,
+                   50)
     middle.landmark("clock", Picture(270, 1060, hazed(clock_tower(), AIR, .22), -135, -995), 1640, STREET_Y)
     green = Ridge(STREET_Y, (5, 6, 0))
-    street = (houses(rng, 40, 760) + at(800, STREET_Y, fire_station()) + houses(rng, 1250, 1540) + houses(rng, 1745, 2480)
+    street = (houses(rng, 40, 760) + at(800, STREET_Y, fire_station()) + houses(rng, 1250, 1540)
+              + houses(rng, 1745, 2480)
               + houses(rng, 3380, 4040) + green.plant(tree(), (2560, .7), (3270, .75), (3130, .55), (4070, .6))
               + green.fill("#a4dd92"))
     middle.band(hazed(street, AIR, .3), 840, 1720)
 
     near = scene.layer("near", .25)
     back, front = Ridge(1470, (2, 30, .1), (5, 12, .4)), Ridge(1560, (3, 22, .55))
-    park = (back.plant(tree("#ffb5d0", WHITE), (620, 1.05), (2700, .9)) + back.plant(poplar(), 150, (270, .8), (3320, .95))
+    park = (back.plant(tree("#ffb5d0", WHITE), (620, 1.05), (2700, .9))
+            + back.plant(poplar(), 150, (270, .8), (3320, .95))
             + back.plant(tree(fruit="#ff8a7a"), (1900, .95), (3700, 1.1)) + back.plant(fence(380), 1020, sink=24)
             + back.fill("#9bdc84", 14) + back.plant(lamp(), 900, 2240, sink=40) + back.plant(bench(), 2400, sink=44)
             + back.plant(bush(blossom=WHITE), 440, (1520, .8), (2960, .9), 3520, sink=24) + front.fill("#8ad478", 12)
