@@ -12,8 +12,9 @@ WALL_HEIGHT = 2400
 SINK = 8  # of what stands on the ground, so that no gap shows on a slope
 
 OVERVIEW_TIME = 2000  # milliseconds for which the opening shows the whole level
+CHEERING_TIME = 1500  # at the goal, before the popup covers it
 OVERVIEW_MARGIN = 500
-DEPTH_SHARE = 1 / 7  # of the level's length: in the overview, the ground then lies where the backgrounds expect it
+DEPTH_SHARE = 1 / 6  # of the level's length: in the overview, the ground then lies where the backgrounds expect it
 LEAST_DEPTH = 1800
 COIN_LIFT = 170
 COIN_REACH = 130
@@ -95,11 +96,11 @@ class GameLevel(_Drive):
         """A row over the ground, low enough for any vehicle unless it is lifted."""
         return [self.coin(*point) for point in self.along(left, right, count, lift, arch)]
 
-    def pit(self, left, right, y=GROUND_Y + PIT_DEPTH, *actions):
+    def pit(self, left, right, y=GROUND_Y + PIT_DEPTH, actions=()):
         """Fails a vehicle that sinks to y between two x: quicker than falling out of the level, and the only way out of
         a hole with a floor. `actions` run first, such as a splash."""
         trap = self.behind.mark((left + right) / 2, y + 100, (right - left, 200), name=self.fresh_name("pit"), body=sensor())
-        return trap.on_vehicle(*actions, do.die(delay=300))
+        return trap.on_vehicle(actions, do.die(delay=300))
 
     def bake(self, out, sheet=True):
         if len(self.placed_coins) != self.coin_count:
@@ -123,4 +124,5 @@ class GameLevel(_Drive):
     def _add_finish(self):
         self.decorate(furniture.BALLOONS, self.length - 620, self.length + 620)
         self.decorate(furniture.ARCH, self.length)
-        self.goal(self.length + 150).on_vehicle(do.audio(name="car_g_ok"), self.on_finish, do.game_end())
+        self.goal(self.length + 150).on_vehicle(do.audio(name="car_g_ok"), do.disable_ctrl(stop=False), self.on_finish,
+                                                do.game_end(delay=CHEERING_TIME))

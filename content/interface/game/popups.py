@@ -54,21 +54,20 @@ def road_tile():
     width, height = TILE
     rng = random.Random(3)
     half = width / 2
-    hills = (path(f"M0 400Q{half / 2} 290 {half} 400T{width} 400V{height}H0Z", "#bfe8b0")
-             + at(240, 420, tree(), .7) + at(1130, 480, tree("#ffb3d1"), .8)
-             + path(f"M0 480Q{half / 2} 520 {half} 480T{width} 480V{height}H0Z", "#97d984"))
-    clouds = "".join(at(x, y, rect(-110, -10, 220, 56, WHITE, 28) + disc(-30, -10, 46, WHITE) + disc(36, 0, 36, WHITE))
-                     for x, y in ((420, 220), (1000, 270)))
+    hills = (path(f"M0 300Q{half / 2} 200 {half} 300T{width} 300V{height}H0Z", "#cdeec0")
+             + at(240, 330, tree("#9adb8c"), .62) + at(1090, 350, tree("#ffc4db"), .66))
     heads = (faces.bear(), faces.person(hat=faces.hard_hat(), mouth="grin"), faces.rabbit(), faces.cat(), faces.panda(),
              faces.frog())
-    fans = "".join(at(x, 446 + rng.uniform(-6, 6), _fan(head, shirt), .66, rng.uniform(-7, 7)) for x, head, shirt in
-                   zip((90, 400, 520, 760, 880, 1290), heads, (BLUE, ORANGE, PINK, PURPLE, RED, YELLOW)))
-    boards = "".join(rect(x + 2, 506, 136, 76, (WHITE, light(BLUE, .25))[x // 140 % 2], 8) for x in range(0, width, 140))
+    fans = "".join(at(x, 296 + rng.uniform(-5, 5), _fan(head, shirt), .56, rng.uniform(-7, 7)) for x, head, shirt in
+                   zip((90, 420, 530, 780, 890, 1290), heads, (BLUE, ORANGE, PINK, PURPLE, RED, YELLOW)))
+    # The lawn is kept plain, so that even the smallest vehicle stands out against it.
+    lawn = gradient(box_outline(0, 380, width, SURFACE_Y - 378), "#b5e6a2", "#e2f7cf")
+    boards = "".join(rect(x + 2, 342, 136, 52, (WHITE, light(BLUE, .5))[x // 140 % 2], 8) for x in range(0, width, 140))
     road = (rect(0, SURFACE_Y, width, height, "#6d7089") + rect(0, SURFACE_Y, width, 10, "#8f93ab")
             + "".join(rect(x + 45, SURFACE_Y + 38, 110, 12, WHITE, 6) for x in range(0, width, 200))
             + "".join(rect(x, height - 26, 100, 26, (RED, WHITE)[x // 100 % 2]) for x in range(0, width, 100)))
-    sky = gradient(box_outline(0, 0, width, SURFACE_Y), POPUP_BLUE, "#e6f8ff", "#e6f8ff")
-    return Picture(width, height, sky + clouds + hills + fans + boards + road + bunting(0, 10, half, 7)
+    sky = gradient(box_outline(0, 0, width, SURFACE_Y), POPUP_BLUE, "#e6f8ff", WHITE)
+    return Picture(width, height, sky + hills + fans + lawn + boards + road + bunting(0, 10, half, 7)
                    + bunting(half, 10, half, 7))
 
 
