@@ -1,5 +1,7 @@
 #include "game/game_scene.h"
 
+#include <random>
+
 #include "actions/action_tables.h"
 #include "config/layout.h"
 #include "engine/physics/physics.h"
@@ -189,6 +191,31 @@ TEST_F(GameSceneTest, OnlyAFingerThatStraysPansTheView) {
     moveTo(from - Vec2{201, 0});
     EXPECT_TRUE(root().camera->isInPanModeView());
     EXPECT_FALSE(findShown("pad_go"));
+}
+
+TEST_F(GameSceneTest, OutlastsAChildWhoPressesEverythingAtAnyMoment) {
+    constexpr std::array BUTTONS{"pad_go",        "pad_back",      "suoxiao.png",      "marker_mainCar",
+                                 "ui1-shou1.png", "ui4-stop.png",  "ui4-continue.png", "ui4-replay.png",
+                                 "ui4-back.png",  "ui2-editor.png"};
+    std::mt19937 dice(1);
+    enter();
+    for (int frame = 0; frame < 30000; ++frame) {
+        step();
+        auto* scene = dynamic_cast<GameScene*>(sceneManager().current());
+        if (!scene && !sceneManager().isChanging()) enter();
+        if (dice() % 1500 == 0) engine().post(SystemEvent::Suspend);
+        if (scene && scene->game() && dice() % 900 == 0) run(dice() % 2 ? "die" : "game_end");
+        const int finger = static_cast<int>(dice() % 3);
+        if (touches().fingerPosition(finger)) {
+            if (dice() % 6 == 0) touches().release(finger);
+        } else if (DisplayObject* button = findShown(BUTTONS[dice() % BUTTONS.size()])) {
+            touches().press(finger, button->localToContent());
+        }
+    }
+    sceneManager().close();
+    step();
+    EXPECT_EQ(physics().bodyCount(), 0);
+    EXPECT_FALSE(findShown("_popup"));
 }
 
 TEST(FingerPanTest, RangeIsPulledBackOverTheScreen) {
