@@ -33,3 +33,6 @@ def heavy_truck():
 def bake(out):
     for make in (runabout, heavy_truck):
         bake_vehicle(out, f"assets/vehicles/{make.__name__}", make())
+    # The vehicles that a level's `npc_car` can ask for by number, from 1.
+    out.json("assets/prefab_info.json",
+             [{"name": f"assets/vehicles/{name}", "scale": 1} for name in ("runabout", "heavy_truck")])

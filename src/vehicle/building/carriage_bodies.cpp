@@ -5,6 +5,7 @@
 #include "engine/display/rect_shape.h"
 #include "engine/geometry/triangulate.h"
 #include "engine/physics/physics.h"
+#include "skeleton/wheels/wheel_marks.h"
 #include "vehicle/building/measuring.h"
 #include "vehicle/carriage.h"
 
@@ -137,7 +138,8 @@ DisplayObject& createChassis(Carriage& carriage, const Rect& chassisBox, const C
 
 double wheelDiameter(const DisplayObject& wheel) {
     const Vec2 size = wheel.size() * wheel.scaleXY();
-    return std::min(std::abs(size.x), std::abs(size.y));
+    const auto* physicScale = wheel.find<WheelPhysicScale>();
+    return std::min(std::abs(size.x), std::abs(size.y)) * (physicScale ? physicScale->value : 1);
 }
 
 Handle<Joint> createWheelPhysics(Carriage& carriage, DisplayObject& wheel, const CollisionFilter& filter) {

@@ -13,6 +13,8 @@
 #include "engine/render/texture_cache.h"
 #include "foundation/display/world.h"
 #include "foundation/log.h"
+#include "skeleton/wheels/wheel_skeleton.h"
+#include "vehicle/building/wheel_skeletons.h"
 
 namespace dz {
 namespace {
@@ -189,8 +191,13 @@ void CarriageBuilder::spreadOut() {
 
 void CarriageBuilder::placeWheels() {
     for (DisplayObject* picture : wheelPictures_) {
-        display::changeParent(*picture, train_);
-        carriage_->wheels.emplace_back(picture);
+        if (!isComponentWheel(picture->name()) && !isTreadWheel(picture->name())) {
+            display::changeParent(*picture, train_);
+            carriage_->wheels.emplace_back(picture);
+        } else if (WheelSkeleton* skeleton = createWheelSkeleton(train_, *picture)) {
+            skeleton->addToCar(train_, *carriage_, carriage_->wheels);
+            picture->removeSelf();
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 #include "level/action/action_registry.h"
 #include "level/host/game_sound_manager.h"
 #include "shell/sound/sound_loader.h"
+#include "support/vehicle/vehicle_test.h"
 
 namespace dz {
 namespace {
@@ -67,6 +68,20 @@ void LevelTest::writeLevel(const std::string& name, const std::vector<Thing>& th
 }
 
 void LevelTest::startLevel(const std::string& name) {
+    loadLevel(name);
+    car_ = loaders->layer(LevelLayer::Player).add<FakeVehicle>(CAR_START);
+    root.car = root.mainCar = car_;
+    bringToLife();
+}
+
+Train& LevelTest::startLevel(const std::string& name, const TrainSource& vehicle) {
+    loadLevel(name);
+    Train& train = putOnStartMark(root, *loaders, vehicle);
+    bringToLife();
+    return train;
+}
+
+void LevelTest::loadLevel(const std::string& name) {
     LevelUi& ui = *root.ui;
     ui.view = stage().add<Group>();
     for (Handle<Group>* group : {&ui.bkgGroup, &ui.playGroup, &ui.frontGroup, &ui.miniGameGroup, &ui.uiGroup}) {
@@ -75,11 +90,11 @@ void LevelTest::startLevel(const std::string& name) {
     loaders = std::make_unique<LoaderManager>(*ui.playGroup);
     root.levelLoader = *loaders;
     helper::runAction(root, "load,loading=false,clear=false,parse=false,name=" + name, ActionTarget("firstLevel"));
+}
 
-    car_ = loaders->layer(LevelLayer::Player).add<FakeVehicle>(CAR_START);
-    root.car = root.mainCar = car_;
-    camera = std::make_unique<CameraManager>(*ui.playGroup, root);
-    camera->initWithCar(*car_);
+void LevelTest::bringToLife() {
+    camera = std::make_unique<CameraManager>(*root.ui->playGroup, root);
+    camera->initWithCar(*root.car);
     root.camera = *camera;
     root.parseFirstLevel();
 }

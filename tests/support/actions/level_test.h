@@ -9,6 +9,9 @@
 
 namespace dz {
 
+class Train;
+struct TrainSource;
+
 /// One object of a level that a test writes: an unseen box that needs no picture.
 struct Thing {
     enum class Kind { Scenery, Sensor, Static, Dynamic };
@@ -42,6 +45,8 @@ protected:
                            const std::string& moreRecords = {});
     /// Loads a written or shipped level, makes the vehicle and the camera, and parses it.
     void startLevel(const std::string& name);
+    /// The same with a real vehicle, such as `bakedVehicle("runabout")`, on the start mark. `car()` is then not there.
+    Train& startLevel(const std::string& name, const TrainSource& vehicle);
     /// Both, for a level called "inline".
     void start(const std::vector<Thing>& things, const std::string& moreRecords = {});
     /// Tears everything down. Another level can be started afterwards.
@@ -66,6 +71,9 @@ protected:
     std::unique_ptr<CameraManager> camera;
 
 private:
+    void loadLevel(const std::string& name);
+    void bringToLife();
+
     Handle<FakeVehicle> car_;
 };
 

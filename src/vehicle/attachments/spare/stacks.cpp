@@ -1,4 +1,4 @@
-#include "vehicle/attachments/stacks.h"
+#include "vehicle/attachments/spare/stacks.h"
 
 #include "config/asset_paths.h"
 #include "config/layout.h"
