@@ -1,6 +1,7 @@
 #include "actions/action_tables.h"
 
 #include "actions/ambience/ambience_table.h"
+#include "actions/animation/animation_table.h"
 #include "actions/camera/camera_table.h"
 #include "actions/control/control_table.h"
 #include "actions/elements/elements_table.h"
@@ -14,6 +15,7 @@ namespace dz {
 
 void addActionTables(ActionRegistry& registry) {
     addAmbienceTable(registry);
+    addAnimationTable(registry);
     addCameraTable(registry);
     addControlTable(registry);
     addElementsTable(registry);

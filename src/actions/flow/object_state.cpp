@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 
+#include "actions/animation/skeletal_role.h"
 #include "actions/flow/flow_table.h"
 #include "engine/display/shape.h"
 #include "engine/physics/physics.h"
@@ -115,7 +116,12 @@ class Disappear final : public ObjectAction {
 
     void runOn(DisplayObject& object, LevelContext& ctx) override {
         if (!role()) return;
-        const auto fade = [&ctx, &object] { ctx.transMgr.add(object, {.time = 100ms, .alpha = 0}); };
+        const auto freeze = [&object] {
+            if (SkeletalRole* skeletalRole = SkeletalRole::of(object)) skeletalRole->freeze();
+        };
+        const auto fade = [&ctx, &object, freeze] {
+            ctx.transMgr.add(object, {.time = 100ms, .alpha = 0, .onComplete = freeze});
+        };
         ctx.transMgr.add(object, {.time = 50ms, .xScale = SPECK, .yScale = SPECK, .onComplete = fade});
     }
 };
@@ -123,8 +129,8 @@ class Disappear final : public ObjectAction {
 class Remove final : public ObjectAction {
     using ObjectAction::ObjectAction;
 
-    void runOn(DisplayObject& object, LevelContext& ctx) override {
-        if (Resident* skeletalRole = ctx.spineObjects.find(object)) skeletalRole->removeSelf();
+    void runOn(DisplayObject& object, LevelContext&) override {
+        if (SkeletalRole* skeletalRole = SkeletalRole::of(object)) skeletalRole->removeSelf();
         object.removeSelf();
     }
 };

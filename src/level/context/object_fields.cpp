@@ -65,6 +65,15 @@ const Value& objectField(const DisplayObject& object, std::string_view key) {
     return fieldsOf(object).others[key];
 }
 
+void copyObjectFields(const DisplayObject& from, DisplayObject& to) {
+    const auto* source = from.find<ObjectFields>();
+    if (!source) return;
+    auto& fields = to.attach<ObjectFields>(*source);
+    for (const auto& [key, value] : source->others) {
+        if (key.find('_') != std::string::npos) fields.others.set(key, {});
+    }
+}
+
 void setObjectField(DisplayObject& object, std::string_view key, const Value& value) {
     auto& fields = object.ensure<ObjectFields>();
     if (key == "interactType") {

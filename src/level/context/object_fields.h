@@ -32,5 +32,7 @@ void setUnderControl(DisplayObject& object, DisplayObject& part, bool holds);
 const Value& objectField(const DisplayObject& object, std::string_view key);
 /// "interactType" and "isUnderControl" go to the typed fields above.
 void setObjectField(DisplayObject& object, std::string_view key, const Value& value);
+/// For an object that takes another's place. Fields with an underscore in their names are private, and stay behind.
+void copyObjectFields(const DisplayObject& from, DisplayObject& to);
 
 }  // namespace dz

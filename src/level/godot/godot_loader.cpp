@@ -76,6 +76,12 @@ void GodotLoader::addToSpritesList(DisplayObject& object) {
     sprites_.push_back(object);
 }
 
+void GodotLoader::replaceInSpritesList(const DisplayObject& old, DisplayObject& replacement) {
+    for (Handle<DisplayObject>& sprite : sprites_) {
+        if (sprite == &old) sprite = replacement;
+    }
+}
+
 DisplayObject* GodotLoader::batchWithUniqueName(std::string_view name) const {
     return view_ ? firstNamed(view_->childHandles(), name) : nullptr;
 }

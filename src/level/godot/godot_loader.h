@@ -62,6 +62,8 @@ public:
     std::vector<Handle<GodotNode>> allNodes() const;
     /// Registers an object that the caller made.
     void addToSpritesList(DisplayObject& object);
+    /// Lets another object take a registered one's place, in the list and in lookups.
+    void replaceInSpritesList(const DisplayObject& old, DisplayObject& replacement);
 
     // Lookups answer null when there is no such object.
     /// A direct child of the root.

@@ -37,6 +37,15 @@ void GodotPathFollow::setTarget(DisplayObject& target) {
     initAngle_ = target.rotation() + UPRIGHT;
 }
 
+void GodotPathFollow::handOver(DisplayObject& successor) {
+    auto& follower = successor.attach<GodotPathFollow>(successor, motion_, curve_);
+    follower.currentDir_ = currentDir_;
+    follower.targetOffset_ = targetOffset_;
+    follower.time_ = time_;
+    if (isStarted()) follower.startPathMovement();
+    clearSelf();
+}
+
 void GodotPathFollow::startPathMovement() {
     if (isStarted() || !target_) return;
     if (!targetOffset_) targetOffset_ = target_->position() - pathFirstPos_;

@@ -24,6 +24,8 @@ public:
     Vec2 interpolateBaked(double fraction) const;
 
     void setTarget(DisplayObject& target);
+    /// Gives another object a follower that goes on from where this one is, and lets go of the present target.
+    void handOver(DisplayObject& successor);
     bool isStarted() const { return running_.isActive(); }
     /// Goes on from where it was stopped.
     void startPathMovement();

@@ -10,6 +10,34 @@ GameRole::GameRole(LevelContext& ctx, double scale) : ctx_(ctx) {
     setScale(scale);
 }
 
+GameRole& newRole(LevelContext& ctx, Group& parent, std::string_view spineName, double scale,
+                  const SpineOptions& options, const SpineClass& spineClass) {
+    auto& role = parent.add<GameRole>(ctx, scale);
+    try {
+        role.createdSpineObject(spineName, options, spineClass);
+    } catch (const Error&) {
+        role.removeSelf();
+        throw;
+    }
+    return role;
+}
+
+void GameRole::createdSpineObject(std::string_view spineName, const SpineOptions& options, const SpineClass& spineClass) {
+    spine = spineClass ? spineClass(*this, spineName, options) : add<SpineAnimation>(spineName, options);
+}
+
+TrackEntryRef GameRole::playAnim(std::string_view name, SpinePlayOptions options, int trackIndex) {
+    options.onEvent = [this, onEvent = std::move(options.onEvent)](TrackEntry& entry, const SkeletonEvent& event) {
+        if (!handleAnimationEvent(event.name, event.intValue) && onEvent) onEvent(entry, event);
+    };
+    return spine->play(trackIndex, name, std::move(options));
+}
+
+void GameRole::resetAnim(int track) {
+    spine->clearTrack(track);
+    spine->setToSetupPose();
+}
+
 void GameRole::addAction(const std::string& name, ActionParams params, const std::string& reason) {
     params.ctx = ctx_;
     params.role = this;
