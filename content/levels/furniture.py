@@ -1,18 +1,13 @@
 """What every level has: coins, signs, the barriers at its ends and the finish."""
 from kit import (BLUE, BROWN, CREAM, GREEN, ORANGE, PINK, RED, SILVER, WHITE, YELLOW, Picture, at, ball, block,
-                 box_outline, dark, disc, hazard_stripes, path, polygon, solid, star_outline, stroke)
+                 box_outline, disc, hazard_stripes, path, polygon, solid, star_outline)
 from kit.signs import sign
 from props.festive import bunting, chequers, party_balloon
 from scenes import Shelf
+from skeletons.cast.coin import coin
 
 SHELF = Shelf("furniture")
 ARCH_SPAN, ARCH_HEIGHT = 900, 1000
-
-
-def coin():
-    """Round the origin, 130 across."""
-    return (disc(0, 0, 62, ORANGE, **stroke(dark(ORANGE, .35), 6)) + disc(0, -2, 50, YELLOW)
-            + at(0, 4, path(star_outline(0, 0, 40, .5, rounding=5), ORANGE)) + path(star_outline(0, 0, 40, .5, rounding=5), CREAM))
 
 
 def _standing(name, width, height, drawing):
@@ -57,7 +52,7 @@ def _flag():
     return cloth + block(-12, -580, 24, 590, SILVER, 10) + ball(0, -592, 24, YELLOW) + block(-50, -36, 100, 50, BLUE, 14)
 
 
-COIN = SHELF.add("coin", Picture.centred(136, 136, coin()))
+COIN = SHELF.add("coin", coin().picture())
 GO_SIGN = _signpost("go-sign", _round_sign(GREEN, "right"))
 WAIT_SIGN = _signpost("wait-sign", _round_sign(RED, "pause"))
 UP_SIGN = _signpost("up-sign", _round_sign(BLUE, "up"))

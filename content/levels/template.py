@@ -1,7 +1,8 @@
 """The two templates. A level on either lays its ground and its set pieces; the template adds the rest as it is baked."""
 import random
 
-from scenes import GROUND_Y, Level, circle, do, dynamic, sensor
+from scenes import GROUND_Y, Level, do, dynamic, sensor
+from skeletons.cast import FRIEND_SIZE, FRIENDS
 
 from . import furniture
 
@@ -17,7 +18,8 @@ OVERVIEW_MARGIN = 500
 DEPTH_SHARE = 1 / 6  # of the level's length: in the overview, the ground then lies where the backgrounds expect it
 LEAST_DEPTH = 1800
 COIN_LIFT = 170
-COIN_REACH = 130
+GREETING_REACH = 1100  # a friend cheers while the vehicle is within a zone this wide
+FINISH_CROWD = (-850, -280, 620, 950)  # from the goal
 PIT_DEPTH = 900
 
 DEBRIS = 64
@@ -49,6 +51,17 @@ class _Drive(Level):
         height = len(rows) * art.height
         self.zone(x, rows[0] * art.width, height).on_vehicle(do.audio(name=sound), kicks)
         return things
+
+    def friend(self, name, x, lift=0, flip=False, greets=True):
+        """Stands one of `FRIENDS` beside the road. One that `greets` cheers while the vehicle passes; any can be set
+        cheering with `do.spine(target=friend, play="cheer")`."""
+        friend = self.behind.mark(*self.above(x, lift + FRIEND_SIZE[1] / 2 - SINK), FRIEND_SIZE,
+                                  name=self.fresh_name(name), scale=(-1 if flip else 1, 1))
+        if greets:
+            zone = self.zone(x, GREETING_REACH)
+            zone.on("onRepeatableCollided", do.spine(target=friend, play="cheer"))
+            zone.on("onReCarEnd", do.spine(target=friend, play="idle"))
+        return friend.on_load(do.spine(name=name, play="idle", mix=True))
 
     def _fence_in(self):
         for x in (self.left, self.right):
@@ -88,8 +101,9 @@ class GameLevel(_Drive):
 
     def coin(self, x, y):
         """Named coin_1, coin_2 ... for play scripts to steer by."""
-        coin = self.front.sprite(furniture.COIN, x, y, body=sensor(circle(0, 0, COIN_REACH)))
-        self.placed_coins.append(coin.on_vehicle(do.coin_counter(), do.audio(name="car_coin"), do.disappear()))
+        coin = self.front.sprite(furniture.COIN, x, y).on_load(do.spine(name="coin", play="spin", physics="static"))
+        burst = do.spine(play="collect", loops=False, onComplete=[do.disappear()])
+        self.placed_coins.append(coin.on_vehicle(do.coin_counter(), do.audio(name="car_coin"), burst))
         return coin
 
     def coins(self, left, right, count, lift=COIN_LIFT, arch=0):
@@ -124,5 +138,8 @@ class GameLevel(_Drive):
     def _add_finish(self):
         self.decorate(furniture.BALLOONS, self.length - 620, self.length + 620)
         self.decorate(furniture.ARCH, self.length)
-        self.goal(self.length + 150).on_vehicle(do.audio(name="car_g_ok"), do.disable_ctrl(stop=False), self.on_finish,
-                                                do.game_end(delay=CHEERING_TIME))
+        names = random.Random(self.id).sample(FRIENDS, len(FINISH_CROWD))
+        crowd = [self.friend(name, self.length + x, flip=x > 0, greets=False) for name, x in zip(names, FINISH_CROWD)]
+        cheers = [do.spine(target=friend, play="cheer") for friend in crowd]
+        self.goal(self.length + 150).on_vehicle(do.audio(name="car_g_ok"), do.disable_ctrl(stop=False), cheers,
+                                                self.on_finish, do.game_end(delay=CHEERING_TIME))

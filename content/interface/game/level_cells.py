@@ -4,7 +4,7 @@ from kit import (BLUE, BROWN, CREAM, GLASS, GREEN, INK, ORANGE, PURPLE, RED, SIL
                  polygon, rect, solid)
 from kit.buttons import button_face
 from kit.lettering import lettering
-from levels.furniture import coin
+from skeletons.cast.coin import face as coin
 from places.backgrounds import harbour, land, quarry, site, town
 from props import BARREL, CONE, CRATE, GIRDER, PLANK, SHELF, TRESTLE
 

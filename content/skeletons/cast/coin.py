@@ -9,13 +9,14 @@ from . import COIN_SIZE
 
 RADIUS = 65
 THICKNESS = 18
-SPIN_TIME = 1.8
+SPIN_TIME = 2.4
 KEYS_PER_HALF_TURN = 12
 STARS = 6
 RIM = dark(ORANGE, .35)
 
 
 def face():
+    """Round the origin, 130 across."""
     star = star_outline(0, 0, 40, .5, rounding=5)
     return (disc(0, 0, RADIUS - 3, ORANGE, **stroke(RIM, 6)) + disc(0, -2, 50, YELLOW) + at(0, 4, path(star, ORANGE))
             + path(star, CREAM) + line(arc(0, 0, 56, 200, 250), light(ORANGE, .6), 5))
@@ -24,7 +25,7 @@ def face():
 def _spin(animation):
     """The coin lingers face on, so that it can be told for a coin at any glance."""
     shares = [i / KEYS_PER_HALF_TURN for i in range(KEYS_PER_HALF_TURN + 1)]
-    turns = [(share * SPIN_TIME / 2 + half * SPIN_TIME / 2, math.pi * share - .4 * math.sin(2 * math.pi * share))
+    turns = [(share * SPIN_TIME / 2 + half * SPIN_TIME / 2, math.pi * share - .22 * math.sin(2 * math.pi * share))
              for half in (0, 1) for share in shares[half:]]
     for bone, side in (("front", 1), ("back", -1)):
         animation.scale(bone, *((time, (round(max(abs(math.cos(angle)), .05), 3), 1)) for time, angle in turns), curve={})

@@ -3,7 +3,7 @@ from dataclasses import dataclass
 
 from kit import (BLUE, BROWN, CREAM, GREEN, INK, ORANGE, PINK, PURPLE, RED, SILVER, STEEL, TEAL, WHITE, YELLOW, Picture,
                  at, circle_outline, dark, disc, edge_of, ellipse, ellipse_outline, faces, flat, light, line, mirrored,
-                 polar, polygon, rect, shadow, solid, star_outline)
+                 path, polar, polygon, rect, shadow, solid, star_outline, stroke)
 from kit.faces import EDGE, MOUTHS
 
 from .. import EASE_IN, EASE_OUT, LEVEL_FOLDER, Skeleton
@@ -13,7 +13,7 @@ HEAD_Y, NECK_Y, HIP_Y = -182, -138, -58
 SHOULDER_X, SHOULDER_Y, HIP_X = 34, -120, 19
 ARM_LENGTH = 58
 ARM_REST = 24  # degrees out from hanging straight down
-HELD_ANGLE = -168  # nearly upright
+HELD_ANGLE = -152  # up and outwards
 SIDES = (("left", -1), ("right", 1))
 
 VEST = rect(-29, -140, 13, 100, CREAM) + rect(16, -140, 13, 100, CREAM) + rect(-50, -84, 100, 11, CREAM)
@@ -24,6 +24,8 @@ WRENCH = (line("M0 -16V46", edge_of(SILVER), 18) + line("M0 -16V46", SILVER, 11)
 PENNANT = line("M0 -12V78", BROWN, 7) + flat(polygon([(-3, 80), (-3, 38), (-50, 60)], 5), RED, 3.5)
 CARROT = (line("M0 -12L-9 -30M0 -12V-34M0 -12L9 -30", GREEN, 8)
           + flat(polygon([(-13, -14, 10), (13, -14, 10), (0, 62, 8)]), ORANGE, 3.5) + line("M-7 20h7M1 32h4", dark(ORANGE), 3))
+LAUGHING_MUZZLE = (ellipse(0, 13, 7, 5, INK) + path("M-12 23H12Q12 39 0 39Q-12 39 -12 23Z", INK, **stroke(INK, 2))
+                   + ellipse(0, 34, 7, 4.5, "#ff7d85"))
 
 
 def overalls(color):
@@ -64,7 +66,7 @@ def _friends():
                ear=flat("M-4 -4Q32 -8 34 42Q32 64 18 58Q6 44 -4 -4Z", BROWN, EDGE), ear_at=(34, -38), ears_in_front=True),
         Friend("cat", faces.cat(), ORANGE, TEAL, ORANGE, CREAM, STRIPES, 1.7,
                tail=tail("M0 0Q-50 10 -46 -30Q-42 -56 -58 -66", ORANGE, 14) + disc(-58, -66, 7, CREAM)),
-        Friend("bear", faces.bear() + at(0, -14, faces.cap(GREEN), .72), BROWN, RED, BLUE, BROWN, overalls(BLUE), 1.9),
+        Friend("bear", faces.bear() + at(0, -14, faces.cap(BLUE), .72), BROWN, YELLOW, GREEN, BROWN, overalls(GREEN), 1.9),
         Friend("rabbit", faces.skull(WHITE) + faces.face("muzzle"), WHITE, PINK, PURPLE, WHITE, overalls(PURPLE), 1.15,
                CARROT, flat(star_outline(-22, 0, 19, .8, 8, 6), WHITE, EDGE), rabbit_ear, (17, -36)),
     ]
@@ -74,7 +76,7 @@ def _expressions(head):
     """The head at rest, blinking, and laughing."""
     blinking = head.replace(faces.eyes(), faces.eyes(closed=True))
     laughing = (blinking.replace(MOUTHS["smile"], MOUTHS["grin"])
-                .replace(MOUTHS["muzzle"], at(0, 9, MOUTHS["grin"], .9) + ellipse(0, 13, 7, 5, INK)))
+                .replace(MOUTHS["muzzle"], LAUGHING_MUZZLE))
     return {name: Picture(168, 136, drawing, -84, -80)
             for name, drawing in (("head", head), ("head_blinking", blinking), ("head_laughing", laughing))}
 
@@ -170,12 +172,12 @@ def _cheer(animation, friend):
     animation.turn("head", (0, 0), (.7 * hop, -7), (1.7 * hop, 7), (2 * hop, 0))
     animation.show("head", (0, "head_laughing"))
     for side, sign in SIDES:
-        animation.turn(f"arm_{side}", *each_hop((0, -sign * 70), (.15, -sign * 55), (.55, -sign * 112)))
+        animation.turn(f"arm_{side}", *each_hop((0, -sign * 92), (.15, -sign * 78), (.55, -sign * 112)))
         animation.turn(f"leg_{side}", *each_hop((0, 0), (.25, 0), (.58, -sign * 28), (.9, 0)))
         if friend.ear:
             animation.turn(f"ear_{side}", *each_hop((0, 0), (.35, sign * 14), (.8, -sign * (55 if friend.ears_in_front else 8))))
     if friend.held:
-        animation.turn("hand", *each_hop((0, 60), (.55, 105)))
+        animation.turn("hand", *each_hop((0, 78), (.55, 104)))
     if friend.tail:
         animation.turn("tail", *_swing(2 * hop, 5, -16, 20))
 

@@ -90,7 +90,9 @@ public:
     }
 
 private:
-    static Frames actorsOf(DisplayObject& frame) { return frame.asGroup() ? frame.asGroup()->childHandles() : Frames{frame}; }
+    static Frames actorsOf(DisplayObject& frame) {
+        return frame.asGroup() ? frame.asGroup()->childHandles() : Frames{frame};
+    }
 
     TweenOptions tweenTo(DisplayObject& model, Easing easing) const {
         const GodotSprite* sprite = model.as<GodotSprite>();

@@ -107,7 +107,8 @@ void takeIdentity(GameRole& role, DisplayObject& object) {
 
 Fixture materialOf(DisplayObject& object) {
     const BodyBuilder* builder = object.as<BodyBuilder>();
-    if (!builder || !builder->physicProperties || builder->physicProperties->fixtures.empty()) return {.isSensor = true};
+    if (!builder || !builder->physicProperties || builder->physicProperties->fixtures.empty())
+        return {.isSensor = true};
     return builder->physicProperties->fixtures.front().material;
 }
 
@@ -120,7 +121,8 @@ std::vector<FixtureShape> boxShapes(const GameRole& role) {
     if (!grids) return {boxAround(role.localBounds().value_or(Rect{}))};
     std::vector<FixtureShape> shapes;
     for (const FixtureBox& box : grids->boxes)
-        shapes.emplace_back(boxAround(role.spine->transform().apply(Rect::around(box.center, {2 * box.halfWidth, 2 * box.halfHeight}))));
+        shapes.emplace_back(boxAround(
+            role.spine->transform().apply(Rect::around(box.center, {2 * box.halfWidth, 2 * box.halfHeight}))));
     return shapes;
 }
 
@@ -198,10 +200,13 @@ class SpineAction final : public ObjectAction {
         if (role.spine->getCurrentName(track_) == play_) return;
         const Callback finish = keep([this, &role] {
             runList(onComplete_);
-            if (!after_.empty() && !role.isRemoved()) role.playAnim(after_, {.loop = loops_, .timeScale = timeScale_}, track_);
+            if (!after_.empty() && !role.isRemoved())
+                role.playAnim(after_, {.loop = loops_, .timeScale = timeScale_}, track_);
         });
         role.playAnim(play_,
-                      {.loop = loops_ && after_.empty(), .timeScale = timeScale_, .onComplete = [finish](TrackEntry&) { finish(); }},
+                      {.loop = loops_ && after_.empty(),
+                       .timeScale = timeScale_,
+                       .onComplete = [finish](TrackEntry&) { finish(); }},
                       track_);
     }
 };

@@ -22,7 +22,8 @@ GameRole& newRole(LevelContext& ctx, Group& parent, std::string_view spineName, 
     return role;
 }
 
-void GameRole::createdSpineObject(std::string_view spineName, const SpineOptions& options, const SpineClass& spineClass) {
+void GameRole::createdSpineObject(std::string_view spineName, const SpineOptions& options,
+                                  const SpineClass& spineClass) {
     spine = spineClass ? spineClass(*this, spineName, options) : add<SpineAnimation>(spineName, options);
 }
 

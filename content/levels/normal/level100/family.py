@@ -66,6 +66,8 @@ def bake(out):
     level = GameLevel("normal/level100", QUARRY, LENGTH, zoom=.2)
     lay_ground(level)
     add_scenery(level)
+    level.friend("builder", 1400, flip=True)
+    level.friend("cat", 8500, flip=True)
     level.coins(2200, 3000, 3)
     level.coins(4400, 5200, 3)
     level.scatter(CRATE, 7100, (3, 2, 1), "car_wood_break")
