@@ -24,7 +24,7 @@ PIT_DEPTH = 900
 
 DEBRIS = 64
 """A collision category that vehicles pass through."""
-SCATTER_SPEEDS = {"x": (150, 1100), "y": (-1300, -600), "w": (-400, 400)}
+SCATTER_SPEEDS = {"x": (100, 700), "y": (-1300, -600), "w": (-400, 400)}
 
 
 class _Drive(Level):
@@ -44,7 +44,7 @@ class _Drive(Level):
     def scatter(self, art, x, rows, sound, **options):
         """A stack that flies apart as the vehicle runs into it. What merely gets pushed would be bulldozed all the way
         to the goal, and could jam a set piece on the way."""
-        things = self.stack(art, x, rows, body=dynamic(category=DEBRIS, bounce=.3), **options)
+        things = self.stack(art, x, rows, body=dynamic(category=DEBRIS, bounce=.3, linear_damping=.4), **options)
         rng = random.Random(x)
         kicks = [do.set_velocity(target=thing, **{key: rng.randint(*span) for key, span in SCATTER_SPEEDS.items()})
                  for thing in things]

@@ -25,7 +25,7 @@ constexpr Millis AUTO_HOME_DELAY = 1000ms;
 constexpr double BUTTON_OVER_SCALE = 0.95;
 /// Of a corner button's centre below the top edge, and of the hidden pause button above it, in button heights.
 constexpr double CORNER_DROP = 0.45;
-constexpr double HIDDEN_RISE = 0.8;
+constexpr double HIDDEN_RISE = 1;
 constexpr double LEFT = -1, RIGHT = 1;
 
 }  // namespace

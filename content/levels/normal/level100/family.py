@@ -52,10 +52,10 @@ def add_scenery(level):
     def art(name, width, height, drawing):
         return level.art(name, Picture(width, height, drawing, -width / 2, -height))
 
-    level.decorate(art("cactus", 220, 290, land.cactus("#4fb56a")), (-700, 1.3), (3650, 1.2), (3880, .8), (8500, 1.4),
+    level.decorate(art("cactus", 220, 290, land.cactus("#4fb56a")), (-700, 1.3), (3650, 1.2), (3880, .8), (7950, 1.4),
                    (12450, 1), (13900, 1.1), (16700, 1.3), (24700, 1.3))
     level.decorate(art("rock", 250, 130, land.rock("#c9705a")), (-1900, 1.5), (-450, .6), (6100, 1), (8250, .7), (20600, .9))
-    level.decorate(art("mint", 130, 110, quarry.crystals("#5fdcd0")), (1400, 1.2), (5800, 1.4), (12750, 1.7))
+    level.decorate(art("mint", 130, 110, quarry.crystals("#5fdcd0")), (1750, 1.2), (5800, 1.4), (12750, 1.7))
     level.decorate(art("rose", 130, 110, quarry.crystals(PINK)), (3350, 1.3), (12880, 1.1), (16450, 1.3))
     treasure = at(0, -100, quarry.crystals("#5fdcd0"), 1.2)
     level.decorate(art("cart", 220, 240, quarry.mine_cart(treasure)), (11200, 1.3))
