@@ -33,11 +33,14 @@ def _barrier():
 
 def _arch():
     half, top = ARCH_SPAN / 2, -ARCH_HEIGHT
-    stripes = "".join(path(polygon([(-40, y), (40, y - 40), (40, y + 20), (-40, y + 60)]), RED) for y in range(top, 0, 120))
+    stripes = "".join(path(polygon([(-40, y), (40, y - 40), (40, y + 20), (-40, y + 60)]), RED)
+                      for y in range(top, 0, 120))
     post = (solid(box_outline(-26, top, 52, ARCH_HEIGHT, 20), WHITE, foot=0, inside=stripes)
             + block(-60, -50, 120, 70, BLUE, 16) + ball(0, top - 20, 42, YELLOW))
-    banner = solid(box_outline(-half, top + 40, ARCH_SPAN, 150, 12), WHITE, foot=0, inside=chequers(-half, top + 40, 18, 3, 50))
-    badge = ball(0, top + 100, 125, BLUE) + at(0, top + 94, solid(star_outline(0, 0, 96, .55, rounding=14), YELLOW, foot=10))
+    banner = solid(box_outline(-half, top + 40, ARCH_SPAN, 150, 12), WHITE, foot=0,
+                   inside=chequers(-half, top + 40, 18, 3, 50))
+    badge = ball(0, top + 100, 125, BLUE) + at(0, top + 94,
+                                               solid(star_outline(0, 0, 96, .55, rounding=14), YELLOW, foot=10))
     return bunting(-half, top + 215, ARCH_SPAN, 9) + banner + badge + at(-half, 0, post) + at(half, 0, post)
 
 
@@ -49,7 +52,8 @@ def _balloons():
 def _flag():
     cloth = solid("M0 -560Q70 -590 130 -560T250 -560V-400Q190 -370 130 -400T0 -400Z", WHITE, foot=0,
                   inside=chequers(0, -600, 6, 6, 44))
-    return cloth + block(-12, -580, 24, 590, SILVER, 10) + ball(0, -592, 24, YELLOW) + block(-50, -36, 100, 50, BLUE, 14)
+    return (cloth + block(-12, -580, 24, 590, SILVER, 10) + ball(0, -592, 24, YELLOW)
+            + block(-50, -36, 100, 50, BLUE, 14))
 
 
 COIN = SHELF.add("coin", coin().picture())

@@ -1,4 +1,4 @@
-"""The two templates. A level on either lays its ground and its set pieces; the template adds the rest as it is baked."""
+"""The two templates. A level lays its ground and its set pieces; the template adds the rest as it is baked."""
 import random
 
 from scenes import GROUND_Y, Level, do, dynamic, sensor
@@ -39,7 +39,8 @@ class _Drive(Level):
     def decorate(self, art, *places, **options):
         """Stands scenery upright at each x or (x, scale), behind everything else."""
         spots = [place if isinstance(place, tuple) else (place, 1) for place in places]
-        return [self.stand(art, x, lift=-SINK, lean=False, layer=self.scenery, scale=scale, **options) for x, scale in spots]
+        return [self.stand(art, x, lift=-SINK, lean=False, layer=self.scenery, scale=scale, **options) for x,
+                scale in spots]
 
     def scatter(self, art, x, rows, sound, **options):
         """A stack that flies apart as the vehicle runs into it. What merely gets pushed would be bulldozed all the way
@@ -113,7 +114,8 @@ class GameLevel(_Drive):
     def pit(self, left, right, y=GROUND_Y + PIT_DEPTH, actions=()):
         """Fails a vehicle that sinks to y between two x: quicker than falling out of the level, and the only way out of
         a hole with a floor. `actions` run first, such as a splash."""
-        trap = self.behind.mark((left + right) / 2, y + 100, (right - left, 200), name=self.fresh_name("pit"), body=sensor())
+        trap = self.behind.mark((left + right) / 2, y + 100, (right - left, 200), name=self.fresh_name("pit"),
+                                body=sensor())
         return trap.on_vehicle(actions, do.die(delay=300))
 
     def bake(self, out, sheet=True):
@@ -122,7 +124,8 @@ class GameLevel(_Drive):
         self._fence_in()
         self._add_finish()
         self._add_opening()
-        self.view(left=-ROOM_BEHIND - OVERVIEW_MARGIN, right=self.length + ROOM_BEYOND + OVERVIEW_MARGIN, bottom=self.bottom)
+        self.view(left=-ROOM_BEHIND - OVERVIEW_MARGIN, right=self.length + ROOM_BEYOND + OVERVIEW_MARGIN,
+                  bottom=self.bottom)
         super().bake(out, sheet)
 
     def _add_opening(self):

@@ -1,5 +1,6 @@
 """Drawings for wherever something is being celebrated."""
-from kit import BLUE, CREAM, GREEN, INK, ORANGE, PINK, RED, WHITE, YELLOW, at, dark, ellipse, light, line, path, polygon, rect
+from kit import (BLUE, CREAM, GREEN, INK, ORANGE, PINK, RED, WHITE, YELLOW, at, dark, ellipse, light, line, path,
+                 polygon, rect)
 
 PARTY_COLOURS = (RED, YELLOW, BLUE, GREEN, PINK, ORANGE)
 
@@ -19,7 +20,8 @@ def bunting(x, y, length, count, size=1):
 def party_balloon(colour, string=200):
     """Its string ends at the origin."""
     top = -string - 62
-    return (line(f"M0 0Q-16 {-string / 2} 0 {-string}", CREAM, 4) + path(f"M0 {-string - 8}l12 20h-24Z", dark(colour, .15))
+    return (line(f"M0 0Q-16 {-string / 2} 0 {-string}", CREAM, 4)
+            + path(f"M0 {-string - 8}l12 20h-24Z", dark(colour, .15))
             + ellipse(0, top, 52, 62, dark(colour, .15)) + ellipse(-3, top - 5, 48, 56, colour)
             + at(-20, top - 26, ellipse(0, 0, 9, 17, light(colour, .6)), angle=30))
 

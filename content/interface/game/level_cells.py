@@ -28,14 +28,16 @@ def _truck(x, y, paint, driver, angle=0):
     wheel = (flat(gear_outline(0, 0, 54, 7, 12), "#4a4366", 4) + ball(0, 0, 29, YELLOW, 4) + disc(0, 0, 9, SILVER))
     window = box_outline(22, -204, 88, 76, 16)
     cab = (solid(polygon([(2, -224), (116, -224), (146, -130), (146, -90), (2, -90)], 20), paint)
-           + path(window, GLASS) + clipped(window, at(66, -162, faces.bust(driver), .56)) + line(window, dark(paint, .5), 5))
+           + path(window, GLASS) + clipped(window, at(66, -162, faces.bust(driver), .56))
+           + line(window, dark(paint, .5), 5))
     body = (block(-146, -172, 144, 62, ORANGE if paint != ORANGE else BLUE) + cab + block(-156, -114, 312, 62, paint)
             + ball(146, -92, 13, "#fff3a8", 4))
     return at(x, y, body + at(-88, -50, wheel) + at(88, -50, wheel), .86, angle)
 
 
 def _ground(outline, top, earth):
-    return path(outline + "V300H-320Z", earth) + at(0, 14, line(outline, dark(top, .2), 36) + at(0, -6, line(outline, top, 28)))
+    return path(outline + "V300H-320Z", earth) + at(0, 14, line(outline, dark(top, .2), 36)
+                                                    + at(0, -6, line(outline, top, 28)))
 
 
 def _coins(*points):
@@ -65,9 +67,11 @@ def _seaside():
 
 def _park():
     planks = "".join(block(x - 22, 168 - x * x / 1500, 44, 24, "#e0a55e", 7, 4) for x in range(-184, 185, 46))
-    banks = "".join(at(side * 340, 0, rect(-130, 140, 260, 200, BROWN) + rect(-136, 130, 272, 40, GREEN, 20)) for side in (-1, 1))
+    banks = "".join(at(side * 340, 0, rect(-130, 140, 260, 200, BROWN) + rect(-136, 130, 272, 40, GREEN, 20))
+                    for side in (-1, 1))
     return (_sky("#5cbcff", "#dff4ff") + _cloud(170, -190)
-            + at(-215, 140, town.clock_tower(), .36) + at(235, 140, land.tree(), .62) + rect(-300, 205, 600, 90, "#55cbe6")
+            + at(-215, 140, town.clock_tower(), .36) + at(235, 140, land.tree(), .62)
+            + rect(-300, 205, 600, 90, "#55cbe6")
             + banks + planks + line("M-215 60Q0 150 215 60M-215 50V140M215 50V140", CREAM, 9)
             + _truck(0, 164, YELLOW, faces.rabbit()) + _coins((110, -90), (30, -130)))
 
@@ -81,8 +85,10 @@ def _building_site():
 
 def _open_sea():
     waves = "M-320 190" + "q20 -22 40 0t40 0" * 8
-    raft = solid(polygon([(-220, 130), (220, 130), (180, 215), (-190, 215)], 16), RED, inside=rect(-230, 130, 460, 22, WHITE))
-    return (_sky("#54a9f7", "#ffeccb") + disc(190, -160, 56, "#ffe777") + _cloud(110, -130) + rect(-300, 90, 600, 210, "#6fd6ec")
+    raft = solid(polygon([(-220, 130), (220, 130), (180, 215), (-190, 215)], 16), RED,
+                 inside=rect(-230, 130, 460, 22, WHITE))
+    return (_sky("#54a9f7", "#ffeccb") + disc(190, -160, 56, "#ffe777") + _cloud(110, -130)
+            + rect(-300, 90, 600, 210, "#6fd6ec")
             + at(225, 100, land.palm(), .5) + at(-15, 0, raft + _truck(0, 130, PURPLE, faces.cat()), angle=-3)
             + path(waves + "V300H-320Z", "#35b4e0") + line(waves, WHITE, 8))
 

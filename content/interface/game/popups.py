@@ -21,11 +21,13 @@ def frame():
     board = solid(outline, YELLOW, edge=10, foot=0, inside=hazard_stripes(0, 0, width, height, 120))
     inner = box_outline(54, 54, width - 108, height - 124, 40)
     bolts = "".join(bolt(x, y, 12) for x in (92, width - 92) for y in (92, height - 112))
-    return Picture(width, height, at(0, 16, path(outline, INK, opacity=.25)) + board + solid(inner, CREAM, edge=8) + bolts)
+    return Picture(width, height, at(0, 16, path(outline, INK, opacity=.25)) + board + solid(inner, CREAM, edge=8)
+                   + bolts)
 
 
 def star(x, y, radius, angle=0):
-    return at(x, y, solid(star_outline(0, 0, 100, .55, rounding=16), YELLOW, "M-20 -34L-4 -62", 12, 8), radius / 100, angle)
+    return at(x, y, solid(star_outline(0, 0, 100, .55, rounding=16), YELLOW, "M-20 -34L-4 -62", 12, 8), radius / 100,
+              angle)
 
 
 def trophy():

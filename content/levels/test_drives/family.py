@@ -9,6 +9,7 @@ LENGTH = 3600
 
 def bake(out):
     level = TestDrive("level_for_scene_build", TOWN, LENGTH)
-    level.ground([(level.left, GROUND_Y), (1100, GROUND_Y), (1850, GROUND_Y - 110), (2600, GROUND_Y), (level.right, GROUND_Y)])
+    level.ground([(level.left, GROUND_Y), (1100, GROUND_Y), (1850, GROUND_Y - 110), (2600, GROUND_Y),
+                  (level.right, GROUND_Y)])
     level.decorate(CONE, 950, 2800)
     level.bake(out)

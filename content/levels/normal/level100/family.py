@@ -20,7 +20,8 @@ TIMBER = "#b5794c"
 
 def lay_ground(level):
     dunes = [(x, GROUND_Y - height) for x, height in ((1500, 0), (2600, 170), (3700, 0), (4800, 260), (6000, 0))]
-    gorge = [Corner(GORGE_LEFT, MESA_Y), (GORGE_LEFT + 700, MESA_Y + GORGE_DEPTH), (GORGE_RIGHT - 700, MESA_Y + GORGE_DEPTH),
+    gorge = [Corner(GORGE_LEFT, MESA_Y), (GORGE_LEFT + 700, MESA_Y + GORGE_DEPTH),
+             (GORGE_RIGHT - 700, MESA_Y + GORGE_DEPTH),
              Corner(GORGE_RIGHT, MESA_Y)]
     level.ground([(level.left, GROUND_Y), *dunes, (8300, GROUND_Y), (10900, MESA_Y), *gorge, (14200, MESA_Y),
                   (16700, GROUND_Y), (level.right, GROUND_Y)])
@@ -29,7 +30,8 @@ def lay_ground(level):
 def add_bridge(level):
     span, bay = GORGE_RIGHT - GORGE_LEFT, 250
     posts = "".join(block(x - 14, -130, 28, GORGE_DEPTH + 170, TIMBER, 8, 5) for x in range(0, span + 1, bay))
-    braces = "".join(f"M{x} {y}l{bay} {bay}M{x + bay} {y}l{-bay} {bay}" for x in range(0, span, bay) for y in (60, 60 + bay))
+    braces = "".join(f"M{x} {y}l{bay} {bay}M{x + bay} {y}l{-bay} {bay}" for x in range(0, span, bay)
+                     for y in (60, 60 + bay))
     rope = "M0 -105" + f"q{bay / 2} 60 {bay} 0" * (span // bay)
     trestle = line(braces, dark(TIMBER, .22), 18) + tube(rope, "#f0d9a8", 9, 3) + posts
     level.scenery.drawing("trestle", Picture(span + 40, GORGE_DEPTH + 180, at(GORGE_LEFT, MESA_Y, trestle),
@@ -54,7 +56,8 @@ def add_scenery(level):
 
     level.decorate(art("cactus", 220, 290, land.cactus("#4fb56a")), (-700, 1.3), (3650, 1.2), (3880, .8), (7950, 1.4),
                    (12450, 1), (13900, 1.1), (16700, 1.3), (24700, 1.3))
-    level.decorate(art("rock", 250, 130, land.rock("#c9705a")), (-1900, 1.5), (-450, .6), (6100, 1), (8250, .7), (20600, .9))
+    level.decorate(art("rock", 250, 130, land.rock("#c9705a")), (-1900, 1.5), (-450, .6), (6100, 1), (8250, .7),
+                   (20600, .9))
     level.decorate(art("mint", 130, 110, quarry.crystals("#5fdcd0")), (1750, 1.2), (5800, 1.4), (12750, 1.7))
     level.decorate(art("rose", 130, 110, quarry.crystals(PINK)), (3350, 1.3), (12880, 1.1), (16450, 1.3))
     treasure = at(0, -100, quarry.crystals("#5fdcd0"), 1.2)
