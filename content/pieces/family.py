@@ -5,7 +5,7 @@ from .catalogue import all_pieces
 from .paints import BAFFLE_PAINTS, MAIN_PAINTS
 from .palettes import layer_list, write_palette
 from .previews import add_previews
-from .tabs import TABS
+from .tabs import CHARACTER, TABS
 
 
 def bake(out):
@@ -16,7 +16,9 @@ def bake(out):
         own = [piece for piece in pieces if piece.tab is tab]
         write_palette(out, tab, [piece for piece in own if piece.in_palette])
         if tab.name_list:
-            out.json(f"assets/images/{tab.name_list}.json", {piece.name: _names(piece) for piece in own})
+            # The app looks for the stickers that have a skeleton among the characters, whatever their tab.
+            listed = own + [piece for piece in pieces if tab is CHARACTER and piece.name.split("-")[2] == "spine"]
+            out.json(f"assets/images/{tab.name_list}.json", {piece.name: _names(piece) for piece in listed})
     colored_tabs = [tab for tab in TABS if tab.paints]
     out.json("assets/block_colors_info.json", {tab.category: _color_list(tab) for tab in colored_tabs})
     out.json("assets/images/blocks_dictionary.json", {tab.category: _dictionary(tab, pieces) for tab in colored_tabs})

@@ -110,11 +110,18 @@ def grille(x, y, width, height):
     return flat(box_outline(x, y, width, height, 12), SILVER, 5) + line(bars, STEEL, 7)
 
 
-def gauge(x, y, radius, angle=-50):
+NEEDLE_AT_REST = -50
+
+
+def gauge_needle(radius, angle=NEEDLE_AT_REST):
+    return line("M0 0L%g %g" % polar(radius * .55, angle), RED, 5) + disc(0, 0, 4.5, INK)
+
+
+def gauge(x, y, radius, angle=NEEDLE_AT_REST):
+    """Without an angle it has no needle."""
     ticks = around(8, line(f"M0 {-radius * .68:g}v{radius * .12:g}", STEEL, 3))
-    needle = "M0 0L%g %g" % polar(radius * .55, angle)
     return at(x, y, flat(circle_outline(0, 0, radius), SILVER, 5) + disc(0, 0, radius * .8, WHITE) + ticks
-              + line(needle, RED, 5) + disc(0, 0, 4.5, INK))
+              + ("" if angle is None else gauge_needle(radius, angle)))
 
 
 def hose_reel(x, y, radius):

@@ -57,6 +57,10 @@ class Skeleton:
         self.slots, self.animations = [], {}
         self._paths, self._constraints = {}, {"ik": [], "path": []}
 
+    @property
+    def name(self):
+        return self.folder.rsplit("/", 1)[-1]
+
     def bone(self, name, x, y, parent="root", angle=0, length=0):
         self.bones[name] = (parent, Placement(x * self.resolution, y * self.resolution, angle), length * self.resolution)
         return name

@@ -5,6 +5,7 @@ from pieces.piece import EDITOR_SET, MACHINE_SET, THUMB_SET
 
 # What a vehicle's files depend on, besides its pieces' names.
 RESOURCES_USED = (EDITOR_SET, THUMB_SET, MACHINE_SET, "assets/levels/export/machines", "assets/images/components",
+                  "assets/spine/shape/attachments",
                   "assets/images/pasters-", "assets/images/blocks_dictionary", "assets/block_colors_info")
 CODE_USED = ("tools/bake_vehicle/*.cpp", "src/bricks/storage/*.cpp", "src/bricks/views/*.cpp",
              "src/bricks/building/piece_order.cpp", "src/bricks/tables/machines_list.cpp")

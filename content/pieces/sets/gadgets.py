@@ -2,9 +2,15 @@
 from kit import (BLUE, BROWN, CREAM, ORANGE, RED, SILVER, STEEL, WHITE, YELLOW, around, at, ball, block, bolt,
                  box_outline, circle_outline, disc, line, path, polygon, rect, solid, star_outline, tube)
 
-from ..fittings import RUBBER, beacon_dome, gauge, ladder, light_bar, metal
+from ..fittings import NEEDLE_AT_REST, RUBBER, beacon_dome, gauge, ladder, light_bar, metal
 from ..piece import sticker
 from ..tabs import MIX
+
+# Shared with the skeletons that move these stickers.
+PROPELLER_BOX, VALVE_PIPE_BOX, GAUGE_PIPE_BOX = (200, 200), (272, 120), (228, 148)
+VALVE_AT = (0, -14)
+HANDWHEEL = line(circle_outline(0, 0, 30) + "M-30 0H30M0 -30V30", RED, 10) + bolt(0, 0, 9)
+GAUGE = (0, -20, 42)  # x, y, radius
 
 
 def beacon(color):
@@ -65,15 +71,14 @@ def organ_pipes():
                     for x, top in ((-34, -20), (6, -46), (46, -72))) + metal(-58, 40, 128, 40))
 
 
-def valve_pipe():
-    wheel = line(circle_outline(0, 0, 30) + "M-30 0H30M0 -30V30", RED, 10) + bolt(0, 0, 9)
+def valve_pipe(handwheel=HANDWHEEL):
     return (tube("M-104 40V16Q-104 -8 -80 -8H80Q104 -8 104 16V40", BLUE, 28, 5) + metal(-130, 34, 52, 20, SILVER)
-            + metal(78, 34, 52, 20, SILVER) + at(0, -14, wheel))
+            + metal(78, 34, 52, 20, SILVER) + at(*VALVE_AT, handwheel))
 
 
-def gauge_pipe():
+def gauge_pipe(needle=NEEDLE_AT_REST):
     return (tube("M-90 44H-30Q0 44 0 14Q0 -16 30 -16H90", ORANGE, 26, 5) + metal(-108, 20, 20, 48, SILVER)
-            + metal(88, -40, 20, 48, SILVER) + gauge(0, -20, 42))
+            + metal(88, -40, 20, 48, SILVER) + gauge(*GAUGE, needle))
 
 
 def lifebuoy():
@@ -129,7 +134,7 @@ PIECES = [
     gadget("car-light-orange", (116, 112), beacon(ORANGE)),
     gadget("car-light-1", (248, 96), roof_lights()),
     gadget("cons-chinmeny-2", (120, 152), funnel()),
-    gadget("new-pasters-82", (200, 200), propeller()),
+    gadget("new-pasters-82", PROPELLER_BOX, propeller()),
     gadget("cons-chinmeny-1", (196, 280), bent_exhaust()),
     gadget("paster-nil-22", (204, 112), horn()),
     gadget("stair-yellow-1", (96, 244), steps(YELLOW, 230)),
@@ -137,14 +142,14 @@ PIECES = [
     gadget("car-light-red", (116, 112), beacon(RED)),
     gadget("paster-nil-28", (124, 144), spotlight()),
     gadget("mix-nil-flag", (160, 232), pennant()),
-    gadget("mix-spine-guang2", (272, 120), valve_pipe()),
+    gadget("mix-spine-guang2", VALVE_PIPE_BOX, valve_pipe()),
     gadget("mix-nil-extinguisher", (128, 168), extinguisher()),
     gadget("new-pasters-80", (156, 156), lifebuoy()),
     gadget("mix-nil-shovel", (280, 84), shovel()),
     gadget("car-light-blue", (116, 112), beacon(BLUE)),
     gadget("new-yanchong-1", (120, 184), capped_chimney()),
     gadget("stair-red-1", (132, 360), steps(RED, 320, hooked=True)),
-    gadget("mix-spine-guang3", (228, 148), gauge_pipe()),
+    gadget("mix-spine-guang3", GAUGE_PIPE_BOX, gauge_pipe()),
     gadget("new-yanchong-2", (112, 164), brick_chimney()),
     gadget("stair-gray-1", (316, 108), at(0, 0, steps(SILVER, 300), angle=-90)),
     gadget("new-yanchong-3", (152, 180), organ_pipes()),

@@ -2,6 +2,8 @@
 from kit import (BLUE, BROWN, CREAM, GREEN, INK, ORANGE, PINK, PURPLE, RED, SAND, SILVER, STEEL, TEAL, WHITE, YELLOW,
                  Picture, arc, around, at, bolt, circle_outline, dark, disc, edge_of, ellipse, ellipse_outline, faces,
                  flat, gear_outline, light, line, path, polar, polygon, star_outline)
+from skeletons.wheels.components import components
+from skeletons.wheels.treads import treads
 
 from ..fittings import RUBBER
 from ..piece import Piece
@@ -120,13 +122,21 @@ def wheel(style, body):
     return Piece(f"equips-tire-{style}-3", TIRE, lambda paint: picture)
 
 
+def from_skeletons(kind, skeletons):
+    """The vehicle finds the skeleton by the end of the piece's name."""
+    return [Piece(f"equips-tire-{kind}-{skeleton.name}", TIRE, lambda paint, picture=skeleton.picture(): picture)
+            for skeleton in skeletons]
+
+
 PIECES = [
     wheel(1, lugged_tyre() + dish(YELLOW)),
     wheel("grey", road_tyre() + dish(SILVER, 70, 8)),
     wheel(2, tractor_tyre() + dish(RED, 62, 5)),
+    *from_skeletons("tread", treads()),
     wheel(3, slick_tyre(YELLOW) + spoked(SILVER, 5, path(polygon([(-14, 0), (-8, -70), (8, -70), (14, 0)]), SILVER))),
     wheel(4, lugged_tyre(10, 20, 78) + ring(60, GREEN) + flat(star_outline(0, 0, 52, rounding=5), CREAM, 4) + cap(12)),
     wheel(5, road_tyre(92) + holed(BLUE, 6, 74)),
+    *from_skeletons("component", components()),
     wheel(7, road_tyre() + disc(0, 0, 90, CREAM) + ring(62, RED) + ring(40, SILVER)
           + around(3, line("M0 -10V-28", STEEL, 6))),
     wheel(8, slick_tyre(RED) + spoked(YELLOW, 8, line("M0 0V-40L-14 -68M0 -40L14 -68", YELLOW, 7))),

@@ -30,8 +30,19 @@ def heavy_truck():
             .sticker("pasters-character-animal-dog", 10, 8.1, scale=0.45, flip=True))
 
 
+def crawler():
+    """On one tread, with a waving hippo and a light."""
+    return (Blueprint()
+            .block("blocks-block-yellow-5", 0, 0)
+            .block("blocks-block-yellow-3", 0, 2)
+            .block("blocks-head-yellow-1", 7, 2)
+            .block("equips-light-red-2", 0, 4)
+            .wheel("equips-tire-tread-1", 6, -1)
+            .sticker("pasters-character-animal-hippo", 4.2, 6, scale=0.45))
+
+
 def bake(out):
-    for make in (runabout, heavy_truck):
+    for make in (runabout, heavy_truck, crawler):
         bake_vehicle(out, f"assets/vehicles/{make.__name__}", make())
     # The vehicles that a level's `npc_car` can ask for by number, from 1.
     out.json("assets/prefab_info.json",

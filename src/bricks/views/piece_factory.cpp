@@ -5,6 +5,7 @@
 #include "bricks/catalogue/config.h"
 #include "bricks/views/baffle_group.h"
 #include "bricks/views/colored_block.h"
+#include "bricks/views/colored_tread.h"
 #include "bricks/views/outline_group.h"
 #include "bricks/views/piece_pictures.h"
 #include "bricks/views/scalable_image.h"
@@ -26,6 +27,7 @@ PictureSource sourceOf(const std::string& name, const std::optional<BrickColorIn
 
 Piece& createEvenlyScaledView(Group& parent, const std::string& name, const PieceViewOptions& options) {
     if (catalogue().isSpecialBaffle(name)) return parent.add<BaffleGroup>(name, options);
+    if (pasterIsController(name)) return parent.add<ColoredSpine>(name, options);
     return parent.add<OutlineGroup>(name, options);
 }
 

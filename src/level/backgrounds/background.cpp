@@ -48,6 +48,9 @@ Background::Background(Group& parent, std::string_view fileName, const Backgroun
     : bgJsonName_(getDataPath(fileName)) {
     GodotLoader loader(parent, bgJsonName_, {.onCreateSprite = createScenerySprite});
     Group& root = loader.view();
+    for (const Handle<DisplayObject>& sprite : loader.allKestroSprites()) {
+        if (sprite->as<ScenerySkeleton>()) spineObjects_.push_back(sprite);
+    }
     parse(root);
     if (options.init) options.init(groupList_);
     createEndlessMoving();
@@ -104,6 +107,9 @@ void Background::addToCamera(Camera& camera) {
 
 void Background::removeSelf() {
     groupList_.clear();
+    for (const Handle<DisplayObject>& skeleton : std::exchange(spineObjects_, {})) {
+        if (skeleton) skeleton->removeSelf();
+    }
     if (renderTarget_) std::exchange(renderTarget_, nullptr)->removeSelf();
 }
 

@@ -51,7 +51,7 @@ public:
 
     /// As "background0", "background1" and so on.
     void addToCamera(Camera& camera) override;
-    /// Forgets the layers and removes the blurred picture. Unblurred scenery stays until its parent is cleared.
+    /// Forgets the layers and removes the skeletons and the blurred picture. Other scenery stays until its parent is cleared.
     void removeSelf();
 
 private:
@@ -61,6 +61,7 @@ private:
 
     std::string bgJsonName_;
     std::vector<SceneryLayer> groupList_;
+    std::vector<Handle<DisplayObject>> spineObjects_;
     std::shared_ptr<LayerTarget> renderTarget_;
 };
 

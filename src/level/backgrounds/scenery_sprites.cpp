@@ -4,6 +4,7 @@
 #include "graphics/image.h"
 #include "level/backgrounds/scenery_info.h"
 #include "level/godot/godot_sprite.h"
+#include "skeleton/view/spine_animation.h"
 
 namespace dz {
 namespace {
@@ -37,9 +38,19 @@ Sprite& createFrameSprite(Group& parent, const godot::SpriteRecord& record, Scen
 
 }  // namespace
 
+ScenerySkeleton::ScenerySkeleton(const godot::SpriteRecord& record, SceneryEntry settings)
+    : spine(add<SpineAnimation>(settings["name"], SpineOptions{.spineSourceDir = std::string(SpineConfig::LEVEL_SOURCE_DIR)})) {
+    spine.setScale(numberIn(settings, "scale", 1));
+    setPosition(record.position + Vec2{width(), record.size.y * record.scale.y - height()} / 2);
+    setName(record.name);
+    attach<LevelObject>(LevelObject{.lhUniqueName = record.name, .lhUserCustomInfo = record.customInfo});
+    spine.play(0, settings.contains("play") ? settings["play"] : "animation", {.loop = settings["loop"] != "false"});
+}
+
 DisplayObject& createScenerySprite(Group& parent, const godot::SpriteRecord& record) {
     const std::string& text = onLoadText(record.customInfo);
     if (text.starts_with("animation,")) return createFrameSprite(parent, record, decodeCustomInfo(text)["animation"]);
+    if (text.starts_with("spine,")) return parent.add<ScenerySkeleton>(record, decodeCustomInfo(text)["spine"]);
     auto& sprite = parent.add<GodotSprite>(record);
     if (text.starts_with("gradient,")) {
         sprite.setFill(Gradient{record.color, Color::fromHex(decodeCustomInfo(text)["gradient"]["to"])});

@@ -9,7 +9,10 @@
 #include "foundation/text/number_text.h"
 #include "foundation/time/timer_manager.h"
 #include "foundation/time/transition_manager.h"
+#include "level/backgrounds/scenery_sprites.h"
+#include "level/godot/godot_path_follow.h"
 #include "level/level_object.h"
+#include "skeleton/view/spine_animation.h"
 
 namespace dz {
 namespace {
@@ -24,6 +27,7 @@ constexpr double SWAY_STEP = 0.5;         // degrees
 constexpr int FLASH_INTERVAL = 90;        // frames
 constexpr int FLASH_JITTER = 60;
 constexpr double SPIN_STEP = 0.1;  // degrees a frame, times the object's place in its piece
+constexpr Millis PAUSE_AFTER_TURNING = 50ms;
 
 SceneryLayer* getGroupThatHasAnimation(Layers& layers) {
     const auto found = std::ranges::find_if(layers, [](const auto& layer) { return layer.custom.contains(ANIMATED); });
@@ -96,6 +100,35 @@ void initWater(Layers& layers, SceneryClocks) {
     if (SceneryLayer* layer = getGroupThatHasAnimation(layers)) layer->onUpdate = flashSprites(*layer, 0);
 }
 
+void turnRound(ScenerySkeleton& walker, GodotPathFollow& follower, TimerManager& timerMgr) {
+    follower.stopPathMovement();
+    const bool isForward = follower.currentDir() == 1;
+    const auto walkOn = [&walker, isForward] {
+        startPathMovement(walker);
+        walker.spine.play(0, isForward ? "animation" : "animation2", {.loop = true});
+    };
+    walker.spine.play(0, isForward ? "turn2" : "turn", {.onComplete = [&walker, &timerMgr, walkOn](TrackEntry&) {
+                          timerMgr.setTimeout(walker, PAUSE_AFTER_TURNING, walkOn);
+                      }});
+}
+
+/// Skeletons that walk to and fro stop to turn round at each end of their path.
+void dealWithPath(Layers& layers, SceneryClocks clocks) {
+    for (const SceneryLayer& layer : layers) {
+        allChildren(*layer.strip, [clocks](DisplayObject& object) {
+            auto* walker = object.as<ScenerySkeleton>();
+            auto* follower = object.find<GodotPathFollow>();
+            if (!walker || !follower) return;
+            follower->onRestartAtOtherEnd.connect(*walker, [=] { turnRound(*walker, *follower, clocks.timerMgr); });
+        });
+    }
+}
+
+void initSea(Layers& layers, SceneryClocks clocks) {
+    initWater(layers, clocks);
+    dealWithPath(layers, clocks);
+}
+
 /// Stars twinkle in one layer and planets spin in another.
 void initSpace(Layers& layers, SceneryClocks) {
     SceneryLayer* twinkling = nullptr;
@@ -154,8 +187,8 @@ constexpr Theme THEMES[] = {
     {"desert", "desert.json", initDesert},
     {"new1_desert", "new1_desert.json"},
     {"new1_jungle", "new1_jungle.json"},
-    {"new1_sea", "new1_sea.json", initWater},
-    {"new1_snow", "new1_snow.json"},
+    {"new1_sea", "new1_sea.json", initSea},
+    {"new1_snow", "new1_snow.json", dealWithPath},
     {"new_city", "new_city/new_city.json"},
     {"new_desert", "new_desert/new_desert.json"},
     {"new_spring", "new_spring/new_spring.json"},
