@@ -97,7 +97,8 @@ std::string ColoredSpine::spineBaseDir(std::string_view name) {
 
 void ColoredSpine::changeColor(const ColorEntry& colorInfo) {
     for (const Part& part : parts_)
-        applyLayerTint(part.image, part.isShape, part.customData.get("tcol").value_or(""), colorInfo.name, colorInfo.color);
+        applyLayerTint(part.image, part.isShape, part.customData.get("tcol").value_or(""), colorInfo.name,
+                       colorInfo.color);
 }
 
 void ColoredSpine::changeTexture(const std::string& texturePath, std::string textureKey) {
@@ -109,7 +110,8 @@ void ColoredSpine::changeTexture(const std::string& texturePath, std::string tex
 void ColoredSpine::switchTexture(bool isOn) {
     for (const Part& part : parts_) {
         if (!part.isShape) {
-            if (const auto key = part.customData.get("tcol")) tintLayer(part.image, isOn ? textureColor(*key) : std::nullopt);
+            if (const auto key = part.customData.get("tcol"))
+                tintLayer(part.image, isOn ? textureColor(*key) : std::nullopt);
         } else if (noColor && isOn) {
             fillWithTexture(part);
         } else if (noColor) {

@@ -51,7 +51,8 @@ public:
 
     /// As "background0", "background1" and so on.
     void addToCamera(Camera& camera) override;
-    /// Forgets the layers and removes the skeletons and the blurred picture. Other scenery stays until its parent is cleared.
+    /// Forgets the layers and removes the skeletons and the blurred picture. Other scenery stays until its parent is
+    /// cleared.
     void removeSelf();
 
 private:

@@ -39,7 +39,8 @@ Sprite& createFrameSprite(Group& parent, const godot::SpriteRecord& record, Scen
 }  // namespace
 
 ScenerySkeleton::ScenerySkeleton(const godot::SpriteRecord& record, SceneryEntry settings)
-    : spine(add<SpineAnimation>(settings["name"], SpineOptions{.spineSourceDir = std::string(SpineConfig::LEVEL_SOURCE_DIR)})) {
+    : spine(add<SpineAnimation>(settings["name"],
+                                SpineOptions{.spineSourceDir = std::string(SpineConfig::LEVEL_SOURCE_DIR)})) {
     spine.setScale(numberIn(settings, "scale", 1));
     setPosition(record.position + Vec2{width(), record.size.y * record.scale.y - height()} / 2);
     setName(record.name);
