@@ -86,8 +86,9 @@ Bitmap TextLayout::rasterize(const Rect& area, PixelSize pixels) const {
 }  // namespace dz
 
 #ifdef __SANITIZE_ADDRESS__
-// Fontconfig links its tables by offsets, which the leak checker cannot follow.
+// Fontconfig links its tables by offsets, which the leak checker cannot follow. D-Bus, which SDL opens for a window,
+// drops one buffer of its own.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig";
+    return "leak:libfontconfig\nleak:libdbus-1";
 }
 #endif
