@@ -7,6 +7,8 @@
 #include "shell/sound/sound_loader.h"
 #include "support/bricks/bricks_test.h"
 #include "support/vehicle/vehicle_test.h"
+#include "skeleton/view/spine_animation.h"
+#include "vehicle/attachments/spine_player.h"
 
 namespace dz {
 namespace {
@@ -110,6 +112,23 @@ TEST_F(BuildingTest, ShowsWheelsAndStickersWhereTheyWereBuiltAlsoMirrored) {
         EXPECT_EQ(train.getCameraOffset().x, -400 * facing);
         train.removeSelf();
     }
+}
+
+TEST_F(BuildingTest, MovingStickersStartWithTheVehicleAndAlarmLightsOnDemand) {
+    Train& train = park("parade_float");
+    const auto playing = [&] {
+        return std::ranges::count_if(train.getAllAttachments(), [](const Handle<TrainAttachment>& attachment) {
+            const auto* player = attachment->as<SpinePlayer>();
+            return player && player->skeleton().getCurrentName(0) == "animation";
+        });
+    };
+    EXPECT_EQ(train.getAlarms().size(), 2u);
+    EXPECT_EQ(playing(), 2);
+    train.startAlarms();
+    EXPECT_EQ(playing(), 4);
+    train.handleAllAnimations(false);
+    wait(500ms);
+    EXPECT_EQ(playing(), 0);
 }
 
 TEST_F(BuildingTest, BodiesDoNotDependOnTheZoomOfTheLayer) {

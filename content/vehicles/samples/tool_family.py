@@ -41,8 +41,33 @@ def crawler():
             .sticker("pasters-character-animal-hippo", 4.2, 6, scale=0.45))
 
 
+def parade_float():
+    """Two bent chimneys and the stickers that move, on wheels of two sizes."""
+    return (Blueprint()
+            .block("blocks-block-green-5", 0, 0)
+            .block("blocks-block-yellow-4", 12, 0)
+            .block("blocks-head-red-1", 16, 2)
+            .block("equips-light-police-1", 12, 2)
+            .wheel("equips-tire-1-3", 3, 0, scale=0.8)
+            .wheel("equips-tire-1-3", 17, -1, scale=0.5)
+            .sticker("pasters-cons-chinmeny-1", 1, 3.7)
+            .sticker("pasters-cons-chinmeny-3", 5, 6, flip=True)
+            .sticker("pasters-character-animal-hippo", 9, 4)
+            .sticker("pasters-new-pasters-82", 13, 1)
+            .sticker("pasters-car-light-orange", 17.5, 6.6))
+
+
+def steam_engine():
+    """On a component wheel, whose rods ride on its driving wheel."""
+    return (Blueprint()
+            .block("blocks-block-green-5", 0, 0)
+            .block("blocks-head-red-1", 0, 2)
+            .wheel("equips-tire-component-steam", 6, -1)
+            .sticker("pasters-cons-chinmeny-2", 10, 3))
+
+
 def bake(out):
-    for make in (runabout, heavy_truck, crawler):
+    for make in (runabout, heavy_truck, crawler, parade_float, steam_engine):
         bake_vehicle(out, f"assets/vehicles/{make.__name__}", make())
     # The vehicles that a level's `npc_car` can ask for by number, from 1.
     out.json("assets/prefab_info.json",
