@@ -43,6 +43,12 @@ protected:
         return way;
     }
 
+    /// On a short wheelbase it still rocks a little on its springs at first.
+    void expectToComeToRest() {
+        EXPECT_LT(restlessness(3s), 5);
+        EXPECT_LT(restlessness(3s), 0.1);
+    }
+
     void driveTo(double x) {
         pressPedal(train, 1);
         for (int frame = 0; frame < 3600 && train.getBody().x() < x; ++frame) engine().step();
@@ -58,7 +64,7 @@ TEST_P(RoadTest, StandsStillOnAllItsWheels) {
     EXPECT_NEAR(train.getBody().rotation(), 0, 1);
     EXPECT_NEAR(train.getContentBoundsWithoutTransparent().center().x, 0, 10);
     for (const auto& wheel : train.getWheels()) EXPECT_NEAR(clearance(*wheel), 0, 3);
-    EXPECT_LT(restlessness(3s), 0.5);
+    expectToComeToRest();
 }
 
 TEST_P(RoadTest, RunsSmoothlyOnTheFlatAndStopsWhenLetGo) {
@@ -72,10 +78,9 @@ TEST_P(RoadTest, RunsSmoothlyOnTheFlatAndStopsWhenLetGo) {
     const double rimSpeed = PI * ppi(150);
     EXPECT_NEAR(train.getBody().x() - from.x, rimSpeed, rimSpeed * 0.1);
 
-    // It rocks on its springs for a moment.
     train.setPower(false);
     wait(3s);
-    EXPECT_LT(restlessness(3s), 0.5);
+    expectToComeToRest();
 }
 
 TEST_P(RoadTest, HoldsOnASlopeAndPullsAwayAgain) {
