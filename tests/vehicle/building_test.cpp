@@ -5,9 +5,9 @@
 #include "foundation/storage/data.h"
 #include "foundation/storage/file_util.h"
 #include "shell/sound/sound_loader.h"
+#include "skeleton/view/spine_animation.h"
 #include "support/bricks/bricks_test.h"
 #include "support/vehicle/vehicle_test.h"
-#include "skeleton/view/spine_animation.h"
 #include "vehicle/attachments/spine_player.h"
 
 namespace dz {

@@ -108,7 +108,8 @@ TEST_P(RoadTest, CrossesTheHillsBothWaysWithoutSinkingOrSnagging) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Vehicles, RoadTest,
-                         testing::Values(Model{"runabout", 1}, Model{"heavy_truck", 1}, Model{"heavy_truck", -1}, Model{"crawler", 1}, Model{"crawler", -1}, Model{"steam_engine", 1}),
+                         testing::Values(Model{"runabout", 1}, Model{"heavy_truck", 1}, Model{"heavy_truck", -1},
+                                         Model{"crawler", 1}, Model{"crawler", -1}, Model{"steam_engine", 1}),
                          testing::PrintToStringParamName());
 
 TEST(Throttle, ChangesSignOnlyThroughZero) {
