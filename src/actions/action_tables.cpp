@@ -4,12 +4,17 @@
 #include "actions/animation/animation_table.h"
 #include "actions/camera/camera_table.h"
 #include "actions/control/control_table.h"
+#include "actions/destruction/destruction_table.h"
+#include "actions/dragging/dragging_table.h"
 #include "actions/elements/elements_table.h"
 #include "actions/flow/flow_table.h"
 #include "actions/loading/loading_table.h"
+#include "actions/missions/missions_table.h"
 #include "actions/motion/motion_table.h"
 #include "actions/npcs/npcs_table.h"
 #include "actions/physics/physics_table.h"
+#include "actions/ropes/ropes_table.h"
+#include "actions/setup/setup_table.h"
 
 namespace dz {
 
@@ -19,11 +24,16 @@ void addActionTables(ActionRegistry& registry) {
     addCameraTable(registry);
     addControlTable(registry);
     addElementsTable(registry);
+    addDestructionTable(registry);
+    addDraggingTable(registry);
     addFlowTable(registry);
     addLoadingTable(registry);
+    addMissionsTable(registry);
     addMotionTable(registry);
     addNpcsTable(registry);
     addPhysicsTable(registry);
+    addRopesTable(registry);
+    addSetupTable(registry);
 }
 
 }  // namespace dz

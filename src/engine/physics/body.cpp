@@ -1,5 +1,6 @@
 #include "engine/physics/body.h"
 
+#include "engine/physics/body_patch.h"
 #include "engine/physics/internal/shapes.h"
 #include "engine/physics/internal/units.h"
 #include "engine/physics/internal/world.h"
@@ -27,6 +28,17 @@ float notNegative(double value) {
     return value > 0 ? float(value) : 0;
 }
 
+/// All but the shape and the density.
+b2FixtureDef toNative(const Fixture& fixture, int element) {
+    b2FixtureDef definition;
+    definition.friction = notNegative(fixture.friction);
+    definition.restitution = notNegative(fixture.bounce);
+    definition.isSensor = fixture.isSensor;
+    definition.filter = toNative(fixture.filter);
+    definition.userData.pointer = uintptr_t(element);
+    return definition;
+}
+
 /// One number that is not finite would spread through everything that the body touches, and abort Box2D.
 template <class Value>
 Value checked(Value value, const DisplayObject& object) {
@@ -41,6 +53,9 @@ b2Body& createBody(World& world, const DisplayObject& object, BodyType type) {
     definition.angle = float(toRadians(checked(object.rotation(), object)));
     return *world.native().CreateBody(&definition);
 }
+
+/// Attached to the object of a body that has patches, until it gets another body.
+struct PatchedBody : Owner {};
 
 /// The object's box as seen from its position, which places the anchor.
 Rect boxOf(const DisplayObject& object) {
@@ -70,6 +85,7 @@ Body::Body(World& world, DisplayObject& object, BodyType type, std::span<const F
     for (size_t element = 0; element < fixtures.size(); ++element) addFixture(fixtures[element], int(element), box);
     applyMass();
     object.setBodyLink(this);
+    object.detach<PatchedBody>();
 }
 
 Body::~Body() {
@@ -228,12 +244,7 @@ void Body::objectRemoved() {
 }
 
 void Body::addFixture(const Fixture& fixture, int element, const Rect& objectBox) {
-    b2FixtureDef definition;
-    definition.friction = notNegative(fixture.friction);
-    definition.restitution = notNegative(fixture.bounce);
-    definition.isSensor = fixture.isSensor;
-    definition.filter = toNative(fixture.filter);
-    definition.userData.pointer = uintptr_t(element);
+    b2FixtureDef definition = toNative(fixture, element);
     const float density = std::isfinite(fixture.density) ? notNegative(fixture.density) : 0;
 
     buildShapes(fixture.shape, objectBox, [&](const b2Shape& shape) {
@@ -275,6 +286,35 @@ void Body::moveObject() {
     const bool isAwake = body_.IsAwake();
     if (isAwake || wasAwake_) object_.followBody(toUnits(body_.GetPosition()), toDegrees(body_.GetAngle()));
     wasAwake_ = isAwake;
+}
+
+void BodyPatch::replace(Body& body, std::span<const Fixture> fixtures) {
+    b2Body& native = body.native();
+    if (!isOn(body)) fixtures_.clear();
+    bodyLife_ = body.object().ensure<PatchedBody>().life();
+    for (b2Fixture* fixture : std::exchange(fixtures_, {})) native.DestroyFixture(fixture);
+    for (const Fixture& fixture : fixtures) {
+        b2FixtureDef definition = toNative(fixture, 0);
+        buildShapes(fixture.shape, {}, [&](const b2Shape& shape) {
+            definition.shape = &shape;
+            fixtures_.push_back(native.CreateFixture(&definition));
+        });
+    }
+}
+
+bool BodyPatch::isOn(const Body& body) const {
+    return bodyLife_.isAlive() && body.object().has<PatchedBody>();
+}
+
+void restartContacts(Body& body) {
+    b2Body& native = body.native();
+    auto& contacts = const_cast<b2ContactManager&>(native.GetWorld()->GetContactManager());
+    while (b2ContactEdge* edge = native.GetContactList()) {
+        b2Fixture& fixture = *edge->contact->GetFixtureA();
+        contacts.Destroy(edge->contact);
+        fixture.Refilter();  // has the broad phase look at it again
+    }
+    contacts.FindNewContacts();
 }
 
 }  // namespace dz

@@ -100,4 +100,11 @@ Area subtract(const Area& subject, const Area& cutter) {
     return execute(clipper, ClipperLib::ctDifference);
 }
 
+Area intersect(const Area& subject, const geometry::Ring& window) {
+    ClipperLib::Clipper clipper;
+    addArea(clipper, subject, ClipperLib::ptSubject);
+    addRing(clipper, window, ClipperLib::ptClip, Side::Outer);
+    return execute(clipper, ClipperLib::ctIntersection);
+}
+
 }  // namespace dz::clipping

@@ -21,4 +21,7 @@ Area subtract(const Area& subject, std::span<const geometry::Ring> cutters);
 Area subtract(const Area& subject, const geometry::Ring& cutter);
 Area subtract(const Area& subject, const Area& cutter);
 
+/// The part of `subject` that lies inside `window`.
+Area intersect(const Area& subject, const geometry::Ring& window);
+
 }  // namespace dz::clipping

@@ -7,6 +7,7 @@
 namespace dz {
 
 class DisplayObject;
+class LiquidSystem;
 
 /// Attached to a pit that the mixer can fill.
 struct ConcreteInfo {
@@ -15,5 +16,8 @@ struct ConcreteInfo {
     /// What the paving replaces.
     Handle<DisplayObject> concreteRegion;
 };
+
+/// Whether liquid lies on all four sides of `point`, within reach of the region's box.
+bool isStrictCrammed(const LiquidSystem& liquid, const DisplayObject& region, const DisplayObject& point);
 
 }  // namespace dz

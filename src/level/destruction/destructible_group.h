@@ -7,6 +7,7 @@
 
 namespace dz {
 
+class Canvas;
 class LevelContext;
 
 struct DestructibleParams {
@@ -27,7 +28,6 @@ struct RemovalOptions {
 
 /// Attached to each child of a DestructibleGroup.
 struct DestructiblePiece {
-    Fixture shapeInfo;
     /// False once it has come loose.
     bool isAttached = true;
 };
@@ -40,6 +40,8 @@ public:
 
     DestructibleGroup(LevelContext& ctx, const DestructibleParams& params);
 
+    /// Keeps the canvas that the pieces show, and whatever is drawn in it, for as long as the group lasts.
+    void setTexture(std::shared_ptr<Canvas> texture);
     /// Makes a child, which is in its place, a standing piece with a box of that size.
     void addPiece(DisplayObject& piece, Vec2 size);
     /// Rows are added from the top down.
@@ -63,6 +65,7 @@ private:
     Handle<LevelContext> context_;
     DestructibleParams params_;
     std::vector<Row> piecesList_;
+    std::shared_ptr<Canvas> texture_;
 };
 
 }  // namespace dz

@@ -1,0 +1,134 @@
+#include "actions/missions/mission_script.h"
+#include "actions/missions/missions_table.h"
+#include "actions/missions/wipe_ring.h"
+#include "actions/setup/goal_hint.h"
+#include "foundation/display/world.h"
+#include "level/action/action_registry.h"
+#include "level/action/helper.h"
+#include "level/host/vehicle.h"
+#include "level/loader_manager.h"
+
+namespace dz {
+namespace {
+
+/// Draws rings round things, to show without words what the child should look at.
+class TipScript : public MissionScript {
+protected:
+    using MissionScript::MissionScript;
+    using Tip = Handle<WipeRing>;
+
+    /// A hidden ring round something of that size and place on the stage.
+    Tip createTip(Vec2 center, Vec2 size) const {
+        constexpr Color TIP_COLOR = Color::rgb(0xf64d2b, 0.8);
+        constexpr double MARGIN = 100, STROKE_ON_SCREEN = 3, FEATHER = 0.25;
+        if (!ctx_.levelLoader) return {};
+        Group& layer = ctx_.levelLoader->layer(LevelLayer::Front3);
+        const Vec2 scale = display::absGetWorldScale(layer);
+        const double side = std::max(size.x / scale.x, size.y / scale.y) + MARGIN;
+        auto& tip = layer.add<WipeRing>(side, TIP_COLOR, STROKE_ON_SCREEN / scale.x, FEATHER);
+        tip.setName("tip");
+        tip.setPosition(layer.contentToLocal(center));
+        tip.setVisible(false);
+        return tip;
+    }
+    Tip createTip(const DisplayObject& object) const {
+        return createTip(object.localToContent(), object.contentSize());
+    }
+
+    /// The ring draws itself closed. Without a ring, `done` comes at once.
+    void drawTip(const Tip& tip, Callback done) {
+        if (!tip) return done();
+        tip->setVisible(true);
+        tip->setAlpha(1);
+        tip->setProgress(1);
+        transMgr_.add(*tip, {.time = 1000ms,
+                             .channels = {tip->effectChannel("progress", 0)},
+                             .transition = easing::outCubic,
+                             .onComplete = std::move(done)});
+    }
+
+    void onRemove() override { transMgr_.cancelAll(); }
+
+    TransitionManager transMgr_;
+};
+
+class ShowTip final : public TipScript {
+public:
+    ShowTip(LevelContext& ctx, LevelAction& params) : TipScript(ctx, params), tip_(chooseTip()) {}
+
+private:
+    Tip chooseTip() const {
+        if (key("isCar").isSet()) return createTipForCar(ctx_.car.get());
+        const DisplayObject* object = target();
+        if (!object) return {};
+        if (const Npc* npc = helper::getNpcByTarget(ctx_, *object)) return createTipForCar(npc->train());
+        const GoalHint* hint = object->find<GoalHint>();
+        return createTip(hint && hint->ghost && !object->isVisible() ? *hint->ghost : *object);
+    }
+
+    Tip createTipForCar(const Vehicle* vehicle) const {
+        if (!vehicle) return {};
+        const Rect box = vehicle->getContentBoundsWithoutTransparent();
+        return createTip(box.center(), box.size());
+    }
+
+    void run(LevelAction&) override {
+        if (!tip_) return params().onActionComplete();
+        drawTip(tip_, [this] {
+            transMgr_.add(*tip_, {.time = 300ms, .alpha = 0, .onComplete = [this] { params().onActionComplete(); }});
+        });
+    }
+
+    Tip tip_;
+};
+
+/// Rings each target and then its goal, one pair after the other.
+class ShowMissionTips final : public TipScript {
+public:
+    ShowMissionTips(LevelContext& ctx, LevelAction& params) : TipScript(ctx, params) {
+        std::vector<Tip> goals;
+        for (const std::string& name : names("goals")) goals.push_back(createTip(goalNamed(name)));
+        require(!goals.empty(), "show_mission_tips needs goals (!{})", params.target().name);
+        for (const auto& object : namedTargets()) {
+            const size_t index = tipsPairs_.size();
+            tipsPairs_.push_back({createTip(*object), goals[index < goals.size() ? index : 0]});
+        }
+    }
+
+private:
+    static constexpr Millis PAIR_INTERVAL = 2300ms;
+
+    struct Pair {
+        Tip target, goal;
+    };
+
+    void run(LevelAction&) override {
+        if (tipsPairs_.empty()) return params().onActionComplete();
+        showPair(tipsPairs_.front());
+        for (size_t i = 1; i < tipsPairs_.size(); ++i) {
+            ctx_.timerMgr.setTimeout(*this, PAIR_INTERVAL * double(i), [this, i] { showPair(tipsPairs_[i]); });
+        }
+    }
+
+    void showPair(const Pair& pair) {
+        drawTip(pair.target, [this, &pair] { drawTip(pair.goal, [this, &pair] { endPair(pair); }); });
+    }
+
+    void endPair(const Pair& pair) {
+        for (const Tip& tip : {pair.target, pair.goal}) {
+            if (tip) tip->setVisible(false);
+        }
+        if (&pair == &tipsPairs_.back()) params().onActionComplete();
+    }
+
+    std::vector<Pair> tipsPairs_;
+};
+
+}  // namespace
+
+void addTipScripts(ActionRegistry& registry) {
+    registry.addScript<ShowTip>("show_tip");
+    registry.addScript<ShowMissionTips>("show_mission_tips");
+}
+
+}  // namespace dz

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/display/rect_shape.h"
+
+namespace dz {
+
+/// A ring that is drawn round like a clock's hand. Its effect's "progress" is 1 when nothing is drawn, 0 when all is.
+class WipeRing final : public RectShape {
+public:
+    /// `feather` softens the end that is being drawn, in half turns.
+    WipeRing(double side, Color color, double strokeWidth = 3, double feather = 0);
+
+    void setProgress(double progress) { effect()->set("progress", progress); }
+};
+
+}  // namespace dz

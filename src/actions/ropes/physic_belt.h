@@ -1,0 +1,41 @@
+#pragma once
+
+#include "actions/ropes/link_texture.h"
+#include "level/context/resident.h"
+
+namespace dz {
+
+class Group;
+
+/// The outline of a belt: two end circles joined by straight runs.
+struct BeltOptions {
+    Vec2 center;
+    /// The overall length.
+    double w = 0;
+    /// The diameters of the left and the right end.
+    double ra = 0;
+    double rb = 0;
+    double angle = 0;
+    /// How far apart the points should be.
+    double arcLength = 0;
+};
+
+/// Clockwise, from the bottom of the left end. Throws when the outline is too small to hold a loop of links.
+std::vector<Vec2> genOutline(const BeltOptions& options);
+
+/// A closed chain of dynamic links on pivots. The context's `physicsJoints` owns it, and its links go with it.
+class PhysicBelt final : public Resident {
+public:
+    /// Its group goes into `parent` at `index`.
+    PhysicBelt(Group& parent, int index, const BeltOptions& options, const LinkTexture& texture);
+
+    /// Holds the links, in the outline's order.
+    Group& getView() const { return *view_; }
+
+private:
+    void onRemove() override;
+
+    Handle<Group> view_;
+};
+
+}  // namespace dz

@@ -1,0 +1,167 @@
+#include "level/destruction/digging/dug_picture.h"
+
+#include "engine/render/painter.h"
+#include "level/godot/godot_bezier_track.h"
+
+namespace dz {
+namespace {
+
+using geometry::Ring;
+
+constexpr double RIM_WIDTH = 12;
+constexpr double RIM_SHADE = 0.7;
+constexpr int JOIN_CORNERS = 8;
+constexpr size_t SCRAPS_PER_STRETCH = 16;
+
+/// Takes the unit triangle to a, b, c.
+Transform basis(Vec2 a, Vec2 b, Vec2 c) {
+    return {b.x - a.x, b.y - a.y, c.x - a.x, c.y - a.y, a.x, a.y};
+}
+
+Ring triangleOf(const Mesh& mesh, const std::vector<Vec2>& points, size_t first) {
+    const int* corner = &mesh.indices()[first];
+    return {points[corner[0]], points[corner[1]], points[corner[2]]};
+}
+
+/// From points to UVs, as the triangle that starts at that index has it.
+Transform uvMapOf(const Mesh& mesh, const std::vector<Vec2>& points, size_t first) {
+    const int* corner = &mesh.indices()[first];
+    const Ring p = triangleOf(mesh, points, first);
+    return basis(mesh.uv(corner[0]), mesh.uv(corner[1]), mesh.uv(corner[2])) *
+           basis(p[0], p[1], p[2]).inverse().value_or(Transform{});
+}
+
+/// A ground's texture lies evenly over it, so its largest triangle tells for all.
+Transform uvMapOf(const Mesh& mesh, const std::vector<Vec2>& points) {
+    Transform toUv;
+    double largest = 0;
+    for (size_t first = 0; first < mesh.indices().size(); first += 3) {
+        const double area = std::abs(geometry::signedArea(triangleOf(mesh, points, first)));
+        if (area > largest) std::tie(largest, toUv) = std::pair(area, uvMapOf(mesh, points, first));
+    }
+    return toUv;
+}
+
+/// A band along each edge, and a disc at each end so that they join.
+geometry::Triangulation rimAlong(const std::vector<SoilGrid::Edge>& edges) {
+    geometry::Triangulation rim;
+    const auto addConvex = [&](std::span<const Vec2> corners) {
+        const int first = int(rim.vertices.size());
+        rim.vertices.insert(rim.vertices.end(), corners.begin(), corners.end());
+        for (int i = 2; i < std::ssize(corners); ++i)
+            rim.indices.insert(rim.indices.end(), {first, first + i - 1, first + i});
+    };
+    const auto addJoin = [&](Vec2 center, Vec2 radius) {
+        std::array<Vec2, JOIN_CORNERS> disc;
+        for (int i = 0; i < JOIN_CORNERS; ++i) disc[i] = center + radius.rotatedDegrees(360.0 * i / JOIN_CORNERS);
+        addConvex(disc);
+    };
+    for (const auto& [from, to] : edges) {
+        const Vec2 side = (to - from).normalized().perpendicular() * (RIM_WIDTH / 2);
+        addConvex(std::array{from - side, to - side, to + side, from + side});
+        addJoin(from, side);
+    }
+    return rim;
+}
+
+/// Whether a scrap of a band still has soil under it, or hangs in the air.
+bool liesOnSoil(const geometry::Polygon& scrap, const SoilGrid& grid) {
+    Vec2 middle;
+    for (const Vec2 corner : scrap.outer) middle += corner / double(scrap.outer.size());
+    return grid.contains(middle) || std::ranges::any_of(scrap.outer, [&](Vec2 corner) {
+               return grid.contains(corner + (middle - corner).normalized());
+           });
+}
+
+}  // namespace
+
+std::vector<Vec2> bodyPointsOf(Mesh& mesh, const GodotBezierTrack& terrain) {
+    TerrainFixture vertices{mesh, {}};
+    for (int i = 0; i < mesh.numVertices(); ++i) vertices.vertices.push_back(mesh.vertex(i) - mesh.vertexOffset());
+    return terrain.bodyPoints(vertices);
+}
+
+void DugPicture::Patch::append(const geometry::Triangulation& triangles, const Transform& toUv) {
+    for (const int index : triangles.indices) indices.push_back(int(positions.size()) + index);
+    for (const Vec2 point : triangles.vertices) {
+        bounds = positions.empty() ? Rect::at(point) : bounds.including(point);
+        positions.push_back(point);
+        uvs.push_back(toUv.apply(point));
+    }
+}
+
+void DugPicture::Patch::draw(Painter& painter, const Paint& paint, const Placement& placement) const {
+    if (indices.empty()) return;
+    painter.drawTriangles({.positions = positions, .uvs = uvs, .indices = indices, .bounds = bounds}, paint, placement);
+}
+
+void DugPicture::Stretch::rebuild() {
+    patch = {};
+    for (const Scrap& scrap : scraps) patch.append(geometry::triangulate(scrap.area), scrap.toUv);
+}
+
+DugPicture::DugPicture(GodotBezierTrack& terrain, const SoilGrid& grid, Color mudColor)
+    : ground_(terrain.ground()), soil_(grid.cells().size()), rims_(grid.cells().size()) {
+    setScaleXY(Vec2{1, 1} / terrain.scaleXY());
+    rimPaint_.color = {mudColor.r * RIM_SHADE, mudColor.g * RIM_SHADE, mudColor.b * RIM_SHADE, 1};
+    if (ground_) {
+        groundToUv_ = uvMapOf(*ground_, bodyPointsOf(*ground_, terrain));
+        ground_->setVisible(false);
+        for (int index = 0; index < std::ssize(soil_); ++index) updateCell(grid, index);
+    }
+    for (TiledMesh* band : terrain.trackPieces()) {
+        if (!band->texture()) rimPaint_.color = band->fillColor();
+        addBand(*band, bodyPointsOf(*band, terrain));
+        band->setVisible(false);
+    }
+    for (Stretch& stretch : bands_) stretch.rebuild();
+}
+
+void DugPicture::addBand(Mesh& mesh, const std::vector<Vec2>& points) {
+    for (size_t first = 0; first < mesh.indices().size(); first += 3) {
+        if (first / 3 % SCRAPS_PER_STRETCH == 0) bands_.push_back({mesh});
+        const Ring triangle = triangleOf(mesh, points, first);
+        bands_.back().scraps.push_back({Rect::enclosing(triangle), uvMapOf(mesh, points, first), {{triangle}}});
+    }
+}
+
+void DugPicture::update(const SoilGrid& grid, const SoilGrid::Cut& cut) {
+    if (ground_) {
+        for (const int index : cut.changedCells) updateCell(grid, index);
+    }
+    cutBands(grid, cut.removed);
+}
+
+void DugPicture::updateCell(const SoilGrid& grid, int index) {
+    const SoilGrid::Cell& cell = grid.cells()[index];
+    soil_[index] = rims_[index] = {};
+    soil_[index].append(cell.triangles, groundToUv_);
+    rims_[index].append(rimAlong(grid.cutEdges(cell)), {});
+}
+
+void DugPicture::cutBands(const SoilGrid& grid, const std::vector<Ring>& cutters) {
+    Rect reach = Rect::enclosing(cutters.front());
+    for (const Ring& cutter : cutters) reach = reach.united(Rect::enclosing(cutter));
+    for (Stretch& stretch : bands_) {
+        if (!stretch.patch.bounds.overlaps(reach)) continue;
+        for (Scrap& scrap : stretch.scraps) {
+            if (!scrap.box.overlaps(reach)) continue;
+            scrap.area = clipping::subtract(scrap.area, cutters);
+            if (ground_) std::erase_if(scrap.area, [&](const auto& part) { return !liesOnSoil(part, grid); });
+        }
+        std::erase_if(stretch.scraps, [](const Scrap& scrap) { return scrap.area.empty(); });
+        stretch.rebuild();
+    }
+}
+
+void DugPicture::draw(Painter& painter, const Placement& placement) const {
+    if (ground_) {
+        for (const Patch& patch : soil_) patch.draw(painter, ground_->fill(), placement);
+    }
+    for (const Stretch& stretch : bands_) {
+        if (stretch.mesh) stretch.patch.draw(painter, stretch.mesh->fill(), placement);
+    }
+    for (const Patch& patch : rims_) patch.draw(painter, rimPaint_, placement);
+}
+
+}  // namespace dz
