@@ -1,0 +1,29 @@
+"""Missions, and the tips that explain them without words."""
+from scenes import do
+
+from . import art
+
+
+def bay(level, x, width=500, height=400, *, lift=0, name=None):
+    """A marked place on the ground to bring things to."""
+    name = name or level.fresh_name("bay")
+    return level.stand(level.art(name, art.bay(width, height)), x, lift=lift, lean=False, name=name)
+
+
+def deliver(level, things, goals, *on_done, tip_at=None, percent=100, strict=False, count_down=True):
+    """Runs `on_done` once `percent` of the things lie in the goals, with no machine holding them.
+
+    A goal is a `bay`, any mark, or the placeholder of an NPC with a load container. `strict` wants each thing in the
+    goal of its own place in the list. As the vehicle reaches x = `tip_at`, each thing and then its goal is ringed.
+    """
+    mission = level.behind.mark(*goals[0].at, name=level.fresh_name("mission"))
+    check = do.script(name="check_mission", goals=goals, targets=things, percent=percent, blink=True,
+                      isStrict=strict or None, noCountDown=None if count_down else True, delay=1)
+    if tip_at is not None:
+        level.zone(tip_at).on_vehicle(do.script(name="show_mission_tips", goals=goals, targets=things))
+    return mission.on_load(on_done and do.event_register(event="mission_complete", id="self", listener=on_done), check)
+
+
+def tip(thing, *then):
+    """An action that draws a ring round the thing, and runs `then` when that has faded."""
+    return do.script(name="show_tip", target=thing, onComplete=then or None)

@@ -1,0 +1,125 @@
+#include "actions/setup/goal_hint.h"
+#include "engine/physics/physics.h"
+#include "level/context/object_fields.h"
+#include "level/destruction/concrete_info.h"
+#include "support/actions/level_test.h"
+#include "support/vehicle/vehicle_test.h"
+
+namespace dz {
+namespace {
+
+using Kind = Thing::Kind;
+constexpr Vec2 FIRST_BAY{1000, 0}, SECOND_BAY{2000, 0};
+
+class MissionsTest : public LevelTest {
+protected:
+    void startMission(const std::string& script) {
+        leave();
+        start({{"job", {{"onLoad", "event_register,event=mission_complete,id=self,listener={note,text=done};" + script}}},
+               {"a"},
+               {"b"},
+               {"c"},
+               {"bay1", {}, FIRST_BAY, Kind::Scenery, {400, 400}},
+               {"bay2", {}, SECOND_BAY, Kind::Scenery, {400, 400}}});
+    }
+    static int shown(const std::string& name, Group& group = stage()) {
+        int count = 0;
+        for (DisplayObject& child : group.children()) {
+            if (child.isVisible()) count += (child.name() == name) + (child.asGroup() ? shown(name, *child.asGroup()) : 0);
+        }
+        return count;
+    }
+};
+
+TEST_F(MissionsTest, CountsDownOnlyWhileTheLoadLiesFreeInItsGoal) {
+    startMission("script,name=check_mission,goals={bay1},targets={a},blink=1");
+    object("a").setPosition(FIRST_BAY + Vec2{170, 0});
+    wait(2s);
+    EXPECT_EQ(shown("count_down"), 1);
+    EXPECT_FALSE(object("bay1").isVisible());
+
+    setUnderControl(object("a"), object("b"), true);
+    step();
+    EXPECT_EQ(shown("count_down"), 0);
+    EXPECT_EQ(shown("mission_mark"), 1);
+    setUnderControl(object("a"), object("b"), false);
+    wait(3400ms);
+    EXPECT_EQ(notes(), "");
+    wait(5s);
+    EXPECT_EQ(notes(), "done");
+    EXPECT_EQ(shown("count_down"), 0);
+}
+
+TEST_F(MissionsTest, PercentAndStrictnessDecideWhatIsEnough) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"targets={a,b,c},percent=50", "done"}, {"targets={a,b,c},percent=150", ""}, {"targets={a,b,c},percent=x", ""},
+        {"targets={c},percent=0", "done"},      {"targets={a,b},isStrict=false", ""}, {"targets={b,a},isStrict=1", "done"}};
+    for (const auto& [keys, expected] : cases) {
+        startMission(std::string("script,name=check_mission,noCountDown=1,goals={bay1,bay2},") + keys);
+        object("a").setPosition(SECOND_BAY);
+        object("b").setPosition(FIRST_BAY);
+        object("c").setVisible(true);
+        step(3);
+        EXPECT_EQ(notes(), expected) << keys;
+    }
+}
+
+TEST_F(MissionsTest, TipsPlayInTurnAndThenGoOn) {
+    startMission("script,name=show_mission_tips,goals={bay1},targets={a,b,c},onComplete={note,text=told}");
+    wait(1500ms);
+    EXPECT_EQ(shown("tip"), 2);
+    wait(5000ms);
+    EXPECT_EQ(notes(), "");
+    wait(200ms);
+    EXPECT_EQ(notes(), "told");
+    EXPECT_EQ(shown("tip"), 0);
+
+    struct StandingMachine : Npc {
+        explicit StandingMachine(DisplayObject& placeholder) : Npc(placeholder.handle()) {}
+        DisplayObject& getFocusObject() const override { return *target(); }
+    };
+    level().npcs.add<StandingMachine>(object("a"));
+    run("a", "script,name=show_tip,onComplete={note,text=machine}");
+    run("b", "script,name=show_tip,onComplete={note,text=ringed}");
+    wait(1400ms);
+    EXPECT_EQ(notes(), "machine ringed");
+    EXPECT_EQ(shown("tip"), 1);
+}
+
+TEST_F(MissionsTest, ADrillCheckWaitsForLiquidBetweenItsPoints) {
+    start({{"hole", {{"onLoad", "event_register,event=mission_complete,id=self,listener={note,text=full}"}}, {0, -200}},
+           {"floor", {}, {0, 100}, Kind::Static, {2000, 100}},
+           {"a", {}, {-900, 40}},
+           {"b", {}, {900, 40}}});
+    run("hole", "script,name=check_drill,key=drill,a=a,b=b,noCountDown=1");
+    wait(1s);
+    EXPECT_EQ(notes(), "");
+    run("hole", "particle,type=single,key=drill");
+    wait(3s);
+    EXPECT_EQ(notes(), "full");
+}
+
+TEST_F(MissionsTest, AGhostOfTheVehicleStandsInItsGoal) {
+    const Train& train = startLevel("test/jobs", bakedVehicle("runabout"));
+    run("bay", "script,name=add_goal_hint,goal=_START_MARK_");
+    const Rect ghost = object("bay").find<GoalHint>()->ghost->contentBounds();
+    EXPECT_NEAR(ghost.center().x, object("bay").contentBounds().center().x, 1);
+    EXPECT_NEAR(ghost.yMax, object("bay").contentBounds().yMax, 30);
+    EXPECT_NEAR(ghost.width(), train.getContentBoundsWithoutTransparent().width(), 60);
+}
+
+TEST_F(MissionsTest, SetUpScriptsPrepareTheirObjects) {
+    start({{"door", {{"onLoad", "script,name=physic_update_to,refTarget=weight;script,name=add_container"}}, {300, 0}, Kind::Static},
+           {"weight", {}, {900, 400}, Kind::Dynamic},
+           {"floor", {}, {900, 500}, Kind::Static},
+           {"pit", {{"onLoad", "script,name=set_concrete_info,checkPoints={door,floor},region=weight"}}}});
+    step(3);
+    EXPECT_TRUE(object("door").body()->contains({300, 430}));
+    EXPECT_FALSE(object("door").body()->contains({300, 470}));
+    EXPECT_THAT(object("door").parent()->parent()->contentBounds(), IsNear(object("door").contentBounds(), 0.01));
+    EXPECT_EQ(interactType(object("pit")), InteractType::Concrete);
+    EXPECT_EQ(object("pit").find<ConcreteInfo>()->concreteCheckPoints.size(), 2);
+}
+
+}  // namespace
+}  // namespace dz
