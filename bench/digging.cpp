@@ -33,7 +33,8 @@ void cut_after(benchmark::State& state) {
     Engine running(EngineOptions::repeatable({}, folder.path()));
     auto& bucket = stage().add<Group>();
     for (int i = 0; i < BUCKET_CORNERS; ++i) {
-        bucket.ensure<Eraser>().shapeVertices.push_back(Vec2{BUCKET_RADIUS, 0}.rotatedDegrees(360.0 * i / BUCKET_CORNERS));
+        bucket.ensure<Eraser>().shapeVertices.push_back(
+            Vec2{BUCKET_RADIUS, 0}.rotatedDegrees(360.0 * i / BUCKET_CORNERS));
     }
     for (auto _ : state) {
         auto& ground = stage().add<GodotBezierTrack>(block());
@@ -50,7 +51,8 @@ void cut_after(benchmark::State& state) {
         while (count < state.range(0)) scoop();
         const auto start = std::chrono::steady_clock::now();
         for (int i = 0; i < TIMED_SCOOPS; ++i) scoop();
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / TIMED_SCOOPS);
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
+                               TIMED_SCOOPS);
         ground.removeSelf();
         running.step();
     }

@@ -18,10 +18,10 @@ def wall(level, x, columns=2, rows=6, *, colour=art.BRICK, whole=False, name=Non
                           None if whole else do.destructible_mgr(state="create"))
 
 
-def explosive(level, x, *on_explosion, blasts=(), force=6, **options):
+def explosive(level, x, *on_explosion, blasts=(), force=2.5, **options):
     """A charge that a crane can carry. It goes off at a knock harder than `force`, such as a fall of its own height
     twice over, takes the walls in `blasts` with it, and runs `on_explosion`."""
     charge = level.stand(art.CHARGE, x, body=dynamic(density=1), **options)
     effects = [do.destructible_mgr(target=thing, state="blast", blastCenter=charge, impulse=500) for thing in blasts]
     return charge.on_load(do.prop(interactType="cargo"), do.mark_as_explosive(
-        force=force, density=6, onExplosion=[*effects, do.script(name="screen_shake"), *on_explosion]))
+        force=force, density=4, onExplosion=[*effects, do.script(name="screen_shake"), *on_explosion]))

@@ -52,7 +52,8 @@ TEST_F(BreakingTest, PiecesWithoutSupportComeDown) {
 }
 
 TEST_F(BreakingTest, PiecesShowWhatTheObjectShowed) {
-    for (const auto& [levelName, name] : {std::pair{"test/jobs", "tower"}, {"test/jobs", "mound"}, {"test/sampler", "post"}}) {
+    for (const auto& [levelName, name] :
+         {std::pair{"test/jobs", "tower"}, {"test/jobs", "mound"}, {"test/sampler", "post"}}) {
         SCOPED_TRACE(name);
         startLevel(levelName);
         const CaptureOptions look{.area = object(name).contentBounds(), .pixelsPerUnit = 0.25};
@@ -96,7 +97,7 @@ TEST_F(BreakingTest, AChargeRestsQuietlyAndGoesOffWhenDropped) {
 
     charge.translate({0, -400});
     wait(1s);
-    EXPECT_FALSE(charge.isVisible());
+    ASSERT_FALSE(charge.isVisible());
     EXPECT_TRUE(charge.body()->isSensor());
     EXPECT_EQ(releases, 1);
     EXPECT_THAT(playedSounds(), testing::Contains(testing::HasSubstr("explode")));

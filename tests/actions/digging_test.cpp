@@ -20,7 +20,8 @@ protected:
         bucket.setPosition(at);
         bucket.setScaleXY({-1.5, 1.5});
         bucket.setRotation(at.x);
-        for (int i = 0; i < 16; ++i) bucket.ensure<Eraser>().shapeVertices.push_back(Vec2{radius, 0}.rotatedDegrees(22.5 * i));
+        for (int i = 0; i < 16; ++i)
+            bucket.ensure<Eraser>().shapeVertices.push_back(Vec2{radius, 0}.rotatedDegrees(22.5 * i));
         const bool hasDug = cutTerrain(terrain, bucket);
         bucket.removeSelf();
         return hasDug;
@@ -33,12 +34,17 @@ protected:
     static void expectPictureMatchesBody(DisplayObject& terrain, const Rect& box) {
         const Rect area = terrain.parent()->contentTransform().apply(box);
         const Bitmap pixels = *renderer().capture(terrain, {.area = area, .pixelsPerUnit = 1});
+        constexpr int PROBES = 60;
+        constexpr double NEAR = 14;  // the drawn outline is 12 wide
         int solid = 0, clear = 0;
         for (double x = box.xMin + 10; x < box.xMax - 10; x += 13) {
             for (double y = box.yMin + 10; y < box.yMax - 10; y += 13) {
                 int inside = 0;
-                for (int i = 0; i < 24; ++i) inside += terrain.body()->contains(Vec2{x, y} + Vec2{4.0 + i % 3 * 5, 0}.rotatedDegrees(15 * i + 1));
-                if (inside % 24 != 0) continue;
+                for (int i = 0; i < PROBES; ++i) {
+                    const Vec2 probe = Vec2{NEAR * std::sqrt(double(i) / PROBES), 0}.rotatedDegrees(137.5 * i);
+                    inside += terrain.body()->contains(Vec2{x, y} + probe + Vec2{0.13, 0.29});
+                }
+                if (inside % PROBES != 0) continue;
                 const Vec2 pixel = terrain.parent()->localToContent({x, y}) - area.topLeft();
                 ASSERT_EQ(pixels.at(int(pixel.x), int(pixel.y)).a > 127, inside > 0) << "at " << x << ", " << y;
                 ++(inside ? solid : clear);

@@ -15,17 +15,20 @@ class MissionsTest : public LevelTest {
 protected:
     void startMission(const std::string& script) {
         leave();
-        start({{"job", {{"onLoad", "event_register,event=mission_complete,id=self,listener={note,text=done};" + script}}},
+        start({{"job", {{"onLoad", "event_register,event=mission_complete,id=self,listener={note,text=done}"}}},
                {"a"},
                {"b"},
                {"c"},
                {"bay1", {}, FIRST_BAY, Kind::Scenery, {400, 400}},
                {"bay2", {}, SECOND_BAY, Kind::Scenery, {400, 400}}});
+        for (const char* load : {"a", "b", "c"}) object(load).setVisible(true);
+        run("job", script);
     }
     static int shown(const std::string& name, Group& group = stage()) {
         int count = 0;
         for (DisplayObject& child : group.children()) {
-            if (child.isVisible()) count += (child.name() == name) + (child.asGroup() ? shown(name, *child.asGroup()) : 0);
+            if (child.isVisible())
+                count += (child.name() == name) + (child.asGroup() ? shown(name, *child.asGroup()) : 0);
         }
         return count;
     }
@@ -52,13 +55,13 @@ TEST_F(MissionsTest, CountsDownOnlyWhileTheLoadLiesFreeInItsGoal) {
 
 TEST_F(MissionsTest, PercentAndStrictnessDecideWhatIsEnough) {
     const std::pair<const char*, const char*> cases[] = {
-        {"targets={a,b,c},percent=50", "done"}, {"targets={a,b,c},percent=150", ""}, {"targets={a,b,c},percent=x", ""},
-        {"targets={c},percent=0", "done"},      {"targets={a,b},isStrict=false", ""}, {"targets={b,a},isStrict=1", "done"}};
+        {"targets={a,b,c},percent=50", "done"}, {"targets={a,b,c},percent=150", ""},
+        {"targets={a,b,c},percent=x", ""},      {"targets={c},percent=0", "done"},
+        {"targets={a,b},isStrict=false", ""},   {"targets={b,a},isStrict=1", "done"}};
     for (const auto& [keys, expected] : cases) {
         startMission(std::string("script,name=check_mission,noCountDown=1,goals={bay1,bay2},") + keys);
         object("a").setPosition(SECOND_BAY);
         object("b").setPosition(FIRST_BAY);
-        object("c").setVisible(true);
         step(3);
         EXPECT_EQ(notes(), expected) << keys;
     }
@@ -109,7 +112,10 @@ TEST_F(MissionsTest, AGhostOfTheVehicleStandsInItsGoal) {
 }
 
 TEST_F(MissionsTest, SetUpScriptsPrepareTheirObjects) {
-    start({{"door", {{"onLoad", "script,name=physic_update_to,refTarget=weight;script,name=add_container"}}, {300, 0}, Kind::Static},
+    start({{"door",
+            {{"onLoad", "script,name=physic_update_to,refTarget=weight;script,name=add_container"}},
+            {300, 0},
+            Kind::Static},
            {"weight", {}, {900, 400}, Kind::Dynamic},
            {"floor", {}, {900, 500}, Kind::Static},
            {"pit", {{"onLoad", "script,name=set_concrete_info,checkPoints={door,floor},region=weight"}}}});

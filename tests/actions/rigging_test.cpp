@@ -27,7 +27,8 @@ protected:
 TEST_F(RiggingTest, ABeltOutlineIsEvenlySpaced) {
     const std::vector<Vec2> points = genOutline({{}, 1000, 200, 200, 0, 50});
     EXPECT_THAT(Rect::enclosing(points), IsNear(Rect{-500, -100, 500, 100}, 4));
-    for (size_t i = 0; i < points.size(); ++i) EXPECT_NEAR(points[i].distanceTo(points[(i + 1) % points.size()]), 60, 26);
+    for (size_t i = 0; i < points.size(); ++i)
+        EXPECT_NEAR(points[i].distanceTo(points[(i + 1) % points.size()]), 60, 26);
     EXPECT_THAT([] { genOutline({{}, 100, 200, 200, 0, 50}); }, StopsWith("longer"));
 }
 
@@ -43,7 +44,9 @@ TEST_F(RiggingTest, AConveyorCarriesACrateIntoItsBayAndTheMissionEnds) {
 }
 
 TEST_F(RiggingTest, ARopeHoldsItsLoadWhereverTheCameraIs) {
-    startZoomed({{"hook", {}, {}, Kind::Sensor}, {"load", {}, {0, 230}, Kind::Dynamic, {40, 40}}, {"link", {}, {900, 0}, Kind::Dynamic, {100, 20}}});
+    startZoomed({{"hook", {}, {}, Kind::Sensor},
+                 {"load", {}, {0, 230}, Kind::Dynamic, {40, 40}},
+                 {"link", {}, {900, 0}, Kind::Dynamic, {100, 20}}});
     const int joints = physics().jointCount();
     run("hook", "rope,start=hook,end=load,texture=link");
     EXPECT_EQ(linksBehind("hook").numChildren(), 3);
@@ -71,7 +74,8 @@ TEST_F(RiggingTest, AFakeRopeFollowsItsEndsWhileOneIsOnScreen) {
 }
 
 TEST_F(RiggingTest, FingersDragABodyByJointsOfTheirOwn) {
-    startZoomed({{"box", {{"onLoad", "draggable;enable_drag"}}, {}, Kind::Dynamic}, {"floor", {}, {0, 100}, Kind::Static, {3000, 100}}});
+    startZoomed({{"box", {{"onLoad", "draggable;enable_drag"}}, {}, Kind::Dynamic},
+                 {"floor", {}, {0, 100}, Kind::Static, {3000, 100}}});
     DisplayObject& box = object("box");
     box.setVisible(true);
     box.setScale(2);
