@@ -63,11 +63,11 @@ public:
     int jointCount() const;
 
     // The answer is empty when an object has no body, or when both are the same. Axes are of any length.
-    Handle<Joint> newPivotJoint(DisplayObject& a, DisplayObject& b, Vec2 anchor);
+    Handle<Joint> newPivotJoint(DisplayObject& a, DisplayObject& b, Vec2 anchor, bool collideConnected = false);
     Handle<Joint> newPistonJoint(DisplayObject& a, DisplayObject& b, Vec2 anchor, Vec2 axis,
                                  bool collideConnected = false);
     Handle<Joint> newWheelJoint(DisplayObject& a, DisplayObject& b, Vec2 anchor, Vec2 axis);
-    Handle<Joint> newWeldJoint(DisplayObject& a, DisplayObject& b, Vec2 anchor);
+    Handle<Joint> newWeldJoint(DisplayObject& a, DisplayObject& b, Vec2 anchor, bool collideConnected = false);
     Handle<Joint> newDistanceJoint(DisplayObject& a, DisplayObject& b, Vec2 anchorA, Vec2 anchorB,
                                    bool collideConnected = false);
     /// The offsets are in each body's own frame.

@@ -31,9 +31,10 @@ b2Vec2 toAxis(Vec2 direction) {
 
 }  // namespace
 
-Handle<Joint> Physics::newPivotJoint(DisplayObject& a, DisplayObject& b, Vec2 anchor) {
+Handle<Joint> Physics::newPivotJoint(DisplayObject& a, DisplayObject& b, Vec2 anchor, bool collideConnected) {
     return join<b2RevoluteJointDef>(*world_, JointType::Pivot, a, b, [&](auto& joint, b2Body* bodyA, b2Body* bodyB) {
         joint.Initialize(bodyA, bodyB, toPoint(anchor));
+        joint.collideConnected = collideConnected;
     });
 }
 
@@ -51,9 +52,10 @@ Handle<Joint> Physics::newWheelJoint(DisplayObject& a, DisplayObject& b, Vec2 an
     });
 }
 
-Handle<Joint> Physics::newWeldJoint(DisplayObject& a, DisplayObject& b, Vec2 anchor) {
+Handle<Joint> Physics::newWeldJoint(DisplayObject& a, DisplayObject& b, Vec2 anchor, bool collideConnected) {
     return join<b2WeldJointDef>(*world_, JointType::Weld, a, b, [&](auto& joint, b2Body* bodyA, b2Body* bodyB) {
         joint.Initialize(bodyA, bodyB, toPoint(anchor));
+        joint.collideConnected = collideConnected;
     });
 }
 
