@@ -5,7 +5,9 @@ namespace {
 
 using enum MachineButtonType;
 
+constexpr double CAREFUL_CAR_SPEED = 300;
 constexpr double WORKING_CAR_SPEED = 330;
+constexpr double RAMMING_CAR_SPEED = 360;
 
 MachineDefinition hammer(double secondPadRotation) {
     return {
@@ -32,14 +34,79 @@ MachineDefinition excavator() {
     };
 }
 
+/// What the second control does on a machine with a rope.
+enum class Reach { Telescope, Jib };
+
+/// A boom with a rope. Its winch runs upwards, as its slider does.
+MachineDefinition hoist(std::string name, Reach reach, std::string levelType) {
+    constexpr double TELESCOPE_SPEED = 190;
+    const bool slides = reach == Reach::Telescope;
+    return {
+        .name = std::move(name),
+        .motorSpeed1 = 20,
+        .motorSpeed2 = slides ? TELESCOPE_SPEED : DEFAULT_MOTOR_SPEED,
+        .motorSpeed3 = 220,
+        .maxCarSpeed = CAREFUL_CAR_SPEED,
+        .buttons = {{.layoutIndex = -1, .inputDirFlipX = true, .sndName = "car_m_arm"},
+                    {.layoutIndex = -2,
+                     .inputDir = slides ? -1.0 : 1.0,
+                     .inputDirFlipX = slides,
+                     .rotation = 90,
+                     .sndName = "car_m_arm"},
+                    {.buttonType = SecondSlider, .layoutIndex = 1, .inputDir = -1, .sndName = "car_m_crane1"}},
+        .cameraOffset = CameraOffset{.x = -600, .y = -200},
+        .levelType = std::move(levelType),
+    };
+}
+
+MachineDefinition breaker(std::string name, Reach reach) {
+    MachineDefinition machine = hoist(std::move(name), reach, "test/breaker");
+    machine.maxCarSpeed = RAMMING_CAR_SPEED;
+    return machine;
+}
+
+MachineDefinition crane(std::string name, Reach reach) {
+    MachineDefinition machine = hoist(std::move(name), reach, "test/crane");
+    machine.buttons.back().layoutIndex = 2;
+    machine.buttons.push_back({.buttonType = TriggerSwitch,
+                               .layoutIndex = 1,
+                               .sndName1 = "car_m_connected",
+                               .sndName2 = "car_m_disconnected"});
+    return machine;
+}
+
+MachineDefinition drill() {
+    return {
+        .name = "MachineDrill",
+        .motorSpeed3 = 130,
+        .maxCarSpeed = CAREFUL_CAR_SPEED,
+        .buttons = {{.layoutIndex = -1, .inputDirFlipX = true, .sndName = "car_m_arm"},
+                    {.layoutIndex = -2, .rotation = 90, .sndName = "car_m_arm"},
+                    {.buttonType = SecondSlider, .layoutIndex = 1, .sndName = "car_m_drill"}},
+        .cameraOffset = CameraOffset{.x = -600, .y = -400},
+        .levelType = "test/drill",
+    };
+}
+
 }  // namespace
 
 std::map<std::string, MachineDefinition> machinesList() {
-    return {
-        {"pasters-machine-white-hammer", hammer(0)},       {"pasters-machine-white-hammer2", hammer(90)},
-        {"pasters-machine-white-hammer4", hammer(90)},     {"pasters-machine-white-excavator", excavator()},
-        {"pasters-machine-white-excavator2", excavator()},
+    std::map<std::string, MachineDefinition> rows;
+    const auto add = [&](const std::string& kind, MachineDefinition machine) {
+        rows["pasters-machine-white-" + kind] = std::move(machine);
     };
+    add("hammer", hammer(0));
+    add("hammer2", hammer(90));
+    add("hammer4", hammer(90));
+    add("excavator", excavator());
+    add("excavator2", excavator());
+    add("crane", crane("MachineCrane", Reach::Telescope));
+    add("complex_crane", crane("MachineComplexCrane", Reach::Jib));
+    add("magnet", crane("MachineComplexMagnet", Reach::Jib));
+    add("breaker", breaker("MachineBreaker", Reach::Telescope));
+    add("complex_breaker", breaker("MachineComplexBreaker", Reach::Jib));
+    add("drill", drill());
+    return rows;
 }
 
 }  // namespace dz
