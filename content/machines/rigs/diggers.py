@@ -57,12 +57,12 @@ def _shovel():
 
 def excavator2():
     rig = Rig("excavator2")
-    elbow, heel, wrist, stick_ram = (360, -560), (290, -680), (560, -70), (30, -400)
+    elbow, heel, wrist, stick_ram = (360, -560), (290, -680), (560, -70), (5, -420)
     boom = turret_boom(rig, [(120, -380, 64), (*elbow, 42)], (-32, 48), (150, -400), lug(stick_ram, (105, -340)))
     spine = [(*heel, 26), (*elbow, 54), (*wrist, 34)]
     tilt_foot, tilt_head = (478, -530), (516, -172)
     stick = rig.part("stick", lug(tilt_foot, (395, -480)) + limb(spine) + pin(elbow), limb_shape(spine))
-    rig.ram(rig.hinge("motor2", boom, stick, elbow, (-62, 22)), boom, stick_ram, stick, heel, behind=boom)
+    rig.ram(rig.hinge("motor2", boom, stick, elbow, (-62, 22)), boom, stick_ram, stick, heel)
 
     x, y = origin = wrist[0] + 14, wrist[1]
     middle = x + 140, y + 20

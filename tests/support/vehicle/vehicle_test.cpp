@@ -6,6 +6,7 @@
 #include "level/host/game_sound_manager.h"
 #include "shell/sound/sound_loader.h"
 #include "vehicle/attachments/attachment_classes.h"
+#include "vehicle/machines/machine_classes.h"
 
 namespace dz {
 
@@ -17,6 +18,7 @@ TrainSource bakedVehicle(const std::string& name, double facing) {
 
 Train& putOnStartMark(RootContext& root, LoaderManager& loaders, const TrainSource& source) {
     addAttachmentClasses(attachmentTable());
+    addMachineClasses(attachmentTable());
     Train* train = Train::create(loaders.layer(LevelLayer::Player), root, source);
     require(train, "there is no vehicle in {}", source.dataDir);
     root.car = root.mainCar = train;

@@ -111,7 +111,7 @@ void MachineDrill::tap(DisplayObject& water) {
     later(1ms, [source = water.handle()] {
         LevelContext* level = source ? helper::contextOf(*source) : nullptr;
         if (!level) return;
-        const Value& color = objectField(*source, "liquidColor");
+        const auto& color = objectField(*source, "liquidColor");
         const std::string hex = color.isSet() ? color.toText() : "000000";
         helper::runAction(*level, fmt::format("particle,type=single,key=drill,color={},filter={{0x20}}", hex), *source);
     });

@@ -1,0 +1,111 @@
+// What holds for every machine of the table, on its own test vehicle and facing either way.
+#include "engine/physics/physics.h"
+#include "support/vehicle/vehicle_test.h"
+#include "vehicle/machines/machine.h"
+
+namespace dz {
+namespace {
+
+const std::string KEY_PREFIX = "pasters-machine-white-";
+
+std::vector<std::string> machineKinds() {
+    std::vector<std::string> kinds;
+    for (const auto& [key, definition] : machinesList()) kinds.push_back(key.substr(KEY_PREFIX.size()));
+    return kinds;
+}
+
+/// Where the vehicle's bodies are, as seen from its head.
+std::vector<Vec2> pose(const Train& train) {
+    const DisplayObject& head = train.getBody();
+    std::vector<Vec2> points;
+    for (const auto& member : train.members()) {
+        points.push_back((member->position() - head.position()).rotatedDegrees(-head.rotation()));
+    }
+    return points;
+}
+
+double farthestApart(const std::vector<Vec2>& first, const std::vector<Vec2>& second, Vec2 mirror = {1, 1}) {
+    double distance = 0;
+    for (size_t i = 0; i < first.size(); ++i) distance = std::max(distance, first[i].distanceTo(second[i] * mirror));
+    return distance;
+}
+
+class RigTest : public VehicleTest, public testing::WithParamInterface<std::string> {
+protected:
+    static void remove(Train& train) {
+        train.clearPhysics();
+        train.removeSelf();
+    }
+
+    /// As its slider does; `side` is that of the knob, and mirrored where the slider lies across the screen.
+    static void push(Train& train, size_t control, double side) {
+        const MachineButtonInfo button = train.getMachineCtrlButtonsInfo().buttons[control];
+        const bool isSlider = button.buttonType <= MachineButtonType::SecondSlider;
+        const bool isReversed = train.isFlipX() && button.inputDirFlipX != (isSlider && button.rotation != 0);
+        MachineInput input;
+        input[button.inputIndex.value_or(control + 1) - 1] = side * button.inputDir * (isReversed ? -1 : 1);
+        train.onMachineInput(input);
+    }
+};
+
+TEST_P(RigTest, StandsStillAndLevel) {
+    for (const double facing : {1, -1}) {
+        Train& train = park(bakedVehicle(GetParam(), facing));
+        wait(3s);
+        const std::vector<Vec2> settled = pose(train);
+        double strayed = 0;
+        for (int i = 0; i < 200; ++i) {
+            step(3);
+            strayed = std::max(strayed, farthestApart(settled, pose(train)));
+        }
+        EXPECT_LT(strayed, 1.5) << "facing " << facing;
+        EXPECT_NEAR(train.getBody().rotation(), 0, 1) << "facing " << facing;
+        remove(train);
+    }
+}
+
+TEST_P(RigTest, NoControlTipsTheVehicleOver) {
+    for (const double facing : {1, -1}) {
+        Train& train = park(bakedVehicle(GetParam(), facing));
+        for (const double side : {1, -1}) {
+            for (size_t control = 0; control < train.getMachineCtrlButtonsInfo().buttons.size(); ++control) {
+                push(train, control, side);
+                wait(4s);
+                push(train, control, 0);
+                EXPECT_NEAR(train.getBody().rotation(), 0, 12) << facing << " " << control << " " << side;
+            }
+        }
+        remove(train);
+    }
+}
+
+TEST_P(RigTest, MirroredItMovesAsItsMirrorImage) {
+    std::vector<std::vector<Vec2>> poses;
+    for (const double facing : {1, -1}) {
+        Train& train = park(bakedVehicle(GetParam(), facing));
+        push(train, 0, -1);
+        wait(1s);
+        push(train, 0, 0);
+        wait(2s);
+        poses.push_back(pose(train));
+        remove(train);
+    }
+    EXPECT_LT(farthestApart(poses[0], poses[1], {-1, 1}), 5);
+}
+
+TEST_P(RigTest, LeavesNothingBehind) {
+    const int bodies = physics().bodyCount(), joints = physics().jointCount();
+    Train& train = park(GetParam());
+    const Handle<TrainMachine> machine = train.machine();
+    train.clearPhysics();
+    step();
+    EXPECT_FALSE(machine);
+    EXPECT_EQ(physics().bodyCount(), bodies);
+    EXPECT_EQ(physics().jointCount(), joints);
+}
+
+INSTANTIATE_TEST_SUITE_P(Machines, RigTest, testing::ValuesIn(machineKinds()),
+                         [](const auto& kind) { return kind.param; });
+
+}  // namespace
+}  // namespace dz
