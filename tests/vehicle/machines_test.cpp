@@ -43,7 +43,7 @@ protected:
 TEST_F(MachineTest, PartSettingsAreKeysWithValues) {
     auto& part = stage().add<Group>();
     part.attach<LevelObject>(LevelObject{.lhUserCustomInfo = {{"onLoad", ";main=1;;bare;a=b=c;empty=;line=1;line=2"}}});
-    const std::map<std::string, std::string> expected{{"main", "1"}, {"bare", ""}, {"a", "b"},
+    const std::map<std::string, std::string> expected{{"main", "1"}, {"bare", ""},  {"a", "b"},
                                                       {"b", ""},     {"empty", ""}, {"line", "2"}};
     for (const auto& [key, value] : expected) EXPECT_EQ(customData(part, key), value) << key;
 }

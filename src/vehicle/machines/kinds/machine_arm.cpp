@@ -1,6 +1,5 @@
 #include "vehicle/machines/kinds/machine_arm.h"
 
-
 namespace dz {
 
 void MachineArm::onControl(ControlValue control1, ControlValue /*control2*/) {

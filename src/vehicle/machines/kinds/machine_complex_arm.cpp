@@ -1,6 +1,5 @@
 #include "vehicle/machines/kinds/machine_complex_arm.h"
 
-
 namespace dz {
 
 void MachineComplexArm::initCollisonHandler() {

@@ -1,6 +1,5 @@
 #include "vehicle/machines/kinds/machine_forklift.h"
 
-
 namespace dz {
 
 void MachineStretchableForklift::initCollisonHandler() {

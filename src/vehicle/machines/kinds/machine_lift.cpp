@@ -42,7 +42,8 @@ void MachineLift::onAfterAddToCar() {
 void MachineLift::collision(const CollisionEvent& event) {
     DisplayObject& other = event.other;
     const InteractType type = interactType(other);
-    if (event.phase != CollisionPhase::Began || (type != InteractType::Collider && type != InteractType::Region)) return;
+    if (event.phase != CollisionPhase::Began || (type != InteractType::Collider && type != InteractType::Region))
+        return;
     LevelContext* level = helper::contextOf(other);
     if (!level) return;
 
