@@ -1,9 +1,15 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
 namespace dz {
+
+class SavedDataManager;
+struct OperationLog;
+struct SavedItemInfo;
+struct SavedVehicle;
 
 /// What the drawing scene is entered with: `gotoScene(scene_info::draw({...}))`.
 struct DrawSceneInfo {
@@ -20,6 +26,14 @@ struct DrawSceneInfo {
     std::string dataPath;
     std::optional<DataInfo> dataInfo;
     int levelID = 1;
+
+    /// A vehicle to edit that is in no file, in place of `dataPath`, and how it was built.
+    std::shared_ptr<const SavedVehicle> data = {};
+    std::shared_ptr<const OperationLog> record = {};
+
+    /// For a template of the developers' gallery, which is saved there instead of in the child's.
+    std::shared_ptr<const SavedItemInfo> savedItemInfo = {};
+    std::shared_ptr<SavedDataManager> savedDataMgr = {};
 };
 
 }  // namespace dz

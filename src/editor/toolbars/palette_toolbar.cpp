@@ -1,0 +1,145 @@
+#include "editor/toolbars/palette_toolbar.h"
+
+#include "config/platform.h"
+#include "editor/dragging/free_drag.h"
+#include "editor/draw_scene.h"
+#include "editor/pages/free_build.h"
+#include "editor/panels/color_panel.h"
+#include "editor/placing.h"
+#include "foundation/time/entrances.h"
+#include "ui/lists/drag_scroll_list.h"
+
+namespace dz {
+namespace {
+
+// In design units. A phone's tabs cover the left of the strip, and the colours its right.
+constexpr ListPadding PHONE_PADDING{220, 140}, TABLET_PADDING{80, 100};
+constexpr double LIST_OVERHANG = 30;
+
+/// Of a phone's column from the strip's bottom left corner, and how far a tablet's row is tucked under the strip.
+constexpr Vec2 COLUMN_OFFSET{-25, 4};
+constexpr double ROW_TUCK = 8;
+
+constexpr Millis ROLL_DELAY = 500ms;
+constexpr Millis ROLL_TIME = 1000ms;
+constexpr Millis COLOR_SWITCH_TIME = 200ms;
+
+}  // namespace
+
+PaletteToolbar::PaletteToolbar(FreeBuild& page, const std::vector<TabInfo>& tabs, const SelectPanel::Style& style,
+                               ColorPanel* sharedColors)
+    : Toolbar(page.scene()), page_(page), colorPanel_(sharedColors) {
+    for (const TabInfo& info : tabs) addTab(info);
+    createSelectPanel(tabs, style);
+    if (colorPanel_) return;
+    colorPanel_ = &add<ColorPanel>(scene());
+    colorPanel_->dockAt(layout().SCREEN_BOUNDS.bottomRight());
+}
+
+void PaletteToolbar::addTab(const TabInfo& info) {
+    const auto [leading, trailing] = pf().isPhone() ? PHONE_PADDING : TABLET_PADDING;
+    Palette& palette = createLayoutFromPSD(layoutGroup(), info);
+    DragScrollList& list = createScrollView(layoutGroup(), {layout().RW + ppi(LIST_OVERHANG), base().height()},
+                                            {ppi(leading), ppi(trailing)}, palette, info.oy);
+    list.setName(info.name);
+    list.attachNewCardRender(
+        [this](DisplayObject& card) { return &page_.drag().createPiece(card.ensure<PaletteCard>().name); });
+    list.dealWithSpecialDrag(
+        [this](DisplayObject& piece, const CardTouch& began) { page_.drag().takeNew(*piece.as<Piece>(), began); });
+    list.render();
+    placeTopLeft(list, {layout().L - ppi(LIST_OVERHANG), base().contentBounds().yMin});
+    list.setVisible(tabs_.empty());
+    tabs_.push_back({info, &list, &palette});
+}
+
+void PaletteToolbar::createSelectPanel(const std::vector<TabInfo>& tabs, const SelectPanel::Style& style) {
+    selectPanel_ = &add<SelectPanel>(scene(), tabs, style);
+    const Vec2 corner{layout().L, base().contentBounds().yMax};
+    Vec2 wayOut;
+    if (pf().isPhone()) {
+        placeBottomLeft(*selectPanel_, corner + COLUMN_OFFSET);
+        wayOut = {-selectPanel_->width(), 0};
+    } else {
+        placeTopLeft(*selectPanel_, corner - Vec2{0, ROW_TUCK});
+        wayOut = {0, base().height() + selectPanel_->height()};
+        insert(base());
+        insert(layoutGroup());
+    }
+    tabsShown_ = selectPanel_->position();
+    tabsHidden_ = tabsShown_ + wayOut;
+    selectPanel_->selectByIndex(current_);
+    selectPanel_->onSelect = [this](int index) { selectTab(index); };
+}
+
+// Tabs and colours.
+
+void PaletteToolbar::selectTab(int index) {
+    current_ = index;
+    openCurrentTab();
+    if (tabs_[index].info.hasColor()) return colorPanel_->slideIn(COLOR_SWITCH_TIME);
+    colorPanel_->slideOut(COLOR_SWITCH_TIME);
+}
+
+void PaletteToolbar::openCurrentTab() {
+    Tab& tab = tabs_[current_];
+    tab.palette->open();
+    if (tab.info.hasColor()) colorPanel_->setTargetColor(tab.info.name, tab.palette->currentColor());
+    if (!tab.shadow) {
+        tab.shadow = &createLayoutFromPSD(agentGroup(), tab.info);
+        tab.shadow->showColor(tab.palette->currentColor(), true);
+    }
+    for (const Tab& each : tabs_) {
+        each.list->setVisible(&each == &tab);
+        if (each.shadow) each.shadow->setVisible(&each == &tab);
+    }
+}
+
+void PaletteToolbar::loadCurrentTab() {
+    openCurrentTab();
+    colorPanel_->attachSelect([this](const std::string& colorName) {
+        if (tabs_[current_].info.hasColor()) onColor(colorName);
+    });
+}
+
+void PaletteToolbar::onColor(const std::string& colorName) {
+    currentPalette().showColor(colorName);
+}
+
+void PaletteToolbar::enterFrame() {
+    const Tab& tab = tabs_[current_];
+    if (tab.shadow) alignCopy(*tab.shadow, *tab.palette);
+}
+
+// Sliding.
+
+void PaletteToolbar::scroll() {
+    for (const Tab& tab : tabs_) tab.list->roll(ROLL_DELAY, ROLL_TIME);
+}
+
+void PaletteToolbar::show(Millis panelDelay, Callback onComplete) {
+    Toolbar::show(panelDelay, std::move(onComplete));
+    objectTransIn(*selectPanel_, {.x = tabsShown_.x, .y = tabsShown_.y, .transMgr = &scene().transMgr});
+}
+
+void PaletteToolbar::onListsShown(Millis panelDelay) {
+    if (tabs_[current_].info.hasColor()) colorPanel_->slideIn(SLIDE_TIME, panelDelay);
+}
+
+void PaletteToolbar::hide(Millis time) {
+    Toolbar::hide(time);
+    hidePanel(TabRow::Goes, time);
+}
+
+void PaletteToolbar::hidePanel(TabRow row, Millis time) {
+    if (pf().isPhone() || row == TabRow::Goes) {
+        objectTransOut(*selectPanel_,
+                       {.time = time, .x = tabsHidden_.x, .y = tabsHidden_.y, .transMgr = &scene().transMgr});
+    }
+    colorPanel_->slideOut(time);
+}
+
+void PaletteToolbar::putTabsAway() {
+    selectPanel_->setPosition(tabsHidden_);
+}
+
+}  // namespace dz
