@@ -2,6 +2,7 @@
 
 #include "engine/input/touches.h"
 #include "engine/render/renderer.h"
+#include "playtest/building.h"
 #include "playtest/conditions.h"
 #include "playtest/finder.h"
 #include "playtest/level_entry.h"
@@ -40,6 +41,11 @@ Vec2 readDestination(Player& player, Words& words, int finger) {
 void play(Player& player, Words& words) {
     const std::string levelId = words.text();
     enterLevel(player, levelId, words.text());
+}
+
+void pull(Player& player, Words& words) {
+    const std::string card = words.text();
+    pullPiece(player, card, readPoint(player, words));
 }
 
 void expect(Player& player, Words& words) {
@@ -106,6 +112,11 @@ void where(Player&, Words& words) {
 
 constexpr std::pair<std::string_view, void (*)(Player&, Words&)> COMMANDS[] = {
     {"play", play},
+    {"build", [](Player& player, Words&) { enterEditor(player, {}); }},
+    {"edit", [](Player& player, Words&) { enterEditor(player, newestVehicle()); }},
+    {"course", [](Player& player, Words& words) { enterEditor(player, courseModel(words.text())); }},
+    {"pull", pull},
+    {"assemble", [](Player& player, Words&) { assembleCourse(player); }},
     {"wait", [](Player& player, Words& words) { player.wait(Millis(words.number())); }},
     {"expect", expect},
     {"tap", tap},

@@ -2,12 +2,13 @@
 from kit import (BROWN, CREAM, INK, ORANGE, WHITE, YELLOW, Picture, arc, around, at, circle_outline, clipped, dark,
                  disc, ellipse, faded, light, line, mirrored, path, polygon, rect)
 
+SUN = "#ffe777"
 CLOUD_SHAPES = (((-120, -56, 70), (0, -88, 100), (124, -50, 64)), ((-70, -78, 88), (70, -52, 66)),
                 ((-160, -40, 52), (-64, -68, 76), (56, -80, 90), (164, -42, 54)))
 CLOUD_SPOTS = ((330, 330, 1), (1050, 560, .7), (1700, 250, 1.15), (2500, 520, .85), (3150, 220, .75), (3740, 470, 1.1))
 
 
-def _cloud(puffs, colour, shade):
+def cloud(puffs, colour, shade):
     left, right = puffs[0][0] - puffs[0][2] - 50, puffs[-1][0] + puffs[-1][2] + 50
 
     def heap(fill):
@@ -19,7 +20,7 @@ def _cloud(puffs, colour, shade):
 def add_clouds(background, colour=WHITE, shade="#e2f1ff", drift=.25, spots=CLOUD_SPOTS):
     """Returns the clouds' layer, for other things that fly."""
     layer = background.layer("clouds", .02, drift)
-    kinds = [background.art(f"cloud{i}", _cloud(puffs, colour, shade), resolution=.7)
+    kinds = [background.art(f"cloud{i}", cloud(puffs, colour, shade), resolution=.7)
              for i, puffs in enumerate(CLOUD_SHAPES)]
     for i, (x, y, scale) in enumerate(spots):
         layer.sprite(kinds[i % len(kinds)], x, y, scale=scale)
@@ -31,11 +32,15 @@ def _sleepy_face(ink, cheek):
     return eye + mirrored(eye) + line(arc(0, 14, 34, 30, 150), ink, 8)
 
 
-def add_sun(background, x, y, colour="#ffe777", scale=1, rays=True):
+def sun(colour=SUN, rays=True):
     beams = around(12, rect(-13, -212, 26, 52, colour, 13)) if rays else disc(0, 0, 190, colour, opacity=.35)
-    body = (disc(0, 0, 250, light(colour, .6), opacity=.3) + beams + disc(0, 0, 136, colour)
+    return (disc(0, 0, 250, light(colour, .6), opacity=.3) + beams + disc(0, 0, 136, colour)
             + line(arc(0, 0, 110, 205, 245), light(colour, .6), 14) + _sleepy_face(dark(ORANGE, .15), "#ffab7a"))
-    background.sky.sprite(background.art("sun", Picture.centred(510, 510, body), resolution=.7), x, y, scale=scale)
+
+
+def add_sun(background, x, y, colour=SUN, scale=1, rays=True):
+    picture = Picture.centred(510, 510, sun(colour, rays))
+    background.sky.sprite(background.art("sun", picture, resolution=.7), x, y, scale=scale)
 
 
 def add_moon(background, x, y):

@@ -65,7 +65,7 @@ void BuildPage::createGrids() {
 
 void BuildPage::createTempGroup() {
     tempGroup_ = add<Group>();
-    tempGroup_->setName("hand");
+    tempGroup_->setName("in-hand");
 }
 
 SaveContext BuildPage::saveContext() {

@@ -1,0 +1,126 @@
+#include "playtest/building.h"
+
+#include <algorithm>
+
+#include "bricks/storage/gallery_list.h"
+#include "bricks/storage/saved_vehicle.h"
+#include "config/layout.h"
+#include "engine/display/group.h"
+#include "engine/input/touches.h"
+#include "foundation/storage/assets_manager.h"
+#include "playtest/commands.h"
+#include "playtest/finder.h"
+#include "shell/scene/scene_helper.h"
+#include "shell/scene/scene_manager.h"
+#include "ui/popups/loading.h"
+
+namespace dz::playtest {
+namespace {
+
+constexpr int FINGER = -2;
+/// Until the curtain has faded and the palettes have rolled in.
+constexpr Millis OPENING_TIME = 2s;
+constexpr Millis MOVE_TIME = 200ms;
+constexpr Millis REST_TIME = 400ms;
+/// A card this far from the sides is clear of the tabs and the colours.
+constexpr double CLEAR_MARGIN = 230;
+constexpr double LONGEST_SWIPE = 1000;
+constexpr int MOST_SWIPES = 30;
+constexpr Vec2 PULL{0, -400};
+/// Less than half a cell of the grid.
+constexpr double FIT_TOLERANCE = 24;
+
+Vec2 centerOf(const DisplayObject& object) {
+    return object.contentBounds().center();
+}
+
+/// Of the open palette: the card of that name, or its first. Null when there is none.
+DisplayObject* findCard(std::string_view name = {}) {
+    DisplayObject* palette = findInSight("palette");
+    if (!palette) return nullptr;
+    for (DisplayObject& card : palette->asGroup()->children()) {
+        if (card.isVisible() && card.name().ends_with(name)) return &card;
+    }
+    return nullptr;
+}
+
+void bringIntoReach(Player& player, const DisplayObject& card) {
+    for (int swipe = 0; swipe < MOST_SWIPES; ++swipe) {
+        const Vec2 before = centerOf(card);
+        if (std::abs(layout().CX - before.x) < layout().RW / 2 - CLEAR_MARGIN) return;
+        const double way = std::clamp(layout().CX - before.x, -LONGEST_SWIPE, LONGEST_SWIPE);
+        player.press(FINGER, {layout().CX, before.y});
+        player.move(FINGER, {layout().CX + way, before.y}, MOVE_TIME * 4);
+        player.lift(FINGER);
+        player.wait(REST_TIME * 4);
+        if (centerOf(card).distanceTo(before) < 1 && layout().SCREEN_BOUNDS.contains(before)) return;
+    }
+    fail("the card {} does not come into reach", card.name());
+}
+
+/// Answers the piece that the finger then holds.
+Handle<DisplayObject> pullOut(Player& player, const DisplayObject& card) {
+    bringIntoReach(player, card);
+    const Vec2 start = centerOf(card);
+    player.press(FINGER, start);
+    player.move(FINGER, start + PULL, MOVE_TIME);
+    const Group& hand = *findAll("in-hand").at(0)->asGroup();
+    require(hand.numChildren() > 0, "the card {} gave no piece", card.name());
+    return hand.child(hand.numChildren() - 1);
+}
+
+void dropAt(Player& player, const DisplayObject& piece, Vec2 place) {
+    // The piece snaps to the grid as it goes, so the aim is corrected, as a child's is.
+    for (const double share : {1.0, 0.5, 0.5, 0.5}) {
+        player.move(FINGER, *touches().fingerPosition(FINGER) + (place - centerOf(piece)) * share, MOVE_TIME * share);
+    }
+    player.wait(MOVE_TIME);
+    player.lift(FINGER);
+    player.wait(REST_TIME);
+}
+
+}  // namespace
+
+void enterEditor(Player& player, const DrawSceneInfo& info) {
+    require(player.waitUntil([&] { return player.hasStarted() && !sceneManager().isChanging(); }, PATIENCE),
+            "the app has not started");
+    loading().start();
+    gotoScene(scene_info::draw(info));
+    player.wait(OPENING_TIME);
+}
+
+DrawSceneInfo newestVehicle() {
+    const GalleryList gallery = GalleryList::load();
+    require(!gallery.entries.empty(), "the gallery is empty");
+    const std::string& name = gallery.entries.back().name;
+    const std::string path = vehicleFolder(name) + "data.json";
+    return {.dataPath = path, .dataInfo = DrawSceneInfo::DataInfo{name, path}};
+}
+
+DrawSceneInfo courseModel(const std::string& name) {
+    for (const char* folder : {"course", "vehicles"}) {
+        const std::string path = fmt::format("assets/{}/{}/data.json", folder, name);
+        if (assets().exists(path)) return {.courseName = name, .dataPath = path};
+    }
+    fail("there is no model called {}", name);
+}
+
+void pullPiece(Player& player, const std::string& cardName, Vec2 place) {
+    require(player.waitUntil([&] { return findCard(cardName); }, PATIENCE), "no card is called {}", cardName);
+    dropAt(player, *pullOut(player, *findCard(cardName)), place);
+}
+
+void assembleCourse(Player& player) {
+    while (const DisplayObject* card = findCard()) {
+        const Handle<DisplayObject> piece = pullOut(player, *card);
+        const DisplayObject* hint = findInSight("slot-hint");
+        require(hint, "no outline blinks for {}", card->name());
+        const Vec2 place = centerOf(*hint);
+        dropAt(player, *piece, place);
+        require(piece, "{} vanished when it was dropped on its outline", card->name());
+        const double miss = centerOf(*piece).distanceTo(place);
+        require(miss < FIT_TOLERANCE, "{} rests {:.0f} from its outline", card->name(), miss);
+    }
+}
+
+}  // namespace dz::playtest

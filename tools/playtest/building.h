@@ -1,0 +1,20 @@
+#pragma once
+
+#include "playtest/player.h"
+#include "shell/scene/draw_scene_info.h"
+
+// Building vehicles as a child does: with one finger, going by what is on the screen.
+namespace dz::playtest {
+
+/// Enters the drawing scene under the loading curtain, and waits until that is gone.
+void enterEditor(Player& player, const DrawSceneInfo& info);
+DrawSceneInfo newestVehicle();
+/// A course model, or else a baked sample vehicle, of that name.
+DrawSceneInfo courseModel(const std::string& name);
+
+/// Pulls a piece out of the card of that name in the open palette, and drops it with its centre on `place`.
+void pullPiece(Player& player, const std::string& cardName, Vec2 place);
+/// Pulls out all the pieces of a course. Throws when one does not come to rest on its outline.
+void assembleCourse(Player& player);
+
+}  // namespace dz::playtest
