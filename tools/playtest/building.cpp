@@ -10,6 +10,7 @@
 #include "foundation/storage/assets_manager.h"
 #include "playtest/commands.h"
 #include "playtest/finder.h"
+#include "shell/logo.h"
 #include "shell/scene/scene_helper.h"
 #include "shell/scene/scene_manager.h"
 #include "ui/popups/loading.h"
@@ -82,8 +83,9 @@ void dropAt(Player& player, const DisplayObject& piece, Vec2 place) {
 }  // namespace
 
 void enterEditor(Player& player, const DrawSceneInfo& info) {
-    require(player.waitUntil([&] { return player.hasStarted() && !sceneManager().isChanging(); }, PATIENCE),
-            "the app has not started");
+    const auto isReady = [&] { return player.hasStarted() && !sceneManager().isChanging(); };
+    require(player.waitUntil(isReady, PATIENCE), "the app has not started");
+    logo::removeAtOnce();
     loading().start();
     gotoScene(scene_info::draw(info));
     player.wait(OPENING_TIME);

@@ -117,8 +117,8 @@ void CourseDrag::fit(Piece& piece, Slot* slot) {
     if (!piece.isBlock()) {
         // Where a sticker ends up decides whether it rides on a machine.
         const auto settle = [this, &piece] { page_.rules().checkOrder(piece, TouchPhase::Ended); };
-        page_.transitions().add(piece,
-                                {.time = GLIDE_TIME, .x = slot->ghost->x(), .y = slot->ghost->y(), .onComplete = settle});
+        page_.transitions().add(
+            piece, {.time = GLIDE_TIME, .x = slot->ghost->x(), .y = slot->ghost->y(), .onComplete = settle});
     }
     if (slot == previous) return;
     CutSoundManager& sounds = page_.scene().sounds();

@@ -3,6 +3,7 @@
 #include "bricks/building/drag_state.h"
 #include "bricks/building/rules.h"
 #include "bricks/catalogue/config.h"
+#include "bricks/views/colored_tread.h"
 #include "bricks/views/piece_factory.h"
 #include "editor/dragging/shadow_tool.h"
 #include "editor/draw_scene.h"
@@ -22,19 +23,20 @@ FreeDrag::FreeDrag(FreeBuild& page) : PieceDrag(page), page_(page) {}
 
 Piece& FreeDrag::createPiece(const std::string& name) {
     const BlockType type = getBlockType(name);
-    Piece& piece = type == BlockType::Wheel    ? createWheel(name)
-                   : type == BlockType::Paster ? createPieceView(page_.tempGroup(), name)
-                                               : createMeshBlock(page_.tempGroup(), name, catalogue().cellSize(),
-                                                                 {.useTexture = true});
+    Piece& piece = type == BlockType::Wheel ? createWheel(name)
+                   : type == BlockType::Paster
+                       ? createPieceView(page_.tempGroup(), name)
+                       : createMeshBlock(page_.tempGroup(), name, catalogue().cellSize(), {.useTexture = true});
     page_.setCurrentScaleTarget(piece);
     piece.isTooSmall = Catalogue::isFreeOffset || Catalogue::offsetCheck(piece.contentSize());
     return piece;
 }
 
 Piece& FreeDrag::createWheel(const std::string& name) {
-    Piece& wheel = createPieceView(page_.tempGroup(), name);
+    Group& group = page_.tempGroup();
+    Piece& wheel = isTreadWheel(name) ? group.add<ColoredTread>(name) : createPieceView(group, name);
     wheel.isNewest = true;
-    wheel.scale(Catalogue::wheelInitScaleValue, Catalogue::wheelInitScaleValue);
+    wheel.setScale(catalogue().baseScale(name) * Catalogue::wheelInitScaleValue);
     // This size becomes the middle of the slider, and the wheel starts some levels above it.
     page_.setCurrentScaleTarget(wheel);
     wheel.scale(Catalogue::wheelInitSliderLevelScale, Catalogue::wheelInitSliderLevelScale);

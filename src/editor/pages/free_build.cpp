@@ -59,7 +59,8 @@ PieceGroup& FreeBuild::openVehicle() {
     const DrawSceneInfo& info = scene().drawInfo();
     if (!info.data && info.dataPath.empty()) return add<PieceGroup>();
 
-    PieceGroup& vehicle = dataLoader_.emplace(*this, info.data ? *info.data : readSavedVehicle(info.dataPath)).getView();
+    PieceGroup& vehicle =
+        dataLoader_.emplace(*this, info.data ? *info.data : readSavedVehicle(info.dataPath)).getView();
     vehicle.editTimes = dataLoader_->editTimes() + 1;
     operationRecorder_.setData(readLog(info), vehicle);
     if (vehicle.wasShifted()) operationRecorder_.recordPositions(vehicle);

@@ -66,7 +66,8 @@ private:
         const MachineDefinition* machine = attachmentTable().machineOf(element.key);
         if (!machine) return;
         const std::string level = machine->levelType.substr(machine->levelType.rfind('/') + 1);
-        auto& label = items().back().card->asGroup()->add<Text>(TextOptions{.text = level, .fontSize = LEVEL_LABEL_SIZE});
+        auto& label =
+            items().back().card->asGroup()->add<Text>(TextOptions{.text = level, .fontSize = LEVEL_LABEL_SIZE});
         label.setFillColor(LEVEL_LABEL_COLOR);
         label.setY((element.size.y + LEVEL_LABEL_SIZE) / 2);
     }

@@ -52,12 +52,14 @@ SwitchButton& ColorColumn::addCard(int index, Vec2 panelScale) {
         .xScale = layout().IPAD_PRO / panelScale.x,
         .yScale = layout().IPAD_PRO / panelScale.y};
 
-    auto& card = ui::newSwitchButton(*this,
-                                     {{.defaultList = {tile}, .overScale = 1, .onPress = [this, index] { choose(index); }},
-                                      {.defaultList = {tile, tick}, .overScale = 1}},
-                                     {.autoSwitch = false});
+    auto& card =
+        ui::newSwitchButton(*this,
+                            {{.defaultList = {tile}, .overScale = 1, .onPress = [this, index] { choose(index); }},
+                             {.defaultList = {tile, tick}, .overScale = 1}},
+                            {.autoSwitch = false});
     card.setName("color:" + color.name);
-    for (const int state : {0, 1}) card.member(state).defaultFace().asGroup()->child(0).as<Shape>()->setFillColor(color.color);
+    for (const int state : {0, 1})
+        card.member(state).defaultFace().asGroup()->child(0).as<Shape>()->setFillColor(color.color);
     return card;
 }
 

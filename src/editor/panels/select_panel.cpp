@@ -18,7 +18,8 @@ constexpr double CHOSEN_SHIFT = 20;
 Group& addLook(Group& card, const std::string& icon, bool isChosen) {
     const std::string_view ending = isChosen ? ".png" : "-2.png";
     auto& look = card.add<Group>();
-    images().newImageRect(look, fmt::format("assets/psd/select_cards{}/images/paper-1{}", pf().isPhone() ? "2" : "", ending));
+    images().newImageRect(look,
+                          fmt::format("assets/psd/select_cards{}/images/paper-1{}", pf().isPhone() ? "2" : "", ending));
     auto& picture = images().newImageRect(look, fmt::format("assets/psd/select_cards/images/{}{}", icon, ending));
     if (!isChosen && pf().isTablet()) picture.setAlpha(UNCHOSEN_ICON_ALPHA);
     return look;

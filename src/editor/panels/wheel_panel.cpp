@@ -36,10 +36,11 @@ WheelPanel::WheelPanel(DrawScene& scene) {
             choose(size);
         };
         const Vec2 touchRange = Vec2{dotWidth, TOUCH_HEIGHT} / scale;
-        auto& dot = ui::newSwitchButton(*this,
-                                        {{.image = unchosen, .virtualTouchRange = touchRange, .onPress = press},
-                                         {.image = image("/scene/draw/layout/dian-2.png"), .virtualTouchRange = touchRange}},
-                                        {.autoSwitch = false});
+        auto& dot =
+            ui::newSwitchButton(*this,
+                                {{.image = unchosen, .virtualTouchRange = touchRange, .onPress = press},
+                                 {.image = image("/scene/draw/layout/dian-2.png"), .virtualTouchRange = touchRange}},
+                                {.autoSwitch = false});
         dot.setScale(scale);
         dot.setPosition(box.topLeft() + Vec2{ppi(LEFT_MARGIN) + dotWidth / 2, depth * box.height()});
         dots_.push_back(&dot);
