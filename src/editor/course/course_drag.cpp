@@ -21,9 +21,9 @@ constexpr Millis GLIDE_TIME = 100ms;
 /// What ties a piece to the model; an attachment.
 struct SlotTies {
     const SlotClass* slots = nullptr;
-    Slot* tiedItem = nullptr;  ///< Used up by taking the piece.
-    Slot* meantFor = nullptr;  ///< Blinks while the piece is held.
-    Slot* fitBlock = nullptr;  ///< The one that it sits on, if any.
+    CourseSlot* tiedItem = nullptr;  ///< Used up by taking the piece.
+    CourseSlot* meantFor = nullptr;  ///< Blinks while the piece is held.
+    CourseSlot* fitBlock = nullptr;  ///< The one that it sits on, if any.
 };
 
 SlotTies& tiesOf(Piece& piece) {
@@ -31,10 +31,10 @@ SlotTies& tiesOf(Piece& piece) {
 }
 
 /// A wheel or sticker has the size and direction of its own slot, so it stays with that while it is open.
-Slot* slotToHint(Piece& piece) {
+CourseSlot* slotToHint(Piece& piece) {
     const SlotTies& ties = tiesOf(piece);
     if (ties.fitBlock) return ties.fitBlock;
-    Slot* open = piece.isBlock() || ties.meantFor->isFitOK ? ties.slots->firstUnfitted() : nullptr;
+    CourseSlot* open = piece.isBlock() || ties.meantFor->isFitOK ? ties.slots->firstUnfitted() : nullptr;
     return open ? open : ties.meantFor;
 }
 
@@ -51,7 +51,7 @@ Piece& createLike(Group& parent, const Piece& ghost) {
 CourseDrag::CourseDrag(CourseBuild& page) : PieceDrag(page), page_(page) {}
 
 Piece* CourseDrag::createPiece(const SlotClass& slots) {
-    Slot* free = slots.firstFree();
+    CourseSlot* free = slots.firstFree();
     if (!free) return nullptr;
     free->isUsed = true;
     Piece& piece = createLike(page_.tempGroup(), *free->ghost);
@@ -105,10 +105,10 @@ bool CourseDrag::clearOfOthers(Piece& piece) const {
     return !page_.rules().check(piece);
 }
 
-void CourseDrag::fit(Piece& piece, Slot* slot) {
+void CourseDrag::fit(Piece& piece, CourseSlot* slot) {
     CourseTemplate& model = page_.model();
     SlotTies& ties = tiesOf(piece);
-    Slot* previous = std::exchange(ties.fitBlock, slot);
+    CourseSlot* previous = std::exchange(ties.fitBlock, slot);
     if (previous) model.setFitted(*previous, false);
     if (!slot) return page_.playBuildSound(BuildSound::Place);
 

@@ -5,7 +5,7 @@
 namespace dz {
 
 class CourseBuild;
-struct Slot;
+struct CourseSlot;
 struct SlotClass;
 
 /// Dragging in a course build: the place of the piece in hand blinks, and a piece dropped near a place of its name fits
@@ -24,7 +24,7 @@ private:
 
     /// Takes a brick that overlaps another back to the last free cell that it passed. False when there is none.
     bool clearOfOthers(Piece& piece) const;
-    void fit(Piece& piece, Slot* slot);
+    void fit(Piece& piece, CourseSlot* slot);
     void discard(Piece& piece);
 
     CourseBuild& page_;

@@ -54,13 +54,13 @@ double rankOf(const SlotClass& slots) {
 
 }  // namespace
 
-Slot* SlotClass::firstFree() const {
-    const auto found = std::ranges::find(slots, false, &Slot::isUsed);
+CourseSlot* SlotClass::firstFree() const {
+    const auto found = std::ranges::find(slots, false, &CourseSlot::isUsed);
     return found == slots.end() ? nullptr : *found;
 }
 
-Slot* SlotClass::firstUnfitted() const {
-    const auto found = std::ranges::find(slots, false, &Slot::isFitOK);
+CourseSlot* SlotClass::firstUnfitted() const {
+    const auto found = std::ranges::find(slots, false, &CourseSlot::isFitOK);
     return found == slots.end() ? nullptr : *found;
 }
 
@@ -88,7 +88,7 @@ void CourseTemplate::addSlot(Piece& ghost) {
         .set("color2", HINT_GREEN);
 
     ghost.setAlpha(GHOST_ALPHA);
-    setFitted(slots_.emplace_back(Slot{&ghost, &hint}), false);
+    setFitted(slots_.emplace_back(CourseSlot{&ghost, &hint}), false);
 }
 
 bool CourseTemplate::isBuiltBefore(Vec2 a, Vec2 b) {
@@ -97,12 +97,12 @@ bool CourseTemplate::isBuiltBefore(Vec2 a, Vec2 b) {
 }
 
 void CourseTemplate::classify() {
-    for (Slot& slot : slots_) {
+    for (CourseSlot& slot : slots_) {
         auto found = std::ranges::find(classes_, slot.ghost->name(), &SlotClass::name);
         if (found == classes_.end()) found = classes_.insert(found, {slot.ghost->name(), {}});
 
         // An insertion sort, which is safe with any comparison.
-        std::vector<Slot*>& sorted = found->slots;
+        std::vector<CourseSlot*>& sorted = found->slots;
         auto place = sorted.end();
         while (place != sorted.begin() && isBuiltBefore(slot.ghost->position(), place[-1]->ghost->position())) --place;
         sorted.insert(place, &slot);
@@ -111,13 +111,13 @@ void CourseTemplate::classify() {
 }
 
 bool CourseTemplate::isAllFitted() const {
-    return std::ranges::all_of(slots_, &Slot::isFitOK);
+    return std::ranges::all_of(slots_, &CourseSlot::isFitOK);
 }
 
-Slot* CourseTemplate::findFit(const SlotClass& slots, const Piece& piece) {
+CourseSlot* CourseTemplate::findFit(const SlotClass& slots, const Piece& piece) {
     const double tolerance = (piece.isBlock() ? BLOCK_TOLERANCE : LOOSE_TOLERANCE) * appConfig().game.gridScale;
     const Rect own = piece.contentBounds();
-    const auto found = std::ranges::find_if(slots.slots, [&](const Slot* slot) {
+    const auto found = std::ranges::find_if(slots.slots, [&](const CourseSlot* slot) {
         const Rect box = slot->ghost->contentBounds();
         return std::max({std::abs(box.xMin - own.xMin), std::abs(box.yMin - own.yMin), std::abs(box.xMax - own.xMax),
                          std::abs(box.yMax - own.yMax)}) <= tolerance;
@@ -125,23 +125,23 @@ Slot* CourseTemplate::findFit(const SlotClass& slots, const Piece& piece) {
     return found == slots.slots.end() ? nullptr : *found;
 }
 
-void CourseTemplate::setFitted(Slot& slot, bool isFitted) {
+void CourseTemplate::setFitted(CourseSlot& slot, bool isFitted) {
     slot.isFitOK = isFitted;
     if (slot.ghost->isPaster()) (isFitted ? *ghosts_ : topGroup_).insert(*slot.ghost);
 }
 
-void CourseTemplate::showHint(Slot& slot, Group& page) {
+void CourseTemplate::showHint(CourseSlot& slot, Group& page) {
     slot.dashedLine->setAlpha(1);
     page.insert(*slot.dashedLine);
 }
 
-void CourseTemplate::cancelHint(Slot& slot) {
+void CourseTemplate::cancelHint(CourseSlot& slot) {
     slot.dashedLine->setAlpha(0);
     hints_.insert(*slot.dashedLine);
 }
 
 void CourseTemplate::restoreTextures() {
-    for (const Slot& slot : slots_) {
+    for (const CourseSlot& slot : slots_) {
         slot.dashedLine->texture()->asCanvas()->invalidateCache();
         slot.ghost->onSystemResume();
     }

@@ -12,7 +12,7 @@ class RectShape;
 struct SavedVehicle;
 
 /// The place of one piece in a course model.
-struct Slot {
+struct CourseSlot {
     Piece* ghost = nullptr;
     RectShape* dashedLine = nullptr;  ///< Its blinking outline.
     bool isFitOK = false;             ///< A placed piece sits on it.
@@ -22,11 +22,11 @@ struct Slot {
 /// The slots for pieces of one name, in the order in which they are built.
 struct SlotClass {
     std::string name;
-    std::vector<Slot*> slots;
+    std::vector<CourseSlot*> slots;
 
     // Null when there is none.
-    Slot* firstFree() const;
-    Slot* firstUnfitted() const;
+    CourseSlot* firstFree() const;
+    CourseSlot* firstUnfitted() const;
 };
 
 /// The model of a course build: a faint ghost with outlines, which knows which of its places are filled. The page owns
@@ -41,12 +41,12 @@ public:
     bool isAllFitted() const;
 
     /// The first slot of the class that the piece is near enough to, taken or not. Null when there is none.
-    static Slot* findFit(const SlotClass& slots, const Piece& piece);
-    void setFitted(Slot& slot, bool isFitted);
+    static CourseSlot* findFit(const SlotClass& slots, const Piece& piece);
+    void setFitted(CourseSlot& slot, bool isFitted);
 
     /// Shows the slot's blinking outline on top of `page`, and puts it away again.
-    static void showHint(Slot& slot, Group& page);
-    void cancelHint(Slot& slot);
+    static void showHint(CourseSlot& slot, Group& page);
+    void cancelHint(CourseSlot& slot);
 
     void restoreTextures();
 
@@ -62,7 +62,7 @@ private:
     Group& outlines_;
     Group& hints_;
     Group* ghosts_ = nullptr;
-    std::vector<Slot> slots_;
+    std::vector<CourseSlot> slots_;
     std::vector<SlotClass> classes_;
 };
 
