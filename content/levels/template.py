@@ -13,6 +13,7 @@ WALL_HEIGHT = 2400
 SINK = 8  # of what stands on the ground, so that no gap shows on a slope
 
 OVERVIEW_TIME = 2000  # milliseconds for which the opening shows the whole level
+HAND_OVER_TIME = 1200  # of a test drive
 CHEERING_TIME = 1500  # at the goal, before the popup covers it
 OVERVIEW_MARGIN = 500
 DEPTH_SHARE = 1 / 6  # of the level's length: in the overview, the ground then lies where the backgrounds expect it
@@ -83,6 +84,10 @@ class TestDrive(_Drive):
         self._fence_in()
         self.decorate(furniture.FLAG, self.length)
         self.goal(self.length).on_vehicle(do.audio(name="car_g_ok"), do.event_dispatcher(event="arrival", game="root"))
+        # The editor has done both by then. This is for play scripts, which drive the track in the game.
+        follow = do.camera_transform(resume=True, auto_scale=False, scale_speed=.1, speed=.1, onComplete=[do.enable_ctrl()])
+        self.front.mark(*self.above(0, 200), name="guide").on_load(
+            do.script(name="guide_start", delay=HAND_OVER_TIME, onComplete=[follow]))
         super().bake(out, sheet)
 
 

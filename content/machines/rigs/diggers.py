@@ -11,6 +11,7 @@ from ..rig import Rig, feeler, solid_shape
 # The bucket feels ground before it bumps into it, and bites off more than it feels: so digging is smooth, and what is
 # left is no obstacle.
 FEEL, BITE = 178, 228
+CAVE_IN = 210  # what comes down from above with each bite: enough that a tunnel clears the cab
 
 
 def _teeth(roots, angle):
@@ -37,7 +38,7 @@ def excavator():
     bucket = rig.part("bucket", _backhoe_bucket().placed(wrist), solid_shape(circle(*middle, 128)),
                       feeler(circle(*middle, FEEL)), origin=middle, main=1)
     rig.ram(rig.hinge("motor3", stick, bucket, wrist, (-70, 60)), stick, ram_foot, bucket, ram_head, 34)
-    rig.eraser(bucket, middle, BITE)
+    rig.eraser(bucket, middle, BITE, CAVE_IN)
     return rig
 
 
@@ -70,7 +71,7 @@ def excavator2():
     bucket = rig.part("bucket", _shovel().placed(origin), solid_shape(polygon([(x + dx, y + dy) for dx, dy in scoop])),
                       feeler(circle(*middle, FEEL + 20)), origin=middle, main=1, container=1)
     rig.ram(rig.hinge("motor3", stick, bucket, wrist, (-45, 70)), stick, tilt_foot, bucket, tilt_head, 34)
-    rig.eraser(bucket, middle, BITE + 20)
+    rig.eraser(bucket, middle, BITE + 20, CAVE_IN)
     return rig
 
 

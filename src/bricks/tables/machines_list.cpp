@@ -54,7 +54,7 @@ MachineDefinition hoist(std::string name, Reach reach, std::string levelType) {
                      .rotation = 90,
                      .sndName = "car_m_arm"},
                     {.buttonType = SecondSlider, .layoutIndex = 1, .inputDir = -1, .sndName = "car_m_crane1"}},
-        .cameraOffset = CameraOffset{.x = -600, .y = -200},
+        .cameraOffset = CameraOffset{.x = -600, .y = -150, .scale = 0.15},
         .levelType = std::move(levelType),
     };
 }
@@ -83,7 +83,7 @@ MachineDefinition drill() {
         .buttons = {{.layoutIndex = -1, .inputDirFlipX = true, .sndName = "car_m_arm"},
                     {.layoutIndex = -2, .rotation = 90, .sndName = "car_m_arm"},
                     {.buttonType = SecondSlider, .layoutIndex = 1, .sndName = "car_m_drill"}},
-        .cameraOffset = CameraOffset{.x = -600, .y = -400},
+        .cameraOffset = CameraOffset{.x = -500, .y = -300, .scale = 0.25},
         .levelType = "test/drill",
     };
 }
