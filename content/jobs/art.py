@@ -34,8 +34,9 @@ def masonry(columns, rows, colour):
 def bay(width, height):
     """A dashed frame with an arrow that points into it."""
     frame = polygon([(8, 8), (width - 8, 8), (width - 8, height - 8), (8, height - 8)], 30)
+    dashes = "".join(line(frame, colour, pen, stroke_dasharray="44 40") for colour, pen in ((INK, 16), (YELLOW, 9)))
     arrow = polygon([(-22, -60), (22, -60), (22, -6), (58, -6), (0, 60), (-58, -6), (-22, -6)], 9)
-    return Picture(width, height, path(frame, WHITE, opacity=.35) + line(frame, WHITE, 14, stroke_dasharray="44 34")
+    return Picture(width, height, path(frame, WHITE, opacity=.35) + dashes
                    + at(width / 2, height / 2, solid(arrow, YELLOW), min(1, height / 220)))
 
 

@@ -24,4 +24,4 @@ def explosive(level, x, *on_explosion, blasts=(), force=2.5, **options):
     charge = level.stand(art.CHARGE, x, body=dynamic(density=1), **options)
     effects = [do.destructible_mgr(target=thing, state="blast", blastCenter=charge, impulse=500) for thing in blasts]
     return charge.on_load(do.prop(interactType="cargo"), do.mark_as_explosive(
-        force=force, density=4, onExplosion=[*effects, do.script(name="screen_shake"), *on_explosion]))
+        force=force, density=2, onExplosion=[*effects, do.script(name="screen_shake"), *on_explosion]))

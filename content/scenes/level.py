@@ -30,6 +30,9 @@ class Level(Scene):
         """One stretch of ground through (x, y) points and Corners. Leave a gap before the next to make a pit."""
         stretch = terrain.ground(name or self.fresh_name("ground"), soil or self.place.soil, controls, self.bottom,
                                  **options)
+        for other in self.grounds:
+            stretch.join(other)
+            other.join(stretch)
         self.grounds.append(stretch)
         return self.road.add(stretch)
 

@@ -1,4 +1,5 @@
 """Terrains: ground under a line, free-form lumps and bare tracks, all with finished meshes."""
+import math
 from dataclasses import dataclass
 
 from . import geometry
@@ -28,6 +29,7 @@ class Terrain(Thing):
         self.line = geometry.sample(curve, SPACING)[:-1 if closed else None]
         self.rings, self.triangles = [], []
         self.bands = []  # (mesh, art)
+        self.sides = {}  # of ground: the band down each side, by its top
         self.at = (0, 0)
 
     def outline(self):
@@ -47,6 +49,11 @@ class Terrain(Thing):
     def add_edge(self, points, closed):
         if edge := self.soil.edge:
             self.bands.append((geometry.band(points, edge.height / 2, edge.height / 2, edge.width, closed), edge))
+
+    def join(self, other):
+        """Takes the edge off each side that the other ground carries on from."""
+        for top in [top for top in self.sides if any(math.dist(top, other.line[end]) < 1 for end in (0, -1))]:
+            self.bands.remove(self.sides.pop(top))
 
     def add_road(self, lay, **options):
         if road := self.soil.road:
@@ -103,6 +110,9 @@ def ground(name, soil, controls, bottom, *, body=GROUND_BODY, solid=False, **opt
                          for corners in ((i, i + 1, under - i), (i + 1, under - i - 1, under - i))]
     for x, y in (line[0], line[-1]):
         terrain.add_edge([(x, y), (x, bottom)], closed=False)
+    terrain.sides = dict(zip((line[0], line[-1]), terrain.bands))
+    if solid:  # what is dug is edged like this
+        terrain.add_edge([(line[0][0], bottom), (line[-1][0], bottom)], closed=False)
     terrain.add_road(geometry.hanging_band)
     return terrain
 

@@ -14,6 +14,7 @@
 #include "vehicle/building/carriage_bodies.h"
 #include "vehicle/building/measuring.h"
 #include "vehicle/train_machine.h"
+#include "vehicle/visible_bounds.h"
 
 namespace dz {
 namespace {
@@ -172,19 +173,23 @@ void Train::placeAt(Vec2 point) {
     for (DisplayObject& child : children()) child.translate(shift);
 }
 
-Rect Train::visibleBounds() const {
+Rect visibleBoundsOf(const Group& vehicle) {
     std::optional<Rect> bounds;
-    for (DisplayObject& child : children()) {
+    for (DisplayObject& child : vehicle.children()) {
         if (!child.isVisible() || child.has<ControlIndicator>()) continue;
         std::optional<Rect> box = child.boundsThrough(child.transform());
         if (const auto* carriage = child.as<Carriage>()) {
-            const Transform picture = transformWithin(*carriage->bodyView, *this);
+            const Transform picture = transformWithin(*carriage->bodyView, vehicle);
             const double margin = VehiclePictures::pngStrokeWidth / 2 * picture.meanScale();
-            box = boundsWithin(*carriage->bodyView, *this).grown(-margin);
+            box = boundsWithin(*carriage->bodyView, vehicle).grown(-margin);
         }
         if (box) bounds = bounds ? bounds->united(*box) : box;
     }
     return bounds.value_or(Rect{});
+}
+
+Rect Train::visibleBounds() const {
+    return visibleBoundsOf(*this);
 }
 
 Rect Train::getContentBoundsWithoutTransparent() const {

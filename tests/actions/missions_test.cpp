@@ -107,8 +107,8 @@ TEST_F(MissionsTest, AGhostOfTheVehicleStandsInItsGoal) {
     run("bay", "script,name=add_goal_hint,goal=_START_MARK_");
     const Rect ghost = object("bay").find<GoalHint>()->ghost->contentBounds();
     EXPECT_NEAR(ghost.center().x, object("bay").contentBounds().center().x, 1);
-    EXPECT_NEAR(ghost.yMax, object("bay").contentBounds().yMax, 30);
-    EXPECT_NEAR(ghost.width(), train.getContentBoundsWithoutTransparent().width(), 60);
+    EXPECT_NEAR(ghost.yMax, object("bay").contentBounds().yMax, 8);
+    EXPECT_NEAR(ghost.width(), train.getContentBoundsWithoutTransparent().width(), 8);
 }
 
 TEST_F(MissionsTest, SetUpScriptsPrepareTheirObjects) {

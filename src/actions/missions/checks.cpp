@@ -37,6 +37,7 @@ protected:
     bool isCounting() const { return countStart_.has_value(); }
 
     virtual void enterFrame() = 0;
+    virtual void onComplete() {}
 
     void run(LevelAction&) override {
         frameListener_ = engine().onFrame(*this, [this] { enterFrame(); });
@@ -66,6 +67,7 @@ private:
     void complete() {
         frameListener_.cancel();
         resetCountDown();
+        onComplete();
         soundLoader().play("car_g_ok");
         const std::string event = key("event").isSet() ? key("event").toText() : "mission_complete,id=self";
         LevelContext* level = target() ? helper::contextOf(*target()) : nullptr;
@@ -161,6 +163,19 @@ private:
             showMark(marks_.size() - 1, isCounting(), goals_.back().object->contentBounds().center());
         }
         if (key("blink").isSet()) blinkEmptyGoals();
+    }
+
+    /// The marks stay, but not round a place that their target has left.
+    void onComplete() override {
+        if (useGroupTargets()) return;
+        engine().onFrame(*this, [this] {
+            for (size_t i = 0; i < marks_.size(); ++i) {
+                const auto& object = targets_[i];
+                const bool isThere = object && marks_[i] && object->isVisible() &&
+                                     marks_[i]->contentBounds().contains(object->localToContent());
+                if (!isThere) showMark(i, false, {});
+            }
+        });
     }
 
     int countArrivals() {

@@ -28,7 +28,7 @@ void CountDownView::onCreate() {
 void CountDownView::show(Millis elapsed) {
     setVisible(true);
     ring_->setProgress(std::max(1 - elapsed / CHECK_TIME, 0.0));
-    const int digit = int((CHECK_TIME - elapsed) / 1000ms) + 1;
+    const int digit = std::clamp(int((CHECK_TIME - elapsed) / 1000ms) + 1, 1, 3);
     if (digit != shownDigit_) showDigit(digit);
 }
 

@@ -3,6 +3,8 @@
 #include "engine/display/group.h"
 #include "engine/display/shape.h"
 #include "engine/physics/physics.h"
+#include "foundation/display/world.h"
+#include "graphics/repeat_fill.h"
 
 namespace dz {
 namespace {
@@ -61,6 +63,7 @@ PhysicBelt::PhysicBelt(Group& parent, int index, const BeltOptions& options, con
         const double length = from.distanceTo(to) + LinkTexture::OVERLAP;
         Shape& link = texture.addLink(*view_);
         link.setName("body");
+        if (options.initRect) options.initRect(link);
         layLink(link, from, to);
         texture.addBody(link, {length / texture.size().x, 1});
         link.setWidth(length);
@@ -68,6 +71,34 @@ PhysicBelt::PhysicBelt(Group& parent, int index, const BeltOptions& options, con
     for (int i = 0; i < count; ++i) {
         const int next = (i + 1) % count;
         physics().newPivotJoint(view_->child(i), view_->child(next), points[next]);
+    }
+    updateView();
+}
+
+void PhysicBelt::updateView() {
+    if (!view_ || !view_->isVisible()) return;
+    const double worldScale = display::absGetWorldScale(*view_).x;
+    for (DisplayObject& link : view_->children()) {
+        const Tiling* tiling = link.find<Tiling>();
+        if (Effect* effect = tiling ? link.as<Shape>()->effect() : nullptr) {
+            effect->set("wh", link.size() * link.scaleXY()).set("outlineWidth", tiling->width / worldScale);
+        }
+    }
+}
+
+void PhysicBelt::updateMaterialInfo(const BeltMaterial& material, Color tint) {
+    const auto tinted = [&](const std::string& hex) {
+        if (hex.empty()) return Color{};
+        const Color color = Color::fromHex(hex);
+        return Color{color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a};
+    };
+    for (DisplayObject& child : getView().children()) {
+        if (!child.has<Tiling>()) continue;
+        const Tiling tiling = *child.find<Tiling>();
+        Shape& link = *child.as<Shape>();
+        repeatFillWith(tiling.repaetFunction, link, tiling.shaderName, material.texture);
+        link.setFillColor(tinted(material.color));
+        if (link.effect()) link.effect()->set("outlineColor", tinted(material.outlineColor));
     }
 }
 

@@ -18,6 +18,15 @@ struct BeltOptions {
     double angle = 0;
     /// How far apart the points should be.
     double arcLength = 0;
+    /// Dresses each new link, for instance with a repeat fill.
+    std::function<void(Shape&)> initRect = {};
+};
+
+/// Colours are hexadecimal; an empty one is white.
+struct BeltMaterial {
+    std::string texture;
+    std::string color = {};
+    std::string outlineColor = {};
 };
 
 /// Clockwise, from the bottom of the left end. Throws when the outline is too small to hold a loop of links.
@@ -31,6 +40,11 @@ public:
 
     /// Holds the links, in the outline's order.
     Group& getView() const { return *view_; }
+
+    // These two act on the links that have a repeat fill.
+    /// Keeps their outlines as wide on the screen as they were, after a zoom.
+    void updateView();
+    void updateMaterialInfo(const BeltMaterial& material, Color tint = {});
 
 private:
     void onRemove() override;

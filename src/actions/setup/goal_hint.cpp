@@ -7,6 +7,7 @@
 #include "level/action/action_registry.h"
 #include "level/action/helper.h"
 #include "vehicle/train.h"
+#include "vehicle/visible_bounds.h"
 
 namespace dz {
 namespace {
@@ -49,7 +50,7 @@ private:
             holder.removeSelf();
             return nullptr;
         }
-        const Rect box = preview->contentBounds();
+        const Rect box = preview->transform().apply(visibleBoundsOf(*preview));
         const CanvasRef canvas = Canvas::create(box.size());
         holder.setPosition(-box.center());
         canvas->draw(holder);

@@ -8,8 +8,11 @@ namespace {
 
 using geometry::Ring;
 
-constexpr double RIM_WIDTH = 12;
+/// A band no wider than this is an outline rather than a road.
+constexpr double WIDEST_OUTLINE = 24;
 constexpr double RIM_SHADE = 0.7;
+/// UVs across an outline's picture.
+constexpr Vec2 ABOVE{0.5, 0}, MIDDLE{0.5, 0.5}, BELOW{0.5, 1};
 constexpr int JOIN_CORNERS = 8;
 constexpr size_t SCRAPS_PER_STRETCH = 16;
 
@@ -42,28 +45,6 @@ Transform uvMapOf(const Mesh& mesh, const std::vector<Vec2>& points) {
     return toUv;
 }
 
-/// A band along each edge, and a disc at each end so that they join.
-geometry::Triangulation rimAlong(const std::vector<SoilGrid::Edge>& edges) {
-    geometry::Triangulation rim;
-    const auto addConvex = [&](std::span<const Vec2> corners) {
-        const int first = int(rim.vertices.size());
-        rim.vertices.insert(rim.vertices.end(), corners.begin(), corners.end());
-        for (int i = 2; i < std::ssize(corners); ++i)
-            rim.indices.insert(rim.indices.end(), {first, first + i - 1, first + i});
-    };
-    const auto addJoin = [&](Vec2 center, Vec2 radius) {
-        std::array<Vec2, JOIN_CORNERS> disc;
-        for (int i = 0; i < JOIN_CORNERS; ++i) disc[i] = center + radius.rotatedDegrees(360.0 * i / JOIN_CORNERS);
-        addConvex(disc);
-    };
-    for (const auto& [from, to] : edges) {
-        const Vec2 side = (to - from).normalized().perpendicular() * (RIM_WIDTH / 2);
-        addConvex(std::array{from - side, to - side, to + side, from + side});
-        addJoin(from, side);
-    }
-    return rim;
-}
-
 /// Whether a scrap of a band still has soil under it, or hangs in the air.
 bool liesOnSoil(const geometry::Polygon& scrap, const SoilGrid& grid) {
     Vec2 middle;
@@ -90,6 +71,29 @@ void DugPicture::Patch::append(const geometry::Triangulation& triangles, const T
     }
 }
 
+void DugPicture::Patch::appendFan(std::span<const Vec2> corners, std::span<const Vec2> cornerUvs) {
+    const int first = int(positions.size());
+    bounds = positions.empty() ? Rect::enclosing(corners) : bounds.united(Rect::enclosing(corners));
+    positions.insert(positions.end(), corners.begin(), corners.end());
+    uvs.insert(uvs.end(), cornerUvs.begin(), cornerUvs.end());
+    for (int i = 2; i < std::ssize(corners); ++i) indices.insert(indices.end(), {first, first + i - 1, first + i});
+}
+
+void DugPicture::Patch::appendRim(const SoilGrid::Edge& edge, double width) {
+    const Vec2 side = (edge.to - edge.from).normalized().perpendicular() * (width / 2);
+    appendFan(std::array{edge.from - side, edge.to - side, edge.to + side, edge.from + side},
+              std::array{ABOVE, ABOVE, BELOW, BELOW});
+}
+
+void DugPicture::Patch::appendJoin(Vec2 center, double width) {
+    std::array<Vec2, JOIN_CORNERS + 2> disc{center}, discUvs{MIDDLE};
+    for (size_t i = 1; i < disc.size(); ++i) {
+        disc[i] = center + Vec2{width / 2, 0}.rotatedDegrees(360.0 * double(i) / JOIN_CORNERS);
+        discUvs[i] = ABOVE;
+    }
+    appendFan(disc, discUvs);
+}
+
 void DugPicture::Patch::draw(Painter& painter, const Paint& paint, const Placement& placement) const {
     if (indices.empty()) return;
     painter.drawTriangles({.positions = positions, .uvs = uvs, .indices = indices, .bounds = bounds}, paint, placement);
@@ -110,7 +114,10 @@ DugPicture::DugPicture(GodotBezierTrack& terrain, const SoilGrid& grid, Color mu
         for (int index = 0; index < std::ssize(soil_); ++index) updateCell(grid, index);
     }
     for (TiledMesh* band : terrain.trackPieces()) {
-        if (!band->texture()) rimPaint_.color = band->fillColor();
+        if (const double width = band->material().size.y; width <= WIDEST_OUTLINE) {
+            outline_ = band;
+            if (width > 0) rimWidth_ = width;
+        }
         addBand(*band, bodyPointsOf(*band, terrain));
         band->setVisible(false);
     }
@@ -136,7 +143,12 @@ void DugPicture::updateCell(const SoilGrid& grid, int index) {
     const SoilGrid::Cell& cell = grid.cells()[index];
     soil_[index] = rims_[index] = {};
     soil_[index].append(cell.triangles, groundToUv_);
-    rims_[index].append(rimAlong(grid.cutEdges(cell)), {});
+    const std::vector<SoilGrid::Edge> edges = grid.cutEdges(cell);
+    for (size_t i = 0; i < edges.size(); ++i) {
+        rims_[index].appendRim(edges[i], rimWidth_);
+        rims_[index].appendJoin(edges[i].from, rimWidth_);
+        if (edges[(i + 1) % edges.size()].from != edges[i].to) rims_[index].appendJoin(edges[i].to, rimWidth_);
+    }
 }
 
 void DugPicture::cutBands(const SoilGrid& grid, const std::vector<Ring>& cutters) {
@@ -161,7 +173,7 @@ void DugPicture::draw(Painter& painter, const Placement& placement) const {
     for (const Stretch& stretch : bands_) {
         if (stretch.mesh) stretch.patch.draw(painter, stretch.mesh->fill(), placement);
     }
-    for (const Patch& patch : rims_) patch.draw(painter, rimPaint_, placement);
+    for (const Patch& patch : rims_) patch.draw(painter, outline_ ? outline_->fill() : rimPaint_, placement);
 }
 
 }  // namespace dz

@@ -8,8 +8,8 @@ namespace dz {
 class GodotBezierTrack;
 
 /// Shows what is left of a terrain in place of its own meshes, which it hides and whose paints it borrows. It is plain
-/// triangles, so it is exact at any zoom and costs no more to draw than the untouched ground. A child of the terrain;
-/// its coordinates are those of the terrain's body.
+/// triangles, so it is exact at any zoom and costs about as much to draw as the untouched ground. A child of the
+/// terrain; its coordinates are those of the terrain's body.
 class DugPicture final : public DisplayObject {
 public:
     /// Cut faces are outlined as the terrain is, or else in a darker `mudColor`.
@@ -24,6 +24,10 @@ public:
 private:
     struct Patch {
         void append(const geometry::Triangulation& triangles, const Transform& toUv);
+        void appendFan(std::span<const Vec2> corners, std::span<const Vec2> cornerUvs);
+        /// A band along the edge, with an outline's picture across it.
+        void appendRim(const SoilGrid::Edge& edge, double width);
+        void appendJoin(Vec2 center, double width);
         void draw(Painter& painter, const Paint& paint, const Placement& placement) const;
 
         std::vector<Vec2> positions;
@@ -52,7 +56,9 @@ private:
 
     Handle<Mesh> ground_;
     Transform groundToUv_;
+    Handle<Mesh> outline_;
     Paint rimPaint_;
+    double rimWidth_ = 12;
     /// One of each for every cell of the grid.
     std::vector<Patch> soil_;
     std::vector<Patch> rims_;

@@ -9,10 +9,11 @@ using geometry::Ring;
 constexpr double CELL_SIZE = 256;
 /// A cut that takes less than this from a cell leaves it alone.
 constexpr double LEAST_BITE = 1;
-/// A corner that holds less than this is shaved off.
-constexpr double TOOTH_AREA = 48;
+/// A corner that is smaller than both of these is shaved off.
+constexpr double TOOTH_AREA = 150;
+constexpr double TOOTH_WIDTH = 80;
 /// An island smaller than this goes.
-constexpr double CRUMB_AREA = 1600;
+constexpr double CRUMB_AREA = 2500;
 /// Tidying reaches this far beyond the cutter's box.
 constexpr double TIDY_REACH = 2;
 /// Well above the rounding of the clipping, and well below what can be seen.
@@ -50,6 +51,7 @@ void shaveTeeth(Ring& ring, const Rect& reach, std::vector<Ring>& shavings) {
         const Vec2 corner = ring[i];
         const double doubledArea = geometry::turn(before, corner, after);
         if (!reach.contains(corner) || doubledArea < 0 || doubledArea > 2 * TOOTH_AREA) continue;
+        if (before.distanceTo(after) > TOOTH_WIDTH) continue;
         const auto wouldBeCutOff = [&](Vec2 p) {
             return p != before && p != corner && p != after && geometry::inTriangle(p, before, corner, after);
         };
