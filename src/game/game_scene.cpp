@@ -1,6 +1,7 @@
 #include "game/game_scene.h"
 
 #include "bricks/storage/gallery_list.h"
+#include "bricks/tables/course.h"
 #include "config/app_config.h"
 #include "config/asset_paths.h"
 #include "config/layout.h"
@@ -32,8 +33,7 @@ constexpr double LEFT = -1, RIGHT = 1;
 
 void GameScene::onCreate() {
     appConfig().pushAction("Enter scene game");
-    const std::string& course = sceneData().courseName;
-    require(course == "car" || course == "train", "no game for {}", course);
+    require(Course::getGameName(sceneData().courseName), "no game for {}", sceneData().courseName);
 
     gameGroup_ = view().add<Group>();
     addViewButton();

@@ -3,14 +3,13 @@
 #include "foundation/log.h"
 #include "foundation/storage/data.h"
 #include "graphics/image.h"
-#include "shell/sound/sound_loader.h"
+#include "vehicle/engine_sound.h"
 #include "vehicle/building/carriage_builder.h"
 
 namespace dz {
 namespace {
 
 constexpr const char* CHAIN_PICTURES = "assets/game_road/chains/";
-constexpr const char* ENGINE_SOUND = "car_run";
 
 std::string asFolder(const std::string& path) {
     return path.empty() || path.ends_with('/') ? path : path + "/";
@@ -61,16 +60,7 @@ void TrainPreview::createCarriage(LevelContext& ctx, const TrainRecord::Carriage
 }
 
 void TrainPreview::setTrainSoundInfo() const {
-    const VehicleSound sound = playableEngineSound(data().sound);
-    SoundEntry* entry = soundLoader().getInfo(ENGINE_SOUND);
-    if (entry->name != sound.name) {
-        soundLoader().stop(ENGINE_SOUND);
-        soundLoader().remove(ENGINE_SOUND);
-        entry->name = sound.name;
-        entry->type = sound.type == static_cast<int>(SoundType::Wav) ? SoundType::Wav : SoundType::Mp3;
-        entry->volume = sound.volume.value_or(1);
-    }
-    soundLoader().load(ENGINE_SOUND);
+    loadEngineSound(playableEngineSound(data().sound));
 }
 
 }  // namespace dz

@@ -1,0 +1,88 @@
+// The gallery's cells in each of its modes.
+#include "config/app_config.h"
+#include "config/asset_paths.h"
+#include "config/platform.h"
+#include "engine/display/text.h"
+#include "screens/gallery/gallery_card.h"
+#include "screens/gallery/gallery_scene.h"
+#include "ui/buttons/button_group.h"
+#include "ui/components/focus_button.h"
+#include "ui/pagers/pager_slide_view.h"
+#include "ui/ui_context.h"
+
+namespace dz {
+namespace {
+
+constexpr double PRESS_SCALE = 0.98;
+constexpr double SMALL_BUTTON_SCALE = 0.5;
+constexpr double REPLAY_ALPHA = 0.7;
+/// From a cell's corner to the centre of a small button inside it.
+constexpr double SMALL_BUTTON_INSET = 115;
+
+/// A button that a drag of the pages may begin on.
+ButtonGroup& addCellButton(Group& card, ButtonOptions options, std::string action) {
+    options.type = ButtonType::FocusButton;
+    options.canMoved = true;
+    options.overScale = PRESS_SCALE;
+    auto& button = ui::newButton(card, options);
+    button.attach<ActionInfo>(std::move(action));
+    return button;
+}
+
+void addNameLabel(Group& card, const std::string& name, double y) {
+    auto& label = card.add<Text>(TextOptions{.text = name, .font = appConfig().font, .fontSize = 72});
+    label.setFillColor({1, 0, 0});
+    label.setY(y);
+}
+
+}  // namespace
+
+DisplayObject* GalleryScene::addCell(const PagerSlideViewCell& cell) {
+    const int number = cell.id;
+    // The mode can change in the moment after a deletion, when the grid still has one cell too many.
+    if (number > count()) return nullptr;
+    Group& card = gallery_card::add(scrollView_->pageGroup(), item(number));
+    card.setName(fmt::format("cell_{}", number));
+    card.setPosition(cell.position);
+
+    const auto addCornerButton = [&](std::string_view picture, std::string_view action, Callback onRelease) {
+        addCellButton(card, {.image = image(picture), .position = cell.size * Vec2{0.5, -0.5}, .onRelease = onRelease},
+                      fmt::format("S:gallery bttn {} {}", action, number));
+    };
+    if (mode_ == Mode::Normal) {
+        addNormalControls(card, cell);
+    } else if (mode_ == Mode::Delete) {
+        addCornerButton("/scene/gallery/ui2-delete-1.png", "delete", [this, number] { deleteVehicle(number); });
+    } else if (!pf().isMacOS()) {
+        addCornerButton("/scene/gallery/ui2-camera-1.png", "capture", [this, number] { takePicture(number); });
+    }
+    return &card;
+}
+
+void GalleryScene::addNormalControls(Group& card, const PagerSlideViewCell& cell) {
+    const int number = cell.id;
+    const GalleryEntry& vehicle = item(number);
+    card.attach<ActionInfo>(fmt::format("S:gallery group bttn, isTemp = {}", vehicle.isTemp));
+    component::add<FocusButton>(
+        card, {.onRelease = [this, number, &card](const TouchEvent&) { open(number, card); }, .tap = true});
+
+    const auto smallButton = [&](std::string_view picture, double side, Callback onRelease) {
+        return ButtonOptions{.image = image(picture),
+                             .position = (cell.size / 2 - Vec2{1, 1} * SMALL_BUTTON_INSET) * Vec2{side, -1},
+                             .defaultScale = SMALL_BUTTON_SCALE,
+                             .onPress = UiContext(*this).tapSound(),
+                             .onRelease = std::move(onRelease)};
+    };
+    if (appConfig().captureMode) {
+        const Callback promote = [this, name = vehicle.name] { insertToHead(name); };
+        auto& zone = addCellButton(card, smallButton("/scene/common/share.png", 1, promote), {});
+        zone.setVisible(false);
+        zone.setHitTestable(true);
+    }
+    addCellButton(card, smallButton("/scene/common/movie.png", -1, [this, number] { replay(number); }),
+                  "S:gallery bttn preview")
+        .setAlpha(REPLAY_ALPHA);
+    if (appConfig().testMode) addNameLabel(card, vehicle.name, cell.size.y / 2);
+}
+
+}  // namespace dz

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "ui/buttons/button_group.h"
+#include "ui/ui_context.h"
+
+namespace dz {
+
+enum class TopCorner { Left, Right };
+
+/// The centre of a button of this size along the top edge. Slot 0 is the corner, and further ones lie inwards of it.
+Vec2 cornerSlot(TopCorner corner, Vec2 size, int slot = 0);
+
+/// A button that plays the tap sound when pressed. `picture` lies in the images folder.
+ButtonOptions menuButton(const UiContext& screen, std::string_view picture, Callback onRelease = {});
+
+ButtonGroup& addCornerButton(Group& parent, TopCorner corner, const ButtonOptions& options, int slot = 0);
+
+}  // namespace dz
