@@ -9,6 +9,8 @@
 #include "config/platform.h"
 #include "engine/engine.h"
 #include "engine/time/timers.h"
+#include "engine/render/renderer.h"
+#include "engine/window/window.h"
 #include "foundation/debug/memory_usage.h"
 #include "foundation/log.h"
 #include "foundation/storage/assets_manager.h"
@@ -25,6 +27,12 @@ namespace {
 
 /// Lets the logo reach the screen before the slow steps begin.
 constexpr Millis LOGO_HEAD_START = 100ms;
+
+void setWindowIcon() {
+    Window* window = renderer().window();
+    if (!window || !window->isOnScreen()) return;
+    if (const auto icon = Bitmap::decode(readPackagedFile(image("/logo/icon.png")))) window->setIcon(*icon);
+}
 
 }  // namespace
 
@@ -47,6 +55,7 @@ App::~App() {
 void App::showLogo() {
     screenFrame();
     assets().openArchive();
+    setWindowIcon();
     logo::create();
     timers().after(*this, LOGO_HEAD_START, [this] { storage_status::check(*this, [this] { configure(); }); });
 }
@@ -72,7 +81,7 @@ void App::openFirstScene() {
     if (options_.firstScene) {
         logo::removeAtOnce();
         sceneManager().gotoScene(*options_.firstScene);
-    } else if (sceneManager().has(scene_name::HOME)) {
+    } else {
         sceneManager().gotoScene(scene_info::home(), scene_transition::forward());
     }
     if (pf().isSimulator() || pf().isAndroidCard()) {

@@ -43,6 +43,7 @@ PlatformQueries::PlatformQueries() {
 }
 
 bool PlatformQueries::isTablet() const {
+    if (actsAsTablet_) return true;
     if (simulator_) return !widescreen_;
     if (ohos_) return tabletSized_;
     return isAndroidTablet() || iPad_ || isDesktop();
@@ -50,6 +51,10 @@ bool PlatformQueries::isTablet() const {
 
 const PlatformQueries& pf() {
     return engine().service<PlatformQueries>();
+}
+
+void actAsTablet() {
+    engine().service<PlatformQueries>().actsAsTablet_ = true;
 }
 
 bool appPreference(std::string_view name) {

@@ -42,12 +42,17 @@ public:
     bool isAndroidCard() const { return androidCard_; }
 
 private:
+    friend void actAsTablet();
+
+    bool actsAsTablet_ = false;
     bool android_, ios_, win32_, macOS_, tvos_, ohos_, simulator_;
     bool lowResolution_, widescreen_, tabletSized_, iPad_;
     bool harmonyHost_, notArchived_, monitorMode_, androidCard_;
 };
 
 const PlatformQueries& pf();
+/// The one exception to that constancy: from now on `isTablet` is true.
+void actAsTablet();
 
 /// Whether the host has set this flag in the app's preferences.
 bool appPreference(std::string_view name);

@@ -1,6 +1,10 @@
 #include "app/registries/registries.h"
 #include "editor/draw_scene.h"
 #include "game/game_scene.h"
+#include "screens/create_train/create_train_scene.h"
+#include "screens/gallery/gallery_scene.h"
+#include "screens/home/home_scene.h"
+#include "screens/select/select_scene.h"
 #include "shell/scene/scene_empty.h"
 #include "shell/scene/scene_manager.h"
 
@@ -8,6 +12,10 @@ namespace dz {
 
 void registerScenes() {
     SceneManager& scenes = sceneManager();
+    scenes.add<HomeScene>(scene_name::HOME);
+    scenes.add<SelectScene>(scene_name::SELECT);
+    scenes.add<CreateTrainScene>(scene_name::CREATE_TRAIN);
+    scenes.add<GalleryScene>(scene_name::GALLERY);
     scenes.add<EmptyScene>(scene_name::EMPTY);
     scenes.add<DrawScene>(scene_name::DRAW);
     scenes.add<GameScene>(scene_name::GAME);

@@ -4,6 +4,7 @@
 #include "config/app_config.h"
 #include "config/layout.h"
 #include "config/platform.h"
+#include "engine/display/text.h"
 #include "foundation/storage/data.h"
 #include "screens/gallery/gallery_card.h"
 #include "screens/gallery/operation_preview.h"
@@ -12,13 +13,14 @@
 #include "shell/sound/gallery_sound_manager.h"
 #include "ui/buttons/switch_button.h"
 #include "ui/pagers/pager_slide_view.h"
-#include "ui/pagers/pagers.h"
 
 namespace dz {
 namespace {
 
 constexpr int ROWS = 2, COLUMNS = 2;
 constexpr double GRID_MARGIN = 100;
+constexpr double PAGE_NUMBER_SIZE = 65;
+constexpr Color PAGE_NUMBER_COLOR = Color::rgb(0x3b3355);
 
 }  // namespace
 
@@ -60,10 +62,11 @@ void GalleryScene::addGrid() {
     grid.onFlip.connect(*this, [this] { sndMgr->flip(); });
     grid.attachCellRender([this](const PagerSlideViewCell& each, PagerSlideView&) { return addCell(each); });
 
-    auto& number = view().add<NumberPager>();
+    auto& number = view().add<Text>(TextOptions{.font = appConfig().font, .fontSize = ppi(PAGE_NUMBER_SIZE)});
+    number.setFillColor(PAGE_NUMBER_COLOR);
     placeBelow(grid, number);
     grid.attachPagerRender([number = Handle{&number}](PagerSlideView& shown) {
-        number->render(shown.getCurrentPageNo(), shown.getTotalPageNum());
+        number->setText(fmt::format("{} / {}", shown.getCurrentPageNo(), shown.getTotalPageNum()));
     });
     const int page = std::max(1, std::min(sceneVariables().galleryPageNo.value_or(1), grid.getTotalPageNum()));
     grid.setCurrentPageNo(page);

@@ -28,8 +28,8 @@ constexpr Millis REVEAL_DELAY = 100ms;
 constexpr Millis MUSIC_FADE = 1000ms;
 constexpr double GENTLE_PRESS_SCALE = 0.98;
 
-constexpr double TITLE_DROP = 400;  ///< From the top edge.
-constexpr Vec2 TITLE_CLOUD_OFFSET{-600, 190};
+constexpr double TITLE_DROP = 340;  ///< From the top edge.
+constexpr Vec2 TITLE_CLOUD_OFFSET{-720, 230};
 constexpr double TITLE_BOB = 16;
 constexpr Millis TITLE_BOB_TIME = 4000ms;
 
@@ -105,7 +105,7 @@ void HomeScene::addTitle() {
         title,
         {.time = TITLE_BOB_TIME,
          .y = place.y - TITLE_BOB,
-         .transition = [](double t) { return easing::inOutSine(easing::continuousLoop(t)); },
+         .transition = Easing{Easing::Curve::Sine, Easing::Mode::ThereAndBack},
          .iterations = FOREVER});
 }
 
@@ -135,8 +135,8 @@ void HomeScene::addMusicSwitch() {
 void HomeScene::setMusic(bool isOn) {
     appConfig().musicState = isOn;
     if (isOn) musicButton_->switchBack();
-    if (audio().isChannelPlaying(MUSIC_CHANNEL)) {
-        audio().fade(MUSIC_CHANNEL, isOn ? 1 : 0, MUSIC_FADE);
+    if (audio().isPlaying(MUSIC_CHANNEL)) {
+        audio().fade(MUSIC_CHANNEL, MUSIC_FADE, isOn ? 1 : 0);
     } else if (isOn) {
         sndMgr->startCommonBg();
     }

@@ -1,0 +1,86 @@
+"""The cards and buttons of the course selection and the gallery."""
+from kit import (BLUE, CREAM, GREEN, INK, ORANGE, PURPLE, RED, WHITE, YELLOW, Picture, at, block, bolt, box_outline,
+                 disc, hazard_stripes, line, path, polygon, rect, solid)
+from kit.buttons import DELETE, GO, WORK, button
+from kit.signs import sign
+
+SCENE = "assets/images/scene"
+CORNER, CHOICE = 240, 300  # sizes of buttons
+COURSE_CARD = (900, 650)
+GALLERY_CARD = (420, 680)  # stretched sideways between ends of 150
+CHOICE_FRAME = (940, 500)
+STUD_HEIGHT = 34
+
+
+def course_card():
+    """A big brick in white and greys, for the app to tint."""
+    width, height = COURSE_CARD
+    studs = "".join(rect(width * (i + .5) / 4 - 62, 0, 124, 70, WHITE, 22) for i in range(4))
+    outline = box_outline(0, STUD_HEIGHT, width, height - STUD_HEIGHT, 56)
+    return Picture(width, height, studs + solid(outline, WHITE, foot=24, edge=0))
+
+
+def gallery_card():
+    """White, with a rim and a shelf that come out stronger than the rest when it is tinted."""
+    width, height = GALLERY_CARD
+    return Picture(width, height, rect(0, 0, width, height, WHITE, 84, opacity=.62)
+                   + line(box_outline(7, 7, width - 14, height - 14, 78), WHITE, 14))
+
+
+def toy_brick(columns, colour):
+    """Round the origin."""
+    width = 76 * columns
+    studs = "".join(block(76 * i + 17 - width / 2, -52, 42, 30, colour, 7, 5) for i in range(columns))
+    return studs + block(-width / 2, -34, width, 68, colour, 12, 5)
+
+
+def free_build():
+    """A plus among loose bricks."""
+    arm, reach = 46, 140
+    corners = [(-arm, -reach), (arm, -reach), (arm, -arm), (reach, -arm), (reach, arm), (arm, arm), (arm, reach),
+               (-arm, reach), (-arm, arm), (-reach, arm), (-reach, -arm), (-arm, -arm)]
+    plus = polygon(corners, 26)
+    loose = "".join(at(x, y, toy_brick(columns, colour), .78, angle) for x, y, columns, colour, angle in (
+        (-186, -96, 2, RED, -18), (190, -104, 1, YELLOW, 16), (-176, 126, 1, BLUE, 14), (180, 122, 2, ORANGE, -12)))
+    return Picture.centred(520, 340, loose + line(plus, CREAM, 36) + solid(plus, GREEN, "M-22 -114V-70", 14, 7))
+
+
+def choice_frame():
+    width, height = CHOICE_FRAME
+    outline = box_outline(8, 8, width - 16, height - 30, 60)
+    board = solid(outline, YELLOW, edge=8, foot=0, inside=hazard_stripes(0, 0, width, height, 96))
+    bolts = "".join(bolt(x, y, 10) for x in (74, width - 74) for y in (74, height - 88))
+    return Picture(width, height, at(0, 13, path(outline, INK, opacity=.25)) + board
+                   + solid(box_outline(43, 43, width - 86, height - 100, 34), CREAM, edge=6) + bolts)
+
+
+def film():
+    """A strip of film with a play sign in it."""
+    holes = "".join(box_outline(x, y, 12, 14, 3) for x in (-52, 40) for y in (-37, -17, 3, 23))
+    return path(box_outline(-60, -47, 120, 94, 14) + holes + polygon([(-16, -27), (27, 0), (-16, 27)], 6), WHITE,
+                fill_rule="evenodd")
+
+
+def switched_on(colour, symbol):
+    """A mode's button while that mode is on: the colours change places."""
+    return button(colour, disc(0, 5, 82, CREAM) + at(0, 4, sign(symbol, colour), .95), CORNER)
+
+
+def bake(out):
+    pictures = {
+        "select/gallery_base": course_card(),
+        "select/add": button(GO, "plus", CORNER),
+        "select/ui6-jiahao": free_build(),
+        "gallery/gallery_base": gallery_card(),
+        "gallery/ui2-delete-1": button(DELETE, "trash", CORNER),
+        "gallery/ui2-delete-2": switched_on(DELETE, "trash"),
+        "gallery/ui2-camera-1": button(PURPLE, "camera", CORNER),
+        "gallery/ui2-camera-2": switched_on(PURPLE, "camera"),
+        "common/movie": button(PURPLE, film(), 360),  # shown at half size
+        "common/ui2-kuang2": choice_frame(),
+        "common/ui2-star": button(GO, "play", CHOICE),
+        "common/ui2-star-desktop": button(GO, "play", CHOICE),
+        "common/ui2-editor-desktop": button(WORK, "wrench", CHOICE),
+    }
+    for name, picture in pictures.items():
+        out.picture(f"{SCENE}/{name}.png", picture)
