@@ -108,7 +108,7 @@ void TrainStepController::setCanGoToNextStep(bool can) {
 void TrainStepController::stopTouch(bool stop) {
     if (blocker_) blocker_->removeSelf();
     if (!stop) return;
-    blocker_ = addTouchArea(*this, layout().size(), layout().center());
+    blocker_ = ui::addTouchArea(*this, layout().size(), layout().center());
     blocker_->onTouch(TOUCH_BLOCKER);
 }
 

@@ -50,7 +50,7 @@ void playBriskly(OperationPreview& preview, Millis delay) {
 /// An invisible button along the top edge, which works once after each take.
 void addZone(OperationPreview& preview, int place, std::function<void(Take&)> action) {
     const Vec2 size{(layout().RW - ZONES_SPARE_WIDTH) / 3, ZONE_HEIGHT};
-    auto& zone = addTouchArea(preview, size, {layout().CX + place * ZONE_PITCH * size.x, layout().T + size.y / 2});
+    auto& zone = ui::addTouchArea(preview, size, {layout().CX + place * ZONE_PITCH * size.x, layout().T + size.y / 2});
     component::add<Button>(zone, {.onRelease = [&preview, action](const TouchEvent&) {
                                Take& take = *preview.find<Take>();
                                if (std::exchange(take.isDone, false)) action(take);

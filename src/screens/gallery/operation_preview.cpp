@@ -114,7 +114,7 @@ void OperationPreview::onClose(Callback onDone) {
 
 void OperationPreview::stopReceiveTouchEvent(bool stop) {
     if (!topBlocker_) {
-        topBlocker_ = addTouchArea(*this, layout().size(), layout().center());
+        topBlocker_ = ui::addTouchArea(*this, layout().size(), layout().center());
         topBlocker_->onTouch(TOUCH_BLOCKER);
     }
     topBlocker_->toFront();

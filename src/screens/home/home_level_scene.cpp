@@ -11,6 +11,7 @@
 #include "level/backgrounds/background.h"
 #include "level/host/game_sound_manager.h"
 #include "level/loader_manager.h"
+#include "shell/sound/sound_loader.h"
 #include "vehicle/train.h"
 
 namespace dz {

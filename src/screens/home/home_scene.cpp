@@ -16,6 +16,7 @@
 #include "graphics/image.h"
 #include "screens/menu/corners.h"
 #include "shell/logo.h"
+#include "shell/sound/sound_entry.h"
 #include "ui/animation/pulses.h"
 #include "ui/buttons/switch_button.h"
 #include "ui/popups/loading.h"
@@ -135,7 +136,7 @@ void HomeScene::addMusicSwitch() {
 void HomeScene::setMusic(bool isOn) {
     appConfig().musicState = isOn;
     if (isOn) musicButton_->switchBack();
-    if (audio().isPlaying(MUSIC_CHANNEL)) {
+    if (audio().isChannelActive(MUSIC_CHANNEL)) {
         audio().fade(MUSIC_CHANNEL, MUSIC_FADE, isOn ? 1 : 0);
     } else if (isOn) {
         sndMgr->startCommonBg();
