@@ -3,8 +3,8 @@
 #include "foundation/log.h"
 #include "foundation/storage/data.h"
 #include "graphics/image.h"
-#include "vehicle/engine_sound.h"
 #include "vehicle/building/carriage_builder.h"
+#include "vehicle/engine_sound.h"
 
 namespace dz {
 namespace {

@@ -3,6 +3,7 @@ from kit import BLUE, CREAM, GREEN, ORANGE, PURPLE, RED, WHITE, YELLOW, Picture,
 from places import TOWN
 from scenes import Level, do, static
 from scenes.level import START
+from skeletons.cast import FRIEND_SIZE
 
 # The app shows this level magnified about the origin. All lengths here are the screen's, until `near` converts them.
 ZOOM = 2.5
@@ -15,7 +16,7 @@ BRICK = (200, 95)
 ASPHALT = "#8d8aa8"
 FRIENDS = (("builder", 250, 1), ("dog", 480, 1), ("engineer", 2480, -1), ("rabbit", 2250, -1), ("bear", -520, 1),
            ("cat", 3300, -1))  # name, x, facing
-FRIEND_SIZE, FRIEND_SCALE = (240, 400), .3
+FRIEND_SCALE = .34
 
 
 def near(*lengths):

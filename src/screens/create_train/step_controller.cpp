@@ -24,9 +24,9 @@ constexpr double HIDDEN_RISE = 0.6;
 TrainStepController::TrainStepController(CreateTrainScene& scene) : scene_(scene) {
     addHomeButton();
     backstep_ = addCornerButton(*this, TopCorner::Left, menuButton(scene, "/scene/common/back1.png", [this] {
-                                    control_.backward();
-                                    changeStep();
-                                }));
+        control_.backward();
+        changeStep();
+    }));
     nextstep_ =
         addCornerButton(*this, TopCorner::Right, menuButton(scene, "/scene/common/next.png", [this] { delayNext(); }));
     go_ = addCornerButton(*this, TopCorner::Right,
@@ -50,10 +50,11 @@ void TrainStepController::addHomeButton() {
     ui::newButton(home, menuButton(scene_, "/scene/common/ui2-back-1.png", [this] { scene_.back(); }));
     const Vec2 shown = cornerSlot(TopCorner::Left, home.size());
     home.setPosition(shown);
-    backTrigger_ = ui::addLeftTopHiddenTrigger({scene_.sndMgr, timerMgr_, slides_}, *triggerParent_, home, shown,
-                                               {shown.x, layout().T - HIDDEN_RISE * home.height()},
-                                               "/scene/common/ui1-shou1.png");
-    leftTopDetector_ = ui::addScreenHiddenDetect({home, backTrigger_.trigger()}, [trigger = backTrigger_] { trigger.hide(); });
+    backTrigger_ =
+        ui::addLeftTopHiddenTrigger({scene_.sndMgr, timerMgr_, slides_}, *triggerParent_, home, shown,
+                                    {shown.x, layout().T - HIDDEN_RISE * home.height()}, "/scene/common/ui1-shou1.png");
+    leftTopDetector_ =
+        ui::addScreenHiddenDetect({home, backTrigger_.trigger()}, [trigger = backTrigger_] { trigger.hide(); });
 }
 
 void TrainStepController::onRemove() {

@@ -64,9 +64,9 @@ void GalleryScene::open(int number, DisplayObject& card) {
     sndMgr->tap();
     if (!isReadable(number)) return;
     if (item(number).isTemp || appConfig().noGame) return bounceAndLeave(card, editorFor(number));
-    gallery_entry_select::create(*this, view(),
-                                 {.onEdit = [this, number] { leaveFor(editorFor(number)); },
-                                  .onGame = [this, number] { drive(number); }})
+    gallery_entry_select::create(
+        *this, view(),
+        {.onEdit = [this, number] { leaveFor(editorFor(number)); }, .onGame = [this, number] { drive(number); }})
         .popupFrom(card.localToContent());
 }
 

@@ -21,12 +21,12 @@ constexpr double THUMB_MARGINS = 200;
 constexpr double TRAIN_THUMB_MARGINS = 65;
 
 void addBase(Group& card) {
-    auto& base = card.add<ScalableImage>("gallery_base",
-                                         ScalableImageOptions{.x = true,
-                                                              .offset = SliceOffsets{.left = BASE_END, .right = BASE_END},
-                                                              .scale = 1,
-                                                              .filename = image(BASE),
-                                                              .noOutline = true});
+    auto& base = card.add<ScalableImage>(
+        "gallery_base", ScalableImageOptions{.x = true,
+                                             .offset = SliceOffsets{.left = BASE_END, .right = BASE_END},
+                                             .scale = 1,
+                                             .filename = image(BASE),
+                                             .noOutline = true});
     base.scale(size().x / base.width(), 1);
     base.setFillColor(BASE_TINT);
 }

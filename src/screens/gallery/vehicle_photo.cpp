@@ -65,11 +65,10 @@ void VehiclePhoto::store() const {
 }
 
 void VehiclePhoto::putAway() {
-    transMgr_.add(*vehicle_, {.time = ZOOM_TIME,
-                              .delay = ADMIRING_TIME,
-                              .xScale = TINY,
-                              .yScale = TINY,
-                              .onComplete = [this] { removeSelf(); }});
+    transMgr_.add(*vehicle_,
+                  {.time = ZOOM_TIME, .delay = ADMIRING_TIME, .xScale = TINY, .yScale = TINY, .onComplete = [this] {
+                       removeSelf();
+                   }});
 }
 
 }  // namespace dz

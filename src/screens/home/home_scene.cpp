@@ -29,8 +29,8 @@ constexpr Millis REVEAL_DELAY = 100ms;
 constexpr Millis MUSIC_FADE = 1000ms;
 constexpr double GENTLE_PRESS_SCALE = 0.98;
 
-constexpr double TITLE_DROP = 340;  ///< From the top edge.
-constexpr Vec2 TITLE_CLOUD_OFFSET{-720, 230};
+constexpr double TITLE_DROP = 356;  ///< From the top edge.
+constexpr Vec2 TITLE_CLOUD_OFFSET{720, 250};
 constexpr double TITLE_BOB = 16;
 constexpr Millis TITLE_BOB_TIME = 4000ms;
 
@@ -102,12 +102,10 @@ void HomeScene::addTitle() {
     auto& title =
         images().newImageRect(view(), image(isChinese ? "/scene/home/title-cn.png" : "/scene/home/title-en.png"));
     title.setPosition(place);
-    transMgr.add(
-        title,
-        {.time = TITLE_BOB_TIME,
-         .y = place.y - TITLE_BOB,
-         .transition = Easing{Easing::Curve::Sine, Easing::Mode::ThereAndBack},
-         .iterations = FOREVER});
+    transMgr.add(title, {.time = TITLE_BOB_TIME,
+                         .y = place.y - TITLE_BOB,
+                         .transition = Easing{Easing::Curve::Sine, Easing::Mode::ThereAndBack},
+                         .iterations = FOREVER});
 }
 
 void HomeScene::addTopLeftGroup() {
@@ -165,7 +163,8 @@ void HomeScene::addExitButton() {
 void HomeScene::addTabletSwitch() {
     if (!pf().isAndroidCard()) return;
     auto& button = ui::newButton(
-        view(), {.image = image("/scene/home/ui1-i.png"), .position = {layout().CX, layout().B}, .onRelease = actAsTablet});
+        view(),
+        {.image = image("/scene/home/ui1-i.png"), .position = {layout().CX, layout().B}, .onRelease = actAsTablet});
     button.setVisible(false);
     button.setHitTestable(true);
 }

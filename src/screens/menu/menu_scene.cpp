@@ -50,7 +50,8 @@ void MenuScene::leaveFor(SceneInfo next) {
 }
 
 void MenuScene::bounceAndLeave(DisplayObject& button, SceneInfo next, double peakScale) {
-    ui::releaseAnimate(transMgr, button, [this, next = std::move(next)] { leaveFor(next); }, peakScale);
+    ui::releaseAnimate(
+        transMgr, button, [this, next = std::move(next)] { leaveFor(next); }, peakScale);
 }
 
 void MenuScene::leadTo(ButtonGroup& button, SceneInfo next, Callback beforehand) {
