@@ -2,6 +2,7 @@
 #include "engine/physics/physics.h"
 #include "level/godot/godot_bezier_track.h"
 #include "level/godot/godot_loader.h"
+#include "level/godot/godot_path_follow.h"
 #include "level/level_object.h"
 #include "level/role/game_role.h"
 #include "support/actions/level_test.h"
@@ -11,8 +12,8 @@ namespace {
 
 class Animations : public LevelTest {
 protected:
-    /// Beside the vehicle, and so on screen.
-    static constexpr Vec2 NEAR = CAR_START + Vec2{600, 0};
+    /// On screen: the camera stands still.
+    static constexpr Vec2 NEAR{1000, 1000};
 
     GameRole& role(const std::string& name) const { return dynamic_cast<GameRole&>(object(name)); }
 
@@ -24,9 +25,15 @@ protected:
 };
 
 TEST_F(Animations, ARoleTakesOverItsObjectsPlaceAndTriggers) {
-    start({{"coin", {{"onLoad", "spine,name=coin,play=spin,physics=static"}, {"onRoleCollied", "note,text=name;remove"}},
-            NEAR, Thing::Kind::Sensor, {130, 400}},
-           {"dog", {{"onLoad", "spine,name=dog,play=idle,physics=dynamic,is_spine_physics=1"}}, {9000, 0}, Thing::Kind::Dynamic}});
+    start({{"coin",
+            {{"onLoad", "spine,name=coin,play=spin,physics=static"}, {"onRoleCollied", "note,text=name;remove"}},
+            NEAR,
+            Thing::Kind::Sensor,
+            {130, 400}},
+           {"dog",
+            {{"onLoad", "spine,name=dog,play=idle,physics=dynamic,is_spine_physics=1"}},
+            {9000, 0},
+            Thing::Kind::Dynamic}});
     GameRole& coin = role("coin");
     EXPECT_THAT(coin.transform().apply(*coin.localBounds()), IsNear(Rect::around(NEAR + Vec2{0, 135}, {130, 130})));
     EXPECT_TRUE(coin.body()->isSensor());
@@ -39,8 +46,21 @@ TEST_F(Animations, ARoleTakesOverItsObjectsPlaceAndTriggers) {
     EXPECT_EQ(level().spineObjects.size(), 1u);
 }
 
+TEST_F(Animations, ARoleGoesOnAlongItsObjectsPath) {
+    start({{"dog", {}, NEAR}});
+    DisplayObject& mark = object("dog");
+    mark.attach<GodotPathFollow>(mark, godot::PathMotion{.curve = {{NEAR}, {NEAR + Vec2{600, 0}}}, .time = 1s});
+    startPathMovement(mark);
+    wait(250ms);
+    run("dog", "spine,name=dog,play=idle");
+    wait(250ms);
+    EXPECT_NEAR(mark.x() - NEAR.x, 150, 25);
+    EXPECT_NEAR(role("dog").x() - NEAR.x, 300, 25);
+}
+
 TEST_F(Animations, OnlyWholeSpineStatementsLeaveTheLoadList) {
-    start({{"spine1", {{"onLoad", "spine,name=dog,play=idle,onComplete={spine,play=cheer;null};note,text=name,target=spine1"}}}});
+    start({{"spine1",
+            {{"onLoad", "spine,name=dog,play=idle,onComplete={spine,play=cheer;null};note,text=name,target=spine1"}}}});
     EXPECT_EQ(onLoadText(levelObject(role("spine1")).lhUserCustomInfo), "note,text=name,target=spine1");
     EXPECT_EQ(notes(), "spine1 spine1");
 }
@@ -97,7 +117,8 @@ TEST_F(Animations, MalformedStatementsStopBeforeARoleIsMade) {
 }
 
 TEST_F(Animations, FramesAreShownInTurn) {
-    for (const auto& [options, expected] : {std::pair{"", "aabcab"}, {",cycle=false", "aabccc"}, {",ignoreTarget=true", "abababacabac"}}) {
+    for (const auto& [options, expected] :
+         {std::pair{"", "aabcab"}, {",cycle=false", "aabccc"}, {",ignoreTarget=true", "bbcbcb"}}) {
         start({{"a", {}, NEAR}, {"b", {}, NEAR}, {"c", {}, NEAR}});
         wait(500ms);
         run("a", std::string("animate_node,list={b,c}") + options);
@@ -129,7 +150,7 @@ TEST_F(Animations, ARoadCyclesThroughItsTextures) {
     for (const auto& sprite : levelObject(object("goal")).loaderID->allKestroSprites()) {
         if (!ground && sprite->as<GodotTerrain>()) ground = sprite->as<GodotTerrain>();
     }
-    const TiledMesh& piece = *ground->trackPieces().back();
+    const TiledMesh& piece = *ground->trackPieces().front();
     const std::string first = piece.textureName(), other = ground->ground()->textureName();
     run(ground->name(), "animate_track,list=" + other.substr(other.rfind('/') + 1));
     wait(250ms);

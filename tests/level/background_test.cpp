@@ -3,10 +3,12 @@
 #include "config/layout.h"
 #include "engine/display/rect_shape.h"
 #include "foundation/storage/assets_manager.h"
+#include "level/backgrounds/scenery_sprites.h"
 #include "level/backgrounds/themes.h"
 #include "level/camera/camera_manager.h"
 #include "level/context/root_context.h"
 #include "level/loader_manager.h"
+#include "skeleton/view/spine_animation.h"
 #include "support/level/export_test.h"
 
 namespace dz {
@@ -113,6 +115,23 @@ TEST_F(ThemeTest, SkyDecorationsDriftToTheirMarkAndBack) {
         for (int i = 0; i < 400 && cloud.position().distanceTo(goal) > 1e-6; ++i) step();
         EXPECT_THAT(cloud.position(), IsNear(goal));
     }
+}
+
+TEST_F(ThemeTest, AWalkerStopsToTurnRoundAtTheEndOfItsPath) {
+    assets().substitute("assets/spine/shape2/crab/export/skeleton.json", R"({"bones": [{"name": "root"}],
+        "animations": {"animation": {}, "animation2": {}, "turn": {"drawOrder": [{"time": 0.5}]}}})");
+    const std::string path =
+        group("path", sprite("crab", {}, onLoad("spine,name=crab")),
+              "'type': 'path', 'curve': [[0, 0, 0, 0, 0, 0], [600, 0, 0, 0, 0, 0]], 'time': 1, "
+              "'lookahead': 4, 'startAtLaunch': true, 'cyclicMotion': true, 'restartAtOtherEnd': true");
+    const auto& crab = dynamic_cast<ScenerySkeleton&>(theme("new1_snow", path).child(0));
+    EXPECT_EQ(crab.spine.getCurrentName(0), "animation");
+    wait(1400ms);
+    EXPECT_EQ(crab.spine.getCurrentName(0), "turn");
+    EXPECT_EQ(crab.x(), 600);
+    wait(700ms);
+    EXPECT_EQ(crab.spine.getCurrentName(0), "animation2");
+    EXPECT_NEAR(crab.x(), 300, 40);
 }
 
 TEST_F(ThemeTest, WaterShowsAFrameSpriteNowAndThen) {

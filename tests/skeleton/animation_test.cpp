@@ -30,8 +30,10 @@ protected:
         const auto note = [this](const char* what) {
             return [this, what](TrackEntry& entry) { log_ += fmt::format("{}:{} ", what, entry.animation->name); };
         };
-        static_cast<TrackListeners&>(state) = {note("start"), note("interrupt"), note("end"), note("dispose"), note("complete"),
-                                               [this](TrackEntry&, const SkeletonEvent& event) { log_ += event.name + " "; }};
+        static_cast<TrackListeners&>(state) = {
+            note("start"),    note("interrupt"),
+            note("end"),      note("dispose"),
+            note("complete"), [this](TrackEntry&, const SkeletonEvent& event) { log_ += event.name + " "; }};
     }
 
     void pose(const char* animation, Posing posing) { data->findAnimation(animation)->apply(skeleton, posing); }
@@ -53,7 +55,8 @@ private:
 
 TEST_F(Puppet, KeysAreLinearSteppedOrCurved) {
     // Half way along its parameter, the curve through (0.5, 0) and (1, 0.5) is at (0.6875, 0.3125).
-    const std::pair<double, double> cases[] = {{0.5, 10}, {1, 12}, {1.5, 13}, {2.99, 14}, {3, 18}, {3.6875, 49.25}, {9, 118}};
+    const std::pair<double, double> cases[] = {{0.5, 10}, {1, 12},         {1.5, 13}, {2.99, 14},
+                                               {3, 18},   {3.6875, 49.25}, {9, 118}};
     for (const auto& [time, x] : cases) {
         pose("slide", {.time = time});
         EXPECT_NEAR(root.position.x, x, 1e-9) << time;
@@ -62,8 +65,9 @@ TEST_F(Puppet, KeysAreLinearSteppedOrCurved) {
 
 TEST_F(Puppet, EachBlendWeighsAgainstItsOwnBase) {
     using enum MixBlend;
-    const std::tuple<MixBlend, double, double> cases[] = {{Setup, 2, 12}, {First, 2, 32}, {Replace, 2, 32}, {Add, 2, 52},
-                                                          {Setup, 0, 10}, {First, 0, 30}, {Replace, 0, 50}, {Add, 0, 50}};
+    const std::tuple<MixBlend, double, double> cases[] = {{Setup, 2, 12},   {First, 2, 32}, {Replace, 2, 32},
+                                                          {Add, 2, 52},     {Setup, 0, 10}, {First, 0, 30},
+                                                          {Replace, 0, 50}, {Add, 0, 50}};
     for (const auto& [blend, time, x] : cases) {
         root.position.x = 50;
         pose("slide", {.time = time, .alpha = 0.5, .blend = blend});

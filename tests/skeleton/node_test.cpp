@@ -29,10 +29,12 @@ std::string withEvents(const std::vector<std::pair<double, std::string>>& events
         keys += fmt::format(R"({}{{"time": {}, "name": "{}"}})", keys.empty() ? "" : ",", time, name);
     }
     for (const char* name : {"a", "b", "c"}) {
-        animations += fmt::format(R"(, "{0}": {{"events": [{{"name": "{0}"}}], "drawOrder": [{{"time": 0.099}}]}})", name);
+        animations +=
+            fmt::format(R"(, "{0}": {{"events": [{{"name": "{0}"}}], "drawOrder": [{{"time": 0.099}}]}})", name);
     }
-    return fmt::format(R"({{"bones": [{{"name": "root"}}], "events": {{{}}}, "animations": {{"main": {{"events": [{}]}}{}}}}})",
-                       names, keys, animations);
+    return fmt::format(
+        R"({{"bones": [{{"name": "root"}}], "events": {{{}}}, "animations": {{"main": {{"events": [{}]}}{}}}}})", names,
+        keys, animations);
 }
 
 class SkeletonNode : public SkeletonTest {
@@ -57,7 +59,8 @@ TEST_F(SkeletonNode, APartCoversItsRegionHoweverItIsMirrored) {
         spine.skeleton().slots[0].computeWorldVertices(corners);
         const DisplayObject& part = *spine.getChildByName("a");
         for (int i = 0; i < 4; ++i)
-            EXPECT_THAT(part.localToContent(part.localBounds()->corners()[i]), IsNear(corners[i])) << scale.x << scale.y;
+            EXPECT_THAT(part.localToContent(part.localBounds()->corners()[i]), IsNear(corners[i]))
+                << scale.x << scale.y;
     }
     EXPECT_THAT(spine.getBoneWorldPositionByName("arm"), IsNear(Vec2{300, -150}));
     EXPECT_THAT(spine.getBoneLocalPosition(*spine.findBone("arm"), {30, 30}), IsNear(Vec2{10, -10}));
@@ -166,7 +169,8 @@ TEST_F(SkeletonNode, GotoRepeatsOnlyItsSection) {
 }
 
 TEST_F(SkeletonNode, CommandsStartAndStopTracks) {
-    SpineAnimation& spine = playEvents({{0, "animate_a,1"}, {0, "animate_|b,2,x"}, {0.2, "stop_1"}, {0.2, "stop_2,time=300"}});
+    SpineAnimation& spine =
+        playEvents({{0, "animate_a,1"}, {0, "animate_|b,2,x"}, {0.2, "stop_1"}, {0.2, "stop_2,time=300"}});
     wait(150ms);
     EXPECT_FALSE(spine.getCurrent(1)->loop);
     EXPECT_TRUE(spine.getCurrent(2)->loop);

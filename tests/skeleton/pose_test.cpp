@@ -77,9 +77,11 @@ TEST_P(Pose, TransformConstraintsCopyInEachMode) {
         {R"("local": true, "relative": true)", {115, 0}, 100},
     };
     for (const auto& [settings, position, rotation] : cases) {
-        load(fmt::format(R"({{"bones": [{{"name": "root"}}, {{"name": "copy", "parent": "root", "x": 10, "rotation": 10}},
+        load(fmt::format(
+            R"({{"bones": [{{"name": "root"}}, {{"name": "copy", "parent": "root", "x": 10, "rotation": 10}},
             {{"name": "child", "parent": "copy", "x": 1}}, {{"name": "model", "parent": "root", "x": 100, "rotation": 90}}],
-            "transform": [{{"name": "t", "bones": ["copy"], "target": "model", "x": 5, {}}}]}})", settings));
+            "transform": [{{"name": "t", "bones": ["copy"], "target": "model", "x": 5, {}}}]}})",
+            settings));
         EXPECT_THAT(at("child"), IsNear(position + Vec2{1, 0}.rotatedDegrees(rotation))) << settings;
     }
 }
@@ -91,7 +93,8 @@ std::string squarePath(std::string_view path, std::string_view constraint) {
         "path": [{{"name": "p", "bones": ["a", "b"], "target": "way", {}}}],
         "skins": [{{"name": "default", "attachments": {{"way": {{"way": {{"type": "path", "vertexCount": 12, {},
         "vertices": [0,30, 0,0, 30,0, 60,0, 90,0, 90,30, 90,60, 90,90, 60,90, 30,90, 0,90, 0,60],
-        "lengths": [90, 180, 270, 360]}}}}}}}}]}})", constraint, path);
+        "lengths": [90, 180, 270, 360]}}}}}}}}]}})",
+                       constraint, path);
 }
 
 TEST_P(Pose, AClosedPathWrapsBothWays) {

@@ -35,8 +35,10 @@ TEST(SkeletonFile, EveryMistakeNamesTheFileAndTheItem) {
         {R"("events": )", "inline.json"},
     };
     for (const auto& [section, complaint] : cases) {
-        const std::string json = R"({"bones": [{"name": "root"}], "slots": [{"name": "s", "bone": "root"}], )" + section + "}";
-        EXPECT_THAT([&] { readSkeleton(json); }, ThrowsMessage<Error>(AllOf(HasSubstr("inline.json"), HasSubstr(complaint))));
+        const std::string json =
+            R"({"bones": [{"name": "root"}], "slots": [{"name": "s", "bone": "root"}], )" + section + "}";
+        EXPECT_THAT([&] { readSkeleton(json); },
+                    ThrowsMessage<Error>(AllOf(HasSubstr("inline.json"), HasSubstr(complaint))));
     }
     EXPECT_THAT([] { readSkeleton(R"({"bones": [{"name": "a", "parent": "b"}, {"name": "b"}]})"); },
                 ThrowsMessage<Error>(HasSubstr("Parent bone not found: b")));
@@ -48,7 +50,8 @@ TEST(SkeletonFile, WeightedAndLinkedMeshesAreScaledAndDeformed) {
         "skins": [{"name": "default", "attachments": {"s": {
             "heir": {"type": "linkedmesh", "parent": "own"}, "rebel": {"type": "mesh", "parent": "own", "deform": false},
             "own": {"type": "mesh", "uvs": [0.25, 0], "triangles": [], "vertices": [2, 0, 10, 20, 0.5, 1, 30, 40, 0.5]}}}}],
-        "animations": {"go": {"deform": {"default": {"s": {"own": [{}, {"time": 1, "offset": 3, "vertices": [8]}]}}}}}})", 2);
+        "animations": {"go": {"deform": {"default": {"s": {"own": [{}, {"time": 1, "offset": 3, "vertices": [8]}]}}}}}})",
+                                   2);
     Skeleton skeleton(data);
     skeleton.updateWorldTransform();
     std::vector<Vec2> vertices;
@@ -61,7 +64,8 @@ TEST(SkeletonFile, WeightedAndLinkedMeshesAreScaledAndDeformed) {
 }
 
 TEST(SkeletonData, AddedAnimationsReplaceOnlyEachOtherAndStayOutOfTheSource) {
-    const auto source = readSkeleton(R"({"skeleton": {"config": "a"}, "bones": [{"name": "root"}], "animations": {"go": {}}})");
+    const auto source =
+        readSkeleton(R"({"skeleton": {"config": "a"}, "bones": [{"name": "root"}], "animations": {"go": {}}})");
     SkeletonData copy = SkeletonData::clone(*source);
     const AnimationRef second = Animation::createEmpty("go");
     copy.addAnimation(Animation::createEmpty("go"));
@@ -85,7 +89,8 @@ TEST_F(SkeletonTest, TheImporterListsPicturesOfBothSkinForms) {
     const std::string entries = R"({"w;image=tyre": {"wheel": {"x": 20, "y": 35, "width": 4, "height": 5}}})";
     for (const std::string& skins : {R"({"default": )" + entries + "}", R"([{"attachments": )" + entries + "}]"}) {
         assets().substitute("a/export/psd.json", R"({"skeleton": {"config": "m=steel"},
-            "slots": [{"name": "w;image=tyre", "attachment": "wheel"}], "skins": )" + skins + "}");
+            "slots": [{"name": "w;image=tyre", "attachment": "wheel"}], "skins": )" +
+                                                     skins + "}");
         const SpineJsonImporter importer("a/export/psd.json");
         std::vector<std::string> paths;
         importer.eachAttachment([&](const std::string& path, const auto&) { paths.push_back(path); });

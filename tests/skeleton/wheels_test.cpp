@@ -11,8 +11,9 @@ namespace {
 /// One link on a straight path, a wheel and a frame.
 std::string smallTread(std::string_view wheelSettings, bool isWheelFirst, double pathLength = 900) {
     const std::string wheelSlot = fmt::format("w;path=p;{}", wheelSettings);
-    std::array<std::string, 2> slots{fmt::format(R"({{"name": "{}", "bone": "root", "attachment": "wheel"}})", wheelSlot),
-                                     R"({"name": "f", "bone": "root", "attachment": "frame"})"};
+    std::array<std::string, 2> slots{
+        fmt::format(R"({{"name": "{}", "bone": "root", "attachment": "wheel"}})", wheelSlot),
+        R"({"name": "f", "bone": "root", "attachment": "frame"})"};
     if (!isWheelFirst) std::swap(slots[0], slots[1]);
     return fmt::format(R"({{"skeleton": {{"config": "x;wheel_scale=1.5"}},
         "bones": [{{"name": "root"}}, {{"name": "link", "parent": "root"}}],
@@ -44,7 +45,8 @@ protected:
 };
 
 TEST_F(Wheels, WheelsLieBehindOnlyWhenTheyComeFirstAndKnowTheirSize) {
-    const std::tuple<const char*, bool, double> cases[] = {{"", true, 1.5}, {"wheel_scale=2", false, 2}, {"wheel_scale=big", true, 1}};
+    const std::tuple<const char*, bool, double> cases[] = {
+        {"", true, 1.5}, {"wheel_scale=2", false, 2}, {"wheel_scale=big", true, 1}};
     for (const auto& [settings, isWheelFirst, scale] : cases) {
         SpineTread& tread = mount(show<SpineTread>(smallTread(settings, isWheelFirst)));
         ASSERT_EQ(wheels.size(), 1u);
@@ -94,7 +96,8 @@ TEST_F(Wheels, TheLinksOfEachTreadRunRoundBothWays) {
 
 TEST_F(Wheels, APathWithoutLengthIsReportedOnce) {
     std::vector<std::string> reports;
-    errorReports().onReport.connect(owner, [&](const std::string& title, const std::string& detail) { reports.push_back(title + detail); });
+    errorReports().onReport.connect(
+        owner, [&](const std::string& title, const std::string& detail) { reports.push_back(title + detail); });
     const SpineTread& tread = mount(show<SpineTread>(smallTread("", true, 0)));
     wheels[0]->setRotation(90);
     step(5);
@@ -119,7 +122,8 @@ TEST_F(Wheels, TheRodStaysOnItsPinOnASlope) {
 
 TEST_F(Wheels, ACompanionFileOverridesTheSlotsThatItKnows) {
     Skeleton skeleton(readSkeleton(smallTread("own=1", true)));
-    SkeletonCustomData settings(skeleton, JsonReader::parse(R"({"slots": [{"name": "x;mark=1", "attachment": "frame"}]})", "psd"));
+    SkeletonCustomData settings(
+        skeleton, JsonReader::parse(R"({"slots": [{"name": "x;mark=1", "attachment": "frame"}]})", "psd"));
     EXPECT_TRUE(settings.of(*skeleton.findSlot("f")).has("mark"));
     EXPECT_TRUE(settings.getTargetCustomData(*skeleton.slots[0].attachment())->has("own"));
     EXPECT_FALSE(settings.getRootConfig().has("wheel_scale"));

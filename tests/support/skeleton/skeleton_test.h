@@ -24,7 +24,9 @@ protected:
     Base& show(std::string json, SpineOptions options = {}) {
         struct WithOnePicture : Base {
             using Base::Base;
-            std::string imageLoader(std::string_view) const override { return "assets/spine/shape2/coin/images/star.png"; }
+            std::string imageLoader(std::string_view) const override {
+                return "assets/spine/shape2/coin/images/star.png";
+            }
         };
         const std::string file = fmt::format("test{}/export/skeleton.json", ++shown_);
         assets().substitute(file, std::move(json));
