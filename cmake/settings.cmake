@@ -14,6 +14,12 @@ set(DOZOMAT_DEVELOPER_ID "" CACHE STRING "The maker's developer id in the store"
 set(DOZOMAT_SERVICE_URL "" CACHE STRING "Base address of the web service")
 set(DOZOMAT_SITE_URL "" CACHE STRING "Address of the maker's web site")
 
+# Where parents turn to. Empty means that there is none.
+set(DOZOMAT_CONTACT_EMAIL "hello@example.org" CACHE STRING "The maker's e-mail address, as shown to parents")
+set(DOZOMAT_STORE_HOST "" CACHE STRING "Host name in the iOS store's links")
+set(DOZOMAT_DEVELOPER_PAGE "" CACHE STRING "Full address of the maker's page in the iOS store")
+set(DOZOMAT_REVIEW_URL "" CACHE STRING "Full address of the app's review page in the macOS store")
+
 # Keys. Files saved under one save key cannot be read under another.
 set(DOZOMAT_SAVE_KEY "gravelup_dozr" CACHE STRING "Key of saved files: 8 lower-case letters, _, 4 letters")
 set(DOZOMAT_ARCHIVE_KEY "sandheap4172" CACHE STRING "Key of data.bin: 8 lower-case letters, 4 digits")
@@ -48,6 +54,10 @@ dz::BuildSettings::BuildSettings()
       developerId(R"dz(@DOZOMAT_DEVELOPER_ID@)dz"),
       serviceUrl(R"dz(@DOZOMAT_SERVICE_URL@)dz"),
       siteUrl(R"dz(@DOZOMAT_SITE_URL@)dz"),
+      contactEmail(R"dz(@DOZOMAT_CONTACT_EMAIL@)dz"),
+      storeHost(R"dz(@DOZOMAT_STORE_HOST@)dz"),
+      developerPage(R"dz(@DOZOMAT_DEVELOPER_PAGE@)dz"),
+      reviewUrl(R"dz(@DOZOMAT_REVIEW_URL@)dz"),
       saveKey(R"dz(@DOZOMAT_SAVE_KEY@)dz"),
       archiveKey(R"dz(@DOZOMAT_ARCHIVE_KEY@)dz"),
       apiKey(R"dz(@DOZOMAT_API_KEY@)dz"),

@@ -20,6 +20,11 @@ struct BuildSettings {
     std::string serviceUrl;  ///< The web service, ending with "/"; empty when there is none.
     std::string siteUrl;     ///< The maker's web site, likewise.
 
+    std::string contactEmail;
+    std::string storeHost;      ///< The host name in the iOS store's links.
+    std::string developerPage;  ///< The maker's page in the iOS store.
+    std::string reviewUrl;      ///< The app's review page in the macOS store.
+
     std::string saveKey;
     std::string archiveKey;
     std::string apiKey;

@@ -8,7 +8,23 @@
 
 namespace dz {
 
-NetworkConfig::NetworkConfig(std::string base) : baseURL(std::move(base)) {}
+namespace {
+
+/// The headers carry the API key and the install id, so plain http must not leave this machine.
+bool isSafeServiceAddress(std::string_view url) {
+    if (url.starts_with("https://")) return true;
+    for (const std::string_view loopback : {"http://127.0.0.1", "http://localhost", "http://[::1]"}) {
+        if (!url.starts_with(loopback)) continue;
+        const std::string_view rest = url.substr(loopback.size());
+        const std::size_t end = rest.starts_with(':') ? rest.find_first_not_of("0123456789", 1) : 0;
+        return end < rest.size() && rest[end] == '/';
+    }
+    return false;
+}
+
+}  // namespace
+
+NetworkConfig::NetworkConfig(std::string base) : baseURL(isSafeServiceAddress(base) ? std::move(base) : "") {}
 
 std::string NetworkConfig::endpoint(const std::string& path) const {
     return baseURL.empty() ? "" : baseURL + "api/vesu_bricks_v1/" + path;

@@ -92,7 +92,9 @@ private:
         set(CURLOPT_TIMEOUT_MS, std::lround(request_.timeout.count()));
         set(CURLOPT_WRITEFUNCTION, &Transfer::receive);
         set(CURLOPT_WRITEDATA, this);
-        if (request_.method != "GET") {
+        if (request_.method == "HEAD") {
+            set(CURLOPT_NOBODY, 1L);
+        } else if (request_.method != "GET") {
             set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request_.body.size()));
             set(CURLOPT_POSTFIELDS, request_.body.data());
             if (request_.method != "POST") set(CURLOPT_CUSTOMREQUEST, request_.method.c_str());

@@ -5,6 +5,7 @@
 #include "engine/audio/audio.h"
 #include "engine/engine.h"
 #include "engine/render/renderer.h"
+#include "engine/window/desktop_host.h"
 #include "engine/window/event_pump.h"
 #include "engine/window/window.h"
 
@@ -55,6 +56,7 @@ int runInWindow(const std::string& title, const std::function<std::unique_ptr<Ow
         Engine engine({.device = device, .directories = Directories::standard()});
         renderer().useWindow(std::move(window));
         audio().setOutput(openSpeakers());
+        host().onRequest = answerAsDesktop;
         const std::unique_ptr<Owner> app = start();
         runFrames(*renderer().window());
         return EXIT_SUCCESS;

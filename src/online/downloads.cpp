@@ -1,0 +1,148 @@
+#include <algorithm>
+
+#include "config/app_config.h"
+#include "engine/dialogs/alert.h"
+#include "foundation/storage/data.h"
+#include "foundation/storage/file_util.h"
+#include "foundation/storage/zip_util.h"
+#include "foundation/text/identifiers.h"
+#include "foundation/text/string_ext.h"
+#include "online/network_module.h"
+#include "online/service_config.h"
+
+namespace dz {
+namespace {
+
+using enum Directory;
+
+constexpr int FOLDER_ID_LENGTH = 12;
+
+std::string folderOf(const std::string& path) {
+    return path.substr(0, path.rfind('/') + 1);
+}
+
+bool isCachePath(const std::string& path) {
+    return !file_util::pathForFile(path, Temporary).empty() && !file_util::isDirectory(path, Temporary);
+}
+
+/// A work whose document has arrived, on its way into the gallery. Nothing is written there until all of it is here.
+struct WorkDownload {
+    void fail() {
+        if (!std::exchange(hasFailed, true) && onFail) onFail();
+    }
+
+    void finish(const std::vector<std::string>& customFiles) {
+        const std::optional<std::string> listedName = enterInList(customFiles);
+        for (const std::string& file : customFiles) file_util::deleteFile(file, Caches);
+        if (!listedName) {
+            file_util::removeDirRecursive("data/" + name);
+            return fail();
+        }
+        if (onOK) onOK("data/" + *listedName + "/data.json");
+    }
+
+    /// Answers the name under which the work is listed now, as the newest.
+    std::optional<std::string> enterInList(const std::vector<std::string>& customFiles) const {
+        // A list that cannot be read is still the only index of the child's work.
+        Json list = data().existsCompatibly(listFile) ? data().loadJsonSafe(listFile).value_or(Json()) : Json::array();
+        if (!list.isArray()) return std::nullopt;
+
+        Json::Array& entries = list.editItems();
+        const auto listed =
+            std::ranges::find_if(entries, [this](const Json& entry) { return entry.has("id") && entry["id"] == id; });
+        if (listed != entries.end()) {
+            std::rotate(listed, listed + 1, entries.end());
+        } else if (writeFolder(customFiles)) {
+            entries.push_back(Json::object({{"name", name}, {"uploaded", true}, {"id", id}}));
+        } else {
+            showAlert(serviceConfig(), {.title = "!!", .message = "Not enough storage.", .buttons = {"Ok"}});
+            return std::nullopt;
+        }
+        return data().save(listFile, list) ? entries.back()["name"].asText() : std::nullopt;
+    }
+
+    bool writeFolder(const std::vector<std::string>& customFiles) const {
+        const std::string folder = "data/" + name + "/";
+        const auto moveIn = [&folder](const std::string& file) {
+            return file_util::makeDirP(folderOf(folder + file)) &&
+                   file_util::move(file, Caches, folder + file, Documents);
+        };
+        return file_util::makeDirP(folder) && std::ranges::all_of(customFiles, moveIn) &&
+               file_util::write(folder + "data.json", document) &&
+               file_util::copy(thumb, Temporary, folder + "thumb.png", Documents);
+    }
+
+    std::string name, document, thumb, listFile;
+    Json id;
+    NetworkModule::OnFile onOK;
+    Callback onFail;
+    int filesAwaited = 2;
+    bool hasFailed = false;
+};
+
+}  // namespace
+
+void NetworkModule::requestList(HttpRequest request, OnList onDone, Callback onFail) {
+    const auto onOK = [onDone = std::move(onDone)](const HttpResponse& answer) {
+        if (onDone) onDone(data().jsonDecode(answer.body).value_or(Json()));
+    };
+    send(std::move(request), listenerMgr(onOK, std::move(onFail)));
+}
+
+void NetworkModule::requestNewest(OnList onDone, Callback onFail) {
+    const std::string query = appConfig().testMode ? "?test=1" : "?test=0";
+    requestList({.url = appConfig().network.newest + query}, std::move(onDone), std::move(onFail));
+}
+
+void NetworkModule::requestBest(OnList onDone, Callback onFail) {
+    requestList({.url = appConfig().network.best}, std::move(onDone), std::move(onFail));
+}
+
+void NetworkModule::requestThumb(const std::string& baseURL, const std::string& path, OnFile onOK, Callback onFail,
+                                 Callback failHandler) {
+    const auto finish = [path, onOK = std::move(onOK), onFail](bool isThere) {
+        if (isThere && onOK) onOK(path);
+        if (!isThere && onFail) onFail();
+    };
+    if (!isCachePath(path)) return finish(false);
+    if (file_util::fileExists(path, Temporary)) return finish(true);
+
+    const auto store = [path, finish](const HttpResponse& answer) {
+        finish(!answer.body.empty() && file_util::makeDirP(folderOf(path), Temporary) &&
+               file_util::write(path, answer.body, Temporary));
+    };
+    const bool isOnService = baseURL.starts_with(appConfig().network.baseURL + "app/");
+    request(isOnService ? baseURL + path : baseURL, "GET", store, std::move(onFail), std::move(failHandler));
+}
+
+void NetworkModule::requestJson(const std::string& baseURL, const SharedWork& work, OnFile onOK, Callback onFail) {
+    const auto download = std::make_shared<WorkDownload>(WorkDownload{.thumb = work.tb,
+                                                                      .listFile = options_.dataFileName,
+                                                                      .id = work.id,
+                                                                      .onOK = std::move(onOK),
+                                                                      .onFail = std::move(onFail)});
+    const std::string customZip = string_ext::replaceAll(work.tb, "thumb.png", "custom.zip");
+    const auto fail = [download] { download->fail(); };
+
+    const auto onFile = [=, this](const std::string&) {
+        if (--download->filesAwaited > 0) return;
+        const auto finish = [this, download](const std::vector<std::string>& files) {
+            if (scene_) download->finish(files);
+        };
+        zip_util::uncompress(pending_, {.zipFile = customZip, .zipBaseDir = Temporary, .dstBaseDir = Caches}, finish,
+                             [this, fail] {
+                                 if (scene_) fail();
+                             });
+    };
+    const auto onDocument = [=, this](const HttpResponse& answer) {
+        const std::optional<Json> document = data().jsonDecode(answer.body);
+        if (!document) return fail();
+        download->name = ((*document)["isFreeMode"].boolean() ? "free_" : "") + getUID(FOLDER_ID_LENGTH);
+        download->document = answer.body;
+        requestThumb(baseURL, download->thumb, onFile, fail);
+        if (!download->hasFailed) requestThumb(baseURL, customZip, onFile, fail);
+    };
+    peekJson(work, onDocument, fail);
+}
+
+}  // namespace dz

@@ -1,0 +1,121 @@
+#include "online/network_module.h"
+
+#include "config/app_config.h"
+#include "config/layout.h"
+#include "engine/display/sprite.h"
+#include "engine/render/texture_cache.h"
+#include "online/link.h"
+#include "online/server_notice.h"
+#include "online/service_config.h"
+#include "shell/scene/my_scene.h"
+
+namespace dz {
+namespace {
+
+std::string failureText(const HttpResponse& answer) {
+    if (answer.isError()) return "Network Unavailable: " + answer.error;
+    return "Network Error: " + (hasResultCode(answer) ? resultCode(answer) : answer.body);
+}
+
+}  // namespace
+
+SharedWork SharedWork::parse(const Json& item) {
+    return {.id = item["id"],
+            .tb = item["tb"].text(),
+            .url = item["url"].asText(),
+            .dn = item["dn"].number(),
+            .status = item["status"].integer()};
+}
+
+void ClientListener::operator()(const HttpResponse& answer) const {
+    if (spinner) spinner->removeSelf();
+    if (!client || !client->scene_) return showServerNotice(answer);
+    if (isSuccess(answer)) {
+        if (onOK) onOK(answer);
+        return;
+    }
+    if (failHandler) {
+        failHandler();
+    } else {
+        network_fail_tips::create(client->scene().sndMgr, stage(), client->options_.tip, failureText(answer));
+    }
+    showServerNotice(answer);
+    abandon();
+}
+
+void ClientListener::abandon() const {
+    if (spinner) spinner->removeSelf();
+    if (client && client->scene_ && onFail) onFail();
+}
+
+NetworkModule::NetworkModule(MyScene& scene, NetworkOptions options)
+    : scene_(scene), options_(std::move(options)), loadingParent_(stage()) {
+    // It completes the addresses in the configuration.
+    serviceConfig();
+}
+
+NetworkModule::~NetworkModule() {
+    cancelAll();
+}
+
+void NetworkModule::setLoadingParams(Group& parent, Vec2 position) {
+    loadingParent_ = parent;
+    loadingPosition_ = position;
+}
+
+void NetworkModule::cancelAll() {
+    pending_.renew();
+    for (const auto& spinner : std::exchange(loadingSprites_, {})) {
+        if (spinner) spinner->removeSelf();
+    }
+}
+
+DisplayObject& NetworkModule::networkLoading() {
+    const SpinnerSheet& info = options_.loading;
+    std::vector<Rect> frames;
+    SpriteSequence sequence{.name = "loading", .time = info.time};
+    for (int i = 0; i < info.numFrames; ++i) {
+        frames.push_back(Rect::at({i * info.frameSize, 0}, {info.frameSize, info.frameSize}));
+        sequence.frames.push_back(i);
+    }
+    const Vec2 sheetSize{info.numFrames * info.frameSize, info.frameSize};
+    const ImageSheetRef sheet = ImageSheet::create(textures().require(info.path), frames, sheetSize);
+
+    auto& spinner = (loadingParent_ ? *loadingParent_ : stage()).add<Sprite>(sheet, std::vector{sequence});
+    spinner.setName("spinner");
+    spinner.setPosition(loadingPosition_);
+    spinner.setVisible(static_cast<bool>(loadingParent_));
+    spinner.play();
+    std::erase_if(loadingSprites_, [](const auto& earlier) { return !earlier; });
+    loadingSprites_.emplace_back(spinner);
+    return spinner;
+}
+
+ClientListener NetworkModule::listenerMgr(HttpCallback onOK, Callback onFail, Callback failHandler) {
+    return {this, networkLoading(), std::move(onOK), std::move(onFail), std::move(failHandler)};
+}
+
+void NetworkModule::send(HttpRequest request, ClientListener listener) {
+    web_service::send(pending_, std::move(request), std::move(listener));
+}
+
+void NetworkModule::request(const std::string& url, const std::string& method, HttpCallback onOK, Callback onFail,
+                            Callback failHandler) {
+    send({.method = method, .url = url}, listenerMgr(std::move(onOK), std::move(onFail), std::move(failHandler)));
+}
+
+void NetworkModule::networkTest(HttpCallback onOK, Callback onFail) {
+    setLoadingParams(stage(), layout().center());
+    web_service::send(*this, {.url = appConfig().network.test}, listenerMgr(std::move(onOK), std::move(onFail)));
+}
+
+void NetworkModule::checkUrl(const std::string& base, const std::string& name, HttpCallback onOK, Callback onFail,
+                             Callback failHandler) {
+    request(base + "/" + name, "HEAD", std::move(onOK), std::move(onFail), std::move(failHandler));
+}
+
+void NetworkModule::peekJson(const SharedWork& work, HttpCallback onOK, Callback onFail) {
+    request(appConfig().network.json + "?id=" + urlencode(work.idText()), "GET", std::move(onOK), std::move(onFail));
+}
+
+}  // namespace dz
