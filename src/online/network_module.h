@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/platform/directories.h"
 #include "foundation/json/json.h"
 #include "online/network_fail_tips.h"
 #include "online/protocol.h"
