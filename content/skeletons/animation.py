@@ -33,7 +33,8 @@ class Animation:
 
     def fade(self, slot, *keys, curve=EASE):
         """Values are opacities."""
-        return self._add("slots", slot, "color", keys, curve, lambda alpha: {"color": f"ffffff{round(alpha * 255):02x}"})
+        return self._add("slots", slot, "color", keys, curve,
+                         lambda alpha: {"color": f"ffffff{round(alpha * 255):02x}"})
 
     def show(self, slot, *keys):
         """Values are names of the slot's pictures, or None."""

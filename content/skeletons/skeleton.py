@@ -15,7 +15,8 @@ class Placement(NamedTuple):
     def within(self, parent):
         """The same placement as the file states it: from `parent`, with y up and anticlockwise."""
         offset = complex(self.x - parent.x, self.y - parent.y) * complex(*polar(1, -parent.angle))
-        return {"x": round(offset.real, 3), "y": round(-offset.imag, 3), "rotation": round(parent.angle - self.angle, 3)}
+        return {"x": round(offset.real, 3), "y": round(-offset.imag, 3),
+                "rotation": round(parent.angle - self.angle, 3)}
 
 
 class Part(NamedTuple):
@@ -26,7 +27,8 @@ class Part(NamedTuple):
 
     def corners(self):
         turn = complex(*polar(1, self.placement.angle))
-        offsets = [complex(x * self.picture.width, y * self.picture.height) * turn for x in (-.5, .5) for y in (-.5, .5)]
+        offsets = [complex(x * self.picture.width, y * self.picture.height) * turn for x in (-.5, .5)
+                   for y in (-.5, .5)]
         return [(self.placement.x + offset.real, self.placement.y + offset.imag) for offset in offsets]
 
     def drawing(self):
@@ -62,20 +64,22 @@ class Skeleton:
         return self.folder.rsplit("/", 1)[-1]
 
     def bone(self, name, x, y, parent="root", angle=0, length=0):
-        self.bones[name] = (parent, Placement(x * self.resolution, y * self.resolution, angle), length * self.resolution)
+        self.bones[name] = (parent, Placement(x * self.resolution, y * self.resolution, angle),
+                            length * self.resolution)
         return name
 
     def slot(self, name, bone, pictures, *, on_bone=False, hidden=False, blend="normal", **settings):
-        """`pictures` is a Picture, or {name: Picture} of which the first is shown. Each lies where it was drawn, or with
-        `on_bone` has its origin on the bone and is turned with it. A picture's name is its file's, so slots that show
-        one picture give it one name. Returns the slot's whole name."""
+        """`pictures` is a Picture, or {name: Picture} of which the first is shown. Each lies where it was drawn, or
+        with `on_bone` has its origin on the bone and is turned with it. A picture's name is its file's, so slots that
+        show one picture give it one name. Returns the slot's whole name."""
         origin = self.bones[bone][1] if on_bone else Placement(0, 0)
         parts = []
         for picture_name, picture in (pictures if isinstance(pictures, dict) else {name: pictures}).items():
             picture = picture if self.resolution == 1 else picture.scaled(self.resolution)
             centre = (complex(picture.left + picture.width / 2, picture.top + picture.height / 2)
                       * complex(*polar(1, origin.angle)))
-            parts.append(Part(picture_name, picture, Placement(origin.x + centre.real, origin.y + centre.imag, origin.angle)))
+            parts.append(Part(picture_name, picture,
+                              Placement(origin.x + centre.real, origin.y + centre.imag, origin.angle)))
         self.slots.append(Slot(settings_text(name, settings), bone, parts, not hidden, blend))
         return self.slots[-1].name
 
@@ -85,7 +89,8 @@ class Skeleton:
 
     def belt(self, name, loop, bones):
         """Spreads bones evenly round a `Loop`, each along its tangent."""
-        points = [Placement(x * self.resolution, y * self.resolution).within(Placement(0, 0)) for x, y in loop.vertices()]
+        points = [Placement(x * self.resolution, y * self.resolution).within(Placement(0, 0))
+                  for x, y in loop.vertices()]
         self._paths[name] = {"type": "path", "closed": True, "vertexCount": len(points),
                              "vertices": [point[axis] for point in points for axis in "xy"],
                              "lengths": [round(length * self.resolution, 3) for length in loop.lengths]}

@@ -28,8 +28,10 @@ def _spin(animation):
     turns = [(share * SPIN_TIME / 2 + half * SPIN_TIME / 2, math.pi * share - .22 * math.sin(2 * math.pi * share))
              for half in (0, 1) for share in shares[half:]]
     for bone, side in (("front", 1), ("back", -1)):
-        animation.scale(bone, *((time, (round(max(abs(math.cos(angle)), .05), 3), 1)) for time, angle in turns), curve={})
-        animation.move(bone, *((time, (round(side * THICKNESS / 2 * math.sin(angle) * math.copysign(1, math.cos(angle)), 2), 0))
+        animation.scale(bone, *((time, (round(max(abs(math.cos(angle)), .05), 3), 1)) for time, angle in turns),
+                        curve={})
+        animation.move(bone, *((time, (round(side * THICKNESS / 2 * math.sin(angle) * math.copysign(1, math.cos(angle)),
+                                             2), 0))
                                for time, angle in turns), curve={})
     animation.scale("edge", *((time, (round(abs(math.sin(angle)), 3), 1)) for time, angle in turns), curve={})
     animation.move("coin", (0, (0, 8)), (SPIN_TIME / 2, (0, -8)), (SPIN_TIME, (0, 8)))
@@ -54,7 +56,8 @@ def coin():
     skeleton.slot("glow", "root", Picture.centred(*COIN_SIZE, glow))
     skeleton.bone("coin", 0, 0)
     for name, picture in (("back", Picture.centred(side, side, disc(0, 0, RADIUS, RIM))),
-                          ("edge", Picture.centred(THICKNESS, side, rect(-THICKNESS, -RADIUS, 2 * THICKNESS, 2 * RADIUS, RIM))),
+                          ("edge",
+                           Picture.centred(THICKNESS, side, rect(-THICKNESS, -RADIUS, 2 * THICKNESS, 2 * RADIUS, RIM))),
                           ("front", Picture.centred(side, side, face()))):
         skeleton.slot(name, skeleton.bone(name, 0, 0, "coin"), picture)
     star = Picture.centred(56, 56, path(star_outline(0, 0, 25, .5, rounding=4), YELLOW, **stroke(ORANGE, 4)))

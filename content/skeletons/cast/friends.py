@@ -23,14 +23,16 @@ WRENCH = (line("M0 -16V46", edge_of(SILVER), 18) + line("M0 -16V46", SILVER, 11)
           + flat("M-7 72V56H7V72A19 19 0 1 0 -7 72Z", SILVER, 3.5))
 PENNANT = line("M0 -12V78", BROWN, 7) + flat(polygon([(-3, 80), (-3, 38), (-50, 60)], 5), RED, 3.5)
 CARROT = (line("M0 -12L-9 -30M0 -12V-34M0 -12L9 -30", GREEN, 8)
-          + flat(polygon([(-13, -14, 10), (13, -14, 10), (0, 62, 8)]), ORANGE, 3.5) + line("M-7 20h7M1 32h4", dark(ORANGE), 3))
+          + flat(polygon([(-13, -14, 10), (13, -14, 10), (0, 62, 8)]), ORANGE, 3.5)
+          + line("M-7 20h7M1 32h4", dark(ORANGE), 3))
 LAUGHING_MUZZLE = (ellipse(0, 13, 7, 5, INK) + path("M-12 23H12Q12 39 0 39Q-12 39 -12 23Z", INK, **stroke(INK, 2))
                    + ellipse(0, 34, 7, 4.5, "#ff7d85"))
 
 
 def overalls(color):
     return (rect(-26, -108, 52, 70, color, 8) + rect(-50, -72, 100, 40, color)
-            + line("M-20 -104L-26 -138M20 -104L26 -138", color, 9) + disc(-16, -98, 4, YELLOW) + disc(16, -98, 4, YELLOW))
+            + line("M-20 -104L-26 -138M20 -104L26 -138", color, 9) + disc(-16, -98, 4, YELLOW)
+            + disc(16, -98, 4, YELLOW))
 
 
 def tail(outline, color, width):
@@ -59,14 +61,17 @@ def _friends():
     dog_head = faces.skull(fur, ellipse(19, -2, 16, 19, light(BROWN, .2))) + faces.face("muzzle")
     rabbit_ear = at(0, 0, flat(ellipse_outline(0, -34, 15, 38), WHITE, EDGE) + ellipse(0, -34, 7, 26, PINK), angle=10)
     return [
-        Friend("builder", faces.person(light_skin, faces.hard_hat()), light_skin, ORANGE, BLUE, BROWN, VEST, 1.5, WRENCH),
+        Friend("builder", faces.person(light_skin, faces.hard_hat()), light_skin, ORANGE, BLUE, BROWN, VEST, 1.5,
+               WRENCH),
         Friend("engineer", faces.person(dark_skin, faces.hair(INK, True) + faces.hard_hat(WHITE)), dark_skin, GREEN,
                STEEL, YELLOW, VEST, 1.35, PENNANT),
         Friend("dog", dog_head, fur, BLUE, fur, fur, SCARF, 1, tail=tail("M0 0Q-34 -4 -42 -38", BROWN, 15),
-               ear=flat("M-4 -4Q32 -8 34 42Q32 64 18 58Q6 44 -4 -4Z", BROWN, EDGE), ear_at=(34, -38), ears_in_front=True),
+               ear=flat("M-4 -4Q32 -8 34 42Q32 64 18 58Q6 44 -4 -4Z", BROWN, EDGE), ear_at=(34, -38),
+               ears_in_front=True),
         Friend("cat", faces.cat(), ORANGE, TEAL, ORANGE, CREAM, STRIPES, 1.7,
                tail=tail("M0 0Q-50 10 -46 -30Q-42 -56 -58 -66", ORANGE, 14) + disc(-58, -66, 7, CREAM)),
-        Friend("bear", faces.bear() + at(0, -14, faces.cap(BLUE), .72), BROWN, YELLOW, GREEN, BROWN, overalls(GREEN), 1.9),
+        Friend("bear", faces.bear() + at(0, -14, faces.cap(BLUE), .72), BROWN, YELLOW, GREEN, BROWN, overalls(GREEN),
+               1.9),
         Friend("rabbit", faces.skull(WHITE) + faces.face("muzzle"), WHITE, PINK, PURPLE, WHITE, overalls(PURPLE), 1.15,
                CARROT, flat(star_outline(-22, 0, 19, .8, 8, 6), WHITE, EDGE), rabbit_ear, (17, -36)),
     ]
@@ -97,7 +102,8 @@ def _add_ears(skeleton, friend):
     for side, sign in SIDES if friend.ear else ():
         bone = skeleton.bone(f"ear_{side}", sign * friend.ear_at[0], HEAD_Y + friend.ear_at[1], "head")
         top = -10 if friend.ears_in_front else -76
-        skeleton.slot(bone, bone, Picture(80, 84, friend.ear if sign > 0 else mirrored(friend.ear), -40, top), on_bone=True)
+        skeleton.slot(bone, bone, Picture(80, 84, friend.ear if sign > 0 else mirrored(friend.ear), -40, top),
+                      on_bone=True)
 
 
 def _build(friend):
@@ -112,9 +118,11 @@ def _build(friend):
                       on_bone=True)
     for side, sign in SIDES:
         leg = skeleton.bone(f"leg_{side}", sign * HIP_X, HIP_Y, "feet")
-        skeleton.slot(leg, leg, Picture(72, 80, _leg(friend) if sign > 0 else mirrored(_leg(friend)), -36, -20), on_bone=True)
+        skeleton.slot(leg, leg, Picture(72, 80, _leg(friend) if sign > 0 else mirrored(_leg(friend)), -36, -20),
+                      on_bone=True)
     trunk = "M-43 -60V-96Q-42 -142 0 -142Q42 -142 43 -96V-60Q43 -44 28 -44H-28Q-43 -44 -43 -60Z"
-    skeleton.slot("body", "body", Picture(96, 108, solid(trunk, friend.shirt, foot=8, edge=EDGE, inside=friend.pattern), -48, -146))
+    skeleton.slot("body", "body",
+                  Picture(96, 108, solid(trunk, friend.shirt, foot=8, edge=EDGE, inside=friend.pattern), -48, -146))
     if not friend.ears_in_front:
         _add_ears(skeleton, friend)
     skeleton.slot("head", skeleton.bone("face", 0, HEAD_Y, "head"), _expressions(friend.head), on_bone=True)
@@ -145,7 +153,8 @@ def _idle(animation, friend):
     length = 4 * pace
     animation.move("body", *_swing(length, 4, (0, 0), (0, 3.5)))
     animation.turn("body", *_swing(length, 2, -1.5, 1.5))
-    animation.turn("head", (0, 0), (.8 * pace, 6), (1.6 * pace, 6), (2.2 * pace, -3), (2.6 * pace, 8), (3.5 * pace, 8), (length, 0))
+    animation.turn("head", (0, 0), (.8 * pace, 6), (1.6 * pace, 6), (2.2 * pace, -3), (2.6 * pace, 8), (3.5 * pace, 8),
+                   (length, 0))
     animation.show("head", (0, "head"), *((time * pace + delay, name) for time in (1.1, 3.7)
                                           for delay, name in ((0, "head_blinking"), (.13, "head"))))
     wave = [((2.55 + i * .18) * pace, 88 if i % 2 else 120) for i in range(6)]
@@ -166,7 +175,8 @@ def _cheer(animation, friend):
         return [(hop * (n + share), *rest) for n in (0, 1) for share, *rest in keys] + [(2 * hop, keys[0][1])]
 
     animation.move("feet", *each_hop((0, (0, 0)), (.2, (0, 0), EASE_OUT), (.58, (0, -height), EASE_IN), (.96, (0, 0))))
-    animation.scale("feet", *each_hop((0, (1.05, .94)), (.12, (1.1, .87)), (.3, (.95, 1.07)), (.6, 1), (.92, (.97, 1.04))))
+    animation.scale("feet",
+                    *each_hop((0, (1.05, .94)), (.12, (1.1, .87)), (.3, (.95, 1.07)), (.6, 1), (.92, (.97, 1.04))))
     animation.scale("shadow", *each_hop((0, 1), (.2, 1), (.58, .65)))
     animation.turn("feet", (0, 0), (.58 * hop, -6), (hop, 0), (1.58 * hop, 6), (2 * hop, 0))
     animation.turn("head", (0, 0), (.7 * hop, -7), (1.7 * hop, 7), (2 * hop, 0))
@@ -175,7 +185,8 @@ def _cheer(animation, friend):
         animation.turn(f"arm_{side}", *each_hop((0, -sign * 92), (.15, -sign * 78), (.55, -sign * 112)))
         animation.turn(f"leg_{side}", *each_hop((0, 0), (.25, 0), (.58, -sign * 28), (.9, 0)))
         if friend.ear:
-            animation.turn(f"ear_{side}", *each_hop((0, 0), (.35, sign * 14), (.8, -sign * (55 if friend.ears_in_front else 8))))
+            animation.turn(f"ear_{side}",
+                           *each_hop((0, 0), (.35, sign * 14), (.8, -sign * (55 if friend.ears_in_front else 8))))
     if friend.held:
         animation.turn("hand", *each_hop((0, 78), (.55, 104)))
     if friend.tail:

@@ -27,7 +27,8 @@ def _rays(color):
 
 def _beam(color):
     cone = polygon([(0, -12), (250, -72), (250, 72), (0, 12)])
-    return Picture(250, 144, gradient(cone, (light(color, .7), .95), (light(color, .2), .55), (color, 0), across=True), 0, -72)
+    return Picture(250, 144, gradient(cone, (light(color, .7), .95), (light(color, .2), .55), (color, 0), across=True),
+                   0, -72)
 
 
 def _add_lamp(skeleton, name, place, scale, parts):
@@ -64,7 +65,8 @@ def light_bar(folder, piece, places, scale=1):
         _add_lamp(skeleton, name, place, scale, {"halo": _halo(color), "rays": _rays(color)})
         dark_until_then = [(0, 0)] if start else []
         for part in (f"{name}_halo", f"{name}_rays"):
-            animation.fade(part, *dark_until_then, (start, 0, EASE_OUT), (start + .08, 1, EASE_IN), (start + FLASH_TIME / 2, 0))
+            animation.fade(part, *dark_until_then, (start, 0, EASE_OUT), (start + .08, 1, EASE_IN),
+                           (start + FLASH_TIME / 2, 0))
             animation.scale(part, (start, .7, EASE_OUT), (start + FLASH_TIME / 2, 1.15))
     return skeleton
 

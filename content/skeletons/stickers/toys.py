@@ -18,8 +18,10 @@ def hippo():
     """It waves, nods along, and shuts its eyes with delight."""
     skeleton, animation = _sticker("other/hippo")
     width, height, left, top = characters.BOX
-    skeleton.slot("arm", skeleton.bone("arm", 34, 66), Picture(98, 88, characters.waving_arm(YELLOW, HIPPO_SKIN), 16, 6))
-    skeleton.slot("body", "root", Picture(width, height, characters.torso(YELLOW, HIPPO_SKIN, characters.BIB), left, top))
+    skeleton.slot("arm", skeleton.bone("arm", 34, 66),
+                  Picture(98, 88, characters.waving_arm(YELLOW, HIPPO_SKIN), 16, 6))
+    skeleton.slot("body", "root",
+                  Picture(width, height, characters.torso(YELLOW, HIPPO_SKIN, characters.BIB), left, top))
     skeleton.slot("head", skeleton.bone("head", 0, 46),
                   {name: Picture.centred(128, 128, wild_animals.hippo(closed=closed))
                    for name, closed in (("head", False), ("head_happy", True))})
@@ -39,7 +41,8 @@ def propeller():
 def valve_pipe():
     skeleton, animation = _sticker("attachments/guang2")
     skeleton.slot("pipe", "root", Picture.centred(*gadgets.VALVE_PIPE_BOX, gadgets.valve_pipe(handwheel="")))
-    skeleton.slot("valve", skeleton.bone("valve", *gadgets.VALVE_AT), Picture.centred(76, 76, gadgets.HANDWHEEL), on_bone=True)
+    skeleton.slot("valve", skeleton.bone("valve", *gadgets.VALVE_AT), Picture.centred(76, 76, gadgets.HANDWHEEL),
+                  on_bone=True)
     animation.spin("valve", 1.8)
     return skeleton
 

@@ -25,7 +25,8 @@ def steam_drive():
     pivot = (STROKE_LENGTH, 0)
     frame = solid(polygon([(-30, -110), (400, -110), (400, -70), (330, -70), (330, 92), (270, 92), (270, -70),
                            (30, -70), (30, 20), (-30, 20)], 10), STEEL, "M40 -96H240", 8, 5, shine_width=6)
-    skeleton.slot("frame", "root", Picture(444, 214, frame + "".join(bolt(x, -90) for x in (270, 320, 370)), -36, -116), mark=1)
+    skeleton.slot("frame", "root", Picture(444, 214, frame + "".join(bolt(x, -90) for x in (270, 320, 370)), -36, -116),
+                  mark=1)
     web = flat(polygon([(-26, -26, 26), (CRANK + 20, -20, 20), (CRANK + 20, 20, 20), (-26, 26, 26)]), YELLOW, 4)
     add_wheel(skeleton, "wheel_driving", 0, 0, 146, railway_wheel(146, 12) + web + bolt(0, 0, 12), rod="rod")
     add_wheel(skeleton, "wheel_leading", STROKE_LENGTH, 76, 70, railway_wheel(70, 6))
@@ -59,7 +60,8 @@ def tandem_axle():
                      (-244, -130, 46), (-280, -10, 8)])
     flap = flat(polygon([(-304, -16), (-284, -16), (-286, 70), (-306, 70)], 5), RUBBER, 4)
     lamps = "".join(path(circle_outline(x, -146, 7), YELLOW) for x in (-40, 0, 40))
-    skeleton.slot("mudguard", "root", Picture(624, 246, flap + solid(guard, BLUE, "M-216 -153H-80", 6, 5, lamps, 6), -312, -170))
+    skeleton.slot("mudguard", "root",
+                  Picture(624, 246, flap + solid(guard, BLUE, "M-216 -153H-80", 6, 5, lamps, 6), -312, -170))
     return skeleton
 
 

@@ -1,5 +1,5 @@
 """Crawler tracks, at about the size that the editor shows them."""
-from kit import (GREEN, ORANGE, RED, SILVER, STEEL, YELLOW, Picture, around, at, block, bolt, box_outline,
+from kit import (GREEN, ORANGE, RED, SILVER, STEEL, YELLOW, Picture, around, block, bolt,
                  circle_outline, dark, disc, flat, gear_outline, hazard_stripes, light, line, path, pin, polygon, solid)
 from pieces.fittings import RUBBER
 
@@ -33,7 +33,8 @@ def steel_link(color):
 
 
 def rubber_link(color):
-    return flat(polygon([(-19, 8), (-14, -13), (14, -13), (19, 8)], 6), color, 4) + line("M-8 -6H6", light(color, .3), 4)
+    return flat(polygon([(-19, 8), (-14, -13), (14, -13), (19, 8)], 6), color, 4) + line("M-8 -6H6", light(color, .3),
+                                                                                         4)
 
 
 def tread(name, rim, rollers, link, frame):
