@@ -16,7 +16,7 @@ constexpr Vec2 GROUND_SIZE{6000, 1500};
 constexpr double BUCKET_RADIUS = 90;
 constexpr int BUCKET_CORNERS = 16;
 constexpr int SCOOPS_PER_PASS = 130;
-constexpr Vec2 SCOOP_PITCH{45, 260};
+constexpr double SCOOP_PITCH = 45;
 constexpr int TIMED_SCOOPS = 20;
 
 godot::TerrainRecord block() {
@@ -28,7 +28,8 @@ godot::TerrainRecord block() {
     return record;
 }
 
-void cut_after(benchmark::State& state) {
+/// Pass after pass runs from left to right, the first at `firstDepth` and each next one `passPitch` deeper.
+void cut_after(benchmark::State& state, double firstDepth, double passPitch) {
     const ScratchFolder folder;
     Engine running(EngineOptions::repeatable({}, folder.path()));
     auto& bucket = stage().add<Group>();
@@ -41,10 +42,10 @@ void cut_after(benchmark::State& state) {
         ground.createPhysicObjectForSprite();
         makeDestructibleTerrain(ground, {});
         int count = 0;
-        // The first pass takes the surface and each later one leaves a tunnel, so the outline only ever grows.
         const auto scoop = [&] {
             const Vec2 place{double(count % SCOOPS_PER_PASS), double(count / SCOOPS_PER_PASS)};
-            bucket.setPosition(place * SCOOP_PITCH + Vec2{0, running.random().between(0, 40)});
+            bucket.setPosition(place * Vec2{SCOOP_PITCH, passPitch} +
+                               Vec2{0, firstDepth + running.random().between(0, 40)});
             cutTerrain(ground, bucket);
             ++count;
         };
@@ -57,8 +58,14 @@ void cut_after(benchmark::State& state) {
         running.step();
     }
 }
-// The very first cut also sets the ground up, and would flatter the comparison.
-BENCHMARK(cut_after)->Arg(1)->Arg(500)->UseManualTime()->Iterations(20)->Unit(benchmark::kMicrosecond);
+
+void earlyAndLate(benchmark::internal::Benchmark* cases) {
+    // The very first cut also sets the ground up, and would flatter the comparison.
+    cases->Arg(1)->Arg(500)->UseManualTime()->Iterations(20)->Unit(benchmark::kMicrosecond);
+}
+BENCHMARK_CAPTURE(cut_after, open_pit, 0, 90)->Apply(earlyAndLate);
+// Here the outline only ever grows.
+BENCHMARK_CAPTURE(cut_after, tunnels, 200, 260)->Apply(earlyAndLate);
 
 }  // namespace
 }  // namespace dz

@@ -1,4 +1,4 @@
-"""Set pieces for machines to work on, and the missions that watch them. Each takes the level first. See docs/levels.md."""
+"""Set pieces for machines to work on, and the missions that watch them. See docs/levels.md."""
 from .breaking import explosive, wall
 from .earthworks import bumpy_road, diggable, mound, soft_ground
 from .missions import bay, deliver, tip

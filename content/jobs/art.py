@@ -1,8 +1,8 @@
 """The pictures of the set pieces."""
 import random
 
-from kit import (CREAM, INK, RED, SAND, SILVER, STEEL, WHITE, YELLOW, Picture, around, at, ball, block, bolt, dark, disc,
-                 edge_of, light, line, mix, path, polar, polygon, rect, solid)
+from kit import (CREAM, INK, RED, SAND, SILVER, STEEL, WHITE, YELLOW, Picture, around, at, ball, block, bolt, dark,
+                 disc, edge_of, light, line, mix, path, polar, polygon, rect, solid)
 from scenes import Shelf
 
 SHELF = Shelf("jobs")
@@ -85,5 +85,6 @@ ROPES = {"rope": _rope(), "chain": _chain(1),
 """By the name that the `rope` and `belt` actions know them by."""
 
 COUPLINGS = {"chain": _chain(3), "chain1": _chain(3, YELLOW),
-             "chain2": Picture(216, 56, block(10, 16, 196, 24, STEEL, 8) + ball(28, 28, 22, RED) + ball(188, 28, 22, RED))}
+             "chain2": Picture(216, 56, block(10, 16, 196, 24, STEEL, 8)
+                               + ball(28, 28, 22, RED) + ball(188, 28, 22, RED))}
 """What joins the carriages of a train."""

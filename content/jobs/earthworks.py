@@ -38,7 +38,8 @@ def bumpy_road(level, left, right, *on_flat, height=70, soil=None, name=None):
     y, count = level.y(left), max(1, round((right - left) / BUMP_WIDTH))
     rises = [height * (.3 if i % 2 == 0 else .85 + .15 * math.cos(i)) for i in range(1, 2 * count)]
     crest = [(left + (right - left) * (i + 1) / (2 * count), y - rise) for i, rise in enumerate(rises)]
-    bumps = level.behind.add(terrain.ground(name or level.fresh_name("bumps"), replace(soil or level.place.loose, edge=None),
+    soil = replace(soil or level.place.loose, edge=None)  # an edge would not be pressed down with the rest
+    bumps = level.behind.add(terrain.ground(name or level.fresh_name("bumps"), soil,
                                             [(left, y), *crest, (right, y)], y + BUMP_FOOTING))
     agent = level.behind.mark((left + right) / 2, y - height / 2, (right - left + 200, height), body=sensor(),
                               name=f"{bumps.name}_agent")

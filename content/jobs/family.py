@@ -11,7 +11,8 @@ DIGIT_MARGIN = 6
 def _digit(text):
     """White, for the app to tint. The app moves a 1 to the left, so that one is drawn as far to the right."""
     shift = 18 if text == "1" else 0
-    width, height = round(lettering_width(text, DIGIT_HEIGHT)) + 2 * (DIGIT_MARGIN + shift), DIGIT_HEIGHT + 2 * DIGIT_MARGIN
+    width = round(lettering_width(text, DIGIT_HEIGHT)) + 2 * (DIGIT_MARGIN + shift)
+    height = DIGIT_HEIGHT + 2 * DIGIT_MARGIN
     return Picture(width, height, lettering(text, WHITE, DIGIT_HEIGHT, plain=True), -width / 2 - shift, -height / 2)
 
 

@@ -23,7 +23,8 @@ def rope(start, *path, texture="rope", solid=False):
 def rope_bridge(level, left, right):
     """Slats that hang over the gap between two grounds, and give under any vehicle. Returns the slats."""
     (x0, y0), (x1, y1) = level.above(left), level.above(right)
-    posts = [level.stand(art.POST, x, lift=-POST_SINK, lean=False, body=static(sensor=True)) for x in (left - 40, right + 40)]
+    posts = [level.stand(art.POST, x, lift=-POST_SINK, lean=False, body=static(sensor=True))
+             for x in (left - 40, right + 40)]
     height = art.POST.height - POST_SINK - 60
     thickness = art.SLAT.height - 2 * art.MARGIN
 
@@ -62,7 +63,8 @@ def conveyor(level, left, right, y, *, speed=200, name=None):
     for number, side in enumerate((-1, 1), 1):
         drum = level.behind.sprite(art.DRUM, centre[0] + side * length / 2, centre[1],
                                    body=dynamic(circle(0, 0, radius), density=20, friction=4, can_sleep=False))
-        level.pivot(bed, drum, torque=2000, speed=math.degrees(speed / (radius + thickness / 2)), name=f"{name}_motor{number}")
+        level.pivot(bed, drum, torque=2000, speed=math.degrees(speed / (radius + thickness / 2)),
+                    name=f"{name}_motor{number}")
     link = level.behind.sprite(art.BELT_LINK, *centre, hidden=True,
                                body=dynamic(density=LINK_DENSITY, friction=2, bounce=0, group=DECK_GROUP))
     level.behind.mark(*centre, (right - left - thickness, 2 * radius + thickness)).on_load(do.belt(texture=link))

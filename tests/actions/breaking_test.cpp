@@ -85,6 +85,12 @@ TEST_F(BreakingTest, TheManagerBlastsStripsAndClears) {
     run("b", "destructible_mgr");
     wait(1600ms);
     EXPECT_FALSE(stripped);
+
+    run("b", "destructible;script,name=make_destruction");
+    wait(2900ms);
+    EXPECT_TRUE(destructibleGroup(object("b")));
+    wait(200ms);
+    EXPECT_FALSE(destructibleGroup(object("b")));
 }
 
 TEST_F(BreakingTest, AChargeRestsQuietlyAndGoesOffWhenDropped) {

@@ -180,5 +180,17 @@ TEST_F(DiggingTest, ARollerPressesBumpsFlatBehindItAndFinishesOnce) {
     EXPECT_EQ(notes(), "flat");
 }
 
+TEST_F(DiggingTest, AScriptLetsAnotherObjectTakeTheRollerForATerrain) {
+    startLevel("test/jobs");
+    run("mound", "event_register,event=compressed_complete,id=self,listener={note,text=flat}");
+    run("hook", "script,name=set_compress_terrian,compressed_target=mound");
+    EXPECT_EQ(interactType(object("hook")), InteractType::CompressedTerrian);
+    for (int touch = 0; touch < 2; ++touch) {
+        compressHandler(object("hook"), &object("wall"));
+        step(2);
+    }
+    EXPECT_EQ(notes(), "flat");
+}
+
 }  // namespace
 }  // namespace dz
