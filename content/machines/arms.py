@@ -6,7 +6,7 @@ from .ironwork import (IRON, TURRET_PIN, TURRET_RAM_FOOT, TURRET_SHAPE, along, c
                        limb_shape, lug, pin, sheave, turret)
 from .rig import ARM_TORQUE
 
-HOISTING_TORQUE = 4000  # a rope cannot lever the vehicle over, so the boom may be as strong as its load needs
+HOISTING_TORQUE = 1400  # lifts 20 kg at full reach
 
 
 def turret_boom(rig, spine, limits, ram_head, extra=None, torque=ARM_TORQUE, base_name="base"):
