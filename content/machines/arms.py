@@ -19,7 +19,7 @@ def turret_boom(rig, spine, limits, ram_head, extra=None, torque=ARM_TORQUE, bas
     return boom
 
 
-def digger_arm(rig, wrist, stick_extra=None, swing=(-62, 38)):
+def digger_arm(rig, wrist, stick_extra=None, swing=(-62, 38), torque=ARM_TORQUE):
     """A bent boom and a hanging stick that ends at `wrist`, on the first two motors. Returns the stick."""
     knee, elbow, ram_foot = (190, -520), (590, -600), (215, -640)
     boom = turret_boom(rig, [(*knee, 70), (*elbow, 40)], (-30, 52), (170, -450), lug(ram_foot, (235, -540)))
@@ -27,7 +27,7 @@ def digger_arm(rig, wrist, stick_extra=None, swing=(-62, 38)):
     spine = [(*heel, 26), (*elbow, 56), (*wrist, 32)]
     look = limb(spine) + pin(elbow)
     stick = rig.part("stick", stick_extra + look if stick_extra else look, limb_shape(spine))
-    rig.ram(rig.hinge("motor2", boom, stick, elbow, swing), boom, ram_foot, stick, heel)
+    rig.ram(rig.hinge("motor2", boom, stick, elbow, swing, torque), boom, ram_foot, stick, heel)
     return stick
 
 

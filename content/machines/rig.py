@@ -114,6 +114,13 @@ class Rig:
         self.scene.weld(part, mark, point, name=joint)
         return mark.settings(**settings) if settings else mark
 
+    def probe(self, part, point, angle, *feelers, **settings):
+        """An unseen tool that rides on a part and points in the direction `angle`. Its shapes are drawn round the origin,
+        pointing right."""
+        mark = self.scene.mark(*point, MARK_SIZE, angle=angle, body=_body([circle(0, 0, 40), *feelers], TRINKET_MASS))
+        self.scene.weld(part, mark, point)
+        return mark.settings(**settings)
+
     def eraser(self, part, centre, radius, crown=0):
         """The round bite that a part takes out of the ground. Its upper half is drawn up by `crown`."""
         ring = [geometry.add(centre, geometry.turned((radius, 0), angle)) for angle in range(0, 360, 45)]

@@ -153,7 +153,7 @@ TEST_F(MachineTest, DrillFixesItsBodyAndArmAndTurnsItsBit) {
     const Body& body = *drill.objectWithUniqueName("body")->body();
     const auto shownFrame = [&] {
         std::string shown;
-        for (const DisplayObject& picture : drill.objectWithCustomData("drill")->asGroup()->children()) {
+        for (const DisplayObject& picture : drill.objectWithUniqueName("bit")->asGroup()->children()) {
             if (picture.isVisible()) shown += customData(picture, "frame");
         }
         return shown;

@@ -33,8 +33,8 @@ def _backhoe_bucket():
 
 def excavator():
     rig = Rig("excavator")
-    wrist, ram_foot, ram_head, middle = (770, -190), (712, -560), (848, -222), (775, -50)
-    stick = digger_arm(rig, wrist, lug(ram_foot, (630, -520)))
+    wrist, ram_foot, ram_head, middle = (785, -130), (712, -540), (863, -162), (790, 10)
+    stick = digger_arm(rig, wrist, lug(ram_foot, (635, -500)))
     bucket = rig.part("bucket", _backhoe_bucket().placed(wrist), solid_shape(circle(*middle, 128)),
                       feeler(circle(*middle, FEEL)), origin=middle, main=1)
     rig.ram(rig.hinge("motor3", stick, bucket, wrist, (-70, 60)), stick, ram_foot, bucket, ram_head, 34)
@@ -58,11 +58,11 @@ def _shovel():
 
 def excavator2():
     rig = Rig("excavator2")
-    elbow, heel, wrist, stick_ram = (360, -560), (290, -680), (560, -70), (5, -420)
+    elbow, heel, wrist, stick_ram = (360, -560), (290, -680), (590, -30), (5, -420)
     boom = turret_boom(rig, [(120, -380, 64), (*elbow, 42)], (-32, 48), (150, -400), lug(stick_ram, (105, -340)))
     spine = [(*heel, 26), (*elbow, 54), (*wrist, 34)]
-    tilt_foot, tilt_head = (478, -530), (516, -172)
-    stick = rig.part("stick", lug(tilt_foot, (395, -480)) + limb(spine) + pin(elbow), limb_shape(spine))
+    tilt_foot, tilt_head = (486, -520), (546, -132)
+    stick = rig.part("stick", lug(tilt_foot, (400, -470)) + limb(spine) + pin(elbow), limb_shape(spine))
     rig.ram(rig.hinge("motor2", boom, stick, elbow, (-62, 22)), boom, stick_ram, stick, heel)
 
     x, y = origin = wrist[0] + 14, wrist[1]

@@ -49,9 +49,9 @@ def drill():
     head = (hose((AUGER_X + 50, AUGER_TOP - 90), (AUGER_X + 130, AUGER_TOP - 90), (AUGER_X + 120, AUGER_TOP), (AUGER_X + 50, AUGER_TOP - 20))
             + casing(MAST_X - 50, AUGER_TOP - 100, 110, 84, IRON) + casing(AUGER_X - 44, AUGER_TOP - 10, 88, 44, IRON)
             + casing(AUGER_X - 74, AUGER_TOP - 120, 148, 120, radius=22, inside=vents))
-    # The bit only feels, at several heights: one that already rests on the ground still makes a new contact.
-    tips = [feeler(circle(AUGER_X, AUGER_TIP - 44 - 50 * i, 44)) for i in range(3)]
-    bit = rig.part("bit", head, box(AUGER_X, AUGER_TOP - 60, 148, 120), *tips, mass=6, drill=1)
+    bit = rig.part("bit", head, box(AUGER_X, AUGER_TOP - 60, 148, 120), mass=6)
+    # The point only feels, at several heights: one that already rests on the ground still makes a new contact.
+    rig.probe(bit, (AUGER_X, AUGER_TIP - 44), 90, *(feeler(circle(-50 * i, 0, 44)) for i in range(3)), drill=1)
     for frame in (1, 2, 3):
         rig.draw(bit, f"auger{frame}", _auger((frame - 1) / 3), hidden=frame > 1, frame=frame)
     rig.slide("motor3", mast, bit, (AUGER_X, AUGER_TOP - 60), 90, (0, FEED))

@@ -6,10 +6,12 @@ from scenes import box, circle
 from ..arms import digger_arm, turret_boom
 from ..ironwork import CHROME, IRON, along, casing, hose, lug, pin, plate
 from ..look import Look
-from ..rig import Rig, feeler, solid_shape
+from ..rig import GROUND, Rig, feeler, solid_shape
 
 STROKE = 96
 HOUSING_LENGTH = 320
+FOOTING_HEIGHT = GROUND - 130
+AIM_TORQUE = 30000  # children drive it into the wall, and it must still point there afterwards
 
 
 def _housing():
@@ -41,8 +43,10 @@ def _add_striker(rig, holder, look, tip, angle, radius):
     """The striker passes into things, or a wall could stall it for good. What stops the arm is a bumper on its holder,
     where the drawn-back tip lies: so every stroke leaves what it struck and strikes it anew."""
     centre = along(tip, angle, -radius)
-    striker = rig.part("striker", look.placed(tip, angle), circle(*centre, 60), feeler(circle(*centre, radius)), mass=2,
-                       origin=centre, behind=holder, hammer=1, ignore=1)
+    # A blow also finds the foot of the wall, or a stump would be left for the wheels to stick at.
+    feelers = feeler(circle(*centre, radius)), feeler(circle(tip[0] - 70, FOOTING_HEIGHT, 70))
+    striker = rig.part("striker", look.placed(tip, angle), circle(*centre, 60), *feelers, mass=2, origin=centre,
+                       behind=holder, hammer=1, ignore=1)
     rig.slide("motor3", holder, striker, along(tip, angle, -230), angle, (-STROKE, 0))
 
 
@@ -59,7 +63,7 @@ def hammer():
     housing = rig.part("housing", lug(ram_head, along(wrist, angle, 60, -20)) + _housing().placed(wrist, angle),
                        box(*along(wrist, angle, 160), HOUSING_LENGTH, 130, angle), _bumper(tip, angle),
                        origin=along(wrist, angle, 160))
-    rig.ram(rig.hinge("motor2", boom, housing, wrist, (-40, 55)), boom, ram_foot, housing, ram_head, 36)
+    rig.ram(rig.hinge("motor2", boom, housing, wrist, (-40, 45), AIM_TORQUE), boom, ram_foot, housing, ram_head, 36)
     _add_striker(rig, housing, _chisel(), tip, angle, 36)
     return rig
 
@@ -67,7 +71,7 @@ def hammer():
 def _fixed_tool(kind, wrist, angle, reach, striker, radius):
     """The digger's arm with the housing bolted to its stick."""
     rig = Rig(kind)
-    stick = digger_arm(rig, wrist, swing=(-50, 25))
+    stick = digger_arm(rig, wrist, swing=(-50, 25), torque=AIM_TORQUE)
     tip, middle = along(wrist, angle, reach), along(wrist, angle, 160)
     housing = rig.part("housing", _housing().placed(wrist, angle), box(*middle, HOUSING_LENGTH, 130, angle),
                        _bumper(tip, angle), origin=middle)

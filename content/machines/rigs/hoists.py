@@ -75,7 +75,7 @@ def _hang_ball(rig, boom, tip, face):
 
 def crane():
     rig = Rig("crane")
-    boom, tip = telescopic_boom(rig, -42, 660, [("motor2", 380), ("motor4", 380)], (-26, 36))
+    boom, tip = telescopic_boom(rig, -40, 720, [("motor2", 380), ("motor4", 380)], (-26, 36))
     return _hang_grabber(rig, boom, tip, _hook(), 90)
 
 

@@ -136,6 +136,8 @@ double Machine::moveParts(Train& car, const CollisionFilter& filter) {
     for (const auto& part : std::views::reverse(parts)) {
         const double scaleBefore = part->xScale();
         display::changeParent(*part, car);
+        // In a mirror, what was turned one way is turned the other.
+        if (part->xScale() * scaleBefore < 0) part->setRotation(-part->rotation());
         if (index) car.insert(*index, *part);
         if (!scale) scale = part->xScale() / scaleBefore;
 
