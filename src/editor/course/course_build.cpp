@@ -7,7 +7,6 @@
 #include "editor/draw_scene.h"
 #include "editor/steps/step_controller.h"
 #include "editor/test_drive/carriage_manager.h"
-#include "foundation/display/full_screen.h"
 #include "foundation/storage/data.h"
 #include "ui/popups/loading.h"
 
@@ -15,8 +14,7 @@ namespace dz {
 namespace {
 
 constexpr const char* BUILD_COUNT_FILE = "course_build_record";
-/// Paler than in the free build, for the sake of the faint model.
-constexpr double SCENERY_ALPHA = 0.5;
+constexpr Color GRID_COLOR = Color::rgb(0x949494, 0.5);
 
 void countCourseBuild() {
     const double count = data().loadJson(BUILD_COUNT_FILE).value_or(Json()).number(0);
@@ -32,9 +30,7 @@ CourseBuild::~CourseBuild() = default;
 void CourseBuild::onCreate() {
     countCourseBuild();
     const DrawSceneInfo& info = scene().drawInfo();
-    addFullScreenColorBackground(*this, Color::grey(1));
-    addScenery().setAlpha(SCENERY_ALPHA);
-    createStage(add<PieceGroup>());
+    createStage(add<PieceGroup>(), {.scenery = "/scene/draw/scenery-course.jpg", .gridColor = GRID_COLOR});
     buildGroup().courseName = info.courseName;
 
     topGroup_ = add<Group>();

@@ -18,7 +18,6 @@
 namespace dz {
 namespace {
 
-constexpr Color GRID_COLOR = Color::rgb(0x949494);
 constexpr double GRID_ALPHA = 0.4;
 /// How far a machine may reach beyond the sides and the top of the screen.
 constexpr double MACHINE_OVERHANG = 512;
@@ -36,31 +35,31 @@ BuildPage::BuildPage(DrawScene& scene) : scene_(scene) {
 
 BuildPage::~BuildPage() = default;
 
-DisplayObject& BuildPage::addScenery() {
-    auto& scenery = images().newImageRect(*this, image("/scene/draw/scenery.jpg"));
+void BuildPage::addScenery(std::string_view picture) {
+    auto& scenery = images().newImageRect(*this, image(picture));
     zoomObject(scenery, layout().size(), ZoomMode::ZoomEven);
     scenery.setPosition(layout().center());
-    return scenery;
 }
 
-void BuildPage::createStage(PieceGroup& vehicle) {
+void BuildPage::createStage(PieceGroup& vehicle, const Look& look) {
+    addScenery(look.scenery);
     buildGroup_ = vehicle;
     vehicle.setName("vehicle");
     vehicle.gridScale = appConfig().game.gridScale;
-    createGrids();
+    createGrids(look.gridColor);
     carriageMgr_ = std::make_unique<CarriageManager>(*this);
     carriageMgr_->initLevel();
     insert(vehicle);
     rules_ = std::make_unique<BuildRules>(*this);
 }
 
-void BuildPage::createGrids() {
+void BuildPage::createGrids(Color color) {
     gridsGroup_ = add<Group>();
     gridsGroup_->setName("grid");
     gridsGroup_->setAlpha(GRID_ALPHA);
     const BaseGrid brickUnits(layout().SCREEN_BOUNDS.topLeft(), catalogue().cellSize() * Catalogue::subGridNumber);
-    brickUnits.debugDraw(*gridsGroup_, layout().size(), GRID_COLOR);
-    brickUnits.debugDrawSubGrid(*gridsGroup_, layout().size(), GRID_COLOR);
+    brickUnits.debugDraw(*gridsGroup_, layout().size(), color);
+    brickUnits.debugDrawSubGrid(*gridsGroup_, layout().size(), color);
 }
 
 void BuildPage::createTempGroup() {

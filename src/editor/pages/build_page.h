@@ -53,20 +53,24 @@ public:
     virtual void clearSelf();
 
 protected:
+    struct Look {
+        std::string_view scenery;  ///< In the images folder.
+        Color gridColor;
+    };
+
     explicit BuildPage(DrawScene& scene);
 
-    /// Adds the grid lines and the test drive's stage, and puts the vehicle above them.
-    void createStage(PieceGroup& vehicle);
+    /// Adds the scenery, the grid lines and the test drive's stage, and puts the vehicle above them.
+    void createStage(PieceGroup& vehicle, const Look& look);
     /// Adds the group for pieces on their way out of a toolbar.
     void createTempGroup();
-    /// The pale building site behind the grid.
-    DisplayObject& addScenery();
     virtual void restoreTextures();
 
     Handle<StepController> stepController_;
 
 private:
-    void createGrids();
+    void addScenery(std::string_view picture);
+    void createGrids(Color color);
 
     DrawScene& scene_;
     Handle<PieceGroup> buildGroup_;

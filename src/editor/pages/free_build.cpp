@@ -37,8 +37,7 @@ FreeBuild::FreeBuild(DrawScene& scene) : BuildPage(scene) {}
 FreeBuild::~FreeBuild() = default;
 
 void FreeBuild::onCreate() {
-    addScenery();
-    createStage(openVehicle());
+    createStage(openVehicle(), {.scenery = "/scene/draw/scenery.jpg", .gridColor = Color::grey(1)});
     indicatorGroup_ = add<Group>();
     drag_ = std::make_unique<FreeDrag>(*this);
     blockBar_ = add<BlockToolbar>(*this);

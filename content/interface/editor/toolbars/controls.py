@@ -48,7 +48,8 @@ def scale_knob():
 def level_bubble():
     """Holds the size of a wheel, above the knob."""
     tail = polygon([(-20, 40), (20, 40), (0, 74)], 6)
-    return Picture.centred(140, 150, rect(-66, -50, 132, 100, INK, 42) + path(tail, INK))
+    bubble = box_outline(-64, -48, 128, 96, 42) + tail
+    return Picture.centred(144, 160, line(bubble, CREAM, 12) + path(bubble, INK))
 
 
 def plain_sliders(out):
