@@ -1,0 +1,173 @@
+#include "editor/pages/free_build.h"
+
+#include "bricks/catalogue/config.h"
+#include "bricks/storage/gallery_list.h"
+#include "config/layout.h"
+#include "editor/dragging/free_drag.h"
+#include "editor/scaling/piece_scaling.h"
+#include "foundation/storage/data.h"
+#include "support/bricks/bricks_test.h"
+#include "support/editor/editor_test.h"
+
+namespace dz {
+namespace {
+
+using testing::Contains;
+using testing::SizeIs;
+
+class FreeBuildTest : public EditorTest {
+protected:
+    void slideKnob(double way) {
+        const Vec2 knob = shown("scaleButton.png").contentBounds().center();
+        drag(knob, knob + Vec2{way, 0});
+        wait(200ms);
+    }
+    const std::vector<Operation>& log() { return page().operationRecorder()->getData().data; }
+};
+
+TEST_F(FreeBuildTest, DraggedPiecesKeepTheirPlaceAtTheFinger) {
+    open();
+    const Vec2 cell = catalogue().cellSize();
+    for (const auto& [tab, card] : {std::pair{"tab:blocks/normal", "block-white-2"},
+                                    {"tab:equips/tire", "equips-tire-1-3"},
+                                    {"tab:pasters/baffle", "baffle-white-1"}}) {
+        SCOPED_TRACE(card);
+        push(tab);
+        Piece& piece = pullOut(card, {900, 1000});
+        EXPECT_TRUE(piece.contentBounds().grown(cell.x * 2).contains({900, 1000}));
+        const Vec2 grip = piece.position() - Vec2{900, 1000};
+        // Through the toolbar, where nothing snaps, and back.
+        for (const Vec2 finger : {Vec2{2000, 600}, {1700, 1950}, {613, 777}}) {
+            moveTo(finger, 300ms);
+            EXPECT_THAT(piece.position(), IsNear(finger + grip, cell.x));
+        }
+        moveTo({1000, 1950}, 100ms);
+        lift();
+        wait(400ms);
+    }
+    EXPECT_EQ(page().buildGroup().numChildren() + page().tempGroup().numChildren(), 0);
+}
+
+TEST_F(FreeBuildTest, WheelsGoBySizeBandsAndKeepTheirBottom) {
+    open();
+    push("tab:equips/tire");
+    Piece& wheel = pullOut(WHEEL, {1400, 1100});
+    EXPECT_EQ(shown("brick-toolbar").alpha(), 0.25);
+    lift();
+    wait(400ms);
+    EXPECT_EQ(shown("brick-toolbar").alpha(), 1);
+    EXPECT_NEAR(wheel.xScale(), 0.425, 1e-9);
+    EXPECT_FALSE(findShown("flipx.png"));
+
+    const double bottom = wheel.contentBounds().yMax;
+    slideKnob(-900);
+    EXPECT_NEAR(wheel.xScale(), 0.3 - 0.8125 * 0.5 * 0.3, 1e-9);
+    slideKnob(900);
+    EXPECT_NEAR(wheel.xScale(), 0.3 + 0.9375 * 0.5 * 0.8, 1e-9);
+    EXPECT_NEAR(wheel.contentBounds().yMax, bottom, 1e-6);
+    EXPECT_TRUE(std::holds_alternative<operation::Scale>(log().back()));
+
+    // Selecting it again changes nothing.
+    tap({500, 500});
+    tap(wheel);
+    EXPECT_NEAR(wheel.xScale(), 0.675, 1e-9);
+}
+
+TEST_F(FreeBuildTest, StickerScaledOffTheScreenIsRemoved) {
+    openRunabout();
+    enterStickerStep();
+    const Handle<Piece> light = place("car-light-orange", {1000, 900});
+    drag(light->position(), {1000, light->contentHeight() / 2 + 20}, 500ms);
+    wait(400ms);
+    ASSERT_TRUE(light);
+    slideKnob(900);
+    EXPECT_FALSE(light);
+    EXPECT_TRUE(std::holds_alternative<operation::Delete>(log().back()));
+    EXPECT_FALSE(findShown("scaleButton.png"));
+}
+
+TEST_F(FreeBuildTest, StripeThatCannotShrinkSurvivesARoundingError) {
+    open();
+    auto& freeBuild = *page().as<FreeBuild>();
+    Piece& stripe = freeBuild.drag().createPiece("pasters-line-deco-13");
+    ASSERT_EQ(scaling::getScaleRange(stripe).down, 0);
+    *stripe.initScaleValue += 1e-12;
+    EXPECT_EQ(scaling::sliderValueOf(stripe), 0.5);
+    freeBuild.setCurrentScaleTarget(stripe);
+    EXPECT_NEAR(stripe.getScale(), 0.5, 1e-9);
+}
+
+TEST_F(FreeBuildTest, HeldPieceCountsOnceAndHoldsUpTheNextStep) {
+    openRunabout();
+    Piece& star = placed(STICKER);
+    const Vec2 start = star.position();
+    press(start, 1);
+    press(start, 2);
+    moveTo(start + Vec2{400, 0}, 300ms, 2);
+    lift(2);
+    EXPECT_THAT(star.position(), IsNear(start));
+    EXPECT_EQ(scene<DrawScene>().touchCount(), 1);
+    EXPECT_FALSE(scene<DrawScene>().checkCanGoToNextStep());
+    lift(1);
+    EXPECT_TRUE(scene<DrawScene>().checkCanGoToNextStep());
+}
+
+TEST_F(FreeBuildTest, GoSavesTheVehicleInPlaceOfTheOpenedOne) {
+    openRunabout();
+    enterStickerStep();
+    push("tab:pasters/letter");
+    push("color:green");
+    const Handle<Piece> letter = place("letter-white-b", {1400, 900});
+    slideKnob(-60);
+    push("flipx.png");
+    const Vec2 scale = letter->scaleXY();
+    EXPECT_LT(scale.x, 0);
+    push("ui3-sure-1.png");
+    ASSERT_TRUE(waitForScene(scene_name::CREATE_TRAIN));
+
+    const GalleryList gallery = GalleryList::load();
+    ASSERT_THAT(gallery.entries, SizeIs(1));
+    EXPECT_FALSE(gallery.entries[0].isTemp);
+    EXPECT_EQ(scene().info().params<CreateTrainParams>().carriageName, gallery.entries[0].name);
+    EXPECT_EQ(scene().info().pageNo, 1);
+
+    const std::string folder = vehicleFolder(gallery.entries[0].name);
+    const SavedVehicle saved = readSavedVehicle(folder + "data.json");
+    EXPECT_EQ(saved.editTimes, 1);
+    EXPECT_EQ(saved.children.back().name, "pasters-letter-green-b");
+    EXPECT_THAT(saved.children.back().scale, IsNear(scale));
+    const auto record = parseOperationLog(data().loadJson(folder + "record.json").value());
+    EXPECT_THAT(std::get<operation::Scale>(record->data.back()).scale, IsNear(scale));
+    for (const char* picture : {"thumb.png", "body.png"}) {
+        EXPECT_TRUE(data().doesFileExist(folder + picture, Directory::Documents));
+    }
+}
+
+TEST_F(FreeBuildTest, OpeningDropsPiecesUnderTheToolbar) {
+    SavedVehicle vehicle = readSavedVehicle("assets/vehicles/runabout/data.json", Directory::Resource);
+    std::ranges::find(vehicle.children, WHEEL, &PieceRecord::name)->position.y += 600;
+    open({.data = std::make_shared<SavedVehicle>(vehicle)});
+    EXPECT_THAT(pieceNames(page().buildGroup()), Contains(WHEEL).Times(1));
+    EXPECT_TRUE(std::holds_alternative<operation::Delete>(log().back()));
+    EXPECT_FALSE(findShown("next.png"));
+}
+
+TEST_F(FreeBuildTest, EachToolbarGetsTheColoursInItsOwnStep) {
+    openRunabout();
+    push("color:black");
+    enterStickerStep();
+    EXPECT_GE(shown("color-panel").contentBounds().xMin, layout().R - 1);
+    push("tab:pasters/window");
+    push("color:white");
+    push("color:pink");
+    EXPECT_EQ(place("window-white-1", {700, 700})->name(), "pasters-window-pink-1");
+
+    push("back1.png");
+    wait(1s);
+    EXPECT_EQ(place("block-white-1", {2000, 500})->name(), "blocks-block-black-1");
+    push("color:green");
+    EXPECT_EQ(place("block-white-1", {2000, 800})->name(), "blocks-block-green-1");
+}
+
+}  // namespace
+}  // namespace dz

@@ -1,0 +1,54 @@
+#include "editor/panels/knob_slider.h"
+#include "editor/panels/wheel_panel.h"
+#include "editor/scaling/scale_slider.h"
+#include "support/editor/editor_test.h"
+
+namespace dz {
+namespace {
+
+using PanelsTest = EditorTest;
+constexpr Vec2 MIDDLE{1300, 700};
+
+TEST_F(PanelsTest, ScaleSliderSkipsTheFirstMoveAndStopsAtItsEnds) {
+    auto& slider = stage().add<ScaleSlider>(ScaleSlider::Options{"assets/images/scene/draw/scaleButton.png",
+                                                                 "assets/images/scene/draw/scaleButtonBase.png"});
+    slider.setPosition(MIDDLE);
+    slider.setSliderValue(0.5);
+    std::vector<double> moves;
+    slider.onMove.connect(owner, [&] { moves.push_back(slider.value()); });
+
+    press(MIDDLE);
+    for (const double x : {100, 900, 950}) moveTo(MIDDLE + Vec2{x, 0});
+    lift();
+    EXPECT_THAT(moves, testing::ElementsAre(1));
+    EXPECT_FALSE(slider.isFake());
+
+    const double end = slider.top().x();
+    slider.setSliderValue(-0.5);
+    EXPECT_EQ(slider.value(), -0.5);
+    EXPECT_EQ(slider.top().x(), -end);
+}
+
+TEST_F(PanelsTest, KnobSliderFollowsTheFinger) {
+    auto& slider = stage().add<KnobSlider>(Axis::Vertical);
+    slider.setPosition(MIDDLE);
+    const Vec2 knob = shown("brs.png").localToContent();
+    drag(knob, MIDDLE);
+    EXPECT_NEAR(slider.value(), 0.5, 1e-9);
+    drag(MIDDLE, MIDDLE + Vec2{0, 900});
+    EXPECT_EQ(slider.value(), 1);
+}
+
+TEST_F(PanelsTest, WheelPanelStartsSmallAndReportsChanges) {
+    open();
+    auto& panel = stage().add<WheelPanel>(scene<DrawScene>());
+    panel.setPosition(MIDDLE);
+    std::vector<int> sizes;
+    panel.attachSelect([&](int size) { sizes.push_back(size); });
+    tap(panel.child(1));
+    tap(panel.child(1));
+    EXPECT_THAT(sizes, testing::ElementsAre(3, 1));
+}
+
+}  // namespace
+}  // namespace dz
