@@ -1,7 +1,7 @@
 #include "editor/panels/knob_slider.h"
 #include "editor/panels/wheel_panel.h"
 #include "editor/scaling/scale_slider.h"
-#include "support/editor/editor_test.h"
+#include "support/app/editor_test.h"
 
 namespace dz {
 namespace {

@@ -1,4 +1,4 @@
-#include "support/editor/editor_test.h"
+#include "support/app/editor_test.h"
 
 #include "editor/test_drive/carriage_manager.h"
 #include "support/bricks/bricks_test.h"

@@ -4,7 +4,7 @@
 #include "editor/test_drive/carriage_manager.h"
 #include "engine/dialogs/alert.h"
 #include "foundation/storage/file_util.h"
-#include "support/editor/editor_test.h"
+#include "support/app/editor_test.h"
 #include "vehicle/train.h"
 
 namespace dz {

@@ -7,7 +7,7 @@
 #include "editor/scaling/piece_scaling.h"
 #include "foundation/storage/data.h"
 #include "support/bricks/bricks_test.h"
-#include "support/editor/editor_test.h"
+#include "support/app/editor_test.h"
 
 namespace dz {
 namespace {
