@@ -51,7 +51,7 @@ public:
     void restoreTextures();
 
     /// Whether the slot at `a` is built before the one at `b`: from the bottom up, and from left to right where they
-    /// lie more beside than above each other. It is not transitive, and so not fit for `std::sort`.
+    /// lie more beside than above each other. Rounding can upset it on diagonals, so it is not for `std::sort`.
     static bool isBuiltBefore(Vec2 a, Vec2 b);
 
 private:

@@ -4,6 +4,7 @@
 
 #include "bricks/building/build_host.h"
 #include "bricks/views/piece.h"
+#include "engine/core/color.h"
 
 namespace dz {
 

@@ -99,6 +99,7 @@ bool CarriageManager::loadLevel(const std::string& documentName) {
     Group& layer = levelLoader_->layer(LevelLayer::Player);
     car_ = Train::create(layer, root, {.dataDir = root.savedDir, .scale = {isMirrored ? -scale : scale, scale}});
     if (!car_) return false;
+    car_->getBody().setName("main_car");
     layer.insert(0, car_->particleParent());
     car_->toBack();
     root.car = root.mainCar = car_;

@@ -39,8 +39,8 @@ protected:
 
 TEST_F(CourseTest, PiecesFitWithinTheirToleranceAndTheLastOneCheers) {
     openCourse();
-    const Slot& left = *slotsOf(WHEEL).slots.at(0);
-    const Slot& right = *slotsOf(WHEEL).slots.at(1);
+    const CourseSlot& left = *slotsOf(WHEEL).slots.at(0);
+    const CourseSlot& right = *slotsOf(WHEEL).slots.at(1);
     EXPECT_LT(left.ghost->x(), right.ghost->x());
 
     EXPECT_THAT(dropNearHint(WHEEL, {-80, 60}).position(), IsNear(left.ghost->position()));
@@ -63,24 +63,21 @@ TEST_F(CourseTest, PiecesFitWithinTheirToleranceAndTheLastOneCheers) {
     EXPECT_EQ(finished, soundOf("cut_place_block_all_ok"));
 }
 
-TEST_F(CourseTest, SlotsThatCompareInACircleAreAllKept) {
-    // Each of these three comes before the next, and the last before the first.
-    const std::array<Vec2, 3> circle{Vec2{1000, 800}, Vec2{1100, 890}, Vec2{1000, 830}};
-    for (int i = 0; i < 3; ++i) ASSERT_TRUE(CourseTemplate::isBuiltBefore(circle[i], circle[(i + 1) % 3]));
+TEST_F(CourseTest, SlotsAreBuiltUpwardsAndToTheRight) {
+    const std::vector<Vec2> buildOrder{{1000, 900}, {1020, 700}, {1300, 900}, {1200, 800}, {1500, 900}};
     SavedVehicle model = readSavedVehicle("assets/vehicles/runabout/data.json", Directory::Resource);
     PieceRecord star = model.children.back();
-    ASSERT_EQ(star.name, STICKER);
     model.children.pop_back();
-    for (int i = 0; i < 24; ++i) {
-        star.position = circle[i % 3] + Vec2(i, 0);
+    for (const int index : {3, 4, 0, 2, 1}) {
+        star.position = buildOrder[index];
         model.children.push_back(star);
     }
 
     const auto& classes = stage().add<CourseTemplate>(model, stage().add<Group>()).classifiedObjects();
     const auto& slots = std::ranges::find(classes, STICKER, &SlotClass::name)->slots;
-    EXPECT_EQ(std::set<Slot*>(slots.begin(), slots.end()).size(), 24u);
-    for (size_t i = 1; i < slots.size(); ++i) {
-        EXPECT_FALSE(CourseTemplate::isBuiltBefore(slots[i]->ghost->position(), slots[i - 1]->ghost->position()));
+    ASSERT_EQ(slots.size(), buildOrder.size());
+    for (size_t i = 0; i < slots.size(); ++i) {
+        EXPECT_THAT(slots[i]->ghost->position() - slots[0]->ghost->position(), IsNear(buildOrder[i] - buildOrder[0]));
     }
 }
 

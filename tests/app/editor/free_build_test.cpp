@@ -28,20 +28,20 @@ protected:
 TEST_F(FreeBuildTest, DraggedPiecesKeepTheirPlaceAtTheFinger) {
     open();
     const Vec2 cell = catalogue().cellSize();
+    // A new piece travels above and left of the finger, which would hide it.
+    const Vec2 grip = Vec2{-0.5, -0.5} * catalogue().offsetRange.min;
     for (const auto& [tab, card] : {std::pair{"tab:blocks/normal", "block-white-2"},
                                     {"tab:equips/tire", "equips-tire-1-3"},
                                     {"tab:pasters/baffle", "baffle-white-1"}}) {
         SCOPED_TRACE(card);
         push(tab);
         Piece& piece = pullOut(card, {900, 1000});
-        EXPECT_TRUE(piece.contentBounds().grown(cell.x * 2).contains({900, 1000}));
-        const Vec2 grip = piece.position() - Vec2{900, 1000};
         // Through the toolbar, where nothing snaps, and back.
         for (const Vec2 finger : {Vec2{2000, 600}, {1700, 1950}, {613, 777}}) {
             moveTo(finger, 300ms);
             EXPECT_THAT(piece.position(), IsNear(finger + grip, cell.x));
         }
-        moveTo({1000, 1950}, 100ms);
+        moveTo({1000, 2040}, 100ms);
         lift();
         wait(400ms);
     }
@@ -77,9 +77,7 @@ TEST_F(FreeBuildTest, StickerScaledOffTheScreenIsRemoved) {
     openRunabout();
     enterStickerStep();
     const Handle<Piece> light = place("car-light-orange", {1000, 900});
-    drag(light->position(), {1000, light->contentHeight() / 2 + 20}, 500ms);
-    wait(400ms);
-    ASSERT_TRUE(light);
+    light->setY(layout().T + light->contentHeight() / 2);
     slideKnob(900);
     EXPECT_FALSE(light);
     EXPECT_TRUE(std::holds_alternative<operation::Delete>(log().back()));

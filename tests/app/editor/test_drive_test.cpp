@@ -3,6 +3,7 @@
 #include "foundation/storage/data.h"
 #include "editor/test_drive/carriage_manager.h"
 #include "engine/dialogs/alert.h"
+#include "foundation/storage/disk.h"
 #include "foundation/storage/file_util.h"
 #include "support/app/editor_test.h"
 #include "vehicle/train.h"
@@ -25,7 +26,7 @@ protected:
     }
 
     void failToSave() {
-        file_util::makeDirP("saved.data_c/in the way");
+        std::filesystem::create_directories(disk::temporaryFor(file_util::pathForFile("saved.data_c")) / "in the way");
         tap(shown("next.png"));
         ASSERT_TRUE(waitUntil([] { return Alert::topmost() != nullptr; }));
         Alert::topmost()->answer(0);
@@ -36,7 +37,7 @@ protected:
 TEST_F(TestDriveTest, VehicleTakesOverWhereTheBuiltOneLands) {
     openRunabout();
     startTestDrive();
-    const Rect driven = shown("main_car").as<Train>()->getContentBoundsWithoutTransparent();
+    const Rect driven = shown("main_car").parent()->as<Train>()->getContentBoundsWithoutTransparent();
     EXPECT_THAT(driven, IsNear(page().buildGroup().contentBounds(), 15));
 }
 
