@@ -3,8 +3,8 @@
 #include "editor/course/course_template.h"
 #include "foundation/storage/data.h"
 #include "shell/sound/sound_loader.h"
-#include "support/bricks/bricks_test.h"
 #include "support/app/editor_test.h"
+#include "support/bricks/bricks_test.h"
 #include "support/engine/played_sounds.h"
 
 namespace dz {

@@ -6,8 +6,8 @@
 #include "editor/dragging/free_drag.h"
 #include "editor/scaling/piece_scaling.h"
 #include "foundation/storage/data.h"
-#include "support/bricks/bricks_test.h"
 #include "support/app/editor_test.h"
+#include "support/bricks/bricks_test.h"
 
 namespace dz {
 namespace {

@@ -1,8 +1,8 @@
 #include "bricks/storage/data_loader.h"
 #include "bricks/storage/gallery_list.h"
-#include "foundation/storage/data.h"
 #include "editor/test_drive/carriage_manager.h"
 #include "engine/dialogs/alert.h"
+#include "foundation/storage/data.h"
 #include "foundation/storage/disk.h"
 #include "foundation/storage/file_util.h"
 #include "support/app/editor_test.h"
@@ -19,8 +19,12 @@ protected:
     void openCourse() {
         open({.courseName = "runabout", .dataPath = "assets/vehicles/runabout/data.json"});
         // "Next" needs every piece taken, wherever it lies.
-        for (const auto& [card, x] : {std::pair{"block-red-4", 1200}, {"block-yellow-2", 1700}, {"head-red-1", 700},
-                                      {"nil-star", 1300}, {"tire-1-3", 1100}, {"tire-1-3", 1600}}) {
+        for (const auto& [card, x] : {std::pair{"block-red-4", 1200},
+                                      {"block-yellow-2", 1700},
+                                      {"head-red-1", 700},
+                                      {"nil-star", 1300},
+                                      {"tire-1-3", 1100},
+                                      {"tire-1-3", 1600}}) {
             ASSERT_TRUE(place(card, Vec2(x, 900))) << card;
         }
     }
