@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-"""Checks that includes point only down the layers, and that each library is included only where it belongs."""
+"""Checks that includes point only down the layers, that each library is included only where it belongs, and that no
+two files define one type: the linker would silently mix them up."""
 import re
 import sys
 from pathlib import Path
@@ -7,6 +8,8 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parent.parent
 SOURCES = ROOT / "src"
 INCLUDE = re.compile(r'^#include ([<"])([^>"]+)', re.MULTILINE)
+NAMESPACE_EDGE = re.compile(r"namespace ?([\w:]*) \{$|\}  // namespace")
+TYPE_DEFINITION = re.compile(r"(?:struct|class|enum class) (\w+)(?: final)?(?: :.*| \{.*)$")
 
 # The start of a library header's path, and the layer that wraps it.
 LIBRARY_HOMES = {
@@ -35,10 +38,29 @@ def faults_of(file, layers):
                 yield f"includes {header}, which only {home} may use"
 
 
+def types_of(file):
+    """The full names of the types that a file defines outside its unnamed namespace."""
+    namespaces = []
+    for line in file.read_text().splitlines():
+        if edge := NAMESPACE_EDGE.match(line):
+            namespaces = namespaces[:-1] if edge.group(1) is None else namespaces + [edge.group(1)]
+        elif (definition := TYPE_DEFINITION.match(line)) and all(namespaces):
+            yield "::".join(namespaces + [definition.group(1)])
+
+
+def name_clashes(files):
+    homes = {}
+    for file in files:
+        for name in types_of(file):
+            if homes.setdefault(name, file) != file:
+                yield f"{file.relative_to(ROOT)} defines {name}, and so does {homes[name].relative_to(ROOT)}"
+
+
 def main():
     layers = read_layers()
     files = sorted(file for file in SOURCES.glob("*/**/*") if file.suffix in (".h", ".cpp"))
     faults = [f"{file.relative_to(ROOT)} {fault}" for file in files for fault in faults_of(file, layers)]
+    faults += name_clashes(files + sorted(ROOT.glob("tests/support/**/*.h")))
     return "\n".join(faults) or 0
 
 
