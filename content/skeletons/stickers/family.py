@@ -1,5 +1,5 @@
 """Bakes the lights, the moving stickers, and the layers of the controller stickers."""
-from pieces.sets import controllers
+from pieces.sets import working_controllers
 
 from .. import STICKER_FOLDER, Skeleton
 from .lights import lights
@@ -9,7 +9,7 @@ from .toys import toys
 def bake(out):
     for skeleton in lights() + toys():
         skeleton.bake(out)
-    for piece in controllers.PIECES:
+    for piece in working_controllers.PIECES:
         skeleton = Skeleton(f"{STICKER_FOLDER}/attachments/{piece.name.rsplit('-', 1)[-1]}")
         for name, _, picture in piece.layers:
             skeleton.slot(name, "root", picture)

@@ -112,8 +112,11 @@ void CourseBuildToolbar::closeUpCards(const Card& changed) {
 void CourseBuildToolbar::enterFrame() {
     alignCopy(*shadowLayer_, list_->handleGroup());
     for (size_t i = 0; i < cards_.size(); ++i) {
-        shadows_[i].view->setPosition(cards_[i].view->position());
-        shadows_[i].view->setVisible(cards_[i].view->isVisible());
+        const DisplayObject& card = *cards_[i].view;
+        DisplayObject& shadow = *shadows_[i].view;
+        if (shadow.position() != card.position() || shadow.isVisible() != card.isVisible()) redrawShadows();
+        shadow.setPosition(card.position());
+        shadow.setVisible(card.isVisible());
     }
 }
 

@@ -35,6 +35,8 @@ constexpr Millis SETTLE_TIME = 100ms;
 
 /// The size of a vehicle in a level, against its size on the grid.
 constexpr double LEVEL_SCALE = 0.525;
+/// The highest that the road may lie on the screen with the scenery still standing on it.
+constexpr double SCENERY_GROUND_Y = 1420;
 constexpr double CAMERA_GLIDE_RATIO = 0.01;
 constexpr double BRAKING_DAMPING = 50;
 
@@ -64,6 +66,8 @@ void CarriageManager::launch() {
     car_->setVisible(false);
     camera_->start();
     camera_->update();
+    // A machine's view has the road high on the screen, where it would bury the town behind it.
+    ctx_->ui->bkgGroup->setY(std::min(0.0, levelLoader_->carPosMark->localToContent().y - SCENERY_GROUND_Y));
     timerMgr_.setTimeout(TAKE_OFF_DELAY, [this] {
         page_.gridsGroup().setVisible(false);
         transMgr_.add(*ctx_->ui->bkgGroup, {.time = FADE_IN_TIME, .alpha = 1});

@@ -40,7 +40,7 @@ public:
     explicit CarriageManager(BuildPage& page);
     ~CarriageManager() override;
 
-    /// Starts physics, and loads the scenery.
+    /// Starts physics, and adds the testers' button that skips a drive.
     void initLevel();
 
     void startRunToNextScene(TestDriveEvents events);

@@ -58,7 +58,6 @@ CarriageManager::~CarriageManager() = default;
 void CarriageManager::initLevel() {
     physics().start();
     ctx_->hasPhysics = true;
-    background_ = std::make_unique<Background>(*ctx_->ui->bkgGroup, "bg3.json");
     createSkipButton();
 }
 
@@ -83,6 +82,9 @@ bool CarriageManager::loadLevel(const std::string& documentName) {
     // The camera of an earlier drive has moved it.
     playGroup.setPosition({});
     playGroup.setScale(1);
+    root.ui->bkgGroup->setPosition({});
+    background_ = std::make_unique<Background>(*root.ui->bkgGroup, "bg3.json");
+    root.bgLoader = *background_;
     levelLoader_ = std::make_unique<LoaderManager>(playGroup);
     root.levelLoader = *levelLoader_;
     root.savedDir = folderOf(documentName);
@@ -132,7 +134,12 @@ void CarriageManager::clearLevel() {
         camera_->removeSelf2();
         engine().retire(std::move(camera_));
     }
+    if (background_) {
+        background_->removeSelf();
+        engine().retire(std::move(background_));
+    }
     if (ctrlUI_) ctrlUI_->clearSelf();
+    ctx_->ui->bkgGroup->removeChildren();
     ctx_->ui->uiGroup->removeChildren();
 }
 
@@ -141,7 +148,6 @@ void CarriageManager::clearSelf() {
     transMgr_.cancelAll();
     clearLevel();
     ctx_->sndMgr->carMoveStop();
-    background_->removeSelf();
     skipButton_->removeSelf();
     view_->removeSelf();
     textureStore().clearTextures();

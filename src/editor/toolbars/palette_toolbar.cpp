@@ -92,6 +92,7 @@ void PaletteToolbar::openCurrentTab() {
         each.list->setVisible(&each == &tab);
         if (each.shadow) each.shadow->setVisible(&each == &tab);
     }
+    redrawShadows();
 }
 
 void PaletteToolbar::loadCurrentTab() {

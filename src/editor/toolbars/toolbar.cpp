@@ -3,8 +3,11 @@
 #include "config/platform.h"
 #include "editor/draw_scene.h"
 #include "editor/placing.h"
+#include "engine/engine.h"
+#include "engine/render/canvas.h"
 #include "foundation/time/entrances.h"
 #include "graphics/render_target.h"
+#include "shell/app_hooks.h"
 
 namespace dz {
 namespace {
@@ -14,6 +17,7 @@ constexpr double RIM_ALLOWANCE = 18;
 /// What each part slides down by, beyond its own height.
 constexpr double HIDING_MARGIN = 164;
 constexpr double ROOM_OF_TABS = 100;
+constexpr double UNSEEN_SHIFT = 0.01;
 
 }  // namespace
 
@@ -32,7 +36,7 @@ Toolbar::Toolbar(DrawScene& scene, bool withoutTabs)
     renderTarget_->add(*agentGroup_);
     renderTarget_->translate(base().position());
     renderTarget_->setShader();
-    renderTarget_->onUpdate.connect(*this, [this] { enterFrame(); });
+    appHooks().onResumeCustom.connect(*this, [this] { redrawShadows(); });
 
     const auto slideOf = [](DisplayObject& part) {
         return Slide{&part, part.y(), part.y() + part.height() + HIDING_MARGIN};
@@ -59,22 +63,30 @@ void Toolbar::hide(Millis time) {
     for (const Slide& slide : {backdropSlide_, stripSlide_, listsSlide_}) {
         objectTransOut(*slide.object, {.time = time, .y = slide.hiddenY, .transMgr = &scene_.transMgr});
     }
-    if (renderTarget_) renderTarget_->stop();
+    frames_.cancel();
 }
 
 void Toolbar::putAway() {
     for (const Slide& slide : {backdropSlide_, stripSlide_, listsSlide_}) slide.object->setY(slide.hiddenY);
 }
 
-void Toolbar::alignCopy(DisplayObject& copy, const DisplayObject& original) const {
-    copy.setPosition(renderTarget_->view().contentToLocal(original.localToContent()));
+void Toolbar::alignCopy(DisplayObject& copy, const DisplayObject& original) {
+    const Vec2 place = renderTarget_->view().contentToLocal(original.localToContent());
+    if (place.distanceTo(copy.position()) < UNSEEN_SHIFT) return;
+    copy.setPosition(place);
+    redrawShadows();
+}
+
+void Toolbar::redrawShadows() {
+    if (renderTarget_) renderTarget_->texture()->invalidateCache();
 }
 
 void Toolbar::startShadows() {
-    if (renderTarget_) renderTarget_->start();
+    if (renderTarget_) frames_ = engine().onFrame(*this, [this] { enterFrame(); });
 }
 
 void Toolbar::clearSelf() {
+    frames_.cancel();
     renderTarget_.reset();
 }
 

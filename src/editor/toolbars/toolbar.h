@@ -38,12 +38,14 @@ protected:
     /// Holds a second build of the cards. It is not on screen, but drawn into the shadows' canvas.
     Group& agentGroup() const { return *agentGroup_; }
     /// Puts a child of `agentGroup` exactly under the group that it is the copy of.
-    void alignCopy(DisplayObject& copy, const DisplayObject& original) const;
+    void alignCopy(DisplayObject& copy, const DisplayObject& original);
+    /// The shadows are blurred, which costs too much to do in every frame.
+    void redrawShadows();
     void startShadows();
 
     /// Out of sight at once.
     void putAway();
-    /// Each frame while the shadows are drawn.
+    /// Each frame while the toolbar is shown: the time to bring the copies up to date.
     virtual void enterFrame() = 0;
     /// The lists have come in, or were there already.
     virtual void onListsShown(Millis /*panelDelay*/) {}
@@ -59,6 +61,7 @@ private:
     Group* layoutGroup_ = nullptr;
     Group* agentGroup_ = nullptr;
     std::unique_ptr<RenderTarget> renderTarget_;
+    Subscription frames_;
     Rect bounds_;
     Slide backdropSlide_{}, stripSlide_{}, listsSlide_{};
 };
