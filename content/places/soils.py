@@ -107,8 +107,8 @@ def _masonry(name, colour, seed):
             blocks += (rect(x + 5, y + 5, width - 10, height - 10, dark(shade, .1), 20)
                        + rect(x + 5, y + 5, width - 10, height - 24, shade, 20)
                        + rect(x + 26, y + 18, rng.randint(50, 130), 9, light(shade, .18), 5))
-    starfish = around(5, path(polygon([(-13, 0), (0, -46), (13, 0)], 9), "#ff9d7a")) + disc(0, 0, 13, "#ff9d7a")
-    body = rect(0, 0, TILE, TILE, dark(colour, .25)) + _repeated(blocks, TILE, [0]) + at(700, 830, starfish, angle=15)
+    body = (rect(0, 0, TILE, TILE, dark(colour, .25)) + _repeated(blocks, TILE, [0])
+            + at(700, 830, _starfish("#ff9d7a"), angle=15))
     return SHELF.add(name, Picture(TILE, TILE, body))
 
 
@@ -176,6 +176,32 @@ def _asphalt():
     return body + "".join(rect(x + 3, 80, 122, 36, "#d5dae8" if x % 256 else "#f2f4fa", 8) for x in range(0, TILE, 128))
 
 
+def _starfish(colour):
+    return around(5, path(polygon([(-13, 0), (0, -46), (13, 0)], 9), colour)) + disc(0, 0, 13, colour)
+
+
+def _rails():
+    body = rect(0, 14, TILE + 2, 50, "#c93a55")
+    body += line("".join(f"M{x} 20l32 40l32 -40" for x in range(0, TILE, 64)), YELLOW, 8)
+    return (body + rect(0, 58, TILE + 2, 18, "#f0483e") + rect(0, -3, TILE + 2, 24, WHITE)
+            + "".join(disc(x, 67, 7, CREAM) for x in range(32, TILE, 64)))
+
+
+def _wafer():
+    colour = "#eab468"
+    grid = "".join(f"M{x} 0l{LOOSE_TILE} {LOOSE_TILE}M{x + LOOSE_TILE} 0l{-LOOSE_TILE} {LOOSE_TILE}"
+                   for x in range(-LOOSE_TILE, LOOSE_TILE + 1, 128))
+    return SHELF.add("wafer", Picture(LOOSE_TILE, LOOSE_TILE, rect(0, 0, LOOSE_TILE, LOOSE_TILE, colour)
+                                      + at(0, 7, line(grid, light(colour, .3), 14)) + line(grid, "#cf9148", 14)))
+
+
+def _icing():
+    rng = random.Random(8)
+    sprinkles = "".join(at(x, rng.uniform(30, 66), rect(-13, -5, 26, 10, rng.choice([WHITE, YELLOW, "#7cc8f5"]), 5),
+                           angle=rng.uniform(0, 180)) for x in range(24, TILE, 52))
+    return _cap("#ffa9cf", 60, [44, 24] * 4, rng, rim="#e87bae") + sprinkles
+
+
 def _firm(fill, name, road, edge):
     return Soil(fill, _road(name, road), SURFACE, _edge(name, edge))
 
@@ -188,6 +214,10 @@ _SANDSTONE = _earth("sandstone", ["#c9674a", "#b85a47", "#d87a52", "#ad5247", "#
                     [_ammonite("#eab48c"), _gem("#6fd8d2")], 3)
 _PERMAFROST = _earth("permafrost", ["#6f79b8", "#6670ae", "#7984c2", "#626aa8"], ["#8f9bd3", "#575f9b", "#a9d6f2"],
                      [_gem("#b9ecff"), _gem("#e2b8f5")], 4)
+_SAND = _earth("sand", ["#e9b867", "#e0ab5b", "#efc477", "#dca656"], ["#f7d898", "#cb9650", "#f5c4b0"],
+               [_starfish("#ff8a6b"), _ammonite("#fff0d6")], 5)
+_BASALT = _earth("basalt", ["#77699a", "#6d6090", "#8273a6", "#685b8a"], ["#9789ba", "#5b507c"],
+                 [_gem("#ffd166"), _bone("#d9d0ea")], 6)
 
 MEADOW = _firm(_BROWN_EARTH, "grass", _grass(), "#82512f")
 STREET = _firm(_BROWN_EARTH, "asphalt", _asphalt(), "#82512f")
@@ -195,6 +225,10 @@ GRAVEL = _firm(_CLAY, "gravel", _gravel("#a9a7b5", ["#d3d2dc", "#8b899c", "#e8dc
 QUAY = _firm(_masonry("masonry", "#8d9db8", 6), "planks", _planks(), "#5a6485")
 RED_ROCK = _firm(_SANDSTONE, "dust", _gravel("#e8923f", ["#ffcf85", "#c9703c", "#f6b260"], 3), "#853f3f")
 FROZEN = _firm(_PERMAFROST, "snow", _snow(), "#4a5088")
+BEACH = _firm(_SAND, "beach", _gravel("#ffd978", ["#fff4d6", "#ffb3a0", "#f2c469"], 4), "#b9853f")
+ISLAND = Soil(_BASALT, MEADOW.road, SURFACE, _edge("basalt", "#4f456e"))
+SUNDAE = _firm(_wafer(), "icing", _icing(), "#b9803c")
+RAILS = Soil(road=_road("rails", _rails()), surface=SURFACE)
 
 LOOSE_EARTH = _loose("loose-earth", "#a8683c", 17, 7)
 LOOSE_SAND = _loose("loose-sand", "#f2c469", 12, 8)

@@ -13,6 +13,16 @@ def prop(name, width, height, drawing):
     return SHELF.add(name, Picture(width + 2 * MARGIN, height + 2 * MARGIN, drawing, -MARGIN, -MARGIN), margin=MARGIN)
 
 
+def standing(name, width, height, drawing):
+    """Shelves a drawing that stands on the origin."""
+    return SHELF.add(name, Picture(width, height, drawing, -width / 2, -height))
+
+
+def centred(name, width, height, drawing):
+    """Shelves a drawing that lies round the origin."""
+    return SHELF.add(name, Picture.centred(width, height, drawing))
+
+
 def _crate(size):
     rim, far = size * .16, size * .84
     panel = (rect(rim, rim, far - rim, far - rim, dark(WOOD, .16), 5)

@@ -1,5 +1,5 @@
 """Which sound goes in which file, and how loud it is."""
-from . import engines, happenings, interface, machines
+from . import engines, happenings, interface, machines, playthings
 from .synth import levelled
 
 # The RMS of a sound's loudest moment. What goes on and on is kept under what happens once.
@@ -47,6 +47,17 @@ EFFECTS = {
     "game/pop.mp3": (happenings.pop, NORMAL),
     "game/splash.mp3": (happenings.splash, NORMAL),
     "game/horn.mp3": (happenings.horn, SOFT),
+    "game/quack.mp3": (playthings.quack, SOFT),
+    "game/whistle.mp3": (playthings.slide_whistle, SOFT),
+    "game/whoosh.mp3": (playthings.whoosh, SOFT),
+    "game/bubbles.mp3": (playthings.bubbles, SOFT),
+    "game/bell.mp3": (playthings.ding_dong, SOFT),
+    "game/ship_horn.mp3": (playthings.ship_horn, NORMAL),
+    "game/whale.mp3": (playthings.whale_song, NORMAL),
+    "game/creak.mp3": (playthings.creak, SOFT),
+    "game/sparkle.mp3": (playthings.sparkle, SOFT),
+    "game/firework.mp3": (playthings.firework, NORMAL),
+    **{f"game/note{number}.mp3": (note, NORMAL) for number, note in enumerate(playthings.SCALE, 1)},
     "game/click.mp3": (interface.click, SOFT),
     "game/weather_rain.wav": (happenings.rain, STEADY),
 

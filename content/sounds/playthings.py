@@ -1,0 +1,67 @@
+"""The voices of the levels' set pieces and creatures."""
+import math
+from functools import partial
+
+from .instruments import bell, bubble, harp, marimba, pitch, puff, run, swoosh, thud, woodblock
+from .synth import bandpass, buzz, gain, glide, held, lowpass, mix, sweep, timed, tone, wobble
+
+
+def quack():
+    def once(frequency):
+        return held(bandpass(tone(glide(frequency, frequency * .75, .2), .17, buzz(14, .6)), sweep(1500, 950, .17), 3))
+
+    return timed((0, once(330)), (.24, once(300)), (.55, once(480), .6), (.72, once(520), .6))
+
+
+def slide_whistle():
+    return held(tone(sweep(420, 1300, .9), .9, (1, .08)), .05, .15)
+
+
+def whoosh():
+    return mix(swoosh(300, 2400, .8), gain(held(tone(sweep(160, 640, .7), .7, (1, .4, .2)), .1, .3), .3))
+
+
+def bubbles():
+    return timed(*((index * .075, bubble(380 + index * 137 % 600), 1 - index / 30) for index in range(20)))
+
+
+def ding_dong():
+    return run(bell, "E6 C6 E6 C6", .28)
+
+
+def ship_horn():
+    def blast(seconds):
+        return held(lowpass(mix(*(tone(pitch(name), seconds, buzz(9)) for name in ("C3", "G3"))), 900), .07, .18)
+
+    return timed((0, blast(.4)), (.52, blast(1)))
+
+
+def whale_song():
+    def call(low, high, seconds):
+        shake = wobble(1, .012, 6)
+        return held(tone(lambda t: (low + (high - low) * math.sin(2.3 * t / seconds)) * shake(t), seconds,
+                         (1, .5, .15)), .15, .3)
+
+    return timed((0, call(190, 390, .9)), (.9, call(260, 520, 1.1), .8))
+
+
+def creak():
+    return timed(*((index * .03 * (1 - index / 70), woodblock(300 + index * 14), math.sin((index + 1) / 7))
+                   for index in range(20)))
+
+
+def sparkle():
+    return mix(run(harp, "C5 E5 G5 C6 E6 G6 C7", .06), gain(run(bell, ". . . C6 G6 E6 C7", .09), .4))
+
+
+def firework():
+    crackle = ((.06 + index * .045, puff(2600 + index * 311 % 1900, .04, seed=index), .45 - index * .03)
+               for index in range(12))
+    return timed((0, thud(95, .35)), (0, puff(700, .3), .7), *crackle)
+
+
+def _note(name):
+    return mix(marimba(pitch(name)), gain(harp(pitch(name)), .6))
+
+
+SCALE = [partial(_note, name) for name in "C5 D5 E5 F5 G5 A5 B5 C6".split()]
