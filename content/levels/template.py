@@ -1,7 +1,7 @@
 """The two templates. A level lays its ground and its set pieces; the template adds the rest as it is baked."""
 import random
 
-from scenes import GROUND_Y, Level, do, dynamic, sensor
+from scenes import GROUND_Y, Level, do, dynamic, sensor, static
 from skeletons.cast import FRIEND_SIZE, FRIENDS
 
 from . import furniture
@@ -25,6 +25,8 @@ PIT_DEPTH = 900
 
 DEBRIS = 64
 """A collision category that vehicles pass through."""
+WORKS = -7
+"""A collision group whose members pass through each other: firm ground, and the moving parts that are set into it."""
 SCATTER_SPEEDS = {"x": (100, 700), "y": (-1300, -600), "w": (-400, 400)}
 
 
@@ -37,21 +39,27 @@ class _Drive(Level):
         self.length, self.left, self.right = length, -APRON, length + APRON
         self.scenery = self.behind.group("scenery")
 
+    def ground(self, controls, **options):
+        if not options.get("solid"):
+            options.setdefault("body", static(friction=1, bounce=0, group=WORKS))
+        return super().ground(controls, **options)
+
     def decorate(self, art, *places, **options):
         """Stands scenery upright at each x or (x, scale), behind everything else."""
         spots = [place if isinstance(place, tuple) else (place, 1) for place in places]
         return [self.stand(art, x, lift=-SINK, lean=False, layer=self.scenery, scale=scale, **options) for x,
                 scale in spots]
 
-    def scatter(self, art, x, rows, sound, **options):
+    def scatter(self, art, x, rows, sound, *, actions=(), trigger_x=None, **options):
         """A stack that flies apart as the vehicle runs into it. What merely gets pushed would be bulldozed all the way
-        to the goal, and could jam a set piece on the way."""
+        to the goal, and could jam a set piece on the way. `actions` run as it flies. With `trigger_x` it flies as
+        soon as the vehicle is there."""
         things = self.stack(art, x, rows, body=dynamic(category=DEBRIS, bounce=.3, linear_damping=.4), **options)
         rng = random.Random(x)
         kicks = [do.set_velocity(target=thing, **{key: rng.randint(*span) for key, span in SCATTER_SPEEDS.items()})
                  for thing in things]
-        height = len(rows) * art.height
-        self.zone(x, rows[0] * art.width, height).on_vehicle(do.audio(name=sound), kicks)
+        zone = self.zone(x, rows[0] * art.width, len(rows) * art.height) if trigger_x is None else self.zone(trigger_x)
+        zone.on_vehicle(do.audio(name=sound), kicks, actions)
         return things
 
     def friend(self, name, x, lift=0, flip=False, greets=True):

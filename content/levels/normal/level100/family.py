@@ -1,21 +1,22 @@
 """The first drive, through the canyon. It teaches only go and back: nothing here can go wrong.
 
-Over rolling dunes and through a wall of crates, up the mesa, across the miners' bridge, down to a spring that makes
-the vehicle hop, and into a stack of barrels.
+Over rolling dunes and through a wall of crates, up the mesa, across the miners' bridge and down into their mine. Beyond
+it a button blows the boulders away, a trampoline makes the vehicle hop, and a stack of barrels waits.
 """
-from kit import PINK, RED, SILVER, Picture, at, block, dark, line, tube
+from kit import ORANGE, YELLOW, Picture, at, block, dark, line, tube
 from levels import GameLevel
+from levels import set_pieces as pieces
 from places import QUARRY, soils
-from places.backgrounds import land, quarry
-from props import BALL, BARREL, CONE, CRATE
+from props import BALL, BARREL, CONE, CRATE, creatures, gadgets, mine
+from props.mine import TIMBER
 from scenes import GROUND_Y, Corner, do
 
-LENGTH = 22000
+LENGTH = 28000
 MESA_Y = GROUND_Y - 620
 GORGE_LEFT, GORGE_RIGHT, GORGE_DEPTH = 11600, 13600, 560
-SPRING_X = 17400
-HOP_FORCE = -190
-TIMBER = "#b5794c"
+MINE = (16900, 20400)
+BOULDERS_X = 22200
+TRAMPOLINE_X = 23700
 
 
 def lay_ground(level):
@@ -41,43 +42,53 @@ def add_bridge(level):
         level.coin(GORGE_LEFT + span * (i + 1) / 4, MESA_Y - 170)
 
 
-def add_spring(level):
-    coil = tube("M-70 0L70 -16L-70 -32L70 -48L-70 -64", SILVER, 12, 4)
-    art = level.art("spring", Picture(290, 110, coil + block(-136, -104, 272, 42, RED, 20), -145, -110))
-    level.decorate(art, SPRING_X)
-    level.zone(SPRING_X + 110, 40, 200, name="hop").on_vehicle(do.audio(name="car_boing"), do.bounce(force=HOP_FORCE))
-    for ahead, lift in ((330, 400), (600, 480), (870, 400)):
-        level.coin(*level.above(SPRING_X + ahead, lift))
+def add_mine(level):
+    pieces.tunnel(level, *MINE)
+    level.scenery.sprite(mine.FOSSIL, *level.above(18300, 250))
+    level.decorate(mine.CART, 19500)
+    level.decorate(mine.CRYSTALS[0], (17250, 1.3), (18750, 1.6))
+    level.decorate(mine.CRYSTALS[1], 17850, (20050, 1.4))
+    pieces.flutter(level, creatures.BAT, *level.above(19300, 520), seconds=2.5)
+    level.coins(17700, 19600, 3)
+
+
+def add_blasting(level):
+    charge, = level.decorate(mine.DYNAMITE, BOULDERS_X - 450)
+    flash = pieces.burst(level, gadgets.STAR, *level.above(BOULDERS_X - 300, 150), count=18, reach=800, spread=170,
+                         seconds=.6, tints=(YELLOW, ORANGE))
+    pieces.button(level, BOULDERS_X - 1000)
+    level.scatter(mine.BOULDER, BOULDERS_X, (3, 3, 2, 1), "car_g_tnt_explode1", trigger_x=BOULDERS_X - 850,
+                  actions=[do.remove(target=charge), flash])
 
 
 def add_scenery(level):
-    def art(name, width, height, drawing):
-        return level.art(name, Picture(width, height, drawing, -width / 2, -height))
-
-    level.decorate(art("cactus", 220, 290, land.cactus("#4fb56a")), (-700, 1.3), (3650, 1.2), (3880, .8), (7950, 1.4),
-                   (12450, 1), (13900, 1.1), (16700, 1.3), (24700, 1.3))
-    level.decorate(art("rock", 250, 130, land.rock("#c9705a")), (-1900, 1.5), (-450, .6), (6100, 1), (8250, .7),
-                   (20600, .9))
-    level.decorate(art("mint", 130, 110, quarry.crystals("#5fdcd0")), (1750, 1.2), (5800, 1.4), (12750, 1.7))
-    level.decorate(art("rose", 130, 110, quarry.crystals(PINK)), (3350, 1.3), (12880, 1.1), (16450, 1.3))
-    treasure = at(0, -100, quarry.crystals("#5fdcd0"), 1.2)
-    level.decorate(art("cart", 220, 240, quarry.mine_cart(treasure)), (11200, 1.3))
-    level.decorate(CONE, 6500, 19150)
+    level.decorate(mine.CACTUS, -700, (3650, .9), (3880, .6), (7950, 1.1), (12450, .8), (13900, .85), 16300, 20850,
+                   (23100, .8), 25100, 30700)
+    level.decorate(mine.ROCK, (-1900, 1.5), (-450, .6), 6100, (8250, .7), (22900, .8), (26600, .9))
+    level.decorate(mine.CRYSTALS[0], (1750, .75), (5800, .9), 12750, 25350)
+    level.decorate(mine.CRYSTALS[1], (3350, .8), (12880, .7), (16550, .8))
+    level.decorate(mine.CART, 11200)
+    level.decorate(CONE, 6500, 25550)
 
 
 def bake(out):
     level = GameLevel("normal/level100", QUARRY, LENGTH, zoom=.2)
     lay_ground(level)
     add_scenery(level)
+    level.on_ready.append(do.desert_dust(enable=1))
     level.friend("builder", 1400, flip=True)
-    level.friend("cat", 8500, flip=True)
-    level.coins(2200, 3000, 3)
-    level.coins(4400, 5200, 3)
+    level.coins(2300, 2900, 2)
+    level.coins(4500, 5100, 2)
     level.scatter(CRATE, 7100, (3, 2, 1), "car_wood_break")
+    level.friend("cat", 8500, flip=True)
     level.coins(9200, 10000, 2)
     add_bridge(level)
     level.scatter(BALL, 14150, (1,), "car_pop")
-    level.coins(14900, 15900, 3)
-    add_spring(level)
-    level.scatter(BARREL, 19800, (4, 3, 2, 1), "car_g_hit1", gap=10)
+    level.coins(15000, 15800, 2)
+    add_mine(level)
+    add_blasting(level)
+    pieces.trampoline(level, TRAMPOLINE_X)
+    for ahead, lift in ((350, 480), (600, 600), (850, 560)):
+        level.coin(*level.above(TRAMPOLINE_X + ahead, lift))
+    level.scatter(BARREL, 26100, (4, 3, 2, 1), "car_g_hit1", gap=10)
     level.bake(out)
