@@ -20,8 +20,10 @@ def liquid_particle():
 
 
 def dust_puff():
+    """Faint, since dozens are screened over each other and would add up to a glare."""
     lobes = ((128, 128, 100), (84, 146, 70), (172, 150, 68), (110, 88, 64), (164, 98, 58))
-    return Picture(256, 256, "".join(radial_gradient(circle_outline(*lobe), (WHITE, .6), (WHITE, .45), (WHITE, 0)) for lobe in lobes))
+    cloud = "".join(radial_gradient(circle_outline(*lobe), (WHITE, .6), (WHITE, .45), (WHITE, 0)) for lobe in lobes)
+    return Picture(256, 256, faded(.2, cloud))
 
 
 def spray():

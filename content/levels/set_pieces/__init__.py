@@ -4,4 +4,4 @@ from .effects import burst, fireworks, flutter, hop, release_balloons, wander
 from .rides import DECK_LENGTH, lift, ride
 from .toys import boost, button, piano, trampoline
 from .tunnels import tunnel
-from .water import WATER_DROP, afloat, leaper, pool
+from .water import afloat, leaper, pool

@@ -11,7 +11,7 @@ from scenes.geometry import add, turned
 from ..template import WORKS
 from .toys import button
 
-LINK_MASS = 9  # kilograms; lighter links stretch under a truck
+LINK_MASS = 16  # kilograms; lighter links stretch under a truck
 LINK_THICKNESS = 44
 UNITS_PER_METRE = 160
 RAISED_ANGLE = 68
@@ -58,7 +58,7 @@ def hinged_bridge(level, left, right, arts, link_length, sag):
 
 def plank_bridge(level, left, right):
     """Planks with a hand rope, which creak."""
-    planks = hinged_bridge(level, left, right, [gadgets.SLAT], gadgets.SLAT_LENGTH, sag=(right - left) * .04)
+    planks = hinged_bridge(level, left, right, [gadgets.SLAT], gadgets.SLAT_LENGTH, sag=(right - left) * .035)
     for plank in planks[1::4]:
         plank.on_vehicle(do.audio(name="car_creak"))
     level.decorate(gadgets.BRIDGE_POST, left - 20, right + 20)

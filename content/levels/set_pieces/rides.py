@@ -32,12 +32,13 @@ def ride(level, art, left, y, legs, *, sound, speed=480, name="ride", on_start=(
     journey = [do.audio(name=sound, stop=True, fadeout=300), do.audio(name="car_bell"), do.unbind(obj1=deck),
                do.prop(target=wall, sensor=False), do.enable_ctrl(), on_arrival]
     for stop in reversed(stops[1:]):
-        journey = [do.move_to(target=deck, goal=level.behind.mark(*stop), speed=speed, onComplete=journey)]
+        journey = do.move_to(target=deck, goal=level.behind.mark(*stop), speed=speed, onComplete=journey,
+                             delay=SETTLING_TIME if stop == stops[1] else None)
 
     aboard = level.behind.mark(right - BOARDING_ROOM / 2, y - 200, (BOARDING_ROOM, 400), body=sensor(),
                                name=f"{name}_aboard")
-    set_off = [do.bind(obj1=deck), do.audio(name=sound, loops=-1), journey]
-    aboard.on_vehicle(do.disable_ctrl(), on_start, do.let(targets=[deck], order=set_off, delay=SETTLING_TIME))
+    aboard.on_vehicle(do.disable_ctrl(), on_start, do.bind(obj1=deck, delay=SETTLING_TIME),
+                      do.audio(name=sound, loops=-1, delay=SETTLING_TIME), journey)
     return deck
 
 

@@ -18,7 +18,7 @@ def button(level, x, *actions):
     return level.zone(x, 200).on_vehicle(do.audio(name="car_right1"), pressed, actions)
 
 
-def trampoline(level, x, force=-260):
+def trampoline(level, x, force=-225):
     """Throws the vehicle up each time that it comes along."""
     mat = level.road.sprite(gadgets.TRAMPOLINE, *level.above(x))
     twang = [do.prop(target=mat, y=mat.y + shift, delay=step * 70) for step, shift in enumerate((-34, 14, -16, 6, 0))]

@@ -1,25 +1,33 @@
 """Water between two banks, and what lives in it."""
+import math
+
 from kit import BLUE
+from props.creatures import FISH
 from scenes import do
 from scenes.background import Wash
 
-WATER_DROP = 110
-"""From the lower bank down to the waves."""
 TILE_WIDTH, TILE_HEIGHT, CREST = 993, 520, 60  # of the app's wave tiles
 DROWNING_DEPTH = 420
+FISH_PITCH = 1100
 
 
-def pool(level, left, right):
-    """Fills a gap in the ground, and fails a vehicle that falls in. Returns the y of the waves.
+def pool(level, left, right, drop=230):
+    """Fills a gap in the ground, and fails a vehicle that falls in. Returns the y of the waves, which lie `drop`
+    under the lower bank.
 
-    The waves run on for up to two tiles behind either bank, so the ground there must not dip below them.
+    The waves run on for up to three tiles behind either bank, so the ground there must not dip below them.
     """
-    surface = max(level.y(left), level.y(right)) + WATER_DROP
+    surface = max(level.y(left), level.y(right)) + drop
+    tiles = math.ceil((right - left) / TILE_WIDTH)
     water = level.road.group()
     level.road.children.insert(0, level.road.children.pop())  # hides the vehicle, and is hidden by the banks
     water.add(Wash(level.fresh_name("deep"), (left + right) / 2, right - left, surface + TILE_HEIGHT - CREST - 10,
                    level.bottom, BLUE, BLUE))
-    water.mark(left, surface - CREST + TILE_HEIGHT / 2).on_load(do.water(amount=(right - left) // TILE_WIDTH))
+    water.mark(left, surface - CREST + TILE_HEIGHT / 2).on_load(do.water(amount=tiles))
+    for index, x in enumerate(range(left + 500, right - 400, FISH_PITCH)):
+        y = surface + 150 + index % 2 * 70
+        water.path([(x - 300, y), (x, y + 30), (x + 300, y)], 4 + index % 3, flip=True).sprite(FISH, x - 300, y, scale=.7,
+                                                                                              alpha=.75)
     level.pit(left, right, surface + DROWNING_DEPTH, do.audio(name="car_splash"))
     return surface
 

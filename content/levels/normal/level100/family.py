@@ -75,7 +75,8 @@ def bake(out):
     level = GameLevel("normal/level100", QUARRY, LENGTH, zoom=.2)
     lay_ground(level)
     add_scenery(level)
-    level.on_ready.append(do.desert_dust(enable=1))
+    for x, is_dusty in ((1500, 1), (6300, 0)):
+        level.zone(x).on_vehicle(do.desert_dust(enable=is_dusty))
     level.friend("builder", 1400, flip=True)
     level.coins(2300, 2900, 2)
     level.coins(4500, 5100, 2)
@@ -88,7 +89,7 @@ def bake(out):
     add_mine(level)
     add_blasting(level)
     pieces.trampoline(level, TRAMPOLINE_X)
-    for ahead, lift in ((350, 480), (600, 600), (850, 560)):
+    for ahead, lift in ((300, 400), (530, 480), (760, 440)):
         level.coin(*level.above(TRAMPOLINE_X + ahead, lift))
     level.scatter(BARREL, 26100, (4, 3, 2, 1), "car_g_hit1", gap=10)
     level.bake(out)

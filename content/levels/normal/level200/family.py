@@ -36,7 +36,7 @@ def add_scenery(level):
 
 
 def add_lagoon(level):
-    surface = pieces.pool(level, *LAGOON)
+    surface = pieces.pool(level, *LAGOON, drop=330)
     pieces.leaper(level, creatures.FISH, LAGOON[0] + 700, surface, 380, 2.2)
     pieces.leaper(level, creatures.FISH, LAGOON[1] - 700, surface, 520, 2.9)
     pieces.plank_bridge(level, *LAGOON)
@@ -45,7 +45,7 @@ def add_lagoon(level):
 
 
 def add_bay(level):
-    surface = pieces.pool(level, *BAY)
+    surface = pieces.pool(level, *BAY, drop=250)
     pieces.leaper(level, creatures.DOLPHIN, sum(BAY) / 2, surface, 760)
     pieces.afloat(level, docks.SAILING_BOAT, BAY[1] - 400, surface, 130)
     turtles = pieces.hinged_bridge(level, *BAY, creatures.TURTLES, creatures.TURTLE_BACK, sag=30)
@@ -72,7 +72,7 @@ def bake(out):
     level.friend("dog", 16100, flip=True)
     level.scatter(seaside.COCONUT, 15900, (3, 2, 1), "car_wood_break")
     pieces.trampoline(level, 19300)
-    for x, lift in ((19650, 480), (19900, 600), (20150, 560)):
+    for x, lift in ((19600, 400), (19830, 480), (20060, 440)):
         level.coin(*level.above(x, lift))
     add_bay(level)
     pieces.hop(level, creatures.SEAL, 25000, "car_horn")

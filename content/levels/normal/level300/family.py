@@ -58,7 +58,7 @@ def add_leaves(level, x):
 
 def add_pond(level):
     left, right = POND
-    surface = pieces.pool(level, left, right)
+    surface = pieces.pool(level, left, right, drop=110)
     for x, scale in ((left + 1150, 1.3), (left + 900, .8), (left + 720, .8), (left + 540, .8)):
         pieces.afloat(level, creatures.DUCK, x, surface, 40 + 40 * (1 - scale), scale=scale)
     deck = [(left - 700, GROUND_Y), (left + 900, GROUND_Y - 270), (right + 700, GROUND_Y)]

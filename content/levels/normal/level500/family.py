@@ -38,21 +38,21 @@ def add_scenery(level):
 
 
 def add_whale(level):
-    """It swims out, rides a great swell and swims on, and the rain lasts as long as the crossing."""
+    """It rises and sinks with the swell, and the rain lasts as long as the crossing."""
     left, right = SEA
-    surface = pieces.pool(level, left, right)
+    surface = pieces.pool(level, left, right, drop=320)
     pieces.leaper(level, creatures.DOLPHIN, left + 2500, surface, 620)
     pieces.leaper(level, creatures.FISH, left + 5400, surface, 460, 2.4)
     pieces.afloat(level, seaside.BUOY, left + 4300, surface)
     stroke = (right - left - pieces.DECK_LENGTH) / 4
     spout = pieces.burst(level, gadgets.DROP, left + 1200, GROUND_Y, count=24, reach=1000, spread=60, seconds=1.4,
                          tints=(light(BLUE), light(BLUE, .8)))
-    pieces.ride(level, creatures.WHALE, left, GROUND_Y, [(stroke, -220), (stroke, 220)] * 2, sound="car_weather_rain",
+    pieces.ride(level, creatures.WHALE, left, GROUND_Y, [(stroke, -90), (stroke, 90)] * 2, sound="car_weather_rain",
                 speed=520, name="whale",
                 on_start=[do.audio(name="car_whale"), spout, do.weather(name="rain", play=True, delay=1500)],
                 on_arrival=[do.weather(name="rain", play=False), do.audio(name="car_whale")])
     for step in range(1, 5):
-        level.coin(left + 1380 + (step - .4) * stroke, GROUND_Y - 290)
+        level.coin(left + 1380 + (step - .4) * stroke, GROUND_Y - 210)
 
 
 def add_cave(level):
@@ -70,7 +70,7 @@ def add_cave(level):
 
 
 def add_cove(level):
-    surface = pieces.pool(level, *COVE)
+    surface = pieces.pool(level, *COVE, drop=330)
     pieces.leaper(level, creatures.DOLPHIN, sum(COVE) / 2, surface, 700)
     pieces.plank_bridge(level, *COVE)
     for x in (23200, 23700, 24200):

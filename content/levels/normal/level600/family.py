@@ -50,13 +50,13 @@ def add_coaster(level):
 def add_trampolines(level):
     for x in (16500, 18500):
         pieces.trampoline(level, x)
-        for ahead, lift in ((400, 520), (700, 600)):
+        for ahead, lift in ((350, 420), (650, 480)):
             level.coin(*level.above(x + ahead, lift))
 
 
 def add_flight(level):
     left, right = SEA
-    surface = pieces.pool(level, left, right)
+    surface = pieces.pool(level, left, right, drop=320)
     pieces.leaper(level, creatures.DOLPHIN, left + 2600, surface, 600)
     rise, way = GROUND_Y - SUMMIT_Y, right - left - pieces.DECK_LENGTH
     pieces.ride(level, fair.BALLOON_BASKET, left, GROUND_Y, [(way * .25, -rise * .7), (way * .6, -rise * .45),
