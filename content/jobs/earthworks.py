@@ -20,7 +20,7 @@ def mound(level, x, width=900, height=400, **options):
     return diggable(level, level.heap(x, width, height, **options))
 
 
-def soft_ground(level, left, right, y, depth=400, *, ramp=2.75, soil=None, name=None):
+def soft_ground(level, left, right, y, depth=400, *, ramp=2.75, soil=None, name=None, holes=()):
     """A bed of loose soil, level with the road at y, in a basin that stays. Leave a gap in the ground for it.
 
     The basin's sides run `ramp` units along for each unit down, so a vehicle gets out of whatever has been dug.
@@ -30,7 +30,7 @@ def soft_ground(level, left, right, y, depth=400, *, ramp=2.75, soil=None, name=
     soil = soil or level.place.loose
     level.scenery.lump(replace(soil, edge=None), corners, body=None, tint=HOLLOW_TINT)
     level.ground(corners, soil=replace(level.place.soil, road=None))
-    return diggable(level, level.behind.lump(soil, corners, name=name))
+    return diggable(level, level.behind.lump(soil, corners, name=name, holes=holes))
 
 
 def bumpy_road(level, left, right, *on_flat, height=70, soil=None, name=None):

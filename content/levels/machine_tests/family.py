@@ -61,19 +61,21 @@ def crane():
 
 
 def _spring():
-    pool = "M-130 0C-130 -70 -40 -66 0 -58S130 -70 130 0S40 66 0 60S-130 70 -130 0Z"
-    bubbles = "".join(disc(x, y, r, light(BLUE, .6)) for x, y, r in ((40, -10, 12), (70, 14, 8), (-20, 20, 7)))
-    return Picture.centred(280, 150, solid(pool, BLUE, "M-96 -16Q-84 -40 -48 -38") + bubbles)
+    pool = "M-210 0C-210 -40 -70 -36 0 -30S210 -40 210 0S70 38 0 34S-210 40 -210 0Z"
+    bubbles = "".join(disc(x, y, r, light(BLUE, .6)) for x, y, r in ((40, -8, 10), (74, 8, 7), (-20, 10, 7)))
+    return Picture.centred(440, 120, solid(pool, BLUE, "M-172 -6Q-150 -18 -90 -17") + bubbles)
 
 
 def drill():
     """Water lies in a bed of soft ground."""
-    level = TestDrive("test/drill", TOWN, 2900)
+    level = TestDrive("test/drill", SITE, 2900)
     left, right = 600, 2400
     level.ground([(level.left, GROUND_Y), (left, GROUND_Y)])
     level.ground([(right, GROUND_Y), (level.right, GROUND_Y)])
-    jobs.soft_ground(level, left, right, GROUND_Y, 290, name="bed")
-    water = level.front.sprite(level.art("spring", _spring()), 1500, GROUND_Y + 200, name="spring", body=sensor())
+    x, y = 1500, GROUND_Y + 150
+    cave = [(x - 190, y), (x, y - 10), (x + 190, y), (x, y + 10)]  # low, so that the water soon wells up out of it
+    jobs.soft_ground(level, left, right, GROUND_Y, 230, name="bed", holes=[cave])
+    water = level.front.sprite(level.art("spring", _spring()), x, y, name="spring", body=sensor())
     water.on_load(do.prop(interactType="water", liquidColor=BLUE))
     level.decorate(BARREL, 2550)
     return level

@@ -10,7 +10,7 @@ from ..rig import GROUND, Rig, feeler, solid_shape
 
 STROKE = 96
 HOUSING_LENGTH = 320
-FOOTING_HEIGHT = GROUND - 130
+FOOTING_HEIGHT, FOOTING_RADIUS = GROUND - 110, 60
 AIM_TORQUE = 30000  # children drive it into the wall, and it must still point there afterwards
 
 
@@ -43,8 +43,9 @@ def _add_striker(rig, holder, look, tip, angle, radius):
     """The striker passes into things, or a wall could stall it for good. What stops the arm is a bumper on its holder,
     where the drawn-back tip lies: so every stroke leaves what it struck and strikes it anew."""
     centre = along(tip, angle, -radius)
-    # A blow also finds the foot of the wall, or a stump would be left for the wheels to stick at.
-    feelers = feeler(circle(*centre, radius)), feeler(circle(tip[0] - 70, FOOTING_HEIGHT, 70))
+    # A blow also shakes what stands on the ground under the arm, or stumps would be left for the wheels to stick at.
+    footing = [circle(x, FOOTING_HEIGHT, FOOTING_RADIUS) for x in range(round(tip[0]) - FOOTING_RADIUS, 200, -120)]
+    feelers = map(feeler, [circle(*centre, radius), *footing])
     striker = rig.part("striker", look.placed(tip, angle), circle(*centre, 60), *feelers, mass=2, origin=centre,
                        behind=holder, hammer=1, ignore=1)
     rig.slide("motor3", holder, striker, along(tip, angle, -230), angle, (-STROKE, 0))
