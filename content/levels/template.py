@@ -93,7 +93,8 @@ class TestDrive(_Drive):
         self.decorate(furniture.FLAG, self.length)
         self.goal(self.length).on_vehicle(do.audio(name="car_g_ok"), do.event_dispatcher(event="arrival", game="root"))
         # The editor has done both by then. This is for play scripts, which drive the track in the game.
-        follow = do.camera_transform(resume=True, auto_scale=False, scale_speed=.1, speed=.1, onComplete=[do.enable_ctrl()])
+        follow = do.camera_transform(resume=True, auto_scale=False, scale_speed=.1, speed=.1,
+                                     onComplete=[do.enable_ctrl()])
         self.front.mark(*self.above(0, 200), name="guide").on_load(
             do.script(name="guide_start", delay=HAND_OVER_TIME, onComplete=[follow]))
         super().bake(out, sheet)

@@ -32,7 +32,7 @@ def digger_arm(rig, wrist, stick_extra=None, swing=(-62, 38), torque=ARM_TORQUE)
 
 
 def telescopic_boom(rig, angle, length, stages, limits):
-    """A turret and a straight boom. `stages` are the (motor, travel) of the tubes in it. Returns the last and its tip."""
+    """A turret and a straight boom. `stages` are the (motor, travel) of its tubes. Returns the last and its tip."""
     def tube_part(name, start, end, depth, look, behind):
         shape = box(*along(TURRET_PIN, angle, (start + end) / 2), end - start, depth, angle)
         return rig.part(name, look.placed(TURRET_PIN, angle), shape, behind=behind, origin=shape.points[0])

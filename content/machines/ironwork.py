@@ -1,8 +1,8 @@
-"""The looks that machines share: limbs, booms, turrets, rams, hoses and ropes. A `spine` is a list of (x, y, radius)."""
+"""The looks that machines share: limbs, turrets, rams, hoses and ropes. A `spine` is a list of (x, y, radius)."""
 import math
 
 import kit
-from kit import (INK, SILVER, STEEL, YELLOW, Picture, ball, block, bolt, dark, disc, edge_of, hazard_stripes, light,
+from kit import (INK, SILVER, STEEL, Picture, ball, block, bolt, dark, disc, edge_of, hazard_stripes, light,
                  line, rect, solid, tube)
 from scenes import between, geometry, polygon
 
@@ -58,7 +58,8 @@ def _soft_line(points):
     """Straight, but rounded at its bends as a limb is."""
     data = "M{:.1f} {:.1f}".format(*points[0])
     for before, corner, after in zip(points, points[1:], points[2:]):
-        ends = [along(corner, between(corner, other)[2], min(100, math.dist(corner, other) / 2)) for other in (before, after)]
+        ends = [along(corner, between(corner, other)[2], min(100, math.dist(corner, other) / 2))
+                for other in (before, after)]
         data += "L{:.1f} {:.1f}Q{:.1f} {:.1f} {:.1f} {:.1f}".format(*ends[0], *corner, *ends[1])
     return data + "L{:.1f} {:.1f}".format(*points[-1])
 
@@ -73,7 +74,7 @@ def limb(spine, stripes=True):
     """A painted steel arm with a sunken panel, and warning stripes near its far end."""
     corners = _limb_corners(spine, 6)
     heading = _headings(spine)[-1]
-    band = kit.at(*spine[-1][:2], hazard_stripes(-128, -70, 70, 140, 46, (YELLOW, INK)), angle=heading) if stripes else ""
+    band = kit.at(*spine[-1][:2], hazard_stripes(-128, -70, 70, 140, 46), angle=heading) if stripes else ""
     panel = _soft_line(_shortened(_side(spine, .12), 150))
     panel_width = min(knot[2] for knot in spine) * .55
 
@@ -86,7 +87,8 @@ def limb(spine, stripes=True):
 
 def hose_along(spine, lift=10):
     """Two hoses clipped to the back of a limb."""
-    points = _shortened([along(point, heading, 0, -lift) for point, heading in zip(_side(spine, -1), _headings(spine))], 70)
+    back = zip(_side(spine, -1), _headings(spine))
+    points = _shortened([along(point, heading, 0, -lift) for point, heading in back], 70)
     clips = "".join(kit.at(*along(a, between(a, b)[2], math.dist(a, b) * .4), block(-8, -13, 16, 30, SILVER, 4, 4),
                            angle=between(a, b)[2]) for a, b in zip(points, points[1:]))
     return Look(tube(_soft_line(points), HOSE, 9, 3) + clips, [(x + dx, y - 14) for x, y in points for dx in (-14, 14)])
@@ -98,8 +100,8 @@ def hose(*points):
 
 
 def pin(point, radius=27):
-    return Look.round(ball(*point, radius, STEEL, 5) + disc(*point, radius * .45, SILVER, **kit.stroke(edge_of(STEEL), 3)),
-                      point, radius)
+    cap = disc(*point, radius * .45, SILVER, **kit.stroke(edge_of(STEEL), 3))
+    return Look.round(ball(*point, radius, STEEL, 5) + cap, point, radius)
 
 
 def plate(corners, color=None, radius=18, shine=""):
@@ -147,7 +149,8 @@ def ram_barrel(length, width):
 def ram_rod(length, width):
     """Its eye on the origin, reaching back to the left."""
     half = width / 2
-    drawing = tube(f"M{-length + 14:.1f} 0H0", CHROME, width * .42, 4) + ball(0, 0, half, IRON, 5) + bolt(0, 0, half * .42)
+    eye = ball(0, 0, half, IRON, 5) + bolt(0, 0, half * .42)
+    drawing = tube(f"M{-length + 14:.1f} 0H0", CHROME, width * .42, 4) + eye
     return Look.boxed(drawing, -length, -half, length + half, width)
 
 
@@ -162,8 +165,10 @@ def lattice(start, end, depth):
     _, length, angle = between(start, end)
     taper, half = depth * 1.1, depth / 2
     bays = max(2, round((length - 2 * taper) / depth * 1.1))
-    zigzag = "M" + "L".join(f"{taper + (length - 2 * taper) * i / bays:.1f} {half * (-1) ** i}" for i in range(bays + 1))
-    frame = kit.polygon([(0, 0), (taper, -half), (length - taper, -half), (length, 0), (length - taper, half), (taper, half)])
+    zigzag = "M" + "L".join(f"{taper + (length - 2 * taper) * i / bays:.1f} {half * (-1) ** i}"
+                            for i in range(bays + 1))
+    frame = kit.polygon([(0, 0), (taper, -half), (length - taper, -half), (length, 0),
+                         (length - taper, half), (taper, half)])
     shoes = [[(x - 24 * way, -20), (x + taper * way, -half - 9), (x + taper * way, half + 9), (x - 24 * way, 20)]
              for x, way in ((0, 1), (length, -1))]
 

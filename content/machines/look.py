@@ -45,7 +45,8 @@ class Look:
 
     def _frame(self):
         left, top, right, bottom = geometry.bounds(self.points)
-        return math.floor(left) - MARGIN, math.floor(top) - MARGIN, math.ceil(right) + MARGIN, math.ceil(bottom) + MARGIN
+        return (math.floor(left) - MARGIN, math.floor(top) - MARGIN,
+                math.ceil(right) + MARGIN, math.ceil(bottom) + MARGIN)
 
     @property
     def centre(self):

@@ -115,8 +115,8 @@ class Rig:
         return mark.settings(**settings) if settings else mark
 
     def probe(self, part, point, angle, *feelers, **settings):
-        """An unseen tool that rides on a part and points in the direction `angle`. Its shapes are drawn round the origin,
-        pointing right."""
+        """An unseen tool that rides on a part and points in the direction `angle`. Its shapes are drawn round the
+        origin, pointing right."""
         mark = self.scene.mark(*point, MARK_SIZE, angle=angle, body=_body([circle(0, 0, 40), *feelers], TRINKET_MASS))
         self.scene.weld(part, mark, point)
         return mark.settings(**settings)
@@ -183,8 +183,8 @@ class Rig:
         self._put_behind(rope.settings(line=line), behind)
 
     def winch(self, boom, tip, load, eye, travel, calm=40):
-        """Hangs `load` by its `eye` straight under the boom's `tip`. The third motor winds it, upwards, within `travel`.
-        `calm` is how soon it stops swinging."""
+        """Hangs `load` by its `eye` straight under the boom's `tip`. The third motor winds it, upwards, within
+        `travel`. `calm` is how soon it stops swinging."""
         sheave = self._speck(tip, mass=10, radius=120, angular_damping=calm)
         self.scene.pivot(boom, sheave, tip, name="line1")
         self.slide("motor3", sheave, load, eye, -90, travel, force=2 * PISTON_FORCE)

@@ -4,6 +4,8 @@
 #include "engine/physics/physics.h"
 #include "level/context/object_fields.h"
 #include "level/destruction/damage.h"
+#include "level/destruction/destructible.h"
+#include "level/godot/godot_sprite.h"
 #include "level/host/controller_view.h"
 #include "support/vehicle/vehicle_test.h"
 #include "vehicle/machines/machine.h"
@@ -146,6 +148,20 @@ TEST_F(MachineTest, HammerShakesWhileHeldAndHandlesEachObjectOnce) {
     EXPECT_EQ(piston.motorSpeed(), 0);
     hammer.onControl(1, {});
     EXPECT_EQ(piston.motorSpeed(), speed);
+}
+
+TEST_F(MachineTest, BreakerBreaksOnlyAtAHardHit) {
+    DisplayObject& ball = *mount("breaker").objectWithCustomData("hammer");
+    auto& crate =
+        loaders.layer(LevelLayer::Player)
+            .add<GodotSprite>(godot::SpriteRecord{
+                .resPath = "assets/levels/godot/props/crate.png", .size = {172, 172}, .position = {-2000, 0}});
+    makeDestructible(crate, root, {});
+    for (const double force : {25, 26}) {
+        collisionsOf(ball).postCollision.emit({.target = ball, .other = crate, .force = force});
+        step(2);
+        EXPECT_EQ(destructibleGroup(crate) != nullptr, force > 25);
+    }
 }
 
 TEST_F(MachineTest, DrillFixesItsBodyAndArmAndTurnsItsBit) {

@@ -1,7 +1,10 @@
 // What holds for every machine of the table, on its own test vehicle and facing either way.
+#include "bricks/attachments/train_attachment_manager.h"
+#include "bricks/views/piece_factory.h"
 #include "engine/physics/physics.h"
 #include "support/vehicle/vehicle_test.h"
 #include "vehicle/machines/machine.h"
+#include "vehicle/machines/machine_classes.h"
 
 namespace dz {
 namespace {
@@ -91,6 +94,12 @@ TEST_P(RigTest, MirroredItMovesAsItsMirrorImage) {
         remove(train);
     }
     EXPECT_LT(farthestApart(poses[0], poses[1], {-1, 1}), 5);
+}
+
+TEST_P(RigTest, StickerIsAsLargeAsTheRig) {
+    addMachineClasses(attachmentTable());
+    const MachinePicture sticker = createMachine(stage(), KEY_PREFIX + GetParam());
+    EXPECT_THAT(sticker.view->view().size(), IsNear(sticker.source.wh, 2));
 }
 
 TEST_P(RigTest, LeavesNothingBehind) {

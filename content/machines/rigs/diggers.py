@@ -22,13 +22,14 @@ def _teeth(roots, angle):
 
 def _backhoe_bucket():
     """Round its pin, open to the rear."""
-    outline = "M-62 34L56 14C150 40 176 150 120 220C70 282 -60 280 -150 232Z"
-    rim = line("M-62 34L-150 232", dark(STEEL, .25), 44) + line("M56 14C150 40 176 150 120 220C70 282 -60 280 -150 232", IRON, 40)
+    back = "56 14C150 40 176 150 120 220C70 282 -60 280 -150 232"
+    outline = f"M-62 34L{back}Z"
+    rim = line("M-62 34L-150 232", dark(STEEL, .25), 44) + line(f"M{back}", IRON, 40)
     ribs = "".join(line(rib, dark(STEEL, .2), 8) for rib in ("M-20 200Q50 206 78 166", "M-2 158Q40 160 56 134"))
     bowl = solid(outline, light(STEEL, .12), "M-20 68L44 56Q80 68 96 100", inside=rim + ribs)
     bolts = "".join(bolt(-62 - 19 * i, 66 + 44 * i, 6) for i in range(4))
-    return (_teeth([(-128, 204), (-140, 234)][::-1], 196) + plate([(-50, 50), (-30, -34, 30), (96, -56, 30), (110, 60)], IRON)
-            + Look.boxed(bowl + bolts, -152, 12, 308, 258) + pin((0, 0)))
+    hanger = plate([(-50, 50), (-30, -34, 30), (96, -56, 30), (110, 60)], IRON)
+    return _teeth([(-140, 234), (-128, 204)], 196) + hanger + Look.boxed(bowl + bolts, -152, 12, 308, 258) + pin((0, 0))
 
 
 def excavator():

@@ -18,7 +18,8 @@ BITE = 108
 def _auger(turn):
     """`turn` is the share of a whole turn by which the flights have crept up."""
     shaft = block(-19, AUGER_TOP, 38, AUGER_TIP - AUGER_TOP - 60, STEEL, 6)
-    flight = solid("M-62 22Q-70 4 -50 -2L50 -32Q70 -34 62 -14Q30 14 -62 22Z", SILVER, "M-40 4L30 -17", 8, 5, shine_width=6)
+    flight = solid("M-62 22Q-70 4 -50 -2L50 -32Q70 -34 62 -14Q30 14 -62 22Z", SILVER, "M-40 4L30 -17", 8, 5,
+                   shine_width=6)
     flights = "".join(kit.at(0, AUGER_TIP - 110 - FLIGHT_PITCH * (i + turn), flight) for i in range(6))
     point = solid(kit.polygon([(-52, AUGER_TIP - 92), (52, AUGER_TIP - 92), (0, AUGER_TIP + 6)], 12), light(STEEL, .3),
                   inside=kit.at(60 * turn - 30, AUGER_TIP - 50, rect(-7, -70, 14, 140, IRON), angle=40), foot=0)
@@ -27,7 +28,8 @@ def _auger(turn):
 
 def _mast(wrist):
     height = MAST_FOOT - MAST_TOP
-    holes = "".join(rect(MAST_X - 11, y, 22, 44, INK, 11, opacity=.5) for y in range(MAST_TOP + 70, MAST_FOOT - 150, 78))
+    holes = "".join(rect(MAST_X - 11, y, 22, 44, INK, 11, opacity=.5)
+                    for y in range(MAST_TOP + 70, MAST_FOOT - 150, 78))
     stripes = hazard_stripes(MAST_X - 40, MAST_FOOT - 130, 80, 100, 56, (YELLOW, INK))
     return (plate([(MAST_X, wrist[1] - 90), (wrist[0] - 44, wrist[1], 50), (MAST_X, wrist[1] + 90)], IRON) + pin(wrist)
             + casing(MAST_X - 38, MAST_TOP, 76, height, inside=holes + stripes)
@@ -46,7 +48,7 @@ def drill():
     rig.ram(rig.hinge("motor2", boom, mast, wrist, (-80, 15)), boom, ram_foot, mast, ram_head, 34)
 
     vents = "".join(rect(AUGER_X - 30, AUGER_TOP - y, 76, 10, INK, 5, opacity=.5) for y in (76, 54))
-    head = (hose((AUGER_X + 50, AUGER_TOP - 90), (AUGER_X + 130, AUGER_TOP - 90), (AUGER_X + 120, AUGER_TOP), (AUGER_X + 50, AUGER_TOP - 20))
+    head = (hose((50, -90), (130, -90), (120, 0), (50, -20)).placed((AUGER_X, AUGER_TOP))
             + casing(MAST_X - 50, AUGER_TOP - 100, 110, 84, IRON) + casing(AUGER_X - 44, AUGER_TOP - 10, 88, 44, IRON)
             + casing(AUGER_X - 74, AUGER_TOP - 120, 148, 120, radius=22, inside=vents))
     bit = rig.part("bit", head, box(AUGER_X, AUGER_TOP - 60, 148, 120), mass=6)

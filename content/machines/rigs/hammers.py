@@ -1,6 +1,6 @@
 """The hammers: a chisel that points ahead, one that points down, and a boxing glove."""
 import kit
-from kit import CREAM, INK, RED, SILVER, YELLOW, block, bolt, dark, hazard_stripes, line, rect, solid, tube
+from kit import CREAM, INK, RED, SILVER, block, bolt, dark, hazard_stripes, line, rect, solid, tube
 from scenes import box, circle
 
 from ..arms import digger_arm, turret_boom
@@ -19,14 +19,14 @@ def _housing():
     slots = "".join(rect(x, -26, 14, 52, INK, 7, opacity=.55) for x in (96, 126, 156))
     bolts = Look("".join(bolt(x, y) for x in (56, 196) for y in (-44, 44)), [(0, 0)])
     return (hose((20, -50), (70, -150), (160, -120), (170, -60)) + casing(HOUSING_LENGTH - 50, -42, 66, 84, IRON)
-            + casing(20, -68, HOUSING_LENGTH - 40, 136, radius=24, inside=slots + hazard_stripes(226, -70, 56, 140, 50, (YELLOW, INK)))
+            + casing(20, -68, HOUSING_LENGTH - 40, 136, radius=24, inside=slots + hazard_stripes(226, -70, 56, 140, 50))
             + plate([(-44, -40, 34), (40, -80), (40, 80), (-44, 40, 34)], IRON) + bolts + pin((0, 0)))
 
 
 def _chisel():
     """Its tip on the origin."""
-    steel = solid(kit.polygon([(-260, -24), (-70, -24), (0, 0, 8), (-70, 24), (-260, 24)], 4), SILVER, "M-240 -9H-76", 12)
-    return Look.boxed(steel, -260, -24, 260, 48)
+    outline = kit.polygon([(-260, -24), (-70, -24), (0, 0, 8), (-70, 24), (-260, 24)], 4)
+    return Look.boxed(solid(outline, SILVER, "M-240 -9H-76", 12), -260, -24, 260, 48)
 
 
 def _glove():
@@ -34,8 +34,8 @@ def _glove():
     mitt = "M-170 -56C-130 -104 -20 -112 -4 -30C10 50 -40 84 -100 78Q-150 74 -170 54Z"
     thumb = "M-150 20C-110 -8 -50 6 -52 42C-56 80 -130 92 -156 56Z"
     laces = "".join(line(f"M{x} -34V34", dark(CREAM, .25), 6) for x in (-196, -180))
-    drawing = (tube("M-400 0H-200", CHROME, 30) + solid(mitt, RED, "M-136 -52Q-96 -78 -56 -66") + solid(thumb, RED, foot=10)
-               + block(-216, -60, 56, 120, CREAM, 16, inside=laces))
+    drawing = (tube("M-400 0H-200", CHROME, 30) + solid(mitt, RED, "M-136 -52Q-96 -78 -56 -66")
+               + solid(thumb, RED, foot=10) + block(-216, -60, 56, 120, CREAM, 16, inside=laces))
     return Look.boxed(drawing, -420, -96, 422, 182)
 
 

@@ -69,8 +69,8 @@ def _hang_ball(rig, boom, tip, face):
     def shapes(x, y):
         return [solid_shape(circle(x, y + BALL_RADIUS + 30, BALL_RADIUS))]
 
-    return _hang(rig, boom, tip, -210 - tip[1], "ball", _ball(face), shapes, calm=25, mass=BALL_MASS, weight=BALL_WEIGHT,
-                 hammer=1)
+    return _hang(rig, boom, tip, -210 - tip[1], "ball", _ball(face), shapes, calm=25, mass=BALL_MASS,
+                 weight=BALL_WEIGHT, hammer=1)
 
 
 def crane():
