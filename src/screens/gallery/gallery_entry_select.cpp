@@ -47,6 +47,8 @@ PopupGroup& create(const UiContext& scene, Group& parent, const Options& options
 
     ButtonGroup& edit = addChoice(scene, panel, "ui2-editor", removing(popup, options.onEdit));
     ButtonGroup& play = addChoice(scene, panel, "ui2-star", removing(popup, options.onGame));
+    edit.setName("choice_edit");
+    play.setName("choice_play");
     const double gap = (frameSize.x - 2 * edit.width()) / 3;
     edit.setX(-(gap + edit.width()) / 2);
     play.setX((gap + play.width()) / 2);
