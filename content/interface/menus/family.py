@@ -1,6 +1,6 @@
 """The cards and buttons of the course selection and the gallery."""
 from kit import (BLUE, CREAM, GREEN, INK, ORANGE, PURPLE, RED, WHITE, YELLOW, Picture, at, block, bolt, box_outline,
-                 disc, hazard_stripes, line, path, polygon, rect, solid)
+                 clipped, dark, disc, hazard_stripes, light, line, path, polygon, rect, solid, stroke)
 from kit.buttons import DELETE, GO, WORK, button
 from kit.signs import sign
 
@@ -13,17 +13,20 @@ STUD_HEIGHT = 34
 
 
 def course_card():
-    """A big brick in white and greys, for the app to tint."""
+    """A big brick in white with a blue rim, for the app to tint."""
     width, height = COURSE_CARD
-    studs = "".join(rect(width * (i + .5) / 4 - 62, 0, 124, 70, WHITE, 22) for i in range(4))
-    outline = box_outline(0, STUD_HEIGHT, width, height - STUD_HEIGHT, 56)
-    return Picture(width, height, studs + solid(outline, WHITE, foot=24, edge=0))
+    rim = stroke(dark(BLUE, .15), 12)
+    studs = "".join(rect(width * (i + .5) / 4 - 62, 6, 124, 70, WHITE, 22, **rim) for i in range(4))
+    outline = box_outline(6, STUD_HEIGHT + 6, width - 12, height - STUD_HEIGHT - 12, 56)
+    face = path(outline, light(BLUE, .6)) + clipped(outline, at(0, -30, path(outline, WHITE)))
+    return Picture(width, height, studs + face + path(outline, "none", **rim))
 
 
 def gallery_card():
-    """White, with a rim and a shelf that come out stronger than the rest when it is tinted."""
+    """White, with a rim and four screws that come out stronger than the rest when it is tinted."""
     width, height = GALLERY_CARD
-    return Picture(width, height, rect(0, 0, width, height, WHITE, 84, opacity=.62)
+    screws = "".join(disc(x, y, 15, WHITE) for x in (70, width - 70) for y in (70, height - 70))
+    return Picture(width, height, rect(0, 0, width, height, WHITE, 84, opacity=.36) + screws
                    + line(box_outline(7, 7, width - 14, height - 14, 78), WHITE, 14))
 
 

@@ -1,20 +1,24 @@
 """The twelve models that the child is offered."""
+from machines.carriers import fit
+from machines.catalogue import all_rigs
 from vehicles import Blueprint
 
 AXLE = -.5  # wheels at this height hold a chassis on row 0 well clear of the ground
+RIGS = {rig.kind: rig for rig in all_rigs()}
 
 
 def digger():
-    return (Blueprint()
+    body = (Blueprint()
             .block("blocks-block-black-15", 0, 0)
             .block("blocks-block-black-27", 2, 0)
-            .block("blocks-block-black-14", 8, 0)
-            .block("blocks-body-yellow-1", 0, 2)
-            .block("blocks-head-yellow-2", 6, 2)
-            .block("blocks-equip-yellow-2", 1, 6)
-            .block("equips-light-red-2", 6, 8)
-            .wheels("equips-tire-1-3", (1.75, 8.25), AXLE)
-            .sticker("pasters-logo-nil-works", 4.5, 4.3, scale=.33))
+            .block("blocks-block-black-27", 8, 0)
+            .block("blocks-body-yellow-1", -1, 2)
+            .block("blocks-head-yellow-2", 5, 2)
+            .block("blocks-equip-yellow-2", 0, 6)
+            .block("equips-light-red-2", 5, 8)
+            .wheel("equips-tire-tread-1", 7.25, -1, scale=.56)
+            .sticker("pasters-logo-nil-works", 3.5, 4.3, scale=.33))
+    return fit(body, RIGS["excavator"], 11.4, 2)
 
 
 def dump_truck():
@@ -42,30 +46,33 @@ def ice_cream_van():
             .sticker("pasters-logo-nil-heart", 6.6, 1.3, scale=.35))
 
 
-def breaker():
-    return (Blueprint()
+def hammer():
+    body = (Blueprint()
             .block("blocks-block-grey-15", 0, 0)
             .block("blocks-block-grey-25", 2, 0)
-            .block("blocks-block-grey-14", 10, 0)
+            .block("blocks-block-grey-2", 10, 0)
             .block("blocks-back-tangerine-1", -1, 2)
-            .block("blocks-equip-tangerine-4", 3, 2)
-            .block("blocks-head-tangerine-2", 7, 2)
-            .block("blocks-equip-grey-1", 3, 6)
-            .block("equips-light-green-3", 7, 8)
-            .wheels("equips-tire-9-3", (2, 6, 10), AXLE))
+            .block("blocks-equip-tangerine-6", 3, 2)
+            .block("blocks-head-tangerine-4", 5, 2)
+            .block("blocks-equip-grey-1", 0, 6)
+            .block("equips-light-green-3", 5, 6)
+            .wheels("equips-tire-9-3", (2.5, 7, 11.5), AXLE))
+    return fit(body, RIGS["hammer"], 11.4, 2, "tangerine")
 
 
 def crane():
-    return (Blueprint()
+    body = (Blueprint()
             .block("blocks-back-green-14", -2, -1)
             .block("blocks-block-green-5", 0, 0)
-            .block("blocks-front-green-4", 12, 0)
-            .block("blocks-body-yellow-16", 0, 2)
-            .block("blocks-body-yellow-18", 0, 8)
-            .block("blocks-equip-green-4", 4, 2)
-            .block("blocks-head-green-4", 8, 2)
-            .block("equips-light-red-2", 8, 6)
-            .wheels("equips-tire-2-3", (2.25, 6, 9.75), AXLE))
+            .block("blocks-block-green-2", 12, 0)
+            .block("blocks-block-yellow-17", 0, 2)
+            .block("blocks-equip-green-4", 2, 2)
+            .block("blocks-head-green-8", 6, 2)
+            .block("blocks-equip-grey-2", 3, 6)
+            .block("equips-light-red-2", 7, 8)
+            .wheels("equips-tire-2-3", (2.25, 6, 13.5), AXLE)
+            .sticker("pasters-mix-nil-shovel", 9.8, 1, scale=.4))
+    return fit(body, RIGS["crane"], 13.4, 2)
 
 
 def fire_engine():
@@ -129,60 +136,60 @@ def forklift():
 
 
 def drill_rig():
-    return (Blueprint()
+    body = (Blueprint()
             .block("blocks-block-black-15", 0, 0)
             .block("blocks-block-black-25", 2, 0)
-            .block("blocks-block-black-14", 10, 0)
+            .block("blocks-block-black-27", 10, 0)
             .block("blocks-back-purple-4", -4, 3)
             .block("blocks-body-purple-17", 0, 2)
             .block("blocks-equip-blue-11", 6, 2)
             .block("blocks-head-blue-10", 6, 4)
-            .block("blocks-front-purple-10", 10, 2)
             .block("blocks-equip-blue-9", 2, 6)
             .block("blocks-equip-grey-2", 0, 6)
-            .wheels("equips-tire-16-3", (2, 6, 10), AXLE)
-            .sticker("pasters-mix-nil-flag", -.4, 7, scale=.4, flip=True))
+            .wheels("equips-tire-16-3", (2.25, 6, 9.75, 13.5), AXLE)
+            .sticker("pasters-mix-nil-flag", -.6, 7.4, scale=.4, flip=True))
+    return fit(body, RIGS["drill"], 13.4, 2, "blue")
 
 
-def logger():
-    return (Blueprint()
-            .block("blocks-back-black-15", -2, 0)
-            .block("blocks-body-grey-3", 0, 0)
-            .block("blocks-block-grey-3", 12, 0)
-            .block("blocks-front-black-15", 18, 0)
-            .block("blocks-body-dark_red-10", 0, 2)
-            .block("blocks-equip-dark_red-6", 8, 2)
-            .block("blocks-head-green-1", 10, 2)
-            .block("blocks-front-green-1", 14, 2)
-            .block("blocks-equip-grey-2", 8, 6)
-            .block("blocks-equip-green-9", 10, 6)
-            .wheels("equips-tire-2-3", (2, 5.75, 11.75, 15.5), AXLE)
-            .sticker("pasters-character-animal-wolf", 3.5, 7.6, scale=.42)
-            .sticker("pasters-logo-nil-paw", 8.8, 1, scale=.3))
+def wrecker():
+    body = (Blueprint()
+            .block("blocks-block-black-15", 0, 0)
+            .block("blocks-block-black-27", 2, 0)
+            .block("blocks-block-black-25", 8, 0)
+            .block("blocks-back-red-1", -2, 2)
+            .block("blocks-equip-red-4", 2, 2)
+            .block("blocks-equip-white-7", 6, 2)
+            .block("blocks-head-red-1", 6, 4)
+            .block("blocks-equip-white-12", -1, 6)
+            .block("blocks-equip-grey-2", 3, 6)
+            .block("equips-light-police-2", 6, 8)
+            .wheel("equips-tire-tread-3", 8.25, -1, scale=.54)
+            .sticker("pasters-character-animal-hippo", .9, 9.2, scale=.4)
+            .sticker("pasters-logo-nil-lightning", .3, 4.4, scale=.33))
+    return fit(body, RIGS["breaker"], 13.4, 2, "red")
 
 
 def giant():
-    return (Blueprint()
+    body = (Blueprint()
             .block("blocks-block-black-15", 0, 0)
             .block("blocks-block-black-27", 2, 0)
             .block("blocks-block-black-27", 8, 0)
-            .block("blocks-block-black-14", 14, 0)
-            .block("blocks-equip-grey-3", 5, 2)
-            .block("blocks-back-pink-1", -1, 4)
-            .block("blocks-body-pink-1", 3, 4)
-            .block("blocks-equip-pink-4", 9, 4)
-            .block("blocks-front-pink-8", 13, 4)
-            .block("blocks-equip-tangerine-12", 0, 8)
-            .block("blocks-equip-grey-2", 4, 8)
-            .block("blocks-equip-tangerine-6", 7, 8)
-            .block("blocks-head-tangerine-1", 9, 8)
-            .block("equips-light-police-1", 7, 12)
-            .wheels("equips-tire-23-3", (2, 6, 10, 14), AXLE)
-            .sticker("pasters-stair-black-1", 12, 2.8)
-            .sticker("pasters-logo-nil-crown", 1.3, 6.5, scale=.33)
-            .sticker("pasters-character-people-engineer", 2, 11.4, scale=.4))
+            .block("blocks-block-black-2", 14, 0)
+            .block("blocks-back-pink-1", -2, 2)
+            .block("blocks-body-pink-1", 2, 2)
+            .block("blocks-equip-pink-4", 8, 2)
+            .block("blocks-equip-tangerine-12", -1, 6)
+            .block("blocks-equip-grey-2", 3, 6)
+            .block("blocks-equip-tangerine-6", 6, 6)
+            .block("blocks-head-tangerine-1", 8, 6)
+            .block("equips-light-police-1", 6, 10)
+            .wheels("equips-tire-23-3", (2.25, 6.75, 11.25, 15.75), AXLE)
+            .sticker("pasters-stair-black-1", 7.4, 4.2)
+            .sticker("pasters-logo-nil-crown", .3, 4.5, scale=.33)
+            .sticker("pasters-character-people-engineer", 1, 9.4, scale=.4))
+    return fit(body, RIGS["excavator2"], 15.4, 2, "pink")
 
 
 # From easy to hard.
-MODELS = (digger, dump_truck, ice_cream_van, breaker, crane, fire_engine, road_roller, mixer, forklift, drill_rig,
-          logger, giant)
+MODELS = (digger, dump_truck, ice_cream_van, hammer, crane, fire_engine, road_roller, mixer, forklift, drill_rig,
+          wrecker, giant)

@@ -13,7 +13,7 @@ namespace dz::gallery_card {
 namespace {
 
 constexpr std::string_view BASE = "/scene/gallery/gallery_base.png";
-constexpr Color BASE_TINT{0.12, 0.08, 0.22, 0.2};
+constexpr Color BASE_TINT{0.1, 0.08, 0.25, 0.34};
 constexpr double BASE_END = 150;
 /// What the two columns leave of the screen's width.
 constexpr double SPARE_WIDTH = 720;

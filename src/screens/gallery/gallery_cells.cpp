@@ -18,6 +18,14 @@ constexpr double SMALL_BUTTON_SCALE = 0.5;
 constexpr double REPLAY_ALPHA = 0.7;
 /// From a cell's corner to the centre of a small button inside it.
 constexpr double SMALL_BUTTON_INSET = 115;
+/// The same for the delete and camera buttons, which right on the corner would lie under their switch.
+constexpr double CORNER_BUTTON_INSET = 70;
+
+constexpr double LEFT = -1, RIGHT = 1;
+
+Vec2 inTopCorner(const PagerSlideViewCell& cell, double side, double inset) {
+    return (cell.size / 2 - Vec2{inset, inset}) * Vec2{side, -1};
+}
 
 /// A button that a drag of the pages may begin on.
 ButtonGroup& addCellButton(Group& card, ButtonOptions options, std::string action) {
@@ -46,7 +54,7 @@ DisplayObject* GalleryScene::addCell(const PagerSlideViewCell& cell) {
     card.setPosition(cell.position);
 
     const auto addCornerButton = [&](std::string_view picture, std::string_view action, Callback onRelease) {
-        addCellButton(card, {.image = image(picture), .position = cell.size * Vec2{0.5, -0.5}, .onRelease = onRelease},
+        addCellButton(card, {.image = image(picture), .position = inTopCorner(cell, RIGHT, CORNER_BUTTON_INSET), .onRelease = onRelease},
                       fmt::format("S:gallery bttn {} {}", action, number));
     };
     if (mode_ == Mode::Normal) {
@@ -68,18 +76,18 @@ void GalleryScene::addNormalControls(Group& card, const PagerSlideViewCell& cell
 
     const auto smallButton = [&](std::string_view picture, double side, Callback onRelease) {
         return ButtonOptions{.image = image(picture),
-                             .position = (cell.size / 2 - Vec2{1, 1} * SMALL_BUTTON_INSET) * Vec2{side, -1},
+                             .position = inTopCorner(cell, side, SMALL_BUTTON_INSET),
                              .defaultScale = SMALL_BUTTON_SCALE,
                              .onPress = UiContext(*this).tapSound(),
                              .onRelease = std::move(onRelease)};
     };
     if (appConfig().captureMode) {
         const Callback promote = [this, name = vehicle.name] { insertToHead(name); };
-        auto& zone = addCellButton(card, smallButton("/scene/common/share.png", 1, promote), {});
+        auto& zone = addCellButton(card, smallButton("/scene/common/share.png", RIGHT, promote), {});
         zone.setVisible(false);
         zone.setHitTestable(true);
     }
-    addCellButton(card, smallButton("/scene/common/movie.png", -1, [this, number] { replay(number); }),
+    addCellButton(card, smallButton("/scene/common/movie.png", LEFT, [this, number] { replay(number); }),
                   "S:gallery bttn preview")
         .setAlpha(REPLAY_ALPHA);
     if (appConfig().testMode) addNameLabel(card, vehicle.name, cell.size.y / 2);

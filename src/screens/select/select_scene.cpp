@@ -18,7 +18,7 @@ namespace dz {
 namespace {
 
 constexpr std::string_view CELL_PICTURE = "/scene/select/gallery_base.png";
-constexpr Color CELL_TINT{0.88, 0.96, 1, 0.62};
+constexpr Color CELL_TINT{0.9, 0.97, 1, 0.68};
 constexpr size_t OFFERED_GROUP = 3;
 constexpr int ROWS = 2;
 /// A screen of more cell widths than this has a third column.
