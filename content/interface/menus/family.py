@@ -2,6 +2,7 @@
 from kit import (BLUE, CREAM, GREEN, INK, ORANGE, PURPLE, RED, WHITE, YELLOW, Picture, at, block, bolt, box_outline,
                  clipped, dark, disc, hazard_stripes, light, line, path, polygon, rect, solid, stroke)
 from kit.buttons import DELETE, GO, WORK, button
+from kit.layouts import folder, placeholder, write_layout
 from kit.signs import sign
 
 SCENE = "assets/images/scene"
@@ -10,6 +11,8 @@ COURSE_CARD = (900, 650)
 GALLERY_CARD = (420, 680)  # stretched sideways between ends of 150
 CHOICE_FRAME = (940, 500)
 STUD_HEIGHT = 34
+TAB = (260, 220)
+TAB_SIGNS = ("truck", "flag", "star", "wrench", "brick")  # one for each group of courses
 
 
 def course_card():
@@ -69,7 +72,20 @@ def switched_on(colour, symbol):
     return button(colour, disc(0, 5, 82, CREAM) + at(0, 4, sign(symbol, colour), .95), CORNER)
 
 
+def bake_tabs(out):
+    """The strip for choosing a group of courses."""
+    tabs = f"{SCENE}/select/tabs"
+    width, height = TAB
+    write_layout(out, tabs, [folder("group", [placeholder(f"car{number}", width / 2, number * (height + 20), *TAB, button=1)
+                                              for number in range(1, len(TAB_SIGNS) + 1)])])
+    for number, colour in enumerate((CREAM, BLUE), 1):
+        out.picture(f"{tabs}/images/paper-{number}.png", Picture(*TAB, block(4, 4, width - 8, height - 8, colour, 44)))
+    for number, name in enumerate(TAB_SIGNS, 1):
+        out.picture(f"{tabs}/images/icon-{number}.png", Picture.centred(160, 160, at(0, 0, sign(name), 1.2)))
+
+
 def bake(out):
+    bake_tabs(out)
     pictures = {
         "select/gallery_base": course_card(),
         "select/add": button(GO, "plus", CORNER),

@@ -8,7 +8,7 @@ from skeletons.cast import FRIEND_SIZE
 # The app shows this level magnified about the origin. All lengths here are the screen's, until `near` converts them.
 ZOOM = 2.5
 LEFT, RIGHT = -6000, 8000  # of the ground: well beyond where the longest vehicle waits and leaves, on the widest screen
-START_X = -900
+START_X = -720
 KERB_Y, WHEELS_Y, WALL_Y, BOTTOM = 1660, 1790, 1860, 2060
 TILE = 1600
 TILES = range(-1, 3)

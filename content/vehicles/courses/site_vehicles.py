@@ -16,7 +16,7 @@ def digger():
             .block("blocks-head-yellow-2", 5, 2)
             .block("blocks-equip-yellow-2", 0, 6)
             .block("equips-light-red-2", 5, 8)
-            .wheel("equips-tire-tread-1", 7.25, -1, scale=.56)
+            .wheel("equips-tire-tread-1", 7.25, -1, scale=.76)
             .sticker("pasters-logo-nil-works", 3.5, 4.3, scale=.33))
     return fit(body, RIGS["excavator"], 11.4, 2)
 
@@ -163,7 +163,7 @@ def wrecker():
             .block("blocks-equip-white-12", -1, 6)
             .block("blocks-equip-grey-2", 3, 6)
             .block("equips-light-police-2", 6, 8)
-            .wheel("equips-tire-tread-3", 8.25, -1, scale=.54)
+            .wheel("equips-tire-tread-3", 8.25, -1, scale=.68)
             .sticker("pasters-character-animal-hippo", .9, 9.2, scale=.4)
             .sticker("pasters-logo-nil-lightning", .3, 4.4, scale=.33))
     return fit(body, RIGS["breaker"], 13.4, 2, "red")

@@ -147,7 +147,6 @@ TEST_F(Gallery, ATrainGoesToTheGameWithoutAnUpgrade) {
 
 TEST_F(Gallery, CaptureModePromotesFilmsTheNextAndRecoversFromAFailedUpgrade) {
     fillGallery(2);
-    file_util::write("data/v2/data.json", R"({"children": [{"name": "no-such-piece"}]})");
     appConfig().captureMode = true;
     enter(scene_info::gallery());
     const Rect cell = shown("cell_2").contentBounds();
@@ -157,7 +156,8 @@ TEST_F(Gallery, CaptureModePromotesFilmsTheNextAndRecoversFromAFailedUpgrade) {
     click(inside("cell_1", "movie.png"));
     wait(3s);
     tap(Vec2{layout().CX, 150});
-    wait(2s);
+    wait(3s);
+    file_util::write("data/v2/data.json", R"({"children": [{"name": "no-such-piece"}]})");
     tap(Vec2{layout().CX + 750, 150});
     wait(1s);
     tap(shown("level_select/1.png"));

@@ -7,6 +7,7 @@
 #include "engine/audio/audio.h"
 #include "foundation/storage/assets_manager.h"
 #include "screens/home/home_level_scene.h"
+#include "screens/select/tab_strip.h"
 #include "shell/scene/draw_scene_info.h"
 #include "shell/sound/sound_loader.h"
 #include "support/engine/played_sounds.h"
@@ -147,6 +148,18 @@ TEST_F(Select, ADragTurnsThePageWhichIsThereAgainOnTheNextVisit) {
     sceneManager().gotoScene(scene_info::select());
     step();
     EXPECT_TRUE(layout().SCREEN_BOUNDS.contains(shown("course_crane").localToContent()));
+}
+
+TEST_F(Select, ATabReportsOnlyAChangeAndStandsOut) {
+    enter(scene_info::select());
+    auto& strip = scene().view().add<TabStrip>(scene(), std::vector<TabEntry>{{1}, {2}, {3}});
+    strip.setPosition(layout().center());
+    std::vector<int> chosen;
+    strip.onSelect.connect(owner, [&](const TabStrip::Tab& tab) { chosen.push_back(tab.id); });
+    strip.selectByIndex(1);
+    for (const int index : {0, 2, 2}) tap(*strip.tabs()[index].button);
+    EXPECT_EQ(chosen, std::vector{3});
+    EXPECT_EQ(strip.tabs()[2].button->x() - strip.tabs()[0].button->x(), 38);
 }
 
 TEST_F(Select, WithoutTheGameOnlyTheLastGroupIsOffered) {
