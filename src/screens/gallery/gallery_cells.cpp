@@ -54,7 +54,10 @@ DisplayObject* GalleryScene::addCell(const PagerSlideViewCell& cell) {
     card.setPosition(cell.position);
 
     const auto addCornerButton = [&](std::string_view picture, std::string_view action, Callback onRelease) {
-        addCellButton(card, {.image = image(picture), .position = inTopCorner(cell, RIGHT, CORNER_BUTTON_INSET), .onRelease = onRelease},
+        addCellButton(card,
+                      {.image = image(picture),
+                       .position = inTopCorner(cell, RIGHT, CORNER_BUTTON_INSET),
+                       .onRelease = onRelease},
                       fmt::format("S:gallery bttn {} {}", action, number));
     };
     if (mode_ == Mode::Normal) {

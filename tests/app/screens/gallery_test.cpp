@@ -87,7 +87,8 @@ TEST_F(Gallery, TwoHundredVehiclesMakeNoMoreCellsThanThreePagesHold) {
     sceneVariables().galleryPageNo = 20;
     enter(scene_info::gallery());
     const auto thumbnails = [] {
-        return std::ranges::count_if(getAllChildren(stage()), [](auto& each) { return each->name().ends_with("thumb.png"); });
+        return std::ranges::count_if(getAllChildren(stage()),
+                                     [](auto& each) { return each->name().ends_with("thumb.png"); });
     };
     EXPECT_EQ(thumbnails(), 12);
     drag(layout().center() + Vec2{700, 0}, layout().center() - Vec2{700, 0});
@@ -98,7 +99,8 @@ TEST_F(Gallery, TwoHundredVehiclesMakeNoMoreCellsThanThreePagesHold) {
 
 TEST_F(Gallery, ADamagedVehicleSpoilsOnlyItsOwnCell) {
     fillGallery(2);
-    for (const std::string file : {"data.json", "record.json", "thumb.png"}) file_util::write("data/v2/" + file, "{\"ch");
+    for (const std::string file : {"data.json", "record.json", "thumb.png"})
+        file_util::write("data/v2/" + file, "{\"ch");
     enter(scene_info::gallery());
     EXPECT_FALSE(findShown("thumb.png", shown("cell_1")));
     click(shown("cell_1"));

@@ -91,8 +91,6 @@ constexpr int PARADES = 4;
 /// Its parameter picks four of the models; between them the cases have all.
 class Parade : public ScreenTest, public testing::WithParamInterface<int> {
 protected:
-
-
     Parade() : ScreenTest(GetParam() % 2 ? Device{.pixelWidth = 1080, .pixelHeight = 2340} : Device{}) {}
 };
 
