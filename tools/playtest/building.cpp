@@ -31,6 +31,12 @@ constexpr Vec2 PULL{0, -400};
 /// Less than half a cell of the grid.
 constexpr double FIT_TOLERANCE = 24;
 
+constexpr std::string_view MACHINE_CONTROLS[] = {"knob1", "knob2", "knob3", "knob4", "hold_switch", "toggle_switch"};
+/// Slanted, so that it serves upright and level knobs alike.
+constexpr Vec2 KNOB_PUSH{200, 200};
+constexpr Millis TRY_TIME = 1500ms;
+constexpr int TRIES_IN_A_ROW = 2;
+
 Vec2 centerOf(const DisplayObject& object) {
     return object.contentBounds().center();
 }
@@ -80,7 +86,35 @@ void dropAt(Player& player, const DisplayObject& piece, Vec2 place) {
     player.wait(REST_TIME);
 }
 
+/// Holds a control, pushed that way, unless it is not in sight or goes away.
+void work(Player& player, std::string_view name, Vec2 push, Millis time) {
+    const DisplayObject* control = findInSight(name);
+    if (!control) return;
+    const Vec2 start = touchPointOf(*control);
+    player.press(FINGER, start);
+    player.move(FINGER, start + push, MOVE_TIME / 4);
+    player.waitUntil([&] { return !findInSight(name); }, time);
+    player.lift(FINGER);
+}
+
+void tryAnyControl(Player& player) {
+    std::vector<std::string_view> shown{"pad_back"};
+    std::ranges::copy_if(MACHINE_CONTROLS, std::back_inserter(shown), findInSight);
+    const std::string_view name = player.random.pick(shown);
+    const Vec2 push = name.starts_with("knob") ? KNOB_PUSH * (player.random.chance(0.5) ? 1 : -1) : Vec2{};
+    work(player, name, push, TRY_TIME * player.random.between(0.3, 1));
+}
+
 }  // namespace
+
+void muddleThrough(Player& player, Millis limit) {
+    const Millis end = engine().now() + limit;
+    while (findInSight("pad_go")) {
+        require(engine().now() < end, "still driving after {} ms", limit.count());
+        work(player, "pad_go", {}, TRY_TIME);
+        for (int i = 0; i < TRIES_IN_A_ROW; ++i) tryAnyControl(player);
+    }
+}
 
 void enterEditor(Player& player, const DrawSceneInfo& info) {
     const auto isReady = [&] { return player.hasStarted() && !sceneManager().isChanging(); };

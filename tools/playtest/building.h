@@ -17,4 +17,8 @@ void pullPiece(Player& player, const std::string& cardName, Vec2 place);
 /// Pulls out all the pieces of a course. Throws when one does not come to rest on its outline.
 void assembleCourse(Player& player);
 
+/// Drives on and tries the machine's controls at random, by turns, until the controls go away. Throws when they have
+/// not within the time.
+void muddleThrough(Player& player, Millis limit);
+
 }  // namespace dz::playtest

@@ -116,6 +116,7 @@ constexpr std::pair<std::string_view, void (*)(Player&, Words&)> COMMANDS[] = {
     {"edit", [](Player& player, Words&) { enterEditor(player, newestVehicle()); }},
     {"course", [](Player& player, Words& words) { enterEditor(player, courseModel(words.text())); }},
     {"pull", pull},
+    {"muddle", [](Player& player, Words& words) { muddleThrough(player, Millis(words.number())); }},
     {"assemble", [](Player& player, Words&) { assembleCourse(player); }},
     {"wait", [](Player& player, Words& words) { player.wait(Millis(words.number())); }},
     {"expect", expect},
