@@ -35,6 +35,7 @@ constexpr std::string_view MACHINE_CONTROLS[] = {"knob1", "knob2", "knob3", "kno
 /// Slanted, so that it serves upright and level knobs alike.
 constexpr Vec2 KNOB_PUSH{200, 200};
 constexpr Millis TRY_TIME = 1500ms;
+constexpr double BACKING_CHANCE = 0.15;
 constexpr int TRIES_IN_A_ROW = 2;
 
 Vec2 centerOf(const DisplayObject& object) {
@@ -98,9 +99,10 @@ void work(Player& player, std::string_view name, Vec2 push, Millis time) {
 }
 
 void tryAnyControl(Player& player) {
-    std::vector<std::string_view> shown{"pad_back"};
+    std::vector<std::string_view> shown;
     std::ranges::copy_if(MACHINE_CONTROLS, std::back_inserter(shown), findInSight);
-    const std::string_view name = player.random.pick(shown);
+    if (shown.empty()) return;
+    const std::string_view name = player.random.chance(BACKING_CHANCE) ? "pad_back" : player.random.pick(shown);
     const Vec2 push = name.starts_with("knob") ? KNOB_PUSH * (player.random.chance(0.5) ? 1 : -1) : Vec2{};
     work(player, name, push, TRY_TIME * player.random.between(0.3, 1));
 }
