@@ -82,9 +82,7 @@ bool CarriageManager::loadLevel(const std::string& documentName) {
     // The camera of an earlier drive has moved it.
     playGroup.setPosition({});
     playGroup.setScale(1);
-    root.ui->bkgGroup->setPosition({});
     background_ = std::make_unique<Background>(*root.ui->bkgGroup, "bg3.json");
-    root.bgLoader = *background_;
     levelLoader_ = std::make_unique<LoaderManager>(playGroup);
     root.levelLoader = *levelLoader_;
     root.savedDir = folderOf(documentName);
