@@ -7,4 +7,5 @@ find_package(nlohmann_json REQUIRED)
 
 pkg_check_modules(PLATFORM REQUIRED IMPORTED_TARGET sdl2 SDL2_image glesv2 pangocairo openal sndfile libcurl)
 pkg_check_modules(STORAGE REQUIRED IMPORTED_TARGET libcrypto libzip)
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(CLIPPING REQUIRED IMPORTED_TARGET polyclipping)

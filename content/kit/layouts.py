@@ -45,8 +45,8 @@ def folder(key, children, **settings):
     return Layer(_element(key, 0, 0, (0, 0), settings), children=list(children))
 
 
-def write_layout(out, directory, layers, size=DOCUMENT_SIZE):
-    """Writes `directory`/layout.json, and the pictures into `directory`/images."""
+def write_layout(out, directory, layers, size=DOCUMENT_SIZE, stem="layout"):
+    """Writes `directory`/`stem`.json, and the pictures into `directory`/images."""
     pictures = {}
 
     def export(each):
@@ -59,7 +59,7 @@ def write_layout(out, directory, layers, size=DOCUMENT_SIZE):
         return each.element
 
     elements = [export(each) for each in layers]
-    out.json(f"{directory}/layout.json",
+    out.json(f"{directory}/{stem}.json",
              {"version": 1, "contentWidth": size[0], "contentHeight": size[1], "layout": elements})
     for name, picture in pictures.items():
         out.picture(name, picture)

@@ -15,7 +15,10 @@
 #include "foundation/log.h"
 #include "foundation/storage/assets_manager.h"
 #include "foundation/touch/touch_record.h"
+#include "online/start_services.h"
+#include "screens/consent/agreement_and_privacy_popup.h"
 #include "shell/app_hooks.h"
+#include "shell/host/kestro_view_event_manager.h"
 #include "shell/capture_screen.h"
 #include "shell/logo.h"
 #include "shell/notices/storage_status.h"
@@ -65,12 +68,15 @@ void App::configure() {
     touchRecordMgr().start();
     appHooks();
     handleBackKey(*this);
-    prepareInstall();
+    hostBridge();
+    AgreementAndPrivacyPopup::create(*this, [this] { prepareInstall(); });
 }
 
 void App::prepareInstall() {
     if (logger().debugMode()) showMemoryUsageOnScreenTop();
-    appConfig().network.installId = loadInstallId().id;
+    const InstallId install = loadInstallId();
+    appConfig().network.installId = install.id;
+    startServices(install.isFirstInstall);
     emptyTemporaryFolder();
     carryOutPendingDeletions();
     if (!pf().isSimulator()) reportUnhandledErrors(*this);

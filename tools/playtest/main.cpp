@@ -7,7 +7,7 @@ namespace {
 
 constexpr const char* USAGE =
     "usage: playtest [--device desktop|tablet|phone|ipad|iphone|mac|harmony|simulator] [--size WxH] [--language CODE]\n"
-    "                [--seed N] [--documents DIR] [--service URL] [--set NAME=VALUE] [--draw] SCRIPT";
+    "                [--seed N] [--documents DIR] [--service URL] [--store ID] [--set NAME=VALUE] [--draw] SCRIPT";
 
 Device readDevice(const std::string& name, const std::string& size) {
     auto device = Device::named(name);
@@ -35,6 +35,8 @@ Options readOptions(Words words) {
             options.documents = std::filesystem::absolute(words.text());
         } else if (words.accept("--service")) {
             options.service = words.text();
+        } else if (words.accept("--store")) {
+            options.store = words.text();
         } else if (words.accept("--set")) {
             const std::string pair = words.text();
             options.variables[pair.substr(0, pair.find('='))] = pair.substr(pair.find('=') + 1);

@@ -41,7 +41,8 @@ void Player::launch() {
         if (!error_) error_ = message;
         return true;
     });
-    if (options_.service) buildSettings().serviceUrl = *options_.service;
+    if (options_.service) buildSettings().serviceUrl = buildSettings().siteUrl = *options_.service;
+    if (options_.store) buildSettings().appstore = buildSettings().paymentType = *options_.store;
     app_.emplace();
 }
 

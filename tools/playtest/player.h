@@ -11,7 +11,10 @@ struct Options {
     std::uint64_t seed = 1;
     /// Empty for a fresh temporary one.
     std::filesystem::path documents;
+    /// The address of both the web service and the web site.
     std::optional<std::string> service;
+    /// Both the target store and the payment type.
+    std::optional<std::string> store;
     bool drawsEveryFrame = false;
     Variables variables;
     std::filesystem::path script;

@@ -5,6 +5,7 @@
 #include "screens/gallery/gallery_scene.h"
 #include "screens/home/home_scene.h"
 #include "screens/select/select_scene.h"
+#include "screens/parents/purchase_scene.h"
 #include "shell/scene/scene_empty.h"
 #include "shell/scene/scene_manager.h"
 
@@ -19,6 +20,7 @@ void registerScenes() {
     scenes.add<EmptyScene>(scene_name::EMPTY);
     scenes.add<DrawScene>(scene_name::DRAW);
     scenes.add<GameScene>(scene_name::GAME);
+    scenes.add<PurchaseScene>(scene_name::PURCHASE);
 }
 
 }  // namespace dz

@@ -27,6 +27,11 @@ public:
     void request(std::string url) { schedule(std::move(url), std::nullopt); }
     /// A page that lies in one of the app's folders.
     void request(std::string path, Directory directory) { schedule(std::move(path), directory); }
+    /// Breaks off what is being loaded. The page on show stays.
+    void stop() {
+        scheduled_.cancel();
+        loading_.cancel();
+    }
 
     /// Of the page on show.
     const std::string& url() const { return url_; }
