@@ -4,6 +4,7 @@
 #include "screens/create_train/create_train_scene.h"
 #include "screens/gallery/gallery_scene.h"
 #include "screens/home/home_scene.h"
+#include "screens/online_gallery/online_gallery_scene.h"
 #include "screens/select/select_scene.h"
 #include "screens/parents/purchase_scene.h"
 #include "shell/scene/scene_empty.h"
@@ -17,6 +18,7 @@ void registerScenes() {
     scenes.add<SelectScene>(scene_name::SELECT);
     scenes.add<CreateTrainScene>(scene_name::CREATE_TRAIN);
     scenes.add<GalleryScene>(scene_name::GALLERY);
+    scenes.add<OnlineGalleryScene>(scene_name::WEBVIEW);
     scenes.add<EmptyScene>(scene_name::EMPTY);
     scenes.add<DrawScene>(scene_name::DRAW);
     scenes.add<GameScene>(scene_name::GAME);

@@ -54,6 +54,7 @@ void HomeScene::onCreate() {
     appConfig().pushAction("Enter scene home");
     sndMgr->startCommonBg();
     sndMgr->restoreCommonBg();
+    followHostState();
 
     addFullScreenColorBackground(view(), SKY);
     levelScene_ = std::make_unique<HomeLevelScene>(view().add<Group>());
@@ -65,8 +66,10 @@ void HomeScene::onCreate() {
     addGalleryButton();
     leftTopButton_ = ui::addScreenHiddenDetect({topLeft_, topLeftTrigger_.trigger(), gallery_, start_},
                                                [this] { topLeftTrigger_.hide(); });
+    addComplaintEntry();
     addTabletSwitch();
-    if (pf().isDesktop()) addExitButton();
+    addOnlineButton();
+    pf().isDesktop() ? addExitButton() : addPromotion();
     addBuildLabels();
     timerMgr.setTimeout(REVEAL_DELAY, [this] { reveal(); });
 }
@@ -74,9 +77,11 @@ void HomeScene::onCreate() {
 void HomeScene::reveal() {
     ui::breath(*start_, BREATH_TIME, BREATH, &transMgr);
     if (logo::isShown()) {
-        logo::destroy(*this);
+        logo::destroy(*this, [this] { showBanners(); });
     } else {
-        loading().destroy();
+        loading().destroy([scene = Handle{this}] {
+            if (scene) scene->showBanners();
+        });
     }
 }
 
@@ -110,6 +115,7 @@ void HomeScene::addTitle() {
 
 void HomeScene::addTopLeftGroup() {
     topLeft_ = view().add<Group>();
+    addParentsButton();
     addMusicSwitch();
     const Vec2 hidden{0, layout().T - topLeft_->contentBounds().yMax};
     topLeftTrigger_ = ui::addLeftTopHiddenTrigger(*this, view(), *topLeft_, {}, hidden, "/scene/common/ui1-shou1.png");
@@ -152,6 +158,12 @@ void HomeScene::addGalleryButton() {
     gallery_ = addCornerButton(view(), TopCorner::Right, gentleButton(*this, "/scene/home/ui1-hualang-logo.png"));
     gallery_->setVisible(!GalleryList::load().entries.empty());
     leadTo(*gallery_, scene_info::gallery());
+}
+
+void HomeScene::addOnlineButton() {
+    addCornerButton(view(), TopCorner::Right,
+                    gentleButton(*this, "/scene/home/ui7-icon-7-1.png", [this] { openOnlineGallery(); }),
+                    gallery_->isVisible() ? 1 : 0);
 }
 
 void HomeScene::addExitButton() {

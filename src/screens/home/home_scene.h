@@ -2,6 +2,8 @@
 
 #include "screens/home/home_level_scene.h"
 #include "screens/menu/menu_scene.h"
+#include "screens/online_gallery/network_manager.h"
+#include "screens/promotion/banner.h"
 #include "ui/buttons/hidden_trigger.h"
 
 namespace dz {
@@ -26,11 +28,22 @@ private:
     void addMusicSwitch();
     void addStartButton();
     void addGalleryButton();
+    void addOnlineButton();
     void addExitButton();
     void addTabletSwitch();
     void addBuildLabels();
     void setMusic(bool isOn);
+    void followHostState();
     void reveal();
+
+    // In home_services.cpp.
+    void addParentsButton();
+    void askForParents();
+    /// Only if the web service answers.
+    void openOnlineGallery();
+    void addComplaintEntry();
+    void addPromotion();
+    void showBanners();
 
     std::unique_ptr<HomeLevelScene> levelScene_;
     Handle<Group> topLeft_;
@@ -39,6 +52,10 @@ private:
     Handle<DisplayObject> leftTopButton_;
     Handle<ButtonGroup> start_;
     Handle<ButtonGroup> gallery_;
+    Handle<ButtonGroup> parents_;
+    NetworkManager networkMgr_{*this};
+    std::optional<Rate> rate_;
+    std::optional<MoreApps> moreApps_;
 };
 
 }  // namespace dz

@@ -1,0 +1,177 @@
+#include "online/client_test.h"
+
+#include "config/app_config.h"
+#include "online/audit_buttons.h"
+#include "online/link.h"
+#include "online/outside.h"
+#include "online/service_config.h"
+
+namespace dz {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+std::string notice(const std::string& url) {
+    return Json::object({{"message", "Please update"}, {"url", url}}).dump();
+}
+
+TEST(Protocol, Encoding) {
+    EXPECT_EQ(urlencode("a b\n-._~é9"), "a+b%0D%0A%2D%2E%5F%7E%C3%A99");
+    EXPECT_EQ(encodeForm({{"b_1", "x&y"}, {"a", ""}}), "b_1=x%26y&a=");
+}
+
+TEST(Protocol, PlainHttpIsOnlyForLoopback) {
+    for (const char* url : {"https://a.test/", "http://127.0.0.1:80/", "http://localhost/x/", "http://[::1]:9/"}) {
+        EXPECT_EQ(NetworkConfig(url).baseURL, url);
+    }
+    for (const char* url : {"http://a.test/", "http://localhost.a.test/", "http://127.0.0.1:80@a.test/", "ftp://localhost/"}) {
+        EXPECT_EQ(NetworkConfig(url).test, "") << url;
+    }
+}
+
+TEST_F(ClientTest, EveryKindOfAnswerEndsInOneCallbackAndTheRightTip) {
+    const std::pair<stub::Reply, std::string> cases[] = {
+        {{.code = "", .contentType = "application/json; charset=utf-8"}, ""},
+        {{.contentType = "text/html"}, ""},
+        {{.code = "", .contentType = "text/html"}, "Network Error: 999"},
+        {{.body = "<not json", .code = "-996"}, "Network Error: -996"},
+        {{.body = R"({"message": 5})", .code = "-997"}, "Network Error: -997"},
+        {{.body = notice(""), .code = "-997", .status = 404}, R"(Network Error: {"message":"Please updat)"},
+        {{.body = "x出了一点儿小小的问题", .status = 500}, "Network Error: x出了一点儿小小"},
+        {{.body = "\xff\xfe\n\x80", .status = 500}, "Network Error: \xff\xfe \x80"},
+        {{.body = std::string(1000, 'x'), .isCutOff = true}, "Network Unavailable: "},
+        {{.body = std::string(33 << 20, 'x')}, "Network Unavailable: the answer is too "},
+        {{.status = 302, .headers = {{"Location", "file:///etc/passwd"}}}, "Network Unavailable: "},
+    };
+    for (const auto& [reply, tip] : cases) {
+        service.answer("/test", reply);
+        client.networkTest(noting("ok"), noting("fail"));
+        EXPECT_TRUE(findShown("spinner"));
+        EXPECT_THAT(outcome(), ElementsAre(tip.empty() ? "ok" : "fail")) << tip;
+        ASSERT_FALSE(Alert::topmost()) << tip;
+        // After the colon come the HTTP library's own words.
+        const std::string shownTip = takeTip();
+        EXPECT_EQ(tip.ends_with(": ") ? shownTip.substr(0, tip.size()) : shownTip, tip);
+    }
+}
+
+TEST_F(ClientTest, ATimeOutIsATransportFailureAndASecondFailureKeepsTheFirstTip) {
+    serviceConfig().timeout = 50ms;
+    service.hold("/test");
+    client.networkTest(noting("ok"), noting("fail"));
+    EXPECT_THAT(outcome(), ElementsAre("fail"));
+    client.request("file:///etc/passwd", "GET", noting("ok"), noting("fail"));
+    EXPECT_THAT(outcome(), ElementsAre("fail"));
+    EXPECT_THAT(takeTip(), testing::StartsWith("Network Unavailable: Timeout"));
+}
+
+TEST_F(ClientTest, WithoutAServiceEveryRequestFailsInTheNextFrame) {
+    appConfig().network = NetworkConfig("");
+    std::string error;
+    web_service::report("error", "x", {.onBlock = [&](const HttpResponse& answer) { error = answer.error; }});
+    client.requestNewest(noting("ok"), noting("fail"));
+    EXPECT_EQ(http().pendingCount(), 0);
+    EXPECT_EQ(error, "");
+    step();
+    EXPECT_EQ(error, "no service address");
+    EXPECT_EQ(takeTip(), "Network Unavailable: no service address");
+    EXPECT_THAT(outcome(), ElementsAre("fail"));
+}
+
+TEST_F(ClientTest, CancelledRequestsAndThoseOfADeadSceneCallNobody) {
+    client.requestNewest(noting("ok"), noting("fail"));
+    client.requestBest(noting("ok"), noting("fail"));
+    client.networkTest(noting("tested"), noting("fail"));
+    client.cancelAll();
+    EXPECT_THAT(outcome(), ElementsAre("tested"));
+
+    service.answer("/best", stub::Reply{.status = 500});
+    client.requestBest(noting("ok"), noting("fail"));
+    settle();
+    client.networkTest(noting("tested"), noting("fail"));
+    scene.expire();
+    EXPECT_THAT(outcome(), ElementsAre("fail"));
+    EXPECT_NE(takeTip(), "");
+}
+
+TEST_F(ClientTest, AnOptionalNoticeOpensItsAddressOnlyBehindTheGate) {
+    const auto show = [&](const std::string& url) {
+        service.answer("/best", stub::Reply{.body = notice(url), .code = "-996"});
+        client.request(appConfig().network.best, "GET", noting("ok"), noting("fail"), QUIET);
+        EXPECT_THAT(outcome(), ElementsAre("fail"));
+        EXPECT_FALSE(findShown("network_fail_tips"));
+    };
+    show("https://a.test/");
+    EXPECT_EQ(answerAlert(1), "Please update");
+    EXPECT_FALSE(findShown("parental gate"));
+
+    show("https://a.test/");
+    answerAlert(0);
+    EXPECT_THAT(opened(), IsEmpty());
+    passGate();
+    EXPECT_THAT(opened(), ElementsAre("openURL https://a.test/"));
+    EXPECT_FALSE(Alert::topmost());
+}
+
+TEST_F(ClientTest, AMandatoryNoticeAlwaysComesBack) {
+    service.answer("/report", stub::Reply{.body = notice("market://details"), .code = "-997"});
+    web_service::report("error", "x");
+    settle();
+    for (const int button : {0, Alert::DISMISSED}) {
+        answerAlert(button);
+        passGate();
+        step(2);
+        EXPECT_THAT(opened(), ElementsAre("openURL market://details"));
+    }
+    EXPECT_TRUE(Alert::topmost());
+}
+
+TEST_F(ClientTest, OnlyWebAndStoreAddressesLeaveTheApp) {
+    for (const char* url : {"", "file:///etc/passwd", "javascript:alert(1)", "--help", "/bin/sh", "https://a.test/\nx"}) {
+        EXPECT_FALSE(outside::openURL(url)) << url;
+    }
+    EXPECT_THAT(opened(), IsEmpty());
+}
+
+TEST_F(ClientTest, RequestsCarryTheCommonHeadersAndTheirFields) {
+    const auto headerWith = [&](const Json& installDate) {
+        data().save("install_response", Json::object({{"msg", installDate}}));
+        web_service::report("error", "a b", {.detail = "c\n"});
+        settle();
+        return service.requests().back().header("x-vesu-install_date");
+    };
+    EXPECT_EQ(headerWith("2030\r\nx-evil: 1"), "");
+    EXPECT_EQ(headerWith(Json::array({1})), "");
+    EXPECT_EQ(headerWith(20300601), "20300601");
+
+    ASSERT_EQ(service.requests().size(), 3);
+    const stub::Request request = service.requests().back();
+    EXPECT_EQ(request.body, "type=error&content=a+b&detail=c%0D%0A");
+    EXPECT_EQ(request.header("accept"), "application/json");
+    EXPECT_EQ(request.header("x-vesu-payment_type"), "win32");
+    EXPECT_FALSE(request.headers.contains("x-vesu-osver"));
+
+    client.peekJson({.id = "1&admin=1#"}, {}, {});
+    client.checkUrl(service.url() + "api/vesu_bricks_v1", "test", noting("there"), noting("fail"));
+    EXPECT_THAT(outcome(), ElementsAre("there"));
+    EXPECT_EQ(service.requests("/json_file").at(0).fields, (stub::Table{{"id", "1&admin=1#"}}));
+}
+
+TEST_F(ClientTest, AuditButtonsAreForTestMode) {
+    service.addWork(stub::Work{});
+    auto& cell = stage().add<Group>();
+    cell.setPosition({1000, 1000});
+    createAuditButtons(cell, {.id = 1});
+    EXPECT_EQ(cell.numChildren(), 0);
+
+    appConfig().testMode = true;
+    createAuditButtons(cell, {.id = 1, .status = 1});
+    tap(shown("recommend"));
+    settle();
+    EXPECT_EQ(service.works().at(0).status, 2);
+    EXPECT_GT(shown("recommend").alpha(), shown("pass").alpha());
+}
+
+}  // namespace
+}  // namespace dz
