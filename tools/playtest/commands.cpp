@@ -7,6 +7,7 @@
 #include "playtest/finder.h"
 #include "playtest/level_entry.h"
 #include "playtest/monkey.h"
+#include "ui/popups/calculater.h"
 
 namespace dz::playtest {
 namespace {
@@ -58,6 +59,17 @@ void tap(Player& player, Words& words) {
     player.press(OWN_FINGER, readPoint(player, words));
     player.wait(TAP_TIME);
     player.lift(OWN_FINGER);
+}
+
+void passGate(Player& player, Words&) {
+    constexpr Millis OPENING_TIME = 400ms;
+    player.wait(OPENING_TIME);
+    DisplayObject* gate = findInSight("parental gate");
+    require(gate, "the parental gate is not open");
+    for (const char digit : std::string(gate->as<Calculater>()->ask())) {
+        Words key({fmt::format("parental gate>key{}", digit)});
+        tap(player, key);
+    }
 }
 
 void hold(Player& player, Words& words) {
@@ -121,6 +133,7 @@ constexpr std::pair<std::string_view, void (*)(Player&, Words&)> COMMANDS[] = {
     {"wait", [](Player& player, Words& words) { player.wait(Millis(words.number())); }},
     {"expect", expect},
     {"tap", tap},
+    {"pass_gate", passGate},
     {"hold", hold},
     {"drag", drag},
     {"down", down},

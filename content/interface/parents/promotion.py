@@ -1,7 +1,7 @@
 """The two banners, the house advertisement's icon and the feedback form."""
 from kit import (BLUE, CREAM, GREEN, INK, PINK, PURPLE, RED, TEAL, WHITE, YELLOW, Picture, at, block, box_outline, dark,
                  line, rect, solid, star_outline, tube)
-from kit.buttons import DELETE, button
+from kit.buttons import DELETE, GO, button
 from kit.layouts import folder, layer, placeholder, write_layout
 
 from .words import words
@@ -42,6 +42,14 @@ def gift():
     return Picture.centred(153, 153, at(0, 4, bow + parcel + block(-12, -34, 24, 100, YELLOW, 4, 4)))
 
 
+def write_sample_ad(out, directory):
+    """The three pictures that a local advertisement needs. No build shows it unless it is listed."""
+    poster = solid(box_outline(8, 8, 1184, 884, 60), CREAM, foot=14, edge=8) + at(600, 400, app_tiles(), 4.5)
+    out.picture(f"{directory}/a.png", gift().scaled(1.5))
+    out.picture(f"{directory}/b.png", button(GO, "right", 240))
+    out.picture(f"{directory}/c.png", Picture(1200, 900, poster))
+
+
 def form(width, height, name):
     """The feedback form. Its close button reaches out at the top right, so the sheet leaves as much room all round."""
     middle, inner = width / 2, width - 280
@@ -65,5 +73,6 @@ def bake(out, services):
     out.picture(f"{services}/ad/icon.png", gift())
     out.picture(f"{services}/ad/back.png", Picture.centred(53, 82, line("M17 -32L-17 0L17 32", WHITE, 16)))
     out.picture(f"{services}/ads/images/close.png", button(DELETE, "close"))
+    write_sample_ad(out, f"{services}/ads/images/sample")
     for name, size in FORMS.items():
         write_layout(out, f"{services}/local_rate", form(*size, name), size, name)

@@ -33,7 +33,6 @@ private:
     void addTabletSwitch();
     void addBuildLabels();
     void setMusic(bool isOn);
-    void followHostState();
     void reveal();
 
     // In home_services.cpp.

@@ -3,6 +3,7 @@
 #include "config/language_helper.h"
 #include "config/layout.h"
 #include "config/stores.h"
+#include "engine/display/outline_shapes.h"
 #include "engine/display/text.h"
 #include "engine/engine.h"
 #include "foundation/touch/blockers.h"
@@ -56,8 +57,10 @@ void HomeScene::addComplaintEntry() {
     auto& entry = view().add<Group>();
     entry.setName("complaint");
     entry.setPosition(layout().SCREEN_BOUNDS.bottomRight() - COMPLAINT_SIZE * Vec2{0.65, 0.5});
+    // A plate keeps the faint word legible on the bricks.
+    entry.add<RoundedRectShape>(COMPLAINT_SIZE * Vec2{1.2, 0.8}, 30).setAlpha(0.9);
     ui::addTouchArea(entry, COMPLAINT_SIZE);
-    entry.add<Text>(TextOptions{.text = "投诉", .fontSize = 74}).setAlpha(0.4);
+    entry.add<Text>(TextOptions{.text = "投诉", .fontSize = 74}).setFillColor(Color::grey(0, 0.4));
     component::add<Button>(entry, {.onRelease = [](const TouchEvent&) {
                                engine().service<ComplaintForm>().onDislike(language_helper::getCurrent());
                            }});

@@ -1,5 +1,9 @@
 #include "screens/menu/menu_scene.h"
 
+#include "engine/audio/audio.h"
+#include "config/app_config.h"
+#include "shell/host/kestro_view_event_manager.h"
+#include "shell/sound/sound_loader.h"
 #include "config/asset_paths.h"
 #include "config/layout.h"
 #include "foundation/display/full_screen.h"
@@ -15,6 +19,7 @@ namespace dz {
 namespace {
 
 constexpr Color SKY = Color::rgb(0x81c8ee);
+constexpr Millis HOST_FADE_TIME = 1000ms;
 constexpr Millis REVEAL_DELAY = 200ms;
 /// Below the middle of the margin.
 constexpr double PAGER_DROP = 75;
@@ -35,6 +40,14 @@ void MenuScene::placeBelow(const PagerSlideView& grid, DisplayObject& pager) {
     const double lastRowBottom = grid.y() + boundary.yMax - boundary.padding.y;
     const double y = (lastRowBottom + layout().B) / 2 + PAGER_DROP;
     pager.setPosition({layout().CX, std::min(y, layout().B - PAGER_CLEARANCE)});
+}
+
+void MenuScene::followHostState() {
+    const auto fadeMusic = [scene = Handle{this}](double volume) {
+        if (scene && audio().isChannelActive(MUSIC_CHANNEL)) audio().fade(MUSIC_CHANNEL, HOST_FADE_TIME, volume);
+    };
+    hostBridge().setSystemStateEventListener({.onSystemSuspend = [fadeMusic] { fadeMusic(0); },
+                                              .onSystemResume = [fadeMusic] { fadeMusic(appConfig().musicState ? 1 : 0); }});
 }
 
 void MenuScene::revealSoon() {

@@ -14,6 +14,9 @@ protected:
     void addScenery(std::string_view background);
     /// Puts a page indicator into the margin under a grid that fills the screen.
     static void placeBelow(const PagerSlideView& grid, DisplayObject& pager);
+    /// Until the scene hides, the music fades out while the HarmonyOS host has the app suspended.
+    void followHostState();
+
     /// Takes the curtain away once the first frames have been drawn.
     void revealSoon();
 

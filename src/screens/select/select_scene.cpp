@@ -41,6 +41,7 @@ void addTestLabel(Group& button, const std::string& name, bool isSound, double y
 void SelectScene::onCreate() {
     appConfig().pushAction("Enter scene select");
     sndMgr->startCommonBg();
+    followHostState();
     addScenery("bg_course.json");
     listEntries();
     createSelectContainer();

@@ -9,10 +9,10 @@ namespace {
 
 constexpr Translation GALLERY_MESSAGE[] = {
     {"default", "I built a car with Vesu Tolmic 2. This is a game for kids that can stimulate their imagination and creativity.  "},
-    {"zh_hans", "我用《维苏积木车2》造了一辆车。这是一款能激发孩子想象力和创造力的游戏。 "}};
+    {"zh_hans", "我用《Vesu 积木工程车》造了一辆车。这是一款能激发孩子想象力和创造力的游戏。 "}};
 constexpr Translation WEB_VIEW_MESSAGE[] = {
     {"default", "I'm bulding cars with Vesu Tolmic 2. This is a game for kids that can stimulate their imagination and creativity. "},
-    {"zh_hans", "我正在用《维苏积木车2》造车。这是一款能激发孩子想象力和创造力的游戏。"}};
+    {"zh_hans", "我正在用《Vesu 积木工程车》造车。这是一款能激发孩子想象力和创造力的游戏。"}};
 
 /// Through the site's redirect to its page of shared works.
 std::string linkTo(const std::string& querySuffix) {
