@@ -25,7 +25,8 @@ TEST(Protocol, PlainHttpIsOnlyForLoopback) {
     for (const char* url : {"https://a.test/", "http://127.0.0.1:80/", "http://localhost/x/", "http://[::1]:9/"}) {
         EXPECT_EQ(NetworkConfig(url).baseURL, url);
     }
-    for (const char* url : {"http://a.test/", "http://localhost.a.test/", "http://127.0.0.1:80@a.test/", "ftp://localhost/"}) {
+    for (const char* url :
+         {"http://a.test/", "http://localhost.a.test/", "http://127.0.0.1:80@a.test/", "ftp://localhost/"}) {
         EXPECT_EQ(NetworkConfig(url).test, "") << url;
     }
 }
@@ -128,7 +129,8 @@ TEST_F(ClientTest, AMandatoryNoticeAlwaysComesBack) {
 }
 
 TEST_F(ClientTest, OnlyWebAndStoreAddressesLeaveTheApp) {
-    for (const char* url : {"", "file:///etc/passwd", "javascript:alert(1)", "--help", "/bin/sh", "https://a.test/\nx"}) {
+    for (const char* url :
+         {"", "file:///etc/passwd", "javascript:alert(1)", "--help", "/bin/sh", "https://a.test/\nx"}) {
         EXPECT_FALSE(outside::openURL(url)) << url;
     }
     EXPECT_THAT(opened(), IsEmpty());

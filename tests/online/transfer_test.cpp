@@ -28,7 +28,8 @@ protected:
     }
     Notes download(int id) {
         const SharedWork work{.id = id, .tb = fmt::format("{}/thumb.png", id)};
-        client.requestJson(files, work, [this](const std::string& path) { noting(path)(); }, noting("fail"));
+        client.requestJson(
+            files, work, [this](const std::string& path) { noting(path)(); }, noting("fail"));
         return outcome();
     }
     static Json galleryList() { return data().loadJsonSafe("saved.data").value_or(Json()); }
@@ -99,7 +100,8 @@ TEST_F(TransferTest, AFileIsFetchedOnceAndOnlyIntoTheTemporaryFolder) {
         client.requestThumb(base, path, noting("ok"), noting("fail"), QUIET);
         return outcome().at(0);
     };
-    for (const char* path : {"../evil.png", "1/../../evil.png", "/../evil.png", ""}) EXPECT_EQ(fetch(files, path), "fail");
+    for (const char* path : {"../evil.png", "1/../../evil.png", "/../evil.png", ""})
+        EXPECT_EQ(fetch(files, path), "fail");
     EXPECT_EQ(fetch("file:///etc/passwd", "passwd"), "fail");
     EXPECT_THAT(service.requests(), IsEmpty());
 

@@ -71,13 +71,15 @@ Reply Endpoints::answerApi(const std::string& name, const Request& request) {
     if (name == "newest" || name == "best") return list(name == "best");
     if (name == "upload_data") return upload(request);
     if (name == "audit") return audit(request);
-    if (name == "rate" || name == "validate_rcode_test") return passesChallenge(request) ? Reply() : refusal("Wrong answer");
+    if (name == "rate" || name == "validate_rcode_test")
+        return passesChallenge(request) ? Reply() : refusal("Wrong answer");
     if (name == "request_a_short_rcode") {
         // With characters that need encoding.
         return json(Json::object({{"rcode", *openCodes_.insert(fmt::format("r&{} +", ++codeCount_)).first}}));
     }
     if (name == "ad") {
-        return json(Json::object({{"id", 1}, {"title", "A new game"}, {"content", "Try it"}, {"url", base + "offer.html"}}));
+        return json(
+            Json::object({{"id", 1}, {"title", "A new game"}, {"content", "Try it"}, {"url", base + "offer.html"}}));
     }
     Work* work = name == "json_file" ? find(request.field("id")) : nullptr;
     if (!work) return NOT_FOUND;
@@ -102,13 +104,16 @@ Reply Endpoints::file(const std::string& path) {
     const Work* work = find(path.substr(0, slash));
     const std::string name = string_ext::replaceAll(path.substr(slash + 1), "thumb-w100.png", "thumb.png");
     if (!work || !work->files.contains(name)) return NOT_FOUND;
-    const char* type = name.ends_with(".png") ? "image/png" : name.ends_with(".zip") ? "application/zip" : "application/json";
+    const char* type = name.ends_with(".png")   ? "image/png"
+                       : name.ends_with(".zip") ? "application/zip"
+                                                : "application/json";
     return {.body = work->files.at(name), .code = "", .contentType = type};
 }
 
 Reply Endpoints::upload(const Request& request) {
     if (!passesChallenge(request)) return refusal("Wrong answer");
-    if (request.header("x-vesu-fsg") != md5({BuildSettings().digestPrefix, request.body})) return refusal("Wrong signature");
+    if (request.header("x-vesu-fsg") != md5({BuildSettings().digestPrefix, request.body}))
+        return refusal("Wrong signature");
     Table files = unzip(request.body);
     if (!files.contains("data.json") || !files.contains("thumb.png")) return refusal("Not a vehicle");
     works.push_back({std::move(files)});
@@ -135,7 +140,8 @@ bool Endpoints::passesChallenge(const Request& request) {
 
 Table unzip(const std::string& bytes) {
     zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr);
-    const std::unique_ptr<zip_t, decltype(&zip_discard)> archive(zip_open_from_source(source, ZIP_RDONLY, nullptr), zip_discard);
+    const std::unique_ptr<zip_t, decltype(&zip_discard)> archive(zip_open_from_source(source, ZIP_RDONLY, nullptr),
+                                                                 zip_discard);
     if (!archive) {
         zip_source_free(source);
         return {};
@@ -144,7 +150,8 @@ Table unzip(const std::string& bytes) {
     for (zip_int64_t index = 0; index < zip_get_num_entries(archive.get(), 0); ++index) {
         zip_stat_t entry;
         if (zip_stat_index(archive.get(), index, 0, &entry) != 0 || entry.size > MAX_FILE_BYTES) return {};
-        const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(archive.get(), index, 0), zip_fclose);
+        const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(archive.get(), index, 0),
+                                                                      zip_fclose);
         std::string& content = files[entry.name] = std::string(entry.size, '\0');
         if (!file || zip_fread(file.get(), content.data(), content.size()) != std::ssize(content)) return {};
     }
@@ -152,7 +159,8 @@ Table unzip(const std::string& bytes) {
 }
 
 std::string zipOf(const Table& files) {
-    const std::unique_ptr<zip_source_t, decltype(&zip_source_free)> memory(zip_source_buffer_create(nullptr, 0, 0, nullptr), zip_source_free);
+    const std::unique_ptr<zip_source_t, decltype(&zip_source_free)> memory(
+        zip_source_buffer_create(nullptr, 0, 0, nullptr), zip_source_free);
     zip_source_keep(memory.get());
     zip_t* archive = zip_open_from_source(memory.get(), ZIP_TRUNCATE, nullptr);
     for (const auto& [name, content] : files) {

@@ -26,10 +26,11 @@ void write(const stub::Reply& reply, httplib::Response& out) {
     if (!reply.code.empty()) out.set_header("x-vesu-code", reply.code);
     for (const auto& [name, value] : reply.headers) out.set_header(name, value);
     if (!reply.isCutOff) return out.set_content(reply.body, reply.contentType);
-    out.set_content_provider(reply.body.size(), reply.contentType, [body = reply.body](auto, auto, httplib::DataSink& sink) {
-        sink.write(body.data(), body.size() / 2);
-        return false;
-    });
+    out.set_content_provider(reply.body.size(), reply.contentType,
+                             [body = reply.body](auto, auto, httplib::DataSink& sink) {
+                                 sink.write(body.data(), body.size() / 2);
+                                 return false;
+                             });
 }
 
 }  // namespace
@@ -57,7 +58,9 @@ struct ServiceStub::Server {
 
 ServiceStub::ServiceStub(int port) : server_(std::make_unique<Server>()) {
     httplib::Server& http = server_->http;
-    const auto handler = [this](const httplib::Request& in, httplib::Response& out) { write(server_->answer(read(in)), out); };
+    const auto handler = [this](const httplib::Request& in, httplib::Response& out) {
+        write(server_->answer(read(in)), out);
+    };
     // An idle connection would keep the server from stopping.
     http.Get(".*", handler).Post(".*", handler).set_keep_alive_max_count(1);
     const int bound = port == 0 ? http.bind_to_any_port(LOOPBACK) : http.bind_to_port(LOOPBACK, port) ? port : -1;

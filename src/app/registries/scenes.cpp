@@ -5,8 +5,8 @@
 #include "screens/gallery/gallery_scene.h"
 #include "screens/home/home_scene.h"
 #include "screens/online_gallery/online_gallery_scene.h"
-#include "screens/select/select_scene.h"
 #include "screens/parents/purchase_scene.h"
+#include "screens/select/select_scene.h"
 #include "shell/scene/scene_empty.h"
 #include "shell/scene/scene_manager.h"
 

@@ -83,7 +83,8 @@ AgreementAndPrivacyPopup::AgreementAndPrivacyPopup() : PagePopup({ppi(64), ppi(3
     }
 }
 
-void AgreementAndPrivacyPopup::addButton(std::string name, TextTable label, Color color, double side, Callback onRelease) {
+void AgreementAndPrivacyPopup::addButton(std::string name, TextTable label, Color color, double side,
+                                         Callback onRelease) {
     const Vec2 size{panelSize().x / 2, ppi(BUTTON_HEIGHT)};
     auto& button = selectGroup_->add<Group>();
     button.setName(std::move(name));

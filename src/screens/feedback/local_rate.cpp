@@ -38,8 +38,9 @@ LocalRate::LocalRate() {
 }
 
 void LocalRate::saveUserInput() const {
-    data().save(USER_INPUT_FILE,
-                Json::object({{"content", inputInfo_.content}, {"email", inputInfo_.email}, {"name", inputInfo_.name}}));
+    data().save(
+        USER_INPUT_FILE,
+        Json::object({{"content", inputInfo_.content}, {"email", inputInfo_.email}, {"name", inputInfo_.name}}));
 }
 
 void LocalRate::showPopup(RateCallbacks callbacks) {

@@ -1,15 +1,15 @@
 #include "screens/menu/menu_scene.h"
 
-#include "engine/audio/audio.h"
 #include "config/app_config.h"
-#include "shell/host/kestro_view_event_manager.h"
-#include "shell/sound/sound_loader.h"
 #include "config/asset_paths.h"
 #include "config/layout.h"
+#include "engine/audio/audio.h"
 #include "foundation/display/full_screen.h"
 #include "level/backgrounds/background.h"
 #include "level/godot/godot_loader.h"
+#include "shell/host/kestro_view_event_manager.h"
 #include "shell/scene/scene_helper.h"
+#include "shell/sound/sound_loader.h"
 #include "ui/animation/pulses.h"
 #include "ui/buttons/button_group.h"
 #include "ui/pagers/pager_slide_view.h"
@@ -46,8 +46,9 @@ void MenuScene::followHostState() {
     const auto fadeMusic = [scene = Handle{this}](double volume) {
         if (scene && audio().isChannelActive(MUSIC_CHANNEL)) audio().fade(MUSIC_CHANNEL, HOST_FADE_TIME, volume);
     };
-    hostBridge().setSystemStateEventListener({.onSystemSuspend = [fadeMusic] { fadeMusic(0); },
-                                              .onSystemResume = [fadeMusic] { fadeMusic(appConfig().musicState ? 1 : 0); }});
+    hostBridge().setSystemStateEventListener(
+        {.onSystemSuspend = [fadeMusic] { fadeMusic(0); },
+         .onSystemResume = [fadeMusic] { fadeMusic(appConfig().musicState ? 1 : 0); }});
 }
 
 void MenuScene::revealSoon() {

@@ -43,12 +43,11 @@ ActionPopup::ActionPopup(const UiContext& scene, const WorkCard& card, const std
     panel_->setScale(homeScale_);
     stopChildrenTouch(*buttons_, true);
     scene_.transMgr.add(*dim_, {.time = OPEN_TIME, .alpha = 1});
-    scene_.transMgr.add(*panel_, {.time = OPEN_TIME,
-                                  .x = layout().CX,
-                                  .y = layout().CY,
-                                  .xScale = 1,
-                                  .yScale = 1,
-                                  .onComplete = [this] { stopChildrenTouch(*buttons_, false); }});
+    scene_.transMgr.add(
+        *panel_,
+        {.time = OPEN_TIME, .x = layout().CX, .y = layout().CY, .xScale = 1, .yScale = 1, .onComplete = [this] {
+             stopChildrenTouch(*buttons_, false);
+         }});
 }
 
 DisplayObject& ActionPopup::addDimLayer() {
@@ -84,12 +83,11 @@ void ActionPopup::closeTo(Vec2 position, double scale) {
     tweens.cancel(*busyDim_);
     for (const auto& layer : {dim_, busyDim_}) tweens.add(*layer, {.time = 400ms, .alpha = 0});
     tweens.add(*panel_, {.time = 200ms, .delay = 200ms, .alpha = 0, .transition = easing::inCirc});
-    tweens.add(*panel_, {.time = 420ms,
-                         .x = position.x,
-                         .y = position.y,
-                         .xScale = scale,
-                         .yScale = scale,
-                         .onComplete = [this] { removeSelf(); }});
+    tweens.add(
+        *panel_,
+        {.time = 420ms, .x = position.x, .y = position.y, .xScale = scale, .yScale = scale, .onComplete = [this] {
+             removeSelf();
+         }});
 }
 
 }  // namespace dz

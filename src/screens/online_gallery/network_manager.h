@@ -15,7 +15,8 @@ public:
     /// Needs no `baseURL`. The save runs on the scene's timers. A work that is listed already is listed again.
     void requestJson(const std::string& baseURL, const SharedWork& work, OnFile onOK, Callback onFail) override;
     /// Sends no custom files.
-    void upload(const std::string& name, std::vector<std::string> customFiles, HttpCallback onOK, Callback onFail) override;
+    void upload(const std::string& name, std::vector<std::string> customFiles, HttpCallback onOK,
+                Callback onFail) override;
 };
 
 }  // namespace dz

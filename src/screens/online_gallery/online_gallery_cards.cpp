@@ -44,7 +44,7 @@ void OnlineGalleryScene::fillSharedCard(WorkCard& card, const SharedWork& work) 
     if (downloadedName(work)) card.markDownloaded();
     card.onRelease.connect(*this, [this, &card, work] {
         sndMgr->tap();
-        if (!card.tiedThumb()) return;
+        if (!card.tiedThumb() || actionPopup_) return;
         const std::optional<std::string> name = downloadedName(work);
         name ? gotoGame(*name, card) : offerDownload(card, work);
     });
@@ -57,7 +57,8 @@ void OnlineGalleryScene::fillSharedCard(WorkCard& card, const SharedWork& work) 
         addReplayButton(*card, string_ext::replaceAll(tb, "thumb.png", "data.json"));
     };
     networkMgr_.setLoadingParams(card, {});
-    networkMgr_.requestThumb(work.url.value_or(thumbUrl_), string_ext::replaceAll(work.tb, "/thumb.png", "/thumb-w100.png"), onThumb);
+    networkMgr_.requestThumb(work.url.value_or(thumbUrl_),
+                             string_ext::replaceAll(work.tb, "/thumb.png", "/thumb-w100.png"), onThumb);
 }
 
 void OnlineGalleryScene::fillOwnCard(WorkCard& card, int index) {
@@ -66,7 +67,7 @@ void OnlineGalleryScene::fillOwnCard(WorkCard& card, int index) {
     if (tab_ == Tab::Upload && entry.uploaded) card.markUploaded();
     card.onRelease.connect(*this, [this, &card, index] {
         sndMgr->tap();
-        if (!card.tiedThumb()) return;
+        if (!card.tiedThumb() || actionPopup_) return;
         tab_ == Tab::Upload ? offerUpload(card, index) : gotoGame(entries_[index].name, card);
     });
 }
@@ -81,7 +82,8 @@ void OnlineGalleryScene::addReplayButton(WorkCard& card, std::string dataPath) {
         };
         // The second time, the file is there already.
         networkMgr_.setLoadingParams(card, card.cornerPosition({-1, -1}));
-        networkMgr_.requestThumb(thumbUrl_, dataPath, onFile, [this] { isReplayPending_ = false; }, QUIET);
+        networkMgr_.requestThumb(
+            thumbUrl_, dataPath, onFile, [this] { isReplayPending_ = false; }, QUIET);
     };
     card.addReplayButton(UiContext(*this).tapSound(), fetchAndOpen);
 }
@@ -94,11 +96,12 @@ void OnlineGalleryScene::openReplay(const std::string& dataPath) {
 
 ActionPopup& OnlineGalleryScene::openActionPopup(WorkCard& card, std::string_view actionImage) {
     auto& popup = view().add<ActionPopup>(*this, card, image(actionImage));
+    actionPopup_ = popup;
     popup.onAction.connect(*this, [this, &popup] { networkMgr_.setLoadingParams(popup.spinnerLayer(), {}); });
     return popup;
 }
 
-// The popup keeps every touch from the tabs and stays until it is closed here, so it outlives the request.
+// Once its action has begun, only these callbacks close the popup, so it outlives the request.
 void OnlineGalleryScene::offerDownload(WorkCard& card, const SharedWork& work) {
     ActionPopup& popup = openActionPopup(card, "/scene/webview/ui7-icon-3-3.png");
     const auto onDone = [this, &popup, card = Handle{&card}](const std::string&) {
@@ -106,9 +109,8 @@ void OnlineGalleryScene::offerDownload(WorkCard& card, const SharedWork& work) {
         card->markDownloaded();
         popup.closeTo(topButtons_[Tab::Downloaded]->position(), SCALE_IN_TAB);
     };
-    popup.onAction.connect(*this, [=, this, &popup] {
-        networkMgr_.requestJson(thumbUrl_, work, onDone, [&popup] { popup.close(); });
-    });
+    popup.onAction.connect(
+        *this, [=, this, &popup] { networkMgr_.requestJson(thumbUrl_, work, onDone, [&popup] { popup.close(); }); });
 }
 
 void OnlineGalleryScene::offerUpload(WorkCard& card, int index) {

@@ -59,7 +59,9 @@ void OnlineGalleryScene::clear() {
 void OnlineGalleryScene::addTopBar() {
     const Layout& screen = layout();
     const double y = screen.T + barHeight() / 2;
-    view().add<RectShape>(Vec2{screen.RW, barHeight() + BAR_EDGE}, dialog_style::CREAM).setPosition({screen.CX, y + BAR_EDGE / 2});
+    view()
+        .add<RectShape>(Vec2{screen.RW, barHeight() + BAR_EDGE}, dialog_style::CREAM)
+        .setPosition({screen.CX, y + BAR_EDGE / 2});
     view().add<RectShape>(Vec2{screen.RW, barHeight()}, BAR_COLOR).setPosition({screen.CX, y});
 
     SwitchButton& best = addTab(Tab::Best);
@@ -70,6 +72,7 @@ void OnlineGalleryScene::addTopBar() {
     addTab(Tab::Upload).setPosition({screen.R - CORNER_INSET * width, y});
 
     auto& back = ui::newButton(view(), menuButton(*this, "/scene/webview/back.png", [this] {
+                                   if (actionPopup_) return;
                                    clear();
                                    leaveFor(scene_info::home());
                                }));
@@ -81,6 +84,7 @@ SwitchButton& OnlineGalleryScene::addTab(Tab tab) {
         return fmt::format("/scene/webview/ui7-icon-{}-{}.png", static_cast<int>(tab) + 1, state);
     };
     const ButtonOptions idle = menuButton(*this, picture(1), [this, tab] {
+        if (actionPopup_) return;
         touches().releaseAllFocus();
         selectTab(tab);
     });

@@ -50,6 +50,8 @@ private:
     std::string thumbUrl_;
     std::vector<GalleryEntry> entries_;
 
+    /// While it is open the tabs, the back button and the cards do nothing, also under a finger that was down before.
+    Handle<DisplayObject> actionPopup_;
     Handle<DisplayObject> currentPopupPreview_;
     bool isReplayPending_ = false;
 };

@@ -20,7 +20,8 @@ PagePaddings defaultMargins() {
 Group& create(MyScene& scene, Group& parent, int count, int rows, int columns, std::optional<PagePaddings> margins,
               RenderCell renderCell) {
     auto& group = parent.add<Group>();
-    auto& pager = group.add<PagerSlideView>(PageGrid{layout().size(), rows, columns, margins.value_or(defaultMargins())}, count);
+    auto& pager =
+        group.add<PagerSlideView>(PageGrid{layout().size(), rows, columns, margins.value_or(defaultMargins())}, count);
     pager.setPosition(layout().center());
     pager.setLazyLoading(true);
     pager.setAutoBlank(true);

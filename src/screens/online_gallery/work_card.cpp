@@ -44,9 +44,9 @@ DisplayObject* Thumb::addTo(Group& parent) const {
 }
 
 WorkCard::WorkCard(int tabId)
-    : button_(addCellButton(*this,
-                            {.image = image("/scene/webview/ui7-kuang-2-1.png"), .onRelease = [this] { onRelease.emit(); }},
-                            fmt::format("S:webview group bttn, selectId = {}", tabId))) {}
+    : button_(addCellButton(
+          *this, {.image = image("/scene/webview/ui7-kuang-2-1.png"), .onRelease = [this] { onRelease.emit(); }},
+          fmt::format("S:webview group bttn, selectId = {}", tabId))) {}
 
 Vec2 WorkCard::frameSize() const {
     return button_->defaultFace().size();

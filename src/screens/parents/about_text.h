@@ -12,7 +12,8 @@ inline constexpr Translation TEXT[] = {
      "\n\tYou can contact us via email {} if you have any questions.\n\n"
      "\tIf you like this app, please give us a 5-stars rating.\n\n\tThanks.\n\t"},
     {"zh_hans", "\t如果您喜欢这个应用，请给我们五星好评。\n\n\t如有任何问题，请发邮件至 {} 联系我们。\n\n\t谢谢。\n\t"},
-    {"zh_hant", "\t如果您喜歡這個應用程式，請給我們五星好評。\n\n\t如有任何問題，請寄信至 {} 與我們聯絡。\n\n\t謝謝。\n\t"},
+    {"zh_hant",
+     "\t如果您喜歡這個應用程式，請給我們五星好評。\n\n\t如有任何問題，請寄信至 {} 與我們聯絡。\n\n\t謝謝。\n\t"},
 };
 
 }  // namespace dz::about_text

@@ -48,9 +48,10 @@ void PurchaseScene::initPrivacyButton(PurchaseView& page) {
 void PurchaseScene::initAppInfo(Group& page) {
     auto headers = appConfig().network.genHeaders();
     const Vec2 corner = layout().SCREEN_BOUNDS.bottomRight();
-    auto& line = page.add<Text>(TextOptions{
-        .text = fmt::format("{} {} {}", headers["x-vesu-ver"], headers["x-vesu-appstore"], headers["x-vesu-invzkdkjfkd"]),
-        .fontSize = 40});
+    auto& line =
+        page.add<Text>(TextOptions{.text = fmt::format("{} {} {}", headers["x-vesu-ver"], headers["x-vesu-appstore"],
+                                                       headers["x-vesu-invzkdkjfkd"]),
+                                   .fontSize = 40});
     line.setName("app_info");
     line.setFillColor(Color::rgb(0xaaaaaa));
     line.setAnchor({1, 1});

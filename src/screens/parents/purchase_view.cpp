@@ -29,7 +29,8 @@ void fillRegion(DisplayObject& region, TextOptions options, Color color) {
 
 }  // namespace
 
-PurchaseView::PurchaseView(const UiContext& scene, const StorePage& store) : store_(store), tapSound_(scene.tapSound()) {
+PurchaseView::PurchaseView(const UiContext& scene, const StorePage& store)
+    : store_(store), tapSound_(scene.tapSound()) {
     payUI_.getLayout().setScale(layout().IPAD_PRO);
     payUI_.getChild("top-bg").setWidth(layout().RW);
     addBackButton();

@@ -19,8 +19,16 @@ using enum StorePage::SiteAction;
 constexpr StorePage STORE_PAGES[] = {
     {.key = "google", .pathWord = "google_apps", .rateAction = GooglePopup, .isSiteButtonShy = true},
     {.key = "amazon", .pathWord = "amazon_apps"},
-    {.key = "apple_ios", .pathWord = "ios_apps", .rateAction = IosReviewPage, .siteAction = DeveloperPage, .asksFirst = false},
-    {.key = "apple_macos", .pathWord = "macos_apps", .rateAction = MacReviewPage, .siteAction = InPage, .asksFirst = false},
+    {.key = "apple_ios",
+     .pathWord = "ios_apps",
+     .rateAction = IosReviewPage,
+     .siteAction = DeveloperPage,
+     .asksFirst = false},
+    {.key = "apple_macos",
+     .pathWord = "macos_apps",
+     .rateAction = MacReviewPage,
+     .siteAction = InPage,
+     .asksFirst = false},
     {.key = "gdsa", .pathWord = "gdsa_apps", .isSiteButtonShy = true},
     {.key = "huawei", .pathWord = "huawei_apps"},
     {.key = "huawei_ohos", .pathWord = "huawei_apps", .rateAction = PopupById},
@@ -54,7 +62,8 @@ bool StorePage::rateApp() const {
         case MarketById: return outside::openMarket(appId);
         case PopupById: return outside::showStorePopup({.appId = appId});
         case IosReviewPage: return openIosReviewPage();
-        case MacReviewPage: return reviewUrl.empty() ? outside::showStorePopup({.appId = appId}) : outside::openURL(reviewUrl);
+        case MacReviewPage:
+            return reviewUrl.empty() ? outside::showStorePopup({.appId = appId}) : outside::openURL(reviewUrl);
         case HostMarket: return !host_requests::openMarket().isNull();
     }
     return false;

@@ -79,13 +79,17 @@ void Advertisement::get() {
         }
         data().save(STATE_FILE, record.set("ad", ad));
     };
-    const FormFields fields{{"pkg", buildSettings().appId},         {"app", buildSettings().shareId},
-                            {"store", getTargetStore()},            {"lang", language_helper::getCurrent()},
-                            {"country", engine().device().country}, {"is_test", appConfig().testMode ? "1" : "0"}};
-    web_service::link(serviceConfig(), {.url = serviceConfig().urls.ad,
-                                        .body = encodeForm(fields),
-                                        .onComplete = store,
-                                        .onBlock = [](const HttpResponse&) { logger().info("Load ad from server error!"); }});
+    const FormFields fields{{"pkg", buildSettings().appId},
+                            {"app", buildSettings().shareId},
+                            {"store", getTargetStore()},
+                            {"lang", language_helper::getCurrent()},
+                            {"country", engine().device().country},
+                            {"is_test", appConfig().testMode ? "1" : "0"}};
+    web_service::link(serviceConfig(),
+                      {.url = serviceConfig().urls.ad,
+                       .body = encodeForm(fields),
+                       .onComplete = store,
+                       .onBlock = [](const HttpResponse&) { logger().info("Load ad from server error!"); }});
 }
 
 void Advertisement::updateIcon() {

@@ -63,9 +63,10 @@ void Banner::build(Group& parent, Callback onPass) {
     const auto passIfHere = [self = Handle{this}, onPass = std::move(onPass)] {
         if (self) onPass();
     };
-    component::add<Button>(view, {.onPress = [tap = ctx_.tapSound()](const TouchEvent&) { tap(); },
-                                  .onRelease = [passIfHere](const TouchEvent&) { ui::createACalculater({.onPass = passIfHere}); },
-                                  .overScale = 0.99});
+    component::add<Button>(
+        view, {.onPress = [tap = ctx_.tapSound()](const TouchEvent&) { tap(); },
+               .onRelease = [passIfHere](const TouchEvent&) { ui::createACalculater({.onPass = passIfHere}); },
+               .overScale = 0.99});
 
     const Vec2 size = view.contentSize();
     view.setPosition({screen.R + 0.55 * size.x, screen.T + 3 * size.y});

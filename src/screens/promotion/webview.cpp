@@ -30,7 +30,8 @@ Webview::Webview(const std::string& title, std::string url, double ratio) {
     panel.setPosition(layout().center());
     panel.add<RectShape>(size);
     panel.add<RectShape>(Vec2{size.x, bar}, dialog_style::BLUE).setY(barY);
-    panel.add<Text>(TextOptions{.text = string_ext::utf8Prefix(title, MAX_TITLE_BYTES), .fontSize = 80 * ratio}).setY(barY);
+    panel.add<Text>(TextOptions{.text = string_ext::utf8Prefix(title, MAX_TITLE_BYTES), .fontSize = 80 * ratio})
+        .setY(barY);
 
     auto& back = panel.add<Group>();
     back.setPosition({(bar - size.x) / 2, barY});

@@ -18,11 +18,12 @@ namespace {
 struct CaclPassMark {};
 
 void androidShare(const ShareOptions& options) {
-    const HostAnswer answer = host().request({"shareSheet",
-                                              {{"service", "social"},
-                                               {"message", options.message},
-                                               {"image", file_util::pathForFile(options.pictureFile, options.pictureDir)},
-                                               {"url", Json::arrayOf(options.url).dump()}}});
+    const HostAnswer answer =
+        host().request({"shareSheet",
+                        {{"service", "social"},
+                         {"message", options.message},
+                         {"image", file_util::pathForFile(options.pictureFile, options.pictureDir)},
+                         {"url", Json::arrayOf(options.url).dump()}}});
     if (answer) logger().debug("share sheet: " + *answer);
 }
 

@@ -8,10 +8,14 @@ namespace dz::share_text {
 namespace {
 
 constexpr Translation GALLERY_MESSAGE[] = {
-    {"default", "I built a car with Vesu Tolmic 2. This is a game for kids that can stimulate their imagination and creativity.  "},
+    {"default",
+     "I built a car with Vesu Tolmic 2. This is a game for kids that can stimulate their imagination and creativity. "
+     " "},
     {"zh_hans", "我用《Vesu 积木工程车》造了一辆车。这是一款能激发孩子想象力和创造力的游戏。 "}};
 constexpr Translation WEB_VIEW_MESSAGE[] = {
-    {"default", "I'm bulding cars with Vesu Tolmic 2. This is a game for kids that can stimulate their imagination and creativity. "},
+    {"default",
+     "I'm bulding cars with Vesu Tolmic 2. This is a game for kids that can stimulate their imagination and "
+     "creativity. "},
     {"zh_hans", "我正在用《Vesu 积木工程车》造车。这是一款能激发孩子想象力和创造力的游戏。"}};
 
 /// Through the site's redirect to its page of shared works.

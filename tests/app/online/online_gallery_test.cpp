@@ -71,7 +71,8 @@ TEST_F(OnlineGalleryTest, OneInstallUploadsAndAnotherReplaysDownloadsAndDrives) 
     EXPECT_TRUE(findShown(MARK));
     EXPECT_TRUE(GalleryList::load().entries.at(0).uploaded);
     ASSERT_THAT(service.works(), SizeIs(1));
-    EXPECT_THAT(service.works()[0].files, ElementsAre(Key("body.png"), Key("data.json"), Key("record.json"), Key("thumb.png")));
+    EXPECT_THAT(service.works()[0].files,
+                ElementsAre(Key("body.png"), Key("data.json"), Key("record.json"), Key("thumb.png")));
     const stub::Request upload = service.requests("/upload_data").at(0);
     EXPECT_GT(std::stoi(upload.header("x-vesu-uw")), 100);
     tap(shown("cell_1"));
@@ -81,7 +82,7 @@ TEST_F(OnlineGalleryTest, OneInstallUploadsAndAnotherReplaysDownloadsAndDrives) 
     openGallery();
     const stub::Request listing = service.requests("/newest").back();
     EXPECT_NE(listing.header("x-vesu-invzkdkjfkd"), upload.header("x-vesu-invzkdkjfkd"));
-    EXPECT_EQ(listing.body, "uw=2732&uh=2048");
+    EXPECT_EQ(listing.body, "uw=3640&uh=2048");
 
     tapOn(REPLAY);
     runUntil([] { return findShown("operation_preview"); });
@@ -214,6 +215,19 @@ TEST_F(OnlineGalleryTest, ADocumentCannotSmuggleAHeader) {
     EXPECT_FALSE(upload.headers.contains("x-vesu-from_tpl") || upload.headers.contains("x-evil"));
     EXPECT_EQ(upload.header("x-vesu-edit_times"), "0");
     EXPECT_EQ(upload.header("x-vesu-uw"), "2731");
+}
+
+TEST_F(OnlineGalleryTest, AFingerLeftOnATabCannotStrandThePopup) {
+    share();
+    openGallery();
+    service.hold("/json_file");
+    press(shown(BEST_TAB).contentBounds().center(), 1);
+    tapOn("cell_1");
+    tapOn(DOWNLOAD);
+    lift(1);
+    service.release();
+    awaitPopupGone();
+    EXPECT_THAT(GalleryList::load().entries, SizeIs(1));
 }
 
 TEST_F(OnlineGalleryTest, LeavingInMidRequestEndsInSilence) {

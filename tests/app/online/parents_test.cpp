@@ -104,7 +104,8 @@ TEST_F(ParentsPageTest, EachStoreRatesAndShowsItsSiteInItsOwnWay) {
         {"tencent", true, "marketUtil", site + "tencent_apps" + query},
         {"huawei_ohos", true, "storePopup dozomat", site + "huawei_apps" + query},
         {"ohos", false, "kestroView OPEN_MARKET", ""},
-        {"apple_ios", false, "openURL itms-apps://store.test/app/dozomat?action=write-review", "openURL itms-apps://store.test/developer/id7"},
+        {"apple_ios", false, "openURL itms-apps://store.test/app/dozomat?action=write-review",
+         "openURL itms-apps://store.test/developer/id7"},
         {"apple_macos", false, "storePopup dozomat", ""},
         {"samsung", false, "", site + "samsung_apps" + query},
     };
@@ -162,7 +163,8 @@ TEST_F(ParentsPageTest, FeedbackSurvivesFailuresAndIsClearedWhenSent) {
 
 TEST_F(ParentsPageTest, EveryLanguageHasItsTextsAndNamesTheAddress) {
     const auto codes = string_ext::fastSplit(
-        "ar ar_sa ca zh_hans zh_hant da nl_nl fi fr_ca fr_fr fr cs de_de el hi hu id it ja ko ms no pl pt_br pt_pt ro hr ru "
+        "ar ar_sa ca zh_hans zh_hant da nl_nl fi fr_ca fr_fr fr cs de_de el hi hu id it ja ko ms no pl pt_br pt_pt ro "
+        "hr ru "
         "sk es_es es es_mx sv th tr uk vi",
         ' ');
     for (const std::string& code : codes) {
