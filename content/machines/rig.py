@@ -18,6 +18,8 @@ GROUND = 250
 LEVEL_SCALE = .52  # of a rig in a level. Its table row's piston speeds are in the level's units
 UNITS_PER_METRE = 160
 SOLID_MASK = 63  # as the vehicle's own
+FREIGHT = 128
+"""The collision category of loads that only skips, forks and jaws touch. Vehicles drive past them."""
 PART_MASS = 14  # kilograms; the vehicle has 400
 TRINKET_MASS = .5
 ARM_TORQUE = 1100
@@ -32,9 +34,14 @@ def solid_shape(shape, friction=.05):
     return replace(shape, material={**shape.material, "mask": SOLID_MASK, "friction": friction})
 
 
-def feeler(shape):
+def handler(shape, friction=1):
+    """A shape that holds FREIGHT, and passes through all else."""
+    return replace(shape, material={**shape.material, "mask": FREIGHT, "friction": friction})
+
+
+def feeler(shape, mask=SOLID_MASK):
     """A shape that reports what it touches, stops nothing and weighs nothing."""
-    return replace(shape, material={"mask": SOLID_MASK, "sensor": True, "density": 0})
+    return replace(shape, material={"mask": mask, "sensor": True, "density": 0})
 
 
 def _area(shape):
@@ -110,7 +117,7 @@ class Rig:
 
     def marker(self, part, point, joint=None, **settings):
         """An unseen point that rides on a part, such as `compress_point=1`. `joint` names the weld that holds it."""
-        mark = self._speck(point)
+        mark = self._speck(point, sensor=True)
         self.scene.weld(part, mark, point, name=joint)
         return mark.settings(**settings) if settings else mark
 
@@ -157,8 +164,9 @@ class Rig:
 
     # Fittings.
 
-    def ram(self, joint, a, foot, b, head, width=40, behind=None):
-        """A hydraulic ram from `foot` on a to `head` on b, which follows as `joint` moves b on a."""
+    def ram(self, joint, a, foot, b, head, width=40, behind=None, motor=None):
+        """A hydraulic ram from `foot` on a to `head` on b, which follows as `joint` moves b on a. One that is itself a
+        `motor` starts at its shortest, and pushes at a negative speed."""
         lengths = [math.dist(foot, pose) for pose in joint.poses(head)]
         barrel_length = min(lengths) - width
         rod_length = max(lengths) - barrel_length + width / 2
@@ -166,13 +174,17 @@ class Rig:
             raise ValueError(f"{self.kind}: the ram of {joint.name} would go from {min(lengths):.0f} to "
                              f"{max(lengths):.0f}, and come apart")
         angle, name = between(foot, head)[2], self.scene.fresh_name("ram")
-        rod, barrel = (self.part(f"{name}_{half}", look.placed(end, angle), circle(*end, 2 * width), mass=TRINKET_MASS,
+        mass = PART_MASS if motor else TRINKET_MASS
+        rod, barrel = (self.part(f"{name}_{half}", look.placed(end, angle), circle(*end, 2 * width), mass=mass,
                                  origin=end, behind=behind, ignore=1)
                        for half, look, end in (("rod", ironwork.ram_rod(rod_length, width), head),
                                                ("barrel", ironwork.ram_barrel(barrel_length, width), foot)))
         self.scene.pivot(a, barrel, foot)
         self.scene.pivot(b, rod, head)
-        self.scene.piston(barrel, rod, geometry.unit(geometry.sub(head, foot)), head)
+        if motor:
+            self.slide(motor, barrel, rod, head, angle + 180, (min(lengths) - max(lengths), 0), 3 * PISTON_FORCE)
+        else:
+            self.scene.piston(barrel, rod, geometry.unit(geometry.sub(head, foot)), head)
 
     def _rope(self, name, look, a, b, turn, line, behind):
         centre, _, angle = between(a, b)

@@ -18,3 +18,10 @@ def flatbed(rig, flip=False):
     truck = (Blueprint().block("blocks-block-tangerine-5", 0, 0).block("blocks-block-yellow-1", 0, 2)
              .block("blocks-head-yellow-1", 2, 2).wheels("equips-tire-1-3", (2.25, 9.75), -0.5))
     return fit(truck, rig, 9.4, 2, flip=flip)
+
+
+def lorry(rig, flip=False):
+    """For what rides behind the cab."""
+    truck = (Blueprint().block("blocks-block-grey-5", 0, 0).block("blocks-block-grey-2", 12, 0)
+             .block("blocks-head-red-1", 12, 2).wheels("equips-tire-1-3", (2.5, 13.25), -0.5))
+    return fit(truck, rig, 5.2, 2, "tangerine", flip)

@@ -109,7 +109,8 @@ void Machine::clearLevelPinnedObjects(Group& group) {
 
 void Machine::addToCar(Train& car, DisplayObject& headBody, const CollisionFilter& filter) {
     const double scale = moveParts(car, filter);
-    isTurnedRound_ = (scale < 0) != car.isFlipX();
+    isMirrored_ = scale < 0;
+    isTurnedRound_ = isMirrored_ != car.isFlipX();
     loader_->createJoints({scale, std::abs(scale)});
     for (GodotJoint* each : loader_->allJoints()) each->replaceFakeJoint(headBody);
     takeMotors();

@@ -78,6 +78,8 @@ protected:
     void createControllerIndicator(std::string_view jointName, int control, JointAnchor anchor = JointAnchor::A);
 
     LevelContext* ctx() const { return ctx_.get(); }
+    /// A mirrored rig's pivots turn the other way round.
+    bool isMirrored() const { return isMirrored_; }
     const GodotLoader& rig() const { return *loader_; }
     Group* pinnablePartAt(Vec2 point) override;
 
@@ -101,6 +103,7 @@ private:
     std::unique_ptr<GodotLoader> loader_;
     Handle<DisplayObject> focusObject_;
     Handle<DisplayObject> contanerObject_;
+    bool isMirrored_ = false;
     /// The sticker was flipped, so the machine looks to the vehicle's rear.
     bool isTurnedRound_ = false;
     JointIndicators indicators_;

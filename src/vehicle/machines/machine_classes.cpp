@@ -4,6 +4,7 @@
 #include "vehicle/machines/kinds/machine_arm.h"
 #include "vehicle/machines/kinds/machine_breaker.h"
 #include "vehicle/machines/kinds/machine_complex_arm.h"
+#include "vehicle/machines/kinds/machine_concrete.h"
 #include "vehicle/machines/kinds/machine_crane.h"
 #include "vehicle/machines/kinds/machine_drill.h"
 #include "vehicle/machines/kinds/machine_dumptruck.h"
@@ -32,6 +33,7 @@ void addMachineClasses(TrainAttachmentManager& table) {
     table.registerClass("MachineComplexBreaker", make<MachineComplexBreaker>);
     table.registerClass("MachineComplexCrane", make<MachineComplexCrane>);
     table.registerClass("MachineComplexMagnet", make<MachineComplexMagnet>);
+    table.registerClass("MachineConcrete", make<MachineConcrete>);
     table.registerClass("MachineCrane", make<MachineCrane>);
     table.registerClass("MachineDrill", make<MachineDrill>);
     table.registerClass("MachineDumptruck", make<MachineDumptruck>);

@@ -10,7 +10,8 @@ void MachineArm::onControl(ControlValue control1, ControlValue /*control2*/) {
 }
 
 void MachineClamp::onControl(ControlValue control1, ControlValue control2) {
-    MachineArm::onControl(control1 == 0 ? -1 : control1, control2);
+    const double closing = isMirrored() ? 1 : -1;
+    MachineArm::onControl(control1 == 0 ? closing : control1, control2);
 }
 
 void MachineClamp::createAllContorllerIndicators() {
