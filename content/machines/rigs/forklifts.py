@@ -63,7 +63,7 @@ def forklift():
 def stretchable_forklift():
     """The fork stays level by itself."""
     rig = Rig("stretchable_forklift")
-    boom, tip = telescopic_boom(rig, 4, 470, [("motor2", 290), ("motor4", 290)], (-52, 16))
+    boom, tip = telescopic_boom(rig, 4, 520, [("motor2", 290), ("motor4", 290)], (-58, 16))
     back = tip[0] + 80
     hanger = plate([(tip[0] - 40, tip[1] - 36, 36), (back - 20, tip[1] - 36), (back - 20, TINE_Y - 50),
                     (tip[0] - 10, TINE_Y - 110, 30)], IRON)

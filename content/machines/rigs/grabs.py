@@ -45,7 +45,7 @@ def _head(point):
 def _add_head(rig, point, **options):
     """It comes to rest on its load or on the ground, and feels what lies between its jaws."""
     x, y = point
-    return rig.part("head", _head(point), box(x, y + 72, 150, 72, mask=SOLID_MASK | FREIGHT, friction=.05),
+    return rig.part("grab", _head(point), box(x, y + 72, 150, 72, mask=SOLID_MASK | FREIGHT, friction=.05),
                     feeler(box(x, y + 210, 120, 200), FREIGHT), mass=6, origin=point, main=1, **options)
 
 

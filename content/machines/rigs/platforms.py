@@ -12,7 +12,7 @@ from ..look import Look
 from ..rig import Rig, feeler
 
 BAR_LENGTH = 540
-FOLDED, UNFOLDED = 9, 62  # the bars' slope, in degrees
+FOLDED, UNFOLDED = 9, 52  # the bars' slope, in degrees
 RAIL_HEIGHT = 140
 
 
@@ -22,7 +22,7 @@ def _basket(centre, floor, width, rider, stripes):
     posts = round(width / 130)
     rails = (f"M{left + 12} {floor}V{top + 20}q0 -20 20 -20H{right - 32}q20 0 20 20V{floor}"
              + "".join(f"M{left + width * i / posts:.0f} {top}V{floor}" for i in range(1, posts)))
-    person = Look.boxed(kit.at(left + 90, floor - 205, rider, 1.25), left, floor - 310, 180, 240)
+    person = Look.boxed(kit.at(left + 90, floor - 190, rider, 1.1), left, floor - 284, 180, 210)
     band = hazard_stripes(left, floor - 6, width, 30, 56, stripes)
     return (person + Look.boxed(tube(rails, SILVER, 12, 5), left, top - 12, width, RAIL_HEIGHT)
             + casing(left, floor - 76, width, 100, inside=band))

@@ -45,7 +45,7 @@ def dumptruck():
     tail = kit.at(-372, -190, hazard_stripes(-140, -30, 280, 84, 56, (YELLOW, INK)), angle=56)
     look = (_tub(corners, ribs, "M-436 -280H228L290 -390H520", "M-280 -244H-224", tail)
             + Look.round(ball(-330, -100, 17, RED, 4), (-330, -100), 20) + Look("", [(544, -410)]) + pin(pivot))
-    skip = rig.part("skip", look, *_walls((-450, -300), (-260, -130), (280, -130), (330, -400)), mass=SKIP_MASS,
+    skip = rig.part("skip", look, *_walls((-450, -330), (-270, -190), (280, -190), (330, -430)), mass=SKIP_MASS,
                     container=1)
     tip = rig.hinge("motor1", base, skip, pivot, (-66, 0), TIPPING_TORQUE)
     rig.ram(tip, base, (170, -22), skip, (-130, -140), 46)

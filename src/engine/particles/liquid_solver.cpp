@@ -29,6 +29,12 @@ Vec2 gripOf(Vec2 slide, Vec2 normal, double maxGrip) {
     return limited(slide - normal * slide.dot(normal), maxGrip);
 }
 
+/// Of a powder particle. A viscous powder is a wet one, which slumps.
+double frictionOf(const LiquidParticle& particle, const LiquidSettings& settings) {
+    const double dryness = particle.flags.viscous ? 1 - settings.viscousStrength : 1;
+    return POWDER_FRICTION * settings.powderStrength * dryness;
+}
+
 }  // namespace
 
 void LiquidSolver::advance(std::span<LiquidParticle> particles, Vec2 gravity, double seconds) {
@@ -60,7 +66,7 @@ void LiquidSolver::advance(std::span<LiquidParticle> particles, Vec2 gravity, do
 }
 
 void LiquidSolver::separate(std::span<const LiquidParticle> particles) {
-    const double stride = settings_.stride(), friction = POWDER_FRICTION * settings_.powderStrength;
+    const double stride = settings_.stride();
     for (const auto [a, b] : pairs_) {
         const Vec2 apart = goals_[b] - goals_[a];
         const double distance = apart.length(), overlap = stride - distance;
@@ -70,7 +76,8 @@ void LiquidSolver::separate(std::span<const LiquidParticle> particles) {
         if (overlap > 0) {
             push = normal * overlap;
             if (particles[a].flags.powder && particles[b].flags.powder) {
-                push -= gripOf(apart - (particles[b].position - particles[a].position), normal, friction * overlap);
+                push -= gripOf(apart - (particles[b].position - particles[a].position), normal,
+                               frictionOf(particles[a], settings_) * overlap);
             }
         } else if (particles[a].flags.tensile && particles[b].flags.tensile) {
             push = normal * (TENSION * overlap);
@@ -93,7 +100,7 @@ void LiquidSolver::keepOutOfWalls(std::span<const LiquidParticle> particles, dou
         goal += wall.normal * depth;
         if (const LiquidParticle& particle = particles[wall.particle]; particle.flags.powder) {
             const Vec2 slide = goal - particle.position - wall.velocity * seconds;
-            goal -= gripOf(slide, wall.normal, POWDER_FRICTION * settings_.powderStrength * depth);
+            goal -= gripOf(slide, wall.normal, frictionOf(particle, settings_) * depth);
         }
     }
 }

@@ -8,14 +8,14 @@ from levels import TestDrive
 from machines.rig import FREIGHT
 from places import HARBOUR, QUARRY, TOWN
 from props import CONE, WOOD
-from scenes import GROUND_Y, box, circle, do, dynamic, static
+from scenes import GROUND_Y, box, circle, do, dynamic, sensor, static
 
 GROUND = 1
 FEET, RACK = 256, 512  # collision categories: of what a pallet stands on, and of what only loads touch
 ROCK_RADIUS, ROCK_COUNT = 33, 7
 ROCK_COLOURS = ("#a39bb3", "#c9c2d6", "#8d9db8")
 HOPPER_X, HOPPER_WIDTH, HOPPER_LIFT = 1200, 620, 520
-SHELF_LIFT = 190
+SHELF_LIFT = 160
 LOG_RADIUS = 47
 
 
@@ -53,6 +53,14 @@ def _hopper():
     return legs + heap + bin_ + "".join(bolt(x, mouth - 200, 9) for x in range(-280, 281, 112))
 
 
+def _on_skip(level, x, *actions):
+    """A machine sets off no vehicle trigger, so the skip nudges a weightless rod against a sensor."""
+    y, size = GROUND_Y - HOPPER_LIFT / 2, (10, HOPPER_LIFT - 60)
+    rod = level.behind.mark(x, y, size, name=level.fresh_name("rod"), body=dynamic(
+        category=FREIGHT, mask=GROUND, density=.05, gravity_scale=0, fixed_rotation=True))
+    level.behind.mark(x + 20, y, size, body=sensor()).on_contact(rod, actions, do.remove(target=rod))
+
+
 def dumptruck():
     """A hopper drops each rock as the skip's front passes it, fast enough to hit at any speed."""
     level = _level("dumptruck", QUARRY, 3900)
@@ -62,10 +70,8 @@ def dumptruck():
         body = static(circle(0, 0, ROCK_RADIUS), category=FREIGHT, density=6, bounce=0, angular_damping=4, friction=.8)
         rock = level.behind.sprite(level.art(f"rock{i}", Picture.centred(90, 90, _rock(i))), *level.above(x, HOPPER_LIFT + 50),
                                    name=f"rock{i + 1}", body=body)
-        trigger = level.behind.mark(*level.above(x + 130, HOPPER_LIFT / 2), (20, HOPPER_LIFT),
-                                    body=static(sensor=True, category=FREIGHT))
-        trigger.on_vehicle(do.physic_to_dynamic(target=rock), do.set_velocity(target=rock, x=260, y=800),
-                           do.audio(name="car_g_hit1"))
+        _on_skip(level, x + 120, do.physic_to_dynamic(target=rock), do.set_velocity(target=rock, x=260, y=800),
+                 do.audio(name="car_g_hit1"))
         rocks.append(rock)
     level.stand(_standing(level, "hopper", HOPPER_WIDTH + 180, HOPPER_LIFT + 390, _hopper()), HOPPER_X, lift=-8, name="hopper")
     jobs.deliver(level, rocks, [jobs.bay(level, 2700, 1100, 130, name="bay")], _thanks(level, 3400), percent=50,
@@ -96,12 +102,12 @@ def forklift():
     level, stall_x, width = _level("forklift", TOWN, 3300), 2300, 560
     level.decorate(_standing(level, "stall", width + 20, 700, _stall(width)), stall_x)
     level.behind.mark(*level.above(stall_x, SHELF_LIFT - 14), (width, 12), name="counter", body=static(category=RACK, mask=FEET))
-    bay = jobs.bay(level, stall_x, width - 40, 330, lift=SHELF_LIFT, name="bay")
-    feet = [circle(x, 110, 10, category=FEET, mask=GROUND | RACK, density=60) for x in (-66, 66)]
+    bay = jobs.bay(level, stall_x, width - 40, 200, lift=SHELF_LIFT, name="bay")
+    feet = [circle(x, 110, 10, category=FEET, mask=GROUND | RACK, density=60, friction=1.5) for x in (-66, 66)]
     pallet = level.behind.sprite(level.art("pallet", _pallet()), *level.above(1100, 121), name="pallet",
                                  body=dynamic(box(0, 0, 160, 100, category=FREIGHT), *feet, density=5, bounce=0,
-                                              fixed_rotation=True))
-    jobs.deliver(level, [pallet], [bay], _thanks(level, 2800), do.remove_physic(target=pallet), count_down=False)
+                                              linear_damping=3, fixed_rotation=True))
+    jobs.deliver(level, [pallet], [bay], _thanks(level, 2800), do.remove_physic(target=pallet, delay=500), count_down=False)
     return level
 
 

@@ -5,17 +5,17 @@ from kit import (BLUE, BROWN, GREEN, ORANGE, PINK, RED, STEEL, YELLOW, Picture, 
 from levels import TestDrive
 from places import TOWN
 from props.festive import party_balloon
-from scenes import GROUND_Y, box, circle, do, dynamic, sensor
+from scenes import GROUND_Y, box, do, dynamic, sensor
 
 LAMP_X, LAMP_LIFT = 1900, 760
-TREE_X, BRANCH_LIFT = 3300, 490
+TREE_X, BRANCH_LIFT = 3300, 550
 CAT_X = TREE_X - 380
 
 
 def add_balloons(level):
-    for i, (colour, x, lift) in enumerate(((RED, 800, 470), (BLUE, 1000, 540), (PINK, 1200, 470)), 1):
+    for i, (colour, x, lift) in enumerate(((RED, 800, 520), (BLUE, 1000, 590), (PINK, 1200, 520)), 1):
         art = level.art(f"balloon{i}", Picture.centred(160, 330, at(0, 150, party_balloon(colour, 140))))
-        balloon = level.behind.sprite(art, *level.above(x, lift), name=f"balloon{i}", body=sensor(circle(0, -20, 80)))
+        balloon = level.behind.sprite(art, *level.above(x, lift), name=f"balloon{i}", body=sensor())
         balloon.on_load(do.prop(interactType="collider"),
                         do.event_register(event="on_collide", id="self", listener=[do.audio(name="car_pop"), do.remove()]))
 
@@ -39,8 +39,8 @@ def add_lamp(level):
 
 
 def _tree():
-    crown = "".join(ball(x, y, radius, GREEN) for x, y, radius in ((-190, -830, 150), (170, -800, 160), (0, -930, 190), (0, -770, 150)))
-    apples = "".join(ball(x, y, 20, RED, 4) for x, y in ((-200, -820), (-30, -980), (170, -790), (20, -760)))
+    crown = "".join(ball(x, y, radius, GREEN) for x, y, radius in ((-160, -890, 140), (170, -830, 160), (0, -940, 190), (0, -790, 150)))
+    apples = "".join(ball(x, y, 20, RED, 4) for x, y in ((-180, -880), (-30, -980), (170, -790), (20, -760)))
     return (tube(f"M0 -380Q-90 {22 - BRANCH_LIFT} -220 {22 - BRANCH_LIFT}H-470", BROWN, 30)
             + block(-48, -720, 96, 740, BROWN, 24) + crown + apples)
 
@@ -57,7 +57,7 @@ def add_cat(level):
     perch = level.behind.mark(*level.above(CAT_X, BRANCH_LIFT), (500, 400), name="perch", body=sensor())
     perch.on_load(do.prop(interactType="region"))
     cat = level.behind.sprite(level.art("kitten", Picture.centred(200, 200, at(0, 94, _cat()))), *level.above(CAT_X, BRANCH_LIFT + 84),
-                              name="kitten", body=dynamic(box(0, 80, 90, 30), sensor=True, gravity_scale=0))
+                              name="kitten", body=dynamic(box(0, 66, 90, 56), sensor=True, gravity_scale=0))
     board = do.event_dispatcher(event=f"on_platform-{perch.name}", target=cat, jointType="weld")
     cat.on_load(do.prop(interactType="collider"),
                 do.event_register(event="on_collide", id="self", listener=[board, do.audio(name="car_g_ok")]))

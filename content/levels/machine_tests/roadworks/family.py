@@ -1,10 +1,13 @@
 """The test drives of the roller and the mixer, and the paving that concrete sets into."""
 import random
+from dataclasses import replace
 
 import jobs
+from jobs.earthworks import HOLLOW_TINT
 from kit import CREAM, GREEN, Picture, ball, dark, light, line, mix, rect
 from levels import TestDrive
 from places import SITE, TOWN
+from places.soils import STREET
 from props import CONE
 from scenes import GROUND_Y, Corner, circle, do, dynamic, sensor
 
@@ -12,7 +15,7 @@ PAVING_PATH = "assets/levels/godot/ground/new/road_texture/road-brick-ground2.pn
 PAVER, PAVERS = (64, 32), 4
 PAVER_COLOUR = "#c4c6d4"
 BUMPS = (1000, 2100)
-HOLE_LEFT, HOLE_RIGHT, HOLE_DEPTH, HOLE_RAMP = 1150, 1750, 80, 220
+HOLE_LEFT, HOLE_RIGHT, HOLE_DEPTH, HOLE_RAMP = 1150, 1850, 100, 280
 
 
 def paving():
@@ -53,14 +56,17 @@ def concrete():
     """A hollow in the road, gentle enough to drive through unmended."""
     level = TestDrive("test/concrete", TOWN, 2900)
     floor, middle = GROUND_Y + HOLE_DEPTH, (HOLE_LEFT + HOLE_RIGHT) / 2
-    level.ground([(level.left, GROUND_Y), (HOLE_LEFT, GROUND_Y)])
-    hole = level.ground([Corner(HOLE_LEFT, GROUND_Y), Corner(HOLE_LEFT + HOLE_RAMP, floor), Corner(HOLE_RIGHT - HOLE_RAMP, floor),
-                         Corner(HOLE_RIGHT, GROUND_Y)], name="hole")
-    level.ground([(HOLE_RIGHT, GROUND_Y), (level.right, GROUND_Y)])
+    level.ground([(level.left, GROUND_Y), (HOLE_LEFT, GROUND_Y)], soil=STREET)
+    corners = [Corner(HOLE_LEFT, GROUND_Y), Corner(HOLE_LEFT + HOLE_RAMP, floor), Corner(HOLE_RIGHT - HOLE_RAMP, floor),
+               Corner(HOLE_RIGHT, GROUND_Y)]
+    hole = level.ground(corners, soil=replace(STREET, road=None), name="hole")
+    far_side = level.behind.group().lump(replace(STREET, road=None, edge=None), corners, body=None, tint=HOLLOW_TINT)
+    far_side.on_load(do.add_to_layer(name="behind0"))  # behind the concrete
+    level.ground([(HOLE_RIGHT, GROUND_Y), (level.right, GROUND_Y)], soil=STREET)
 
     slab = level.behind.mark(middle, GROUND_Y + HOLE_DEPTH / 2, (HOLE_RIGHT - HOLE_LEFT, HOLE_DEPTH), name="slab",
                              body=sensor(friction=1))
-    checks = [level.behind.mark(middle + side * 170, GROUND_Y + 16, (10, 10), name=level.fresh_name("check")) for side in (-1, 1)]
+    checks = [level.behind.mark(middle + side * 260, GROUND_Y + 2, (10, 10), name=level.fresh_name("check")) for side in (-1, 0, 1)]
     foreman = level.friend("builder", HOLE_RIGHT + 380, flip=True, greets=False)
     hole.on_load(do.script(name="set_concrete_info", checkPoints=checks, region=slab),
                  do.event_register(event="on_concrete_complete", id="self",

@@ -87,7 +87,10 @@ void MachineConcrete::pour() {
     LiquidParticle pattern = concrete::particleAt(outlet_->position());
     pattern.velocity = outletDirection_ * OUTLET_SPEED + outletDirection_.perpendicular() * sideways;
     pattern.flags.fixtureContactListener = true;
-    flowing_->createCircleGroup(pattern, engine().random().integer(SMALLEST_DOLLOP, LARGEST_DOLLOP));
+    const double radius = engine().random().integer(SMALLEST_DOLLOP, LARGEST_DOLLOP);
+    // Born into the tail of the last one, it would burst into a spray.
+    flowing_->destroyParticles(Rect::around(pattern.position, Vec2{2, 2} * radius));
+    flowing_->createCircleGroup(pattern, radius);
 }
 
 void MachineConcrete::particleCollision(const LiquidContact& contact) {
