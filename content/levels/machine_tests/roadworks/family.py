@@ -66,7 +66,7 @@ def concrete():
 
     slab = level.behind.mark(middle, GROUND_Y + HOLE_DEPTH / 2, (HOLE_RIGHT - HOLE_LEFT, HOLE_DEPTH), name="slab",
                              body=sensor(friction=1))
-    checks = [level.behind.mark(middle + side * 260, GROUND_Y + 2, (10, 10), name=level.fresh_name("check")) for side in (-1, 0, 1)]
+    checks = [level.behind.mark(middle + side * 260, GROUND_Y + 6, (10, 10), name=level.fresh_name("check")) for side in (-1, 0, 1)]
     foreman = level.friend("builder", HOLE_RIGHT + 380, flip=True, greets=False)
     hole.on_load(do.script(name="set_concrete_info", checkPoints=checks, region=slab),
                  do.event_register(event="on_concrete_complete", id="self",
