@@ -14,6 +14,8 @@ SINK = 8  # of what stands on the ground, so that no gap shows on a slope
 
 OVERVIEW_TIME = 2000  # milliseconds for which the opening shows the whole level
 HAND_OVER_TIME = 1200  # of a test drive
+SKIP_OFFER_TIME = 30000
+LONGEST_DELAY = 10000  # that one action may have
 CHEERING_TIME = 1500  # at the goal, before the popup covers it
 OVERVIEW_MARGIN = 500
 DEPTH_SHARE = 1 / 6  # of the level's length: in the overview, the ground then lies where the backgrounds expect it
@@ -28,6 +30,14 @@ DEBRIS = 64
 WORKS = -7
 """A collision group whose members pass through each other: firm ground, and the moving parts that are set into it."""
 SCATTER_SPEEDS = {"x": (100, 700), "y": (-1300, -600), "w": (-400, 400)}
+
+
+def _much_later(time, name, action):
+    """Runs an action after more time than one delay allows, through a relay of events."""
+    for leg, start in enumerate(range(0, time, LONGEST_DELAY)):
+        action = [do.event_register(event=f"{name}_{leg}", listener=[action]),
+                  do.event_dispatcher(event=f"{name}_{leg}", delay=min(LONGEST_DELAY, time - start))]
+    return action
 
 
 class _Drive(Level):
@@ -83,7 +93,8 @@ class _Drive(Level):
 
 
 class TestDrive(_Drive):
-    """A short track for the editor. It has no opening and cannot be failed; its goal tells the editor "arrival"."""
+    """A short track for the editor. It has no opening and cannot be failed; its goal tells the editor "arrival".
+    After a while a button beside the vehicle does so too, for one that cannot do the job: its arm may face backwards."""
 
     def __init__(self, name, place, length):
         super().__init__(name, place, length, GROUND_Y + LEAST_DEPTH)
@@ -96,7 +107,8 @@ class TestDrive(_Drive):
         follow = do.camera_transform(resume=True, auto_scale=False, scale_speed=.1, speed=.1,
                                      onComplete=[do.enable_ctrl()])
         self.front.mark(*self.above(0, 200), name="guide").on_load(
-            do.script(name="guide_start", delay=HAND_OVER_TIME, onComplete=[follow]))
+            do.script(name="guide_start", delay=HAND_OVER_TIME, onComplete=[follow]),
+            _much_later(SKIP_OFFER_TIME, "skip_offer", do.tips(events=["arrival"], game="root")))
         super().bake(out, sheet)
 
 

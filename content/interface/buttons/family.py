@@ -18,6 +18,7 @@ BUTTONS = {
     f"{SCENE}/common/ui4-continue.png": (GO, "play", POPUP),
     f"{SCENE}/common/ui2-editor.png": (WORK, "wrench", POPUP),
     f"{SCENE}/common/ui7-icon-x.png": (DELETE, "close", CLOSE),
+    f"{SCENE}/game/tips/arrival.png": (GO, "skip", CLOSE),
     f"{SCENE}/level_select/close.png": (DELETE, "close", CLOSE),
     f"{SCENE}/calculater/close.png": (DELETE, "close", CLOSE),
 }
