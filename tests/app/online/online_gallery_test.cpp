@@ -130,8 +130,9 @@ TEST_F(OnlineGalleryTest, HostileListsWriteNothingAndShowWhatTheyCan) {
     const auto before = lastingFiles();
     service.answer("/thumb-w100.png", stub::Reply{.body = "no picture"});
     Json list = *parseJson(R"({"items": [
-        {"id": 1, "tb": "../../evil/thumb.png"}, {"id": 2, "tb": "/tmp/evil/thumb.png", "dn": "many"}, {"tb": 5, "dn": 1e300},
-        7, {"id": [], "tb": "a/thumb.png"}, {"id": 6, "tb": "b/thumb.png", "url": "file:///etc/passwd"}]})");
+        {"id": 1, "tb": "../../evil/thumb.png"}, {"id": 2, "tb": "/tmp/evil/thumb.png", "dn": "many"},
+        {"tb": 5, "dn": 1e300}, 7, {"id": [], "tb": "a/thumb.png"},
+        {"id": 6, "tb": "b/thumb.png", "url": "file:///etc/passwd"}]})");
     list.set("thumb_url", service.url() + "app/works/");
     service.answer("/best", stub::Reply{.body = list.dump()});
     tapOn(BEST_TAB);
