@@ -202,6 +202,16 @@ def _icing():
     return _cap("#ffa9cf", 60, [44, 24] * 4, rng, rim="#e87bae") + sprinkles
 
 
+def _far_water():
+    colour, height = "#6fcdf5", 512
+    crest = "M-128 0" + "q64 30 128 0" * 6
+    rng = random.Random(9)
+    glints = "".join(rect(x + rng.uniform(0, 50), y, rng.uniform(40, 70), 10, light(colour, .4), 5)
+                     for y in range(70, 400, 70) for x in range(y % 140 * 2 - 130, 400, 256) if x > 0)
+    body = path(f"{crest}V{height}H-128Z", colour) + line(crest, light(colour, .75), 10) + glints
+    return SHELF.add("far-water", Picture(512, height, body, 0, -SURFACE))
+
+
 def _firm(fill, name, road, edge):
     return Soil(fill, _road(name, road), SURFACE, _edge(name, edge))
 
@@ -228,6 +238,7 @@ FROZEN = _firm(_PERMAFROST, "snow", _snow(), "#4a5088")
 BEACH = _firm(_SAND, "beach", _gravel("#ffd978", ["#fff4d6", "#ffb3a0", "#f2c469"], 4), "#b9853f")
 ISLAND = Soil(_BASALT, MEADOW.road, SURFACE, _edge("basalt", "#4f456e"))
 SUNDAE = _firm(_wafer(), "icing", _icing(), "#b9803c")
+FAR_WATER = Soil(road=_far_water(), surface=SURFACE)
 RAILS = Soil(road=_road("rails", _rails()), surface=SURFACE)
 
 LOOSE_EARTH = _loose("loose-earth", "#a8683c", 17, 7)

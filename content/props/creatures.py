@@ -1,6 +1,6 @@
-"""Animals that live in the levels. Those seen from the side face right."""
+"""Animals, and clouds with faces. Those seen from the side face right."""
 from kit import (BLUE, CREAM, GREEN, INK, ORANGE, PINK, PURPLE, RED, SILVER, TEAL, WHITE, YELLOW, at, ball,
-                 circle_outline, dark, disc, ellipse, ellipse_outline, flat, light, line, path, polygon, solid, tube)
+                 circle_outline, dark, disc, ellipse, ellipse_outline, flat, light, line, path, polygon, rect, solid, tube)
 from kit.faces import both_sides, face
 
 from . import centred, standing
@@ -115,6 +115,15 @@ def _gull():
                     edge=4) + flat("M-56 -64Q-10 -72 22 -62Q6 -26 -56 -64Z", SILVER, 3) + _eye(38, -102, 6))
 
 
+def _cloud(colour, mouth):
+    puffs = ((-230, 40, 90), (230, 44, 86), (-110, -30, 120), (90, -44, 134), (0, 50, 90))
+    return ("".join(disc(x, y + 18, r, dark(colour, .14)) for x, y, r in puffs) + rect(-230, 60, 460, 88, dark(colour, .14))
+            + "".join(disc(*puff, colour) for puff in puffs) + rect(-230, 40, 460, 90, colour)
+            + at(0, 0, face(mouth), 2.2))
+
+
+RAIN_CLOUD = centred("rain-cloud", 660, 370, _cloud("#93a3cf", "surprised"))
+CLOUD = centred("cloud", 660, 370, _cloud(WHITE, "smile"))
 CRAB = standing("crab", 240, 150, _crab())
 DUCK = standing("duck", 200, 155, _duck())
 OCTOPUS = standing("octopus", 380, 380, _octopus())

@@ -72,6 +72,13 @@ def _present(colour, ribbon):
                  + flat(circle_outline(0, 0, 11), ribbon, 3)))
 
 
+def _hoop():
+    ring = circle_outline(0, 0, 380)
+    return (tube(ring, PURPLE, 44) + around(16, ball(0, -380, 17, YELLOW, 3))
+            + solid(star_outline(0, -420, 84, rounding=12), YELLOW, foot=8) + at(0, -424, face("grin"), .8))
+
+
+HOOP = centred("hoop", 830, 1020, _hoop())
 TENTS = [standing("red-tent", 980, 890, _tent(RED, lion())), standing("blue-tent", 980, 890, _tent(BLUE, elephant()))]
 BOOTH = standing("booth", 860, 740, _booth())
 LOLLIPOPS = [standing(f"lollipop-{number}", 250, 500, _lollipop(colour)) for number, colour in enumerate((RED, TEAL))]

@@ -43,6 +43,11 @@ class Group(Thing, Joinery):
     def group(self, name=None, **options):
         return self.add(Group(self.scene, name or self.scene.fresh_name("group"), **options))
 
+    def backmost(self):
+        """A new group behind all that this one holds so far."""
+        self.children.insert(0, Group(self.scene, self.scene.fresh_name("group")))
+        return self.children[0]
+
     def unit(self, at, name=None):
         """A group that actions can name and that moves, turns and scales as one about `at`."""
         return self.group(name, at=at).on_load("sprite_insert")

@@ -12,6 +12,7 @@ TILE_WIDTH, TILE_HEIGHT = 993, 520
 TILE_OVERLAP = 3
 WAVES_PER_TILE = 4
 WAVE_HEIGHT = 44
+RAIN = "#0a3fc4"  # deep, since the app shows it faintly against bright skies
 
 
 def liquid_particle():
@@ -23,7 +24,7 @@ def dust_puff():
     """Faint, since dozens are screened over each other and would add up to a glare."""
     lobes = ((128, 128, 100), (84, 146, 70), (172, 150, 68), (110, 88, 64), (164, 98, 58))
     cloud = "".join(radial_gradient(circle_outline(*lobe), (WHITE, .6), (WHITE, .45), (WHITE, 0)) for lobe in lobes)
-    return Picture(256, 256, faded(.2, cloud))
+    return Picture(256, 256, faded(.4, cloud))
 
 
 def spray():
@@ -45,7 +46,7 @@ def sky_flash():
 
 
 def raindrop():
-    return Picture(24, 150, gradient("M12 0L19 136A7 7 0 0 1 5 136Z", (WHITE, .3), WHITE, WHITE))
+    return Picture(24, 150, gradient("M12 0L19 136A7 7 0 0 1 5 136Z", (RAIN, .3), RAIN, RAIN))
 
 
 def snowflake():

@@ -35,8 +35,8 @@ def ride(level, art, left, y, legs, *, sound, speed=480, name="ride", on_start=(
         journey = do.move_to(target=deck, goal=level.behind.mark(*stop), speed=speed, onComplete=journey,
                              delay=SETTLING_TIME if stop == stops[1] else None)
 
-    aboard = level.behind.mark(right - BOARDING_ROOM / 2, y - 200, (BOARDING_ROOM, 400), body=sensor(),
-                               name=f"{name}_aboard")
+    aboard = level.behind.mark(right - BOARDING_ROOM / 2, y - WALL_HEIGHT / 2, (BOARDING_ROOM, WALL_HEIGHT),
+                               body=sensor(), name=f"{name}_aboard")
     aboard.on_vehicle(do.disable_ctrl(), on_start, do.bind(obj1=deck, delay=SETTLING_TIME),
                       do.audio(name=sound, loops=-1, delay=SETTLING_TIME), journey)
     return deck
@@ -46,7 +46,7 @@ def lift(level, left, rise, **options):
     """A hydraulic lift in a gap of DECK_LENGTH. The ground beyond it lies `rise` higher."""
     y = level.y(left)
     deck = ride(level, LIFT_DECK, left, y, [(0, -rise)], sound="car_m_crane1", speed=300, name="lift", **options)
+    rams = deck.backmost()
     for shift in (-200, 200):
-        deck.sprite(RAM, deck.at[0] + shift, y + 100 + rise / 2, size=(RAM.width, rise))
-    deck.children.reverse()
+        rams.sprite(RAM, deck.at[0] + shift, y + 100 + rise / 2, size=(RAM.width, rise))
     return deck

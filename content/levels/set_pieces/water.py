@@ -2,12 +2,14 @@
 import math
 
 from kit import BLUE
+from places import soils
 from props.creatures import FISH
-from scenes import do
+from scenes import Soil, do, terrain
 from scenes.background import Wash
 
 TILE_WIDTH, TILE_HEIGHT, CREST = 993, 520, 60  # of the app's wave tiles
-DROWNING_DEPTH = 420
+DROWNING_DEPTH, BED_DEPTH = 420, 1300
+FAR_SHORE_DROP = 30
 FISH_PITCH = 1100
 
 
@@ -19,15 +21,19 @@ def pool(level, left, right, drop=230):
     """
     surface = max(level.y(left), level.y(right)) + drop
     tiles = math.ceil((right - left) / TILE_WIDTH)
-    water = level.road.group()
-    level.road.children.insert(0, level.road.children.pop())  # hides the vehicle, and is hidden by the banks
+    far_shore = [(x, surface - drop + FAR_SHORE_DROP) for x in (left - 20, right + 20)]
+    level.scenery.backmost().track(soils.FAR_WATER, far_shore, body=None).on_load(do.shader_water(amplitude=.1))
+    water = level.road.backmost()  # hides the vehicle, and is hidden by the banks
     water.add(Wash(level.fresh_name("deep"), (left + right) / 2, right - left, surface + TILE_HEIGHT - CREST - 10,
-                   level.bottom, BLUE, BLUE))
+                   surface + BED_DEPTH, BLUE, BLUE))
     water.mark(left, surface - CREST + TILE_HEIGHT / 2).on_load(do.water(amount=tiles))
     for index, x in enumerate(range(left + 500, right - 400, FISH_PITCH)):
         y = surface + 150 + index % 2 * 70
-        water.path([(x - 300, y), (x, y + 30), (x + 300, y)], 4 + index % 3, flip=True).sprite(FISH, x - 300, y, scale=.7,
-                                                                                              alpha=.75)
+        course = water.path([(x - 300, y), (x, y + 30), (x + 300, y)], 4 + index % 3, flip=True)
+        course.sprite(FISH, x - 300, y, scale=.7, alpha=.75)
+    bed = [(left, surface + BED_DEPTH * .6), ((left + right) / 2, surface + BED_DEPTH), (right, surface + BED_DEPTH * .6)]
+    bank = next(stretch for stretch in level.grounds if stretch.top(left) is not None)
+    water.add(terrain.ground(level.fresh_name("bed"), Soil(bank.soil.fill), bed, level.bottom, body=None))
     level.pit(left, right, surface + DROWNING_DEPTH, do.audio(name="car_splash"))
     return surface
 

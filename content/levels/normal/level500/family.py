@@ -44,6 +44,8 @@ def add_whale(level):
     pieces.leaper(level, creatures.DOLPHIN, left + 2500, surface, 620)
     pieces.leaper(level, creatures.FISH, left + 5400, surface, 460, 2.4)
     pieces.afloat(level, seaside.BUOY, left + 4300, surface)
+    for index, x in enumerate(range(left + 2300, right - 600, 800)):
+        pieces.flutter(level, creatures.RAIN_CLOUD, x, GROUND_Y - 900 - index % 2 * 130, reach=120, seconds=5)
     stroke = (right - left - pieces.DECK_LENGTH) / 4
     spout = pieces.burst(level, gadgets.DROP, left + 1200, GROUND_Y, count=24, reach=1000, spread=60, seconds=1.4,
                          tints=(light(BLUE), light(BLUE, .8)))

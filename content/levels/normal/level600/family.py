@@ -41,8 +41,10 @@ def add_scenery(level):
 def add_coaster(level):
     pieces.coaster(level, COASTER)
     pieces.boost(level, 7900, until=15200)
+    for x in (8900, 10100, 11300, 12700):
+        level.scenery.sprite(fair.HOOP, *level.above(x, 320))
     level.coins(6200, 7400, 2)
-    level.coins(9500, 10700, 2)
+    level.coins(8900, 10100, 2)
     level.coins(12700, 14500, 2)
     level.zone(10800).on_vehicle(pieces.fireworks(level, level.above(12000, 750), level.above(12700, 850)))
 
@@ -58,6 +60,8 @@ def add_flight(level):
     left, right = SEA
     surface = pieces.pool(level, left, right, drop=320)
     pieces.leaper(level, creatures.DOLPHIN, left + 2600, surface, 600)
+    for x, lift, scale in ((1900, 1350, .9), (2500, 480, 1.2), (3300, 1900, 1), (3450, 850, 1.1)):
+        level.scenery.sprite(creatures.CLOUD, left + x, GROUND_Y - lift, scale=scale)
     rise, way = GROUND_Y - SUMMIT_Y, right - left - pieces.DECK_LENGTH
     pieces.ride(level, fair.BALLOON_BASKET, left, GROUND_Y, [(way * .25, -rise * .7), (way * .6, -rise * .45),
                                                             (way * .15, rise * .15)],
