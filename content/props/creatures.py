@@ -1,6 +1,7 @@
 """Animals, and clouds with faces. Those seen from the side face right."""
 from kit import (BLUE, CREAM, GREEN, INK, ORANGE, PINK, PURPLE, RED, SILVER, TEAL, WHITE, YELLOW, at, ball,
-                 circle_outline, dark, disc, ellipse, ellipse_outline, flat, light, line, path, polygon, rect, solid, tube)
+                 circle_outline, dark, disc, ellipse, ellipse_outline, flat, light, line, path, polygon, rect, solid,
+                 tube)
 from kit.faces import both_sides, face
 
 from . import centred, standing
@@ -83,7 +84,8 @@ def _octopus():
 
 def _seal():
     colour = "#aab6d4"
-    body = "M-130 -10Q-170 -50 -150 -80Q-110 -70 -96 -44Q-20 -60 -10 -150Q10 -214 62 -200Q104 -184 88 -120Q110 -10 50 -6Z"
+    body = ("M-130 -10Q-170 -50 -150 -80Q-110 -70 -96 -44Q-20 -60 -10 -150Q10 -214 62 -200Q104 -184 88 -120"
+            "Q110 -10 50 -6Z")
     return (solid(body, colour, "M8 -150q6 -28 28 -34") + flat("M20 -56Q40 -6 -14 -6Q-16 -30 -8 -50", colour, 5)
             + _eye(46, -164, 7) + disc(82, -186, 9, INK) + line("M62 -144q14 4 24 -10", INK, 4) + _cheek(40, -142)
             + ball(88, -246, 50, RED, 5, line("M88 -300q-34 54 0 108", WHITE, 26)))
@@ -91,8 +93,8 @@ def _seal():
 
 def _parrot():
     return (flat("M-30 20L-130 50L-110 14L-134 -6L-30 -10Z", BLUE, 4)
-            + solid(ellipse_outline(0, 0, 62, 36), RED, foot=8, edge=5) + flat("M76 -36q42 4 24 44q-10 -16 -26 -14Z",
-                                                                             YELLOW, 4)
+            + solid(ellipse_outline(0, 0, 62, 36), RED, foot=8, edge=5)
+            + flat("M76 -36q42 4 24 44q-10 -16 -26 -14Z", YELLOW, 4)
             + ball(54, -20, 32, RED, 5) + disc(62, -24, 14, WHITE) + _eye(64, -24, 7)
             + solid("M20 -6Q10 -90 -66 -96Q-70 -30 -24 6Z", GREEN, foot=0, edge=5, inside=disc(0, 0, 46, YELLOW)))
 
@@ -117,7 +119,8 @@ def _gull():
 
 def _cloud(colour, mouth):
     puffs = ((-230, 40, 90), (230, 44, 86), (-110, -30, 120), (90, -44, 134), (0, 50, 90))
-    return ("".join(disc(x, y + 18, r, dark(colour, .14)) for x, y, r in puffs) + rect(-230, 60, 460, 88, dark(colour, .14))
+    return ("".join(disc(x, y + 18, r, dark(colour, .14)) for x, y, r in puffs)
+            + rect(-230, 60, 460, 88, dark(colour, .14))
             + "".join(disc(*puff, colour) for puff in puffs) + rect(-230, 40, 460, 90, colour)
             + at(0, 0, face(mouth), 2.2))
 

@@ -1,7 +1,7 @@
 """The working harbour."""
 from kit import (BLUE, CREAM, GLASS, GREEN, INK, ORANGE, PURPLE, RED, SILVER, STEEL, TEAL, WHITE, YELLOW, at, ball,
-                 block, box_outline, circle_outline, dark, disc, flat, hazard_stripes, light, line, polygon, rect, solid,
-                 tube)
+                 block, box_outline, circle_outline, dark, disc, flat, hazard_stripes, light, line, polygon, rect,
+                 solid, tube)
 from kit.faces import bear, bust, cap
 from kit.signs import sign
 from places.backgrounds import harbour
@@ -42,12 +42,14 @@ def _crane():
             + line("M-240 -1030L0 -1190L660 -1030", STEEL, 7) + tube("M0 -1000V-1190", YELLOW, 20, 4)
             + block(-290, -990, 150, 120, STEEL) + block(-90, -960, 200, 170, RED, 26)
             + block(0, -936, 86, 84, GLASS, 14, 4) + block(-130, -70, 260, 90, STEEL)
-            + line("M520 -970V-760L400 -690M520 -760L640 -690", STEEL, 7) + at(370, -690, _container(GREEN, "heart"), .5))
+            + line("M520 -970V-760L400 -690M520 -760L640 -690", STEEL, 7)
+            + at(370, -690, _container(GREEN, "heart"), .5))
 
 
 def _ferry():
     half = FERRY_DECK / 2
-    hull = polygon([(-half, 0), (half, 0), (half - 30, 160), (half - 190, 330), (190 - half, 330), (30 - half, 160)], 16)
+    hull = polygon([(-half, 0), (half, 0), (half - 30, 160), (half - 190, 330), (190 - half, 330),
+                    (30 - half, 160)], 16)
     trim = (rect(-half, 0, FERRY_DECK, 44, WHITE) + rect(-half, 190, FERRY_DECK, 200, "#3f5fa8")
             + "".join(disc(x, 108, 34, WHITE) + disc(x, 108, 23, GLASS) for x in range(-600, 700, 200)))
     rail = tube(f"M{60 - half} -120H{half - 60}" + "".join(f"M{x} -120V0" for x in range(-790, 800, 158)), WHITE, 10, 4)
@@ -68,7 +70,8 @@ def _bridge_tower():
 
 
 CONTAINERS = [prop(f"container-{symbol}", 600, 260, _container(colour, symbol))
-              for colour, symbol in ((RED, "star"), (BLUE, "drop"), (YELLOW, "bolt"), (GREEN, "heart"), (PURPLE, "music"))]
+              for colour, symbol in ((RED, "star"), (BLUE, "drop"), (YELLOW, "bolt"), (GREEN, "heart"),
+                                     (PURPLE, "music"))]
 BOLLARD = standing("bollard", 150, 130, block(-40, -100, 80, 120, STEEL) + block(-62, -124, 124, 48, STEEL, 22)
                    + tube("M-42 -52L42 -44M-42 -30L42 -22", "#f0d9a8", 12, 3))
 LIFE_RING = standing("life-ring", 190, 330, block(-14, -320, 28, 340, WHITE, 10) + life_ring(0, -210, 62))

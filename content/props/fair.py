@@ -1,6 +1,7 @@
 """The funfair."""
-from kit import (BLUE, BROWN, CREAM, GREEN, INK, ORANGE, PINK, PURPLE, RED, TEAL, WHITE, YELLOW, around, at, ball, block,
-                 box_outline, circle_outline, disc, flat, light, line, path, polygon, rect, solid, star_outline, tube)
+from kit import (BLUE, BROWN, CREAM, GREEN, INK, ORANGE, PINK, PURPLE, RED, TEAL, WHITE, YELLOW, around, at, ball,
+                 block, box_outline, circle_outline, disc, flat, light, line, path, polygon, rect, solid, star_outline,
+                 tube)
 from kit.faces import bust, face
 from kit.wild_animals import elephant, lion, monkey
 from places.backgrounds import town
@@ -38,16 +39,17 @@ def _lollipop(colour):
 
 
 def _snowman():
-    return (tube("M-70 -190L-160 -260M70 -190L160 -260", BROWN, 9, 3) + ball(0, -110, 120, WHITE) + ball(0, -290, 84, WHITE)
+    return (tube("M-70 -190L-160 -260M70 -190L160 -260", BROWN, 9, 3) + ball(0, -110, 120, WHITE)
+            + ball(0, -290, 84, WHITE)
             + at(0, -296, face("smile"), 1.4) + flat("M0 -290l56 10l-56 12Z", ORANGE, 3)
             + block(-76, -228, 152, 36, RED, 18) + disc(0, -140, 12, PINK) + disc(0, -90, 12, TEAL)
             + solid(polygon([(-60, -350), (20, -500), (60, -350)], 10), "#eab468", foot=0))
 
 
-def _lights():
-    return bunting(-450, -640, 900, 9) + "".join(
-        block(x - 14, -660, 28, 680, WHITE, 10, inside=line("".join(f"M{x - 20} {y}l40 -24" for y in range(-620, 30, 70)),
-                                                           RED, 24)) + ball(x, -676, 30, YELLOW) for x in (-450, 450))
+def _bunting():
+    stripes = line("".join(f"M-20 {y}l40 -24" for y in range(-620, 30, 70)), RED, 24)
+    pole = block(-14, -660, 28, 680, WHITE, 10, inside=stripes) + ball(0, -676, 30, YELLOW)
+    return bunting(-450, -640, 900, 9) + at(-450, 0, pole) + at(450, 0, pole)
 
 
 def _balloon_basket():
@@ -84,9 +86,10 @@ BOOTH = standing("booth", 860, 740, _booth())
 LOLLIPOPS = [standing(f"lollipop-{number}", 250, 500, _lollipop(colour)) for number, colour in enumerate((RED, TEAL))]
 ICE_CREAM = standing("ice-cream", 300, 860, at(0, 20, ice_cream([BROWN, "#9be8c4", PINK]), 1.65))
 SNOWMAN = standing("snowman", 350, 510, _snowman())
-BUNTING = standing("bunting", 980, 720, _lights())
+BUNTING = standing("bunting", 980, 720, _bunting())
 BIG_WHEEL = centred("big-wheel", 1180, 1180, at(0, 0, town.big_wheel(), 1.7))
-WHEEL_STAND = standing("wheel-stand", 620, WHEEL_HUB + 30, tube(f"M-270 10L0 {-WHEEL_HUB}L270 10M-190 -180H190", PURPLE, 36))
+WHEEL_STAND = standing("wheel-stand", 620, WHEEL_HUB + 30,
+                       tube(f"M-270 10L0 {-WHEEL_HUB}L270 10M-190 -180H190", PURPLE, 36))
 BALLOON_BASKET = centred("balloon-basket", BASKET_FLOOR + 140, 2000, _balloon_basket())
 PARTY_BALLOONS = [centred(f"party-balloon-{number}", 150, 340, at(0, 165, party_balloon(colour, 130), 1.25))
                   for number, colour in enumerate(PARTY_COLOURS)]

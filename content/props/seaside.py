@@ -90,7 +90,8 @@ def _chest(is_open):
 
 def _totem():
     def head(y, colour):
-        return (block(-90, y, 180, 190, colour, 30) + both_sides(disc(42, y + 62, 28, WHITE) + disc(40, y + 64, 13, INK))
+        return (block(-90, y, 180, 190, colour, 30)
+                + both_sides(disc(42, y + 62, 28, WHITE) + disc(40, y + 64, 13, INK))
                 + flat(box_outline(-54, y + 112, 108, 44, 20), WHITE, 5) + line(f"M-18 {y + 114}v40m36 0v-40", INK, 4))
     feathers = "".join(at(0, -340, flat("M0 0Q-44 -110 0 -170Q44 -110 0 0Z", colour, 5), angle=angle)
                        for colour, angle in ((RED, -42), (RED, 42), (YELLOW, -20), (YELLOW, 20), (GREEN, 0)))
@@ -118,7 +119,8 @@ PIRATE_SHIP = standing("pirate-ship", 1300, 1170, _pirate_ship())
 CHEST, OPEN_CHEST = standing("chest", 400, 400, _chest(False)), standing("open-chest", 400, 400, _chest(True))
 TOTEM = standing("totem", 280, 520, _totem())
 FERN = standing("fern", 470, 250, _fern())
-SAND_PIE = prop("sand-pie", 130, 120, solid(polygon([(0, 120), (16, 0), (114, 0), (130, 120)], 12), SAND, "M32 24l-5 46")
+SAND_PIE = prop("sand-pie", 130, 120,
+                solid(polygon([(0, 120), (16, 0), (114, 0), (130, 120)], 12), SAND, "M32 24l-5 46")
                 + flat(star_outline(72, 60, 24, rounding=4), PINK, 3))
 BEACH_BALL = prop("beach-ball", 200, 200, ball(100, 100, 100, WHITE, inside=at(100, 100, "".join(
     at(0, 0, path("M0 0Q-20 -60 -50 -110H60Q40 -50 0 0Z", colour), angle=120 * i)

@@ -1,6 +1,6 @@
 """The town: its market, its car wash and its park."""
-from kit import (BLUE, GLASS, GREEN, ORANGE, PINK, PURPLE, RED, SILVER, STEEL, TEAL, WHITE, YELLOW,
-                 around, at, ball, block, dark, disc, flat, light, line, path, rect, solid, tube)
+from kit import (BLUE, GLASS, GREEN, ORANGE, PINK, PURPLE, RED, SILVER, STEEL, TEAL, WHITE, YELLOW, around, at, ball,
+                 block, dark, disc, flat, light, line, path, rect, solid, tube)
 from kit.faces import bust, face, fox, frog
 from kit.signs import sign
 from places.backgrounds import land, town
@@ -27,7 +27,8 @@ def _traffic_light():
 
 
 def _hydrant():
-    return (block(-62, -104, 124, 40, SILVER, 12) + block(-40, -170, 80, 190, RED, 36) + block(-52, -134, 104, 20, RED, 8)
+    return (block(-62, -104, 124, 40, SILVER, 12) + block(-40, -170, 80, 190, RED, 36)
+            + block(-52, -134, 104, 20, RED, 8)
             + ball(0, -80, 20, SILVER, 4) + block(-54, -24, 108, 34, RED, 8))
 
 
@@ -72,7 +73,8 @@ def _slide():
 def _flowers():
     return at(0, 0, land.bush("#4fb85a"), 1.3) + "".join(
         at(x, 0, land.flower(colour), size)
-        for x, colour, size in ((-150, RED, 1.9), (-70, WHITE, 2.4), (20, PINK, 1.7), (100, PURPLE, 2.3), (165, ORANGE, 1.6)))
+        for x, colour, size in ((-150, RED, 1.9), (-70, WHITE, 2.4), (20, PINK, 1.7), (100, PURPLE, 2.3),
+                                (165, ORANGE, 1.6)))
 
 
 def _house(name, width, *look):
@@ -98,8 +100,8 @@ FOAM = centred("foam", 250, 170, _foam(0, 0))
 BUBBLE = centred("bubble", 110, 110, disc(0, 0, 48, GLASS, opacity=.45) + line("M48 0a48 48 0 1 0 0 1", WHITE, 6)
                  + line("M-28 -10q4 -16 18 -20", WHITE, 8))
 PUDDLE = centred("puddle", 720, 130, solid(
-    "M-350 0Q-340 -26 -200 -22Q0 -36 200 -22Q340 -26 350 0Q330 44 190 40Q120 66 0 50Q-140 66 -200 40Q-330 44 -350 0Z", MUD,
-    "M-220 0h110M40 -4h130", 10) + ball(-40, -26, 18, MUD, 4) + ball(230, -22, 13, MUD, 4))
+    "M-350 0Q-340 -26 -200 -22Q0 -36 200 -22Q340 -26 350 0Q330 44 190 40Q120 66 0 50Q-140 66 -200 40Q-330 44 -350 0Z",
+    MUD, "M-220 0h110M40 -4h130", 10) + ball(-40, -26, 18, MUD, 4) + ball(230, -22, 13, MUD, 4))
 MELON = prop("melon", 130, 130, ball(65, 65, 65, GREEN, inside=line(
     "M65 0V130M50 0Q0 65 50 130M80 0Q130 65 80 130", dark(GREEN, .3), 11)))
 PUMPKIN = prop("pumpkin", 140, 120, tube("M70 24q0 -14 12 -20", GREEN, 10, 3) + "".join(

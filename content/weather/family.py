@@ -28,9 +28,10 @@ def dust_puff():
 
 
 def spray():
-    drops = ((64, 30, 22), (32, 60, 15), (96, 64, 17), (58, 84, 13), (24, 104, 9), (92, 108, 10))
-    return Picture(128, 128, "".join(disc(x, y, r, light(BLUE, .45)) + disc(x - r * .3, y - r * .3, r * .35, WHITE)
-                                     for x, y, r in drops))
+    """A full plume, since the app shows it small and half clear."""
+    drops = ((64, 70, 44), (30, 40, 27), (98, 42, 28), (64, 24, 23), (14, 86, 12), (114, 90, 12))
+    return Picture(128, 128, "".join(disc(x, y, r, BLUE) for x, y, r in drops)
+                   + "".join(disc(x - r * .15, y - r * .2, r * .62, light(BLUE, .75)) for x, y, r in drops))
 
 
 def lightning(seed):

@@ -7,7 +7,9 @@ from ..template import WALL_HEIGHT, WORKS
 
 DECK_LENGTH = 1700
 DECK_THICKNESS, BEVEL = 70, 24
-BOARDING_ROOM = 190  # is left in front of the vehicle
+END_ZONE = 150
+SEAT = 330
+"""How far along the deck every vehicle that rides it has some part: the place to aim coins at."""
 SETTLING_TIME = 500
 
 
@@ -35,10 +37,14 @@ def ride(level, art, left, y, legs, *, sound, speed=480, name="ride", on_start=(
         journey = do.move_to(target=deck, goal=level.behind.mark(*stop), speed=speed, onComplete=journey,
                              delay=SETTLING_TIME if stop == stops[1] else None)
 
-    aboard = level.behind.mark(right - BOARDING_ROOM / 2, y - WALL_HEIGHT / 2, (BOARDING_ROOM, WALL_HEIGHT),
-                               body=sensor(), name=f"{name}_aboard")
-    aboard.on_vehicle(do.disable_ctrl(), on_start, do.bind(obj1=deck, delay=SETTLING_TIME),
-                      do.audio(name=sound, loops=-1, delay=SETTLING_TIME), journey)
+    # A vehicle is aboard when its tail has passed the stern, or else when its nose reaches the bow. The bow alone
+    # would not do: a machine's arm sets nothing off, and may hold the nose away from it.
+    stern, bow = (level.behind.mark(x, y - WALL_HEIGHT / 2, (END_ZONE, WALL_HEIGHT), body=sensor())
+                  for x in (left + END_ZONE / 2, right - END_ZONE / 2))
+    set_off = [do.disable_ctrl(), on_start, do.bind(obj1=deck, delay=SETTLING_TIME),
+               do.audio(name=sound, loops=-1, delay=SETTLING_TIME), journey]
+    stern.on_vehicle_gone(do.remove(target=bow), set_off, side="right")
+    bow.on_vehicle(do.remove(target=stern), set_off)
     return deck
 
 

@@ -31,7 +31,8 @@ def pool(level, left, right, drop=230):
         y = surface + 150 + index % 2 * 70
         course = water.path([(x - 300, y), (x, y + 30), (x + 300, y)], 4 + index % 3, flip=True)
         course.sprite(FISH, x - 300, y, scale=.7, alpha=.75)
-    bed = [(left, surface + BED_DEPTH * .6), ((left + right) / 2, surface + BED_DEPTH), (right, surface + BED_DEPTH * .6)]
+    bed = [(left, surface + BED_DEPTH * .6), ((left + right) / 2, surface + BED_DEPTH),
+           (right, surface + BED_DEPTH * .6)]
     bank = next(stretch for stretch in level.grounds if stretch.top(left) is not None)
     water.add(terrain.ground(level.fresh_name("bed"), Soil(bank.soil.fill), bed, level.bottom, body=None))
     level.pit(left, right, surface + DROWNING_DEPTH, do.audio(name="car_splash"))

@@ -53,8 +53,8 @@ def add_container_stack(level):
 def add_lift(level):
     level.decorate(UP_SIGN, LIFT_X - 200)
     pieces.lift(level, LIFT_X, RISE, on_start=do.audio(name="car_truck_close1"))
-    for height in (550, 900):
-        level.coin(STACK_X - 360, GROUND_Y - height)
+    for height in (650, 950):
+        level.coin(LIFT_X + pieces.SEAT, GROUND_Y - height)
 
 
 def add_ferry(level):
@@ -65,7 +65,7 @@ def add_ferry(level):
     pieces.leaper(level, creatures.DOLPHIN, left + 3300, surface, 640)
     pieces.ride(level, docks.FERRY, left, GROUND_Y, [(right - left - pieces.DECK_LENGTH, 0)], sound="car_boatmove",
                 name="ferry", on_start=do.audio(name="car_ship_horn"))
-    for x in range(left + 2300, left + 4500, 700):
+    for x in range(left + 1600, left + 3800, 700):
         level.coin(x, GROUND_Y - 170)
 
 

@@ -44,17 +44,17 @@ def add_whale(level):
     pieces.leaper(level, creatures.DOLPHIN, left + 2500, surface, 620)
     pieces.leaper(level, creatures.FISH, left + 5400, surface, 460, 2.4)
     pieces.afloat(level, seaside.BUOY, left + 4300, surface)
-    for index, x in enumerate(range(left + 2300, right - 600, 800)):
+    for index, x in enumerate(range(left + 1900, right - 1000, 800)):
         pieces.flutter(level, creatures.RAIN_CLOUD, x, GROUND_Y - 900 - index % 2 * 130, reach=120, seconds=5)
     stroke = (right - left - pieces.DECK_LENGTH) / 4
-    spout = pieces.burst(level, gadgets.DROP, left + 1200, GROUND_Y, count=24, reach=1000, spread=60, seconds=1.4,
+    spout = pieces.burst(level, gadgets.DROP, left + 1300, GROUND_Y, count=24, reach=1000, spread=60, seconds=1.4,
                          tints=(light(BLUE), light(BLUE, .8)))
     pieces.ride(level, creatures.WHALE, left, GROUND_Y, [(stroke, -90), (stroke, 90)] * 2, sound="car_weather_rain",
                 speed=520, name="whale",
                 on_start=[do.audio(name="car_whale"), spout, do.weather(name="rain", play=True, delay=1500)],
                 on_arrival=[do.weather(name="rain", play=False), do.audio(name="car_whale")])
     for step in range(1, 5):
-        level.coin(left + 1380 + (step - .4) * stroke, GROUND_Y - 210)
+        level.coin(left + pieces.SEAT + (step - .1) * stroke, GROUND_Y - 210)
 
 
 def add_cave(level):

@@ -67,8 +67,8 @@ def add_flight(level):
                                                             (way * .15, rise * .15)],
                 sound="car_sparkle", speed=400, name="balloons",
                 on_start=[do.audio(name="car_whistle"), do.weather(name="snow", play=True, delay=4000)])
-    for across, up in ((.15, .42), (.4, .81), (.7, 1.04)):
-        level.coin(left + 1380 + way * across, GROUND_Y - 170 - rise * up)
+    for across, up in ((.2, .56), (.45, .85), (.75, 1.07)):
+        level.coin(left + pieces.SEAT + way * across, GROUND_Y - 170 - rise * up)
 
 
 def add_mountain(level):
