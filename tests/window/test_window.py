@@ -2,42 +2,15 @@
 
 import os
 import signal
-import struct
 import subprocess
-import tempfile
 import unittest
-from pathlib import Path
+
+from virtual_screen import WINDOW_CORNER, VirtualScreenTest
 
 PROBE = os.environ["WINDOW_PROBE"]
 
 
-class WindowTest(unittest.TestCase):
-    def setUp(self):
-        self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
-        self.env = {name: value for name, value in os.environ.items() if "DISPLAY" not in name and "SDL_" not in name}
-        self.env.update({f"XDG_{kind}": str(self.folder) for kind in ("DATA_HOME", "CACHE_HOME", "RUNTIME_DIR")})
-
-    def launch(self, *command):
-        process = self.enterContext(subprocess.Popen(command, env=self.env, stdout=subprocess.PIPE, text=True))
-        self.addCleanup(process.terminate)
-        return process
-
-    def start_server(self):
-        server = self.launch("Xvfb", "-displayfd", "1", "-screen", "0", "1280x960x24", "-fbdir", str(self.folder))
-        self.env["DISPLAY"] = ":" + server.stdout.readline().strip()
-
-    def xdotool(self, *arguments):
-        command = ["xdotool", *map(str, arguments)]
-        return subprocess.run(command, env=self.env, check=True, capture_output=True, text=True).stdout.strip()
-
-    def screen_pixel(self, x, y):
-        """Red, green and blue from the server's frame buffer, which is an XWD file."""
-        dump = (self.folder / "Xvfb_screen0").read_bytes()
-        header = struct.unpack(">25I", dump[:100])
-        header_size, row_size, colour_count = header[0], header[12], header[19]
-        start = header_size + 12 * colour_count + y * row_size + 4 * x
-        return tuple(reversed(dump[start:start + 3]))
-
+class WindowTest(VirtualScreenTest):
     def next_report(self, probe, word):
         """The rest of the probe's next line that begins with the word."""
         for line in probe.stdout:
@@ -51,7 +24,7 @@ class WindowTest(unittest.TestCase):
         self.next_report(probe, "running")
         window = self.xdotool("search", "--name", "^probe$")
         self.assertIn("1024x768", self.xdotool("getwindowgeometry", window))
-        left, top = 128, 96
+        left, top = WINDOW_CORNER
         self.assertEqual(self.screen_pixel(left + 150, top + 150), (255, 0, 0))
         self.assertEqual(self.screen_pixel(left + 150, top + 768 - 150), (0, 0, 0))
 

@@ -1,7 +1,7 @@
 """The buttons that several screens share. To add one, add a row to BUTTONS."""
 from kit import BLUE, CREAM, INK, ORANGE, PURPLE, WHITE, Picture, at, dark, disc, edge_of, light, line, path, rect
 from kit import box_outline, stroke
-from kit.buttons import DELETE, GO, NAVIGATE, WORK, button
+from kit.buttons import DELETE, GO, NAVIGATE, WORK, button, button_face
 
 SCENE = "assets/images/scene"
 CORNER, POPUP, CLOSE = 240, 300, 200  # sizes
@@ -17,7 +17,6 @@ BUTTONS = {
     f"{SCENE}/common/ui4-replay.png": (PURPLE, "replay", POPUP),
     f"{SCENE}/common/ui4-continue.png": (GO, "play", POPUP),
     f"{SCENE}/common/ui2-editor.png": (WORK, "wrench", POPUP),
-    f"{SCENE}/common/ui7-icon-x.png": (DELETE, "close", CLOSE),
     f"{SCENE}/game/tips/arrival.png": (GO, "skip", CLOSE),
     f"{SCENE}/level_select/close.png": (DELETE, "close", CLOSE),
     f"{SCENE}/calculater/close.png": (DELETE, "close", CLOSE),
@@ -52,6 +51,8 @@ def bake(out):
     for name, (color, symbol, size) in BUTTONS.items():
         out.picture(name, button(color, symbol, size))
     out.picture("extlib/vesu_services/common/close.png", button(DELETE, "close", CLOSE))
+    # This one is hung partly off the screen, so it has a wide clear margin.
+    out.picture(f"{SCENE}/common/ui7-icon-x.png", Picture.centred(380, 380, button_face(DELETE, "close")))
     out.picture(f"{SCENE}/common/ui1-shou.png", hand_tab(BLUE))
     out.picture(f"{SCENE}/common/ui1-shou1.png", hand_tab(BLUE))
     out.picture(f"{SCENE}/select/ui6-heidian-1.png", page_dot(ORANGE, 28))

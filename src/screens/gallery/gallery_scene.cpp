@@ -83,7 +83,7 @@ SwitchButton& GalleryScene::addModeSwitch(std::string_view picture, Mode mode) {
     };
     auto& button = ui::newSwitchButton(view(), {state(1, mode), state(2, Mode::Normal)}, {.swicthMode = true});
     button.setName(fmt::format("{}_switch", picture));
-    button.setPosition(cornerSlot(TopCorner::Right, button.size()));
+    button.setPosition(cornerSlot(TopCorner::Right, button.member(0).defaultFace().size()));
     return button;
 }
 

@@ -5,6 +5,7 @@
 #include "config/app_config.h"
 #include "config/layout.h"
 #include "engine/audio/audio.h"
+#include "engine/platform/host.h"
 #include "foundation/storage/assets_manager.h"
 #include "screens/home/home_level_scene.h"
 #include "screens/select/tab_strip.h"
@@ -44,6 +45,19 @@ TEST_F(Home, EnteredWithMusicOffItIsSilentUntilSwitchedOn) {
     EXPECT_FALSE(audio().isChannelActive(MUSIC_CHANNEL));
     click(shown("ui1-music-off.png"));
     EXPECT_TRUE(audio().isChannelActive(MUSIC_CHANNEL));
+}
+
+TEST_F(Home, TheMusicFollowsTheHostsSuspendOnlyWhileTheSceneIsThere) {
+    const auto volumeAfter = [this](std::string state) {
+        host().onEvent.emit({"SYSTEM_STATE", {{"type", std::move(state)}}});
+        wait(1100ms);
+        return audio().volume(MUSIC_CHANNEL);
+    };
+    enter(scene_info::home());
+    EXPECT_EQ(volumeAfter("applicationSuspend"), 0);
+    EXPECT_EQ(volumeAfter("applicationResume"), 1);
+    sceneManager().gotoScene(scene_info::gallery());
+    EXPECT_EQ(volumeAfter("applicationSuspend"), 1);
 }
 
 TEST_F(Home, TheTopLeftGroupLeavesAtAStrayTouchAndExitLiesClearOfIt) {
