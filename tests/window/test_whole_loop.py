@@ -74,6 +74,7 @@ class WholeLoopTest(VirtualScreenTest):
         self.wait_until(lambda: not self.shows(button), f"the effect of {button}")
 
     def pull(self, card, x, y):
+        """The piece is held clear of the pointer, so it lands above and beside (x, y)."""
         self.press(*card)
         way = [(card[0], card[1] - 60 * step) for step in range(1, 6)] + [(x - 20, y), (x, y)]
         for point in way:
@@ -117,8 +118,8 @@ class WholeLoopTest(VirtualScreenTest):
         self.pull(LONG_BRICK, 1366, 1120)
         self.click(*WHEEL_TAB)
         time.sleep(1)
-        self.pull(FIRST_WHEEL, 1190, 1230)
-        self.pull(FIRST_WHEEL, 1540, 1230)
+        self.pull(FIRST_WHEEL, 1470, 1155)
+        self.pull(FIRST_WHEEL, 1825, 1155)
         self.finish_building()
         self.click(*THIRD_SOUND)
         self.use(FORWARD)
@@ -135,7 +136,7 @@ class WholeLoopTest(VirtualScreenTest):
         self.click(*FIRST_CELL)
         self.use(EDIT)
         self.wait_for_editor()
-        self.pull(SHORT_BRICK, 1300, 1000)
+        self.pull(SHORT_BRICK, 1430, 1000)
         self.finish_building()
         self.use(FORWARD)
         self.drive_first_level()
