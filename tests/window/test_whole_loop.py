@@ -47,8 +47,9 @@ class WholeLoopTest(VirtualScreenTest):
         return all(abs(seen - wanted) < 8 for seen, wanted in zip(self.screen_pixel(*self.on_screen(*point)), colour))
 
     def shows(self, button):
-        """Looks just right of its sign."""
-        return self.has_colour((button.x + .32 * button.size, button.y - .05 * button.size), button.colour)
+        """Looks on both sides of its sign."""
+        return all(self.has_colour((button.x + side * button.size, button.y - .02 * button.size), button.colour)
+                   for side in (-.32, .32))
 
     def wait_until(self, condition, what):
         deadline = time.monotonic() + PATIENCE
