@@ -29,7 +29,7 @@ def dump_truck():
             .block("blocks-head-blue-2", 11, 2)
             .block("blocks-front-blue-8", 15, 2)
             .wheels("equips-tire-grey-3", (2, 5.75, 13.75), AXLE)
-            .sticker("pasters-car-light-orange", 12.4, 9, scale=.42)
+            .sticker("pasters-car-light-orange", 16, 6.9, scale=.38)
             .sticker("pasters-mix-nil-shovel", 9.8, 1, scale=.4))
     return fit(body, RIGS["dumptruck"], 4.7, 2, "tangerine")
 
