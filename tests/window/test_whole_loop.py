@@ -1,4 +1,4 @@
-"""Takes one vehicle the whole way in the real app, with a mouse. All that it knows, it sees on the screen or on disk."""
+"""Takes one vehicle the whole way in the real app, with a mouse. It knows only the screen and the disk."""
 
 import json
 import os

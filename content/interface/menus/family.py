@@ -76,8 +76,9 @@ def bake_tabs(out):
     """The strip for choosing a group of courses."""
     tabs = f"{SCENE}/select/tabs"
     width, height = TAB
-    write_layout(out, tabs, [folder("group", [placeholder(f"car{number}", width / 2, number * (height + 20), *TAB, button=1)
-                                              for number in range(1, len(TAB_SIGNS) + 1)])])
+    places = [placeholder(f"car{number}", width / 2, number * (height + 20), *TAB, button=1)
+              for number in range(1, len(TAB_SIGNS) + 1)]
+    write_layout(out, tabs, [folder("group", places)])
     for number, colour in enumerate((CREAM, BLUE), 1):
         out.picture(f"{tabs}/images/paper-{number}.png", Picture(*TAB, block(4, 4, width - 8, height - 8, colour, 44)))
     for number, name in enumerate(TAB_SIGNS, 1):

@@ -1,7 +1,7 @@
 """The cards of the four engine sounds, each with the vehicle that sounds like that."""
-from kit import (BLUE, CREAM, GLASS, GREEN, INK, ORANGE, PURPLE, RED, SILVER, STEEL, TEAL, WHITE, YELLOW, Picture, arc, at,
-                 ball, block, box_outline, dark, disc, ellipse_outline, faces, flat, gear_outline, light, line, path,
-                 pin, polygon, rect, solid, star_outline, tube)
+from kit import (BLUE, CREAM, GLASS, GREEN, INK, ORANGE, PURPLE, RED, SILVER, STEEL, TEAL, WHITE, YELLOW, Picture, arc,
+                 at, ball, block, box_outline, dark, disc, ellipse_outline, faces, flat, gear_outline, light, line,
+                 path, pin, polygon, rect, solid, star_outline, tube)
 
 CARD = (600, 500)
 SKETCH = (520, 440)
@@ -23,8 +23,9 @@ def card():
 def meter(frame):
     """One of four frames of dancing bars."""
     levels = ((2, 4, 2, 5, 3, 2), (4, 6, 4, 3, 5, 3), (6, 3, 7, 5, 7, 5), (4, 7, 5, 7, 4, 7))[frame]
-    return Picture(*METER, "".join(block(6 + 41 * i, 84 - 11 * level, 32, 11 * level, colour, 11, 4) for i, (level, colour)
-                                   in enumerate(zip(levels, (RED, ORANGE, YELLOW, GREEN, BLUE, PURPLE)))))
+    bars = zip(levels, (RED, ORANGE, YELLOW, GREEN, BLUE, PURPLE))
+    return Picture(*METER, "".join(block(6 + 41 * i, 84 - 11 * level, 32, 11 * level, colour, 11, 4)
+                                   for i, (level, colour) in enumerate(bars)))
 
 
 def wheel(x, y, radius, hub, knobbly=True):
@@ -34,7 +35,8 @@ def wheel(x, y, radius, hub, knobbly=True):
 
 
 def puffs(*spots):
-    return "".join(disc(x, y, radius, SMOKE) + disc(x - 2, y - 3, radius * .78, light(SMOKE, .5)) for x, y, radius in spots)
+    return "".join(disc(x, y, radius, SMOKE) + disc(x - 2, y - 3, radius * .78, light(SMOKE, .5))
+                   for x, y, radius in spots)
 
 
 def digger():
@@ -78,4 +80,5 @@ def saucer():
 
 def sketches():
     """In the order of the engine sounds."""
-    return [Picture.centred(*SKETCH, at(LEFTWARDS, RISE, draw(), .96)) for draw in (digger, tractor, racing_car, saucer)]
+    return [Picture.centred(*SKETCH, at(LEFTWARDS, RISE, draw(), .96))
+            for draw in (digger, tractor, racing_car, saucer)]

@@ -49,7 +49,8 @@ def loudspeaker():
 
 
 def lamp():
-    beam = gradient(polygon([(-70, 230), (70, 230), (380, FLOOR_Y), (-380, FLOOR_Y)]), ("#fffbd8", .75), ("#fffbd8", .1))
+    cone = polygon([(-70, 230), (70, 230), (380, FLOOR_Y), (-380, FLOOR_Y)])
+    beam = gradient(cone, ("#fffbd8", .75), ("#fffbd8", .1))
     return (beam + line("M0 0V150", washed(STEEL), 10) + disc(0, 226, 38, "#fff6b8")
             + path("M-104 232Q-96 132 0 132T104 232Z", washed(RED)))
 

@@ -1,5 +1,5 @@
 """The road of the parade on the home screen. It is dead level, since a vehicle that got stuck would stop them all."""
-from kit import BLUE, CREAM, GREEN, ORANGE, PURPLE, RED, WHITE, YELLOW, Picture, dark, light, line, rect
+from kit import BLUE, CREAM, GREEN, ORANGE, PURPLE, RED, WHITE, YELLOW, Picture, at, dark, light, line, rect
 from places import TOWN
 from scenes import Level, do, static
 from scenes.level import START
@@ -23,19 +23,22 @@ def near(*lengths):
     return tuple(length / ZOOM for length in lengths)
 
 
-def brick_row(y, shift, colours):
+def brick(colour):
     width, height = BRICK
-    return "".join(rect(x + 3, y + 3, width - 6, height - 6, dark(colour, .16), 14)
-                   + rect(x + 3, y + 3, width - 6, height - 22, colour, 14)
-                   + line(f"M{x + 26} {y + 22}h80", light(colour, .5), 9)
-                   for i in range(-1, len(colours) + 1) for x, colour in [(i * width + shift, colours[i % len(colours)])])
+    return (rect(3, 3, width - 6, height - 6, dark(colour, .16), 14) + rect(3, 3, width - 6, height - 22, colour, 14)
+            + line("M26 22h80", light(colour, .5), 9))
+
+
+def brick_row(y, shift, colours):
+    return "".join(at(i * BRICK[0] + shift, y, brick(colours[i % len(colours)])) for i in range(-1, len(colours)))
 
 
 def road():
     """A seamless length of road on a wall of toy bricks."""
     kerb = "".join(rect(x, KERB_Y, 100, 30, RED if x % 200 else WHITE) for x in range(0, TILE, 100))
     dashes = "".join(rect(x + 50, 1752, 170, 16, CREAM, 8) for x in range(0, TILE, 320))
-    rows = ((RED, YELLOW, BLUE, GREEN, ORANGE, PURPLE, YELLOW, BLUE), (GREEN, PURPLE, ORANGE, BLUE, RED, GREEN, RED, ORANGE))
+    rows = ((RED, YELLOW, BLUE, GREEN, ORANGE, PURPLE, YELLOW, BLUE),
+            (GREEN, PURPLE, ORANGE, BLUE, RED, GREEN, RED, ORANGE))
     body = (rect(0, KERB_Y, TILE, WALL_Y - KERB_Y, ASPHALT) + kerb + rect(0, KERB_Y + 30, TILE, 10, dark(ASPHALT, .2))
             + dashes + rect(0, WALL_Y, TILE, BOTTOM - WALL_Y, dark(ASPHALT, .55))
             + brick_row(WALL_Y + 4, 0, rows[0]) + brick_row(WALL_Y + 4 + BRICK[1], BRICK[0] / 2, rows[1])
