@@ -163,7 +163,7 @@ def wrecker():
             .block("blocks-equip-white-12", -1, 6)
             .block("blocks-equip-grey-2", 3, 6)
             .block("equips-light-police-2", 6, 8)
-            .wheel("equips-tire-tread-3", 8.25, -1, scale=.68)
+            .wheels("equips-tire-4-3", (1.5, 5.75, 10, 14.25), AXLE)
             .sticker("pasters-character-animal-hippo", .9, 9.2, scale=.4)
             .sticker("pasters-logo-nil-lightning", .3, 4.4, scale=.33))
     return fit(body, RIGS["breaker"], 13.4, 2, "red")
