@@ -31,9 +31,8 @@ protected:
         return dynamic_cast<const LiquidSystem&>(loaders->layer(layer).child(0));
     }
 
-    /// Sets the mixer down before the hole in its road.
     void parkAtHole() {
-        train->placeAt({object("slab").x() - 600, train->getBody().y() + 240});
+        train->placeAt({object("slab").x() - 500, object("slab").y() - 400});
         wait(2s);
     }
 

@@ -18,8 +18,8 @@ DROP = 280  # that a tall vehicle needs to reach the ground
 def _fork(x):
     """Its back stands at x."""
     top, tip = TINE_Y - BACK_HEIGHT, x + TINE_LENGTH
-    tine = kit.polygon([(x - 6, top + 110), (x + 28, top + 110), (x + 28, TINE_Y, 14), (tip, TINE_Y), (tip, TINE_Y + 10),
-                        (tip - 130, TINE_Y + 32), (x - 6, TINE_Y + 32, 26)], 4)
+    tine = kit.polygon([(x - 6, top + 110), (x + 28, top + 110), (x + 28, TINE_Y, 14), (tip, TINE_Y),
+                        (tip, TINE_Y + 10), (tip - 130, TINE_Y + 32), (x - 6, TINE_Y + 32, 26)], 4)
     slots = "".join(rect(x - 26, y, 26, 22, INK, 7, opacity=.5) for y in range(top + 26, top + 110, 36))
     stripes = hazard_stripes(x - 44, TINE_Y - 130, 60, 130, 50, (YELLOW, INK))
     return (casing(x - 44, top, 60, BACK_HEIGHT, inside=slots + stripes)
@@ -46,7 +46,8 @@ def forklift():
                      + sheave((MAST_X + 26, MAST_TOP - 30), 42), box(MAST_X + 25, MAST_TOP + height / 2, 62, height))
     holes = "".join(rect(MAST_X - 25, y, 18, 44, INK, 9, opacity=.5) for y in range(MAST_TOP + 90, MAST_FOOT - 90, 76))
     lamp = Look.round(ball(MAST_X - 66, MAST_TOP + 70, 26, YELLOW, 5), (MAST_X - 66, MAST_TOP + 70), 28)
-    look = (hose((MAST_X - 40, -380), (MAST_X - 130, -350), (MAST_X - 40, -280)) + lamp + lug(ram_head, (MAST_X - 16, -240), 20)
+    look = (hose((MAST_X - 40, -380), (MAST_X - 130, -350), (MAST_X - 40, -280)) + lamp
+            + lug(ram_head, (MAST_X - 16, -240), 20)
             + casing(MAST_X - 46, MAST_TOP, 60, height, IRON, 12, holes) + casing(MAST_X - 54, MAST_TOP - 10, 76, 44)
             + casing(MAST_X - 54, MAST_FOOT - 36, 76, 44) + pin(foot))
     mast = rig.part("mast", look, box(MAST_X - 16, MAST_TOP + height / 2, 60, height))

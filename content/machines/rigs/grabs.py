@@ -25,8 +25,8 @@ def _talon(_paint):
 
 
 def _pincer(paint):
-    teeth = "".join(kit.at(x, y, solid(kit.polygon([(8, -17), (-26, 0), (8, 17)], 4), SILVER, foot=0, edge=4), angle=angle)
-                    for x, y, angle in ((66, 96, -15), (70, 142, 10), (54, 188, 32)))
+    tooth = solid(kit.polygon([(8, -17), (-26, 0), (8, 17)], 4), SILVER, foot=0, edge=4)
+    teeth = "".join(kit.at(x, y, tooth, angle=angle) for x, y, angle in ((66, 96, -15), (70, 142, 10), (54, 188, 32)))
     return teeth + solid(TALON, paint, "M34 6Q84 40 98 92", 10, inside=disc(-30, 270, 84, IRON), shine_width=8)
 
 
@@ -77,7 +77,8 @@ def arm():
 
 def _knuckle(point, radius):
     def drawing(paint):
-        return ball(*point, radius, IRON) + kit.at(*point, kit.around(8, bolt(0, -radius * .74, 5))) + ball(*point, radius * .5, paint, 5)
+        bolts = kit.at(*point, kit.around(8, bolt(0, -radius * .74, 5)))
+        return ball(*point, radius, IRON) + bolts + ball(*point, radius * .5, paint, 5)
 
     return Look.round(drawing, point, radius)
 

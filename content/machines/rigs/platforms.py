@@ -37,7 +37,8 @@ def _platform(rig, centre, floor, width, rider, stripes=(YELLOW, INK), extra=Non
 
 def _bar(rig, name, start, end, color):
     centre, length, angle = between(start, end)
-    look = casing(-22, -21, length + 44, 42, color, 21) + Look("".join(bolt(x, 0, 11) for x in (0, length / 2, length)), [])
+    bolts = "".join(bolt(x, 0, 11) for x in (0, length / 2, length))
+    look = casing(-22, -21, length + 44, 42, color, 21) + Look(bolts, [])
     return rig.part(name, look.placed(start, angle), box(*centre, length, 42, angle), mass=2, origin=centre, ignore=1)
 
 
@@ -69,7 +70,8 @@ def _ladder(start, end):
     """Lies along the back of a limb."""
     _, length, angle = between(start, end)
     rungs = "".join(f"M{x} -92V-30" for x in range(60, round(length) - 40, 56))
-    drawing = tube(rungs, SILVER, 8, 4) + tube(f"M30 -30V-72q0 -20 20 -20H{length - 60:.0f}q20 0 20 20V-30", WHITE, 11, 4)
+    rail = f"M30 -30V-72q0 -20 20 -20H{length - 60:.0f}q20 0 20 20V-30"
+    drawing = tube(rungs, SILVER, 8, 4) + tube(rail, WHITE, 11, 4)
     return Look.boxed(drawing, 20, -104, length - 50, 80).placed(start, angle)
 
 

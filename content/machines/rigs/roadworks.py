@@ -37,7 +37,7 @@ def _yoke(knuckle, axle):
 
 
 def roller():
-    """The yoke floats, so the drum follows the road whatever the vehicle does. The boom takes up that slack to lift it."""
+    """The yoke floats, so the drum follows the road. The boom takes up that slack to lift it."""
     rig = Rig("roller")
     knuckle, axle, ram_foot, ram_head = (255, -10), (570, GROUND - DRUM_RADIUS - 6), (-60, -250), (190, -190)
     base = rig.mount(lug(ram_foot, (-40, -150)) + turret(), TURRET_SHAPE)
@@ -60,8 +60,8 @@ def _on_barrel(drawing):
 
 def _stripes(turn):
     """`turn` is the share of their pitch by which they have crept along."""
-    spiral = "".join(kit.path(f"M{STRIPE_PITCH * (i + turn)} -170c70 90 -10 250 70 340h56c-80 -90 0 -250 -70 -340z", CREAM)
-                     for i in range(-3, 2))
+    stripe = kit.path("M0 -170c70 90 -10 250 70 340h56c-80 -90 0 -250 -70 -340z", CREAM)
+    spiral = "".join(kit.at(STRIPE_PITCH * (i + turn), 0, stripe) for i in range(-3, 2))
     shade = kit.rect(-280, 104, 560, 70, INK, opacity=.14) + line("M-212 -66L-100 -126H110", kit.WHITE, 13, opacity=.6)
     return _on_barrel(kit.clipped(BARREL, spiral + shade) + line(BARREL, INK, 6, opacity=.55)
                       + kit.block(-290, -82, 36, 164, STEEL, 10))
@@ -74,7 +74,8 @@ def _mixer_body(mast_top):
     funnel = plate([(-450, -450), (-310, -450), (-340, -300), (-396, -300)], SILVER, 14, "M-420 -426H-370")
     steps = "M-384 -290V-20M-424 -290V-20" + "".join(f"M-424 {y}h40" for y in range(-250, -30, 52))
     dial = Look.round(ball(262, -110, 30, CREAM, 5) + line("M262 -110l12 -16", kit.RED, 6), (262, -110), 32)
-    return (casing(-290, -10, 580, 60, IRON) + stands + Look.boxed(tube(steps, SILVER, 7, 3), -432, -296, 56, 284) + funnel
+    ladder = Look.boxed(tube(steps, SILVER, 7, 3), -432, -296, 56, 284)
+    return (casing(-290, -10, 580, 60, IRON) + stands + ladder + funnel
             + _on_barrel(lambda paint: solid(BARREL, paint, foot=0)) + casing(-430, -34, 770, 40, STEEL, 12) + dial
             + pin(mast_top, 32))
 

@@ -30,7 +30,8 @@ def _chassis(left, right, pivot):
 def _tub(corners, ribs, rim, shine, extra=""):
     """Painted plate, with pressed ribs and a thick rim."""
     def drawing(paint):
-        pressed = "".join(line(rib, dark(paint, .2), 34) + kit.at(-5, 0, line(rib, light(paint, .14), 20)) for rib in ribs)
+        pressed = "".join(line(rib, dark(paint, .2), 34) + kit.at(-5, 0, line(rib, light(paint, .14), 20))
+                          for rib in ribs)
         return (solid(kit.polygon(corners, 20), paint, shine, 26, inside=pressed + extra)
                 + kit.tube(rim, light(paint, .1), 26))
 

@@ -10,8 +10,8 @@ from places import HARBOUR, QUARRY, TOWN
 from props import CONE, WOOD
 from scenes import GROUND_Y, box, circle, do, dynamic, sensor, static
 
-GROUND = 1
-FEET, RACK = 256, 512  # collision categories: of what a pallet stands on, and of what only loads touch
+# Collision categories: of the ground and the machines, of a pallet's feet, and of what only loads touch.
+ORDINARY, FEET, RACK = 1, 256, 512
 ROCK_RADIUS, ROCK_COUNT = 33, 7
 ROCK_COLOURS = ("#a39bb3", "#c9c2d6", "#8d9db8")
 HOPPER_X, HOPPER_WIDTH, HOPPER_LIFT = 1200, 620, 520
@@ -32,32 +32,34 @@ def _standing(level, name, width, height, drawing):
 def _thanks(level, x):
     """A friend who waits for the load, and the actions with which it is received."""
     friend = level.friend("builder", x, flip=True, greets=False)
-    star = level.behind.sprite(level.art("star", Picture.centred(170, 170, solid(kit.star_outline(0, 0, 78, .55, rounding=12), kit.YELLOW))),
-                               *level.above(x, 470), name="well_done", hidden=True)
+    picture = Picture.centred(170, 170, solid(kit.star_outline(0, 0, 78, .55, rounding=12), kit.YELLOW))
+    star = level.behind.sprite(level.art("star", picture), *level.above(x, 470), name="well_done", hidden=True)
     return [do.spine(target=friend, play="cheer"), do.prop(target=star, visible=True)]
 
 
 def _rock(seed):
     rng = random.Random(seed)
     corners = [kit.polar(ROCK_RADIUS * rng.uniform(1.05, 1.25), angle) for angle in range(0, 360, 52)]
-    return solid(kit.polygon(corners, 9), ROCK_COLOURS[seed % len(ROCK_COLOURS)], "M-18 -6L-8 -18", 10, 4, shine_width=6)
+    return solid(kit.polygon(corners, 9), rng.choice(ROCK_COLOURS), "M-18 -6L-8 -18", 10, 4, shine_width=6)
 
 
 def _hopper():
     half, mouth = HOPPER_WIDTH / 2, -HOPPER_LIFT
     legs = "".join(block(x - 16, mouth - 200, 32, HOPPER_LIFT + 210, STEEL, 8) + block(x - 44, -26, 88, 40, STEEL, 10)
                    for x in (-half - 40, half + 40))
-    heap = "".join(at(x, mouth - 290 - lift, _rock(x)) for lift, reach in ((44, 170), (0, 290)) for x in range(-reach, reach + 1, 58))
-    bin_ = solid(kit.polygon([(-half - 70, mouth - 280), (half + 70, mouth - 280), (half, mouth), (-half, mouth)], 18), BLUE,
-                 f"M{-half - 20} {mouth - 246}H0", inside=kit.hazard_stripes(-half - 70, mouth - 50, HOPPER_WIDTH + 140, 50))
-    return legs + heap + bin_ + "".join(bolt(x, mouth - 200, 9) for x in range(-280, 281, 112))
+    heap = "".join(at(x, mouth - 290 - lift, _rock(x)) for lift, reach in ((44, 170), (0, 290))
+                   for x in range(-reach, reach + 1, 58))
+    outline = kit.polygon([(-half - 70, mouth - 280), (half + 70, mouth - 280), (half, mouth), (-half, mouth)], 18)
+    stripes = kit.hazard_stripes(-half - 70, mouth - 50, HOPPER_WIDTH + 140, 50)
+    funnel = solid(outline, BLUE, f"M{-half - 20} {mouth - 246}H0", inside=stripes)
+    return legs + heap + funnel + "".join(bolt(x, mouth - 200, 9) for x in range(-280, 281, 112))
 
 
 def _on_skip(level, x, *actions):
     """A machine sets off no vehicle trigger, so the skip nudges a weightless rod against a sensor."""
     y, size = GROUND_Y - HOPPER_LIFT / 2, (10, HOPPER_LIFT - 60)
     rod = level.behind.mark(x, y, size, name=level.fresh_name("rod"), body=dynamic(
-        category=FREIGHT, mask=GROUND, density=.05, gravity_scale=0, fixed_rotation=True))
+        category=FREIGHT, mask=ORDINARY, density=.05, gravity_scale=0, fixed_rotation=True))
     level.behind.mark(x + 20, y, size, body=sensor()).on_contact(rod, actions, do.remove(target=rod))
 
 
@@ -68,12 +70,13 @@ def dumptruck():
     for i in range(ROCK_COUNT):
         x = HOPPER_X + (i - (ROCK_COUNT - 1) / 2) * 80
         body = static(circle(0, 0, ROCK_RADIUS), category=FREIGHT, density=6, bounce=0, angular_damping=4, friction=.8)
-        rock = level.behind.sprite(level.art(f"rock{i}", Picture.centred(90, 90, _rock(i))), *level.above(x, HOPPER_LIFT + 50),
-                                   name=f"rock{i + 1}", body=body)
+        rock = level.behind.sprite(level.art(f"rock{i}", Picture.centred(90, 90, _rock(i))),
+                                   *level.above(x, HOPPER_LIFT + 50), name=f"rock{i + 1}", body=body)
         _on_skip(level, x + 120, do.physic_to_dynamic(target=rock), do.set_velocity(target=rock, x=260, y=800),
                  do.audio(name="car_g_hit1"))
         rocks.append(rock)
-    level.stand(_standing(level, "hopper", HOPPER_WIDTH + 180, HOPPER_LIFT + 390, _hopper()), HOPPER_X, lift=-8, name="hopper")
+    hopper = _standing(level, "hopper", HOPPER_WIDTH + 180, HOPPER_LIFT + 390, _hopper())
+    level.stand(hopper, HOPPER_X, lift=-8, name="hopper")
     jobs.deliver(level, rocks, [jobs.bay(level, 2700, 1100, 130, name="bay")], _thanks(level, 3400), percent=50,
                  count_down=False)
     level.decorate(CONE, 2080)
@@ -101,13 +104,15 @@ def forklift():
     """A pallet of apples is wanted on the market stall's counter."""
     level, stall_x, width = _level("forklift", TOWN, 3300), 2300, 560
     level.decorate(_standing(level, "stall", width + 20, 700, _stall(width)), stall_x)
-    level.behind.mark(*level.above(stall_x, SHELF_LIFT - 14), (width, 12), name="counter", body=static(category=RACK, mask=FEET))
+    level.behind.mark(*level.above(stall_x, SHELF_LIFT - 14), (width, 12), name="counter",
+                      body=static(category=RACK, mask=FEET))
     bay = jobs.bay(level, stall_x, width - 40, 200, lift=SHELF_LIFT, name="bay")
-    feet = [circle(x, 110, 10, category=FEET, mask=GROUND | RACK, density=60, friction=1.5) for x in (-66, 66)]
+    feet = [circle(x, 110, 10, category=FEET, mask=ORDINARY | RACK, density=60, friction=1.5) for x in (-66, 66)]
     pallet = level.behind.sprite(level.art("pallet", _pallet()), *level.above(1100, 121), name="pallet",
                                  body=dynamic(box(0, 0, 160, 100, category=FREIGHT), *feet, density=5, bounce=0,
                                               linear_damping=3, fixed_rotation=True))
-    jobs.deliver(level, [pallet], [bay], _thanks(level, 2800), do.remove_physic(target=pallet, delay=500), count_down=False)
+    jobs.deliver(level, [pallet], [bay], _thanks(level, 2800), do.remove_physic(target=pallet, delay=500),
+                 count_down=False)
     return level
 
 
@@ -127,8 +132,8 @@ def arm():
     """Two logs lie by the road, and either will do for the wagon."""
     level, wagon_x, width, height = _level("arm", HARBOUR, 3300), 2300, 600, 160
     art = level.art("log", _log())
-    logs = [level.behind.sprite(art, *level.above(x, LOG_RADIUS), name=f"log{i}",
-                                body=dynamic(circle(0, 0, LOG_RADIUS), category=FREIGHT, density=6, angular_damping=8, bounce=0))
+    body = dynamic(circle(0, 0, LOG_RADIUS), category=FREIGHT, density=6, angular_damping=8, bounce=0)
+    logs = [level.behind.sprite(art, *level.above(x, LOG_RADIUS), name=f"log{i}", body=body)
             for i, x in enumerate((1100, 1550), 1)]
     bay = jobs.bay(level, wagon_x, width, 170, lift=80, name="bay")
     level.decorate(_standing(level, "wagon", width + 50, height + 20, _wagon(width, height)), wagon_x)

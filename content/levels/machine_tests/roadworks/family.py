@@ -25,7 +25,8 @@ def paving():
         shades = [mix(PAVER_COLOUR, rng.choice([CREAM, "#8d9db8"]), rng.uniform(0, .4)) for _ in range(PAVERS)]
         for column in range(PAVERS + 1):
             x, y, shade = width * (column - row % 2 / 2), height * row, shades[column % PAVERS]
-            drawing += rect(x + 2, y + 2, width - 4, height - 4, shade, 6) + rect(x + 9, y + 6, 28, 4, light(shade, .5), 2)
+            drawing += rect(x + 2, y + 2, width - 4, height - 4, shade, 6)
+            drawing += rect(x + 9, y + 6, 28, 4, light(shade, .5), 2)
     return Picture(width * PAVERS, height * PAVERS, drawing)
 
 
@@ -40,14 +41,15 @@ def roller():
     level.ground([(level.left, GROUND_Y), (level.right, GROUND_Y)])
     left, right = BUMPS
     dashes = "".join(rect(x, 0, 110, 16, CREAM, 8) for x in range(0, right - left, 180))
-    paint = level.front.sprite(level.art("road_line", Picture(right - left + 100, 16, dashes)), (left + right) / 2, GROUND_Y + 26,
-                               name="road_line", hidden=True)
+    paint = level.front.sprite(level.art("road_line", Picture(right - left + 100, 16, dashes)), (left + right) / 2,
+                               GROUND_Y + 26, name="road_line", hidden=True)
     foreman = level.friend("builder", right + 300, flip=True, greets=False)
     jobs.bumpy_road(level, left, right, do.prop(target=paint, visible=True), do.audio(name="car_g_ok"),
                     do.spine(target=foreman, play="cheer"), name="bumps")
     melon = level.art("melon", _melon(), margin=4)
     for x in (2800, 3080, 3360):
-        level.stand(melon, x, body=dynamic(circle(0, 0, 36), angular_damping=5)).on_load(do.prop(interactType="destructible"))
+        fruit = level.stand(melon, x, body=dynamic(circle(0, 0, 36), angular_damping=5))
+        fruit.on_load(do.prop(interactType="destructible"))
     level.decorate(CONE, left - 150)
     return level
 
@@ -66,7 +68,8 @@ def concrete():
 
     slab = level.behind.mark(middle, GROUND_Y + HOLE_DEPTH / 2, (HOLE_RIGHT - HOLE_LEFT, HOLE_DEPTH), name="slab",
                              body=sensor(friction=1))
-    checks = [level.behind.mark(middle + side * 260, GROUND_Y + 6, (10, 10), name=level.fresh_name("check")) for side in (-1, 0, 1)]
+    checks = [level.behind.mark(middle + side * 260, GROUND_Y + 6, (10, 10), name=level.fresh_name("check"))
+              for side in (-1, 0, 1)]
     foreman = level.friend("builder", HOLE_RIGHT + 380, flip=True, greets=False)
     hole.on_load(do.script(name="set_concrete_info", checkPoints=checks, region=slab),
                  do.event_register(event="on_concrete_complete", id="self",
