@@ -75,7 +75,7 @@ TEST_F(LiquidTest, WaterDroppedIntoAThinBasinStaysInLevelsAndComesToRest) {
     EXPECT_LT(meanSpeedOf(water), 8);
 }
 
-TEST_F(LiquidTest, ConcreteBornOnOneSpotSpreadsIntoAHeap) {
+TEST_F(LiquidTest, ConcreteBornOnOneSpotSlumpsIntoALowHeap) {
     solid({.shape = FixtureBox{2000, 50, {0, 50}}});
     LiquidSystem& concrete = liquid({.radius = 6, .viscousStrength = 0.8, .powderStrength = 0.2});
     for (int i = 0; i < 300; ++i, step()) {
@@ -84,10 +84,11 @@ TEST_F(LiquidTest, ConcreteBornOnOneSpotSpreadsIntoAHeap) {
     }
     wait(3s);
     const Rect extent = extentOf(concrete);
-    EXPECT_GT(extent.height(), 70);
+    EXPECT_GT(extent.height(), 35);
+    EXPECT_LT(extent.height(), 70) << "or it would not fill a hole to its edges";
     EXPECT_GT(extent.width(), 250);
-    EXPECT_LT(extent.width(), 1200);
-    EXPECT_FALSE(concrete.rayCast({-500, -40}, {0, -40}).empty());
+    EXPECT_LT(extent.width(), 2000);
+    EXPECT_FALSE(concrete.rayCast({-500, -25}, {0, -25}).empty());
     EXPECT_TRUE(concrete.rayCast({-500, -400}, {0, -400}).empty());
 }
 
