@@ -9,8 +9,8 @@
 #include "engine/physics/physics.h"
 #include "foundation/display/display_ext.h"
 #include "foundation/display/world.h"
-#include "graphics/shader.h"
 #include "level/context/level_context.h"
+#include "vehicle/bloom.h"
 #include "vehicle/building/carriage_bodies.h"
 #include "vehicle/building/measuring.h"
 #include "vehicle/train_machine.h"
@@ -23,22 +23,10 @@ constexpr double PARTICLE_SCALE = 0.45;
 constexpr double FOCUS_MARKER_SIDE = 16;
 constexpr double REFERENCE_WHEEL_DIAMETER = 150;
 
-constexpr double BLOOM_PEAK = 0.6;
-constexpr Millis BLOOM_RISE = 300ms;
-constexpr Millis BLOOM_FALL = 400ms;
-
 /// Where a child of the vehicle stood when the vehicle was first placed.
 struct BuiltPosition {
     Vec2 position;
 };
-
-void flash(Shape& shape, LevelContext& ctx) {
-    if (!shape.effect()) shape.setEffect(shader::filters::BLOOM);
-    shape.effect()->set("alpha", 0);
-    ctx.transMgr.cancel(shape);
-    ctx.transMgr.add(shape, {.time = BLOOM_RISE, .channels = {shape.effectChannel("alpha", BLOOM_PEAK)}});
-    ctx.transMgr.add(shape, {.time = BLOOM_FALL, .delay = BLOOM_RISE, .channels = {shape.effectChannel("alpha", 0)}});
-}
 
 }  // namespace
 
@@ -200,8 +188,7 @@ void Train::hintBloom() {
     if (!ctx_) return;
     if (bloomLeaves_.empty()) bloomLeaves_ = getAllChildren(*this);
     for (const auto& leaf : bloomLeaves_) {
-        Shape* shape = leaf ? leaf->as<Shape>() : nullptr;
-        if (shape && shape->isVisible() && shape->hasFill() && shape->alpha() > 0) flash(*shape, *ctx_);
+        if (leaf) bloom(*leaf, *ctx_);
     }
 }
 
