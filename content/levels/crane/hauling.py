@@ -1,0 +1,165 @@
+"""Lifting jobs. A load stands beside the road, where the vehicle passes it and only a hook can touch it, so nothing
+gets bulldozed or jams. Let go anywhere near its place, it glides there by itself. A gate waits for the job."""
+import jobs
+from levels import set_pieces as pieces
+from places import soils
+from props.festive import PARTY_COLOURS
+from props.gadgets import STAR
+from scenes import box, do, dynamic, static
+from scenes.bodies import CARGO, EVERYTHING, ROADWAY
+
+from .art import loads, signs, sites
+
+ZOOM = .2
+"""For these levels: near enough to see the hook take hold."""
+LOAD_MASS = 4  # kilograms
+UNITS_PER_METRE = 160
+GLIDE_SPEED = 900
+NEAR_ENOUGH, LOW_ENOUGH = 480, 130  # how far short of its place, and below it, a load may be let go
+BEYOND, ABOVE = 2600, 1500  # and how far past it and over it
+TIP_LEAD = 1000
+GATE_LEAD = 850  # from a load's place to the tip of its gate
+WALL_HEIGHT = 2400
+MACHINERY = 256
+"""A collision category that neither vehicles nor hooks touch."""
+
+
+class Haul:
+    """Brings `load` from x to the point `to`, which is where its foot belongs.
+
+    Play scripts know the load as `name` and its place as `name`_place. `on_done` is a list to add to, and `placed` the
+    picture that then shows, made in `layer` with `placed_options`. A job that comes `after` another begins when that is
+    done. `floor` is what the load stands on, if not the ground.
+    """
+
+    def __init__(self, level, name, load, x, to, *, floor=None, after=None, layer=None, **placed_options):
+        self.level, self.x, self.to, self.on_done = level, x, to, []
+        centre = to[0], to[1] - load.height / 2
+        self.placed = (layer or level.behind).sprite(load.bare, *centre, hidden=True, name=f"{name}_done",
+                                                     **placed_options)
+        ghost = level.behind.sprite(load.bare, *centre, alpha=.6, hidden=bool(after), name=f"{name}_place")
+        pointer = _pointer(level, centre[0], to[1] - load.height - 130, hidden=bool(after))
+        foot = level.y(x) if floor is None else floor
+        self.cargo = level.behind.sprite(load.slung, x, foot - load.height / 2, name=name, hidden=bool(after),
+                                         body=_body(load, waits=bool(after)))
+        self.cargo.on_load(do.prop(interactType="cargo"))
+
+        sparks = pieces.burst(level, STAR, *centre, count=10, reach=load.width + 120, spread=200, tints=PARTY_COLOURS)
+        landed = [do.remove(target=self.cargo), do.prop(target=self.placed, visible=True),
+                  do.audio(name="car_m_disconnected"), sparks, self.on_done]
+        settle = [do.prop(target=ghost, visible=False), do.remove(target=pointer),
+                  do.change_physic(target=self.cargo, mask=0),
+                  do.move_to(target=self.cargo, goal=ghost, speed=GLIDE_SPEED, onComplete=landed)]
+        mission = level.behind.mark(*centre, name=f"{name}_mission")
+        mission.on_load(do.event_register(event="mission_complete", id="self", listener=settle))
+        check = do.script(name="check_mission", target=mission, goals=[ghost, self._catchment()], targets=[self.cargo],
+                          blink=True, noCountDown=True, delay=1)
+        tips = do.script(name="show_mission_tips", target=mission, goals=[ghost], targets=[self.cargo])
+        if after:
+            after.on_done += [do.let(targets=[self.cargo, ghost, pointer], order=[do.prop(visible=True)]),
+                              do.prop(target=self.cargo, sensor=False), do.physic_to_dynamic(target=self.cargo), check,
+                              do.audio(name="car_pop", delay=400), tips]
+        else:
+            mission.on_load(check)
+            level.zone(x - TIP_LEAD).on_vehicle(tips)
+
+    def _catchment(self):
+        x, y = self.to
+        left, bottom = x - NEAR_ENOUGH - self.cargo.width / 4, y + LOW_ENOUGH
+        return self.level.behind.mark(left + BEYOND / 2, bottom - ABOVE / 2, (BEYOND, ABOVE))
+
+    def then(self, *actions):
+        self.on_done.extend(actions)
+        return self
+
+    def cheered_by(self, name, x):
+        friend = self.level.friend(name, x, flip=x > self.to[0], greets=False)
+        return self.then(do.spine(target=friend, play="cheer"))
+
+    def opens_gate(self, x=None):
+        return self.then(gate(self.level, x or self.to[0] + GATE_LEAD))
+
+
+def _body(load, waits):
+    """It never turns, so its bar is always on top."""
+    height = load.height + loads.BAR_HEIGHT
+    return (static if waits else dynamic)(
+        box(0, -loads.BAR_HEIGHT / 2, load.width, height), density=LOAD_MASS * UNITS_PER_METRE ** 2 / load.width / height,
+        category=CARGO, mask=EVERYTHING & ~(ROADWAY | MACHINERY), fixed_rotation=True, can_sleep=False, sensor=waits)
+
+
+def _pointer(level, x, y, **options):
+    return level.behind.path([(x, y), (x, y - 50)], .5).sprite(signs.POINTER, x, y, **options)
+
+
+def roadblock(level, x):
+    """Stops the vehicle, unseen, but neither its hook nor its load. Returns the action that clears the way."""
+    return do.remove(target=level.behind.mark(*level.above(x, WALL_HEIGHT / 2), (40, WALL_HEIGHT),
+                                              name=level.fresh_name("roadblock"),
+                                              body=static(friction=0, category=ROADWAY)))
+
+
+def _lamp(level, x):
+    """A post with a red lamp, and the actions that turn it green."""
+    level.stand(signs.GATE_POST, x, lift=-8, lean=False)
+    spot = level.above(x, signs.LAMP_HEIGHT - 8)
+    level.behind.sprite(signs.STOP_LAMP, *spot)
+    return [do.prop(target=level.behind.sprite(signs.GO_LAMP, *spot, hidden=True), visible=True),
+            do.audio(name="car_bell", delay=500)]
+
+
+def gate(level, x):
+    """A boom with its tip at x. Returns the actions that raise it."""
+    y, length = level.y(x + signs.BOOM_LENGTH) - signs.BOOM_HEIGHT + 8, signs.BOOM_LENGTH
+    boom = level.behind.sprite(signs.BOOM, x + length / 2, y, body=static(mask=0))
+    hinge = level.behind.mark(x + length, y)
+    return [_lamp(level, x + length), do.rotate_to(target=boom, anchor=hinge, angle=78, speed=90), roadblock(level, x)]
+
+
+def missing_span(level, name, load, x, left):
+    """The job of bridging a gap that begins at `left`, and is a little shorter than the span."""
+    y, middle = level.y(left), left + span_gap(load) / 2
+    level.behind.mark(middle, y + 20, (load.width, 40), body=static(friction=1, category=ROADWAY))
+    job = Haul(level, name, load, x, (middle, y + load.height - 4), layer=level.front)
+    return job.then(_lamp(level, left - 90), roadblock(level, left - 20))
+
+
+def span_gap(load):
+    return load.width - 40
+
+
+def carrier(level, art, x, way=3600, seconds=5):
+    """A lorry or sleigh with its bed at x. Returns the layer for its load, and the actions that send it off."""
+    route = level.along(x, x + way, 9)
+    unit = level.behind.path(route, seconds, repeat=None, start=False).unit(route[0])
+    level.stand(art, x, lean=False, layer=unit)
+    return unit, [do.audio(name="car_horn", delay=500), do.path(target=unit, delay=900),
+                  do.disappear(target=unit, delay=700 + seconds * 1000)]
+
+
+def feed_belt(level, name, load, x, left, works, product):
+    """The job of putting a load on a belt that begins at `left`. It rides into the works, which throw out `product`."""
+    length, height = 1100, 150
+    y, house_x = level.y(left) - height, left + length + 60
+    jobs.conveyor(level, left, left + length, y, speed=240, category=MACHINERY)
+    rider = static(box(0, 0, load.width - 60, load.height), friction=1, category=MACHINERY, fixed_rotation=True)
+    job = Haul(level, name, load, x, (left + 260, y - 2), body=rider)
+    level.stand(works, house_x, lift=-8, lean=False)
+    maw = level.behind.mark(house_x + 60, y - 100, (40, 200), body=static(sensor=True))
+    top = level.y(house_x) - works.height
+    maw.on_contact(job.placed, do.remove(target=job.placed), do.audio(name="car_whistle"),
+                   pieces.burst(level, sites.PUFF, house_x + 175, top, count=5, spread=50, fall=0),
+                   pieces.burst(level, product, house_x, top + 200, count=12, reach=520, fall=1.1, seconds=1.3))
+    return job.then(do.physic_to_dynamic(target=job.placed))
+
+
+def pier(level, left, right, depth=270):
+    """Boards over shallow water, through which a hook reaches. Returns the y of the waves and of the sea bed."""
+    y, surface = level.y(left), pieces.pool(level, left, right)
+    for x in range(left + 150, right - 100, (right - left - 300) // 3):
+        level.scenery.sprite(sites.PILE, x, y + sites.PILE.height / 2 - 110)
+    level.road.track(soils.QUAY, [(left - 40, y), (right + 40, y)], body=static(friction=1, category=ROADWAY))
+    level.behind.mark((left + right) / 2, y + depth + 50, (right - left, 100), body=static())
+    for x in (left - 50, right + 50):
+        level.behind.mark(x, y + 30 + depth / 2, (100, depth), body=static(friction=0, mask=EVERYTHING))
+    return surface, y + depth
