@@ -8,6 +8,10 @@ from dataclasses import dataclass
 from . import geometry
 
 EVERYTHING = 65535
+ROADWAY = 16
+"""A collision category that holds up vehicles, but that hooks pass through."""
+CARGO = 128
+"""A collision category that hooks touch, but that vehicles pass through."""
 
 
 @dataclass(frozen=True)

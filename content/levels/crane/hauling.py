@@ -6,6 +6,7 @@ from places import soils
 from props.festive import PARTY_COLOURS
 from props.gadgets import STAR
 from scenes import box, do, dynamic, static
+from scenes.background import Wash
 from scenes.bodies import CARGO, EVERYTHING, ROADWAY
 
 from .art import loads, signs, sites
@@ -20,6 +21,7 @@ BEYOND, ABOVE = 2600, 1500  # and how far past it and over it
 TIP_LEAD = 1000
 GATE_LEAD = 850  # from a load's place to the tip of its gate
 WALL_HEIGHT = 2400
+SHADE = "#5d5578"
 MACHINERY = 256
 """A collision category that neither vehicles nor hooks touch."""
 
@@ -29,24 +31,24 @@ class Haul:
 
     Play scripts know the load as `name` and its place as `name`_place. `on_done` is a list to add to, and `placed` the
     picture that then shows, made in `layer` with `placed_options`. A job that comes `after` another begins when that is
-    done. `floor` is what the load stands on, if not the ground.
+    done. `floor` is what the load stands on, if not the ground. Load and place are ringed as the vehicle reaches `tip_x`.
     """
 
-    def __init__(self, level, name, load, x, to, *, floor=None, after=None, layer=None, **placed_options):
+    def __init__(self, level, name, load, x, to, *, floor=None, after=None, tip_x=None, layer=None, **placed_options):
         self.level, self.x, self.to, self.on_done = level, x, to, []
         centre = to[0], to[1] - load.height / 2
         self.placed = (layer or level.behind).sprite(load.bare, *centre, hidden=True, name=f"{name}_done",
                                                      **placed_options)
-        ghost = level.behind.sprite(load.bare, *centre, alpha=.6, hidden=bool(after), name=f"{name}_place")
+        ghost = level.behind.sprite(load.bare, *centre, alpha=.75, hidden=bool(after), name=f"{name}_place")
         pointer = _pointer(level, centre[0], to[1] - load.height - 130, hidden=bool(after))
         foot = level.y(x) if floor is None else floor
-        self.cargo = level.behind.sprite(load.slung, x, foot - load.height / 2, name=name, hidden=bool(after),
+        self.cargo = level.front.sprite(load.slung, x, foot - load.height / 2, name=name, hidden=bool(after),
                                          body=_body(load, waits=bool(after)))
         self.cargo.on_load(do.prop(interactType="cargo"))
 
         sparks = pieces.burst(level, STAR, *centre, count=10, reach=load.width + 120, spread=200, tints=PARTY_COLOURS)
         landed = [do.remove(target=self.cargo), do.prop(target=self.placed, visible=True),
-                  do.audio(name="car_m_disconnected"), sparks, self.on_done]
+                  do.audio(name="car_sparkle"), sparks, self.on_done]
         settle = [do.prop(target=ghost, visible=False), do.remove(target=pointer),
                   do.change_physic(target=self.cargo, mask=0),
                   do.move_to(target=self.cargo, goal=ghost, speed=GLIDE_SPEED, onComplete=landed)]
@@ -61,7 +63,7 @@ class Haul:
                               do.audio(name="car_pop", delay=400), tips]
         else:
             mission.on_load(check)
-            level.zone(x - TIP_LEAD).on_vehicle(tips)
+            settle.append(do.remove(target=level.zone(tip_x or x - TIP_LEAD).on_vehicle(tips)))
 
     def _catchment(self):
         x, y = self.to
@@ -119,9 +121,15 @@ def gate(level, x):
 def missing_span(level, name, load, x, left):
     """The job of bridging a gap that begins at `left`, and is a little shorter than the span."""
     y, middle = level.y(left), left + span_gap(load) / 2
+    shade(level, left, left + span_gap(load), y)
     level.behind.mark(middle, y + 20, (load.width, 40), body=static(friction=1, category=ROADWAY))
     job = Haul(level, name, load, x, (middle, y + load.height - 4), layer=level.front)
     return job.then(_lamp(level, left - 90), roadblock(level, left - 20))
+
+
+def shade(level, left, right, y):
+    """The far wall of a narrow gap, through which the background would show."""
+    level.scenery.add(Wash(level.fresh_name("shade"), (left + right) / 2, right - left, y + 8, y + 900, SHADE, SHADE))
 
 
 def span_gap(load):
@@ -158,8 +166,9 @@ def pier(level, left, right, depth=270):
     y, surface = level.y(left), pieces.pool(level, left, right)
     for x in range(left + 150, right - 100, (right - left - 300) // 3):
         level.scenery.sprite(sites.PILE, x, y + sites.PILE.height / 2 - 110)
-    level.road.track(soils.QUAY, [(left - 40, y), (right + 40, y)], body=static(friction=1, category=ROADWAY))
+    boards = static(friction=1, category=ROADWAY)
+    level.grounds.append(level.road.track(soils.QUAY, [(left - 40, y), (right + 40, y)], body=boards))
     level.behind.mark((left + right) / 2, y + depth + 50, (right - left, 100), body=static())
     for x in (left - 50, right + 50):
-        level.behind.mark(x, y + 30 + depth / 2, (100, depth), body=static(friction=0, mask=EVERYTHING))
+        level.behind.mark(x, y + 30 + depth / 2, (100, depth), body=static(friction=0))
     return surface, y + depth

@@ -7,29 +7,31 @@ from scenes import box, circle, do, dynamic, polygon, sensor, static
 from scenes.bodies import CARGO, ROADWAY
 
 from .art import plant
-from .hauling import WALL_HEIGHT, Haul, gate
+from .hauling import WALL_HEIGHT, Haul, gate, shade
 
 DECK_LENGTH = plant.DECK_LENGTH
 YARD, BUILDING_PLOT = 750, 2100
 """From a tower crane's mast to the two ends of its trolley's run: loads wait at the one, and are wanted at the other."""
 HOOK_DROP, SHORTEST_CABLE = 750, 150
 BOARDING_ROOM = 330
+CHOOSING_ZOOM = -.4
 SETTLING_TIME, ADMIRING_TIME = 500, 2200
 
 
-def _offer(machine, view):
-    return [do.disable_ctrl(), do.audio(name="car_whistle"), do.script(name="add_npc_swtich_bttn", npcs=[machine]),
-            do.script(name="to_pan_view", target=view)]
+def _offer(machine, view, sound="car_whistle"):
+    step_back = do.camera_transform(target=view, scale=CHOOSING_ZOOM, auto_scale=False, scale_speed=.06, speed=.06,
+                                    onComplete=[do.script(name="to_pan_view")])
+    return [do.disable_ctrl(), do.audio(name=sound), do.script(name="add_npc_swtich_bttn", npcs=[machine]), step_back]
 
 
 def _hand_back(delay=None):
-    follow = do.camera_transform(resume=True, auto_scale=False, scale_speed=.06, speed=.06, onComplete=[do.enable_ctrl()])
-    return [do.disable_ctrl(), do.switch_car(delay=delay), do.disable_ctrl(delay=delay),
-            do.let(targets=["guide"], order=[follow], delay=delay)]
+    follow = do.camera_transform(resume=True, auto_scale=False, scale_speed=.06, speed=.06, delay=delay,
+                                 onComplete=[do.enable_ctrl()])
+    return [do.disable_ctrl(), do.switch_car(delay=delay), do.disable_ctrl(delay=delay), follow]
 
 
 def _speck(piece, x, y, **settings):
-    return piece.mark(x, y, (20, 20), body=dynamic(circle(0, 0, 80), mask=0, can_sleep=False, **settings))
+    return piece.mark(x, y, (20, 20), body=dynamic(circle(0, 0, 240), mask=0, can_sleep=False, **settings))
 
 
 def _build_tower_crane(level, x):
@@ -41,7 +43,7 @@ def _build_tower_crane(level, x):
     mast = piece.sprite(plant.MAST, x, top + plant.TOWER_HEIGHT / 2 + 8, body=static(mask=0))
     piece.sprite(plant.JIB, x + left + width / 2, top + up + height / 2)
     trolley = piece.sprite(plant.TROLLEY, start, top + 6, body=dynamic(density=20, mask=0, can_sleep=False))
-    sheave = _speck(piece, start, top + 60, density=20, angular_damping=60)
+    sheave = _speck(piece, start, top + 60, density=3, angular_damping=80)
     reach = plant.HOOK.height / 2
     grab = piece.sprite(plant.HOOK, start, top + HOOK_DROP, name="tower_grab", body=dynamic(
         box(0, -10, 80, 2 * reach - 50), box(0, reach - 10, 100, 90, sensor=True, density=0), density=12, friction=1,
@@ -61,13 +63,12 @@ def _build_tower_crane(level, x):
 
 def tower_crane(level, x, base_height, parts, layer=None):
     """A crane that stacks `parts`, each a (name, load), on what stands at x + BUILDING_PLOT. Returns the last job."""
-    piece = _build_tower_crane(level, x)
+    piece, stop = _build_tower_crane(level, x), x - 700
     plot, y, job = x + BUILDING_PLOT, level.y(x + BUILDING_PLOT) - base_height + 8, None
     for name, load in parts:
-        job = Haul(level, name, load, x + YARD, (plot, y), after=job, layer=layer)
+        job = Haul(level, name, load, x + YARD, (plot, y), after=job, tip_x=stop - 200, layer=layer)
         y -= load.height
-    stop = x - 700
-    view = level.behind.mark(x - 100, level.y(x) - 1000)
+    view = level.behind.mark(x - 100, level.y(x) - 700)
     call = level.behind.mark(*level.above(stop - 150, 300), (300, 600), name="tower_call", body=sensor(category=ROADWAY))
     call.on_vehicle(_offer(piece, view), always=True)
     return job.then(do.remove(target=call), gate(level, stop), _hand_back(ADMIRING_TIME))
@@ -109,11 +110,11 @@ def ship(level, left, right):
     piece.gear(course, piece.pivot(hull, paddles, name="motor2"), -1)
     piece.pivot(mooring, _speck(piece, middle, y), torque=100, name="motor3")
     hull.on_load(do.prop(focus=1), do.script(name="npc_ship", motorSpeed1=520, scale=-.1))
-    _passage(piece, hull, left, y, (way, 0), do.event_dispatcher(event="ship_boarded", delay=SETTLING_TIME),
+    _passage(piece, hull, left, y, (way, 0), do.event_dispatcher(event="ship_boarded"),
              do.event_dispatcher(event="ship_berthed"))
 
     harbour_master = level.behind.mark(middle, y)
-    harbour_master.on_load(do.event_register(event="ship_boarded", listener=_offer(piece, harbour_master)),
+    harbour_master.on_load(do.event_register(event="ship_boarded", listener=_offer(piece, harbour_master, "car_ship_horn")),
                            do.event_register(event="ship_berthed", listener=_hand_back()))
     return surface
 
@@ -121,10 +122,10 @@ def ship(level, left, right):
 def platform(level, left, rise):
     """A lift that the child works, in a gap of DECK_LENGTH. The ground beyond it lies `rise` higher."""
     y, middle = level.y(left), left + DECK_LENGTH / 2
+    shade(level, left, left + DECK_LENGTH, y)
     deck = level.behind.part("platform", (middle, y), _deck_body(static, left, y))
     for shift in (-400, 400):
         deck.sprite(RAM, middle + shift, y + 100 + rise, size=(RAM.width, 2 * rise))
     deck.sprite(LIFT_DECK, middle, y)
     deck.on_load(do.script(name="npc_platform", goal=level.behind.mark(middle, y - rise), y=True, scale=.1))
-    _passage(level.behind, deck, left, y, (0, -rise), do.let(targets=[deck], order=_offer(deck, deck),
-                                                             delay=SETTLING_TIME), _hand_back())
+    _passage(level.behind, deck, left, y, (0, -rise), _offer(deck, deck), _hand_back())

@@ -1,16 +1,20 @@
 """What hangs on a rope: the cranes' hooks, the magnet and the wrecking balls."""
+from dataclasses import replace
+
 import kit
 from kit import INK, RED, SILVER, WHITE, YELLOW, ball, block, disc, hazard_stripes, line, rect, solid, tube
 from scenes import box, circle
+from scenes.bodies import CARGO, ROADWAY
 
 from ..arms import HOISTING_TORQUE, lattice_boom, telescopic_boom, turret_boom
 from ..ironwork import IRON, limb, limb_shape, lug, pin, sheave
 from ..look import Look
-from ..rig import GROUND, Rig, feeler, solid_shape
+from ..rig import GROUND, SOLID_MASK, Rig, feeler, solid_shape
 
 DEEPEST = GROUND + 900  # that a rope reaches from a boom at rest
 SHORTEST_ROPE = 70
 HOOK_MASS = 6
+HOOK_MASK = SOLID_MASK & ~ROADWAY | CARGO
 BALL_MASS, BALL_RADIUS = 30, 125
 BALL_WEIGHT = .45  # it hits with all its mass, but does not pull a short vehicle onto its nose
 
@@ -60,7 +64,8 @@ def _hang(rig, boom, tip, rope, name, look, shapes, calm=40, **options):
 def _hang_grabber(rig, boom, tip, look, width):
     """It feels cargo a little before it lands on it, so that its switch stays lit however the two settle."""
     def shapes(x, y):
-        return (solid_shape(box(x, y + 120, width, 190), friction=1), feeler(box(x, y + 200, width + 20, 110)))
+        both = solid_shape(box(x, y + 120, width, 190), friction=1), feeler(box(x, y + 200, width + 20, 110))
+        return [replace(shape, material={**shape.material, "mask": HOOK_MASK}) for shape in both]
 
     return _hang(rig, boom, tip, 110, "hook", look, shapes, mass=HOOK_MASS, weight=1, hook=1)
 

@@ -81,7 +81,7 @@ def _deck_house():
                       inside=at(-90, -432, bust(bear() + cap(WHITE), BLUE), 1.0))
               + block(-340, -606, 450, 54, RED, 26) + ball(-110, -630, 26, YELLOW))
     return (at(-530, -320, funnel) + bridge + saloon + block(-770, -330, 920, 50, TEAL, 24)
-            + at(10, -170, at(0, 0, life_ring(0, 0), .8)))
+            + life_ring(10, -180, 48))
 
 
 def _ship():

@@ -1,4 +1,5 @@
 """What tells the child what to do, and holds the vehicle back until that is done."""
+from interface.game.controls import pictures
 from kit import (BLUE, BROWN, CREAM, GREEN, INK, ORANGE, RED, SILVER, STEEL, WHITE, YELLOW, around, at, ball, block,
                  box_outline, circle_outline, hazard_stripes, light, line, polygon, rect, solid, tube)
 from kit.signs import sign
@@ -6,6 +7,7 @@ from kit.signs import sign
 from . import centred, standing
 
 BOOM_LENGTH, BOOM_HEIGHT, LAMP_HEIGHT = 400, 130, 236
+LESSON_STILTS = 300
 
 
 def hook(scale=1):
@@ -29,17 +31,17 @@ def _lesson():
                   + line(f"M0 4V{hook_y + 6}", INK, 5) + at(0, hook_y, hook(.36)) + at(72, 56, badge))
 
     def button(symbol):
-        return ball(0, 0, 36, ORANGE, 4) + at(0, 0, sign(symbol), .42)
+        return ball(0, 0, 36, YELLOW, 4) + at(0, 0, sign(symbol, INK), .42)
 
-    click = at(-72, 122, around(8, line("M0 -52V-68", ORANGE, 7))) + button("check")
-    legs = "".join(block(x - 14, -250, 28, 270, BROWN, 8) for x in (-280, 280))
+    click = at(-72, 122, around(8, line("M0 -52V-68", ORANGE, 7))) + pictures()["switch-off"].fitted(0, 0, 84, 84)
+    legs = "".join(block(x - 14, -250, 28, 270 + LESSON_STILTS, BROWN, 8) for x in (-280, 280))
     return (legs + block(-390, -545, 780, 320, BROWN, 30) + rect(-376, -532, 752, 294, CREAM, 22)
             + panel(-248, 40, 190, button("down")) + panel(0, 108, 190, click) + panel(248, 30, 112, button("up")))
 
 
 POINTER = centred("pointer", 130, 140, solid(
     polygon([(-24, -62), (24, -62), (24, -6), (60, -6), (0, 64), (-60, -6), (-24, -6)], 9), GREEN, "M-10 -48V-10", 10))
-LESSON = standing("lesson", 800, 556, _lesson())
+LESSON = standing("lesson", 800, 556 + LESSON_STILTS, at(0, -LESSON_STILTS, _lesson()))
 BOOM = centred("boom", BOOM_LENGTH + 12, 50, _striped(-BOOM_LENGTH / 2, -18, BOOM_LENGTH, 36))
 GATE_POST = standing("gate-post", 130, 300, block(-12, -220, 24, 80, STEEL, 6) + block(-44, -170, 88, 180, YELLOW)
                      + ball(0, -BOOM_HEIGHT, 20, STEEL, 4) + ball(0, -LAMP_HEIGHT, 54, STEEL))

@@ -4,10 +4,10 @@ from kit import (BLUE, BROWN, CREAM, GLASS, GREEN, INK, ORANGE, PINK, PURPLE, RE
                  hazard_stripes, light, line, path, polygon, rect, solid, star_outline, tube)
 from kit.faces import bear, both_sides, bust, cap, face, pig
 from kit.signs import sign
-from places.backgrounds import buildings, land, site, sky
+from places.backgrounds import air, buildings, land, site
 from props.festive import PARTY_COLOURS
 
-from . import centred, standing
+from . import SHELF, centred, standing
 from .loads import SAND, SNOW, battlements, penguin, striped_tower, wheel, window
 
 # The heights at which they take their loads.
@@ -91,7 +91,7 @@ def _works(colour, symbol):
     chimney = block(130, -790, 90, 240, RED, 8, inside=rect(130, -740, 90, 40, WHITE))
     roof = solid(polygon([(-320, -540), (-320, -680), (-110, -580), (-110, -680), (100, -580), (320, -580), (320, -540)],
                          8), STEEL)
-    cogs = solid(gear_outline(170, -150, 84, 64, 9), YELLOW, foot=8) + bolt(170, -150, 22)
+    cogs = solid(gear_outline(170, -150, 84, 20, 9), YELLOW, foot=8) + bolt(170, -150, 22)
     return (chimney + roof + block(-300, -560, 600, 570, colour, 20) + at(-20, -420, face(), 2.2) + cogs
             + ball(-110, -170, 80, CREAM) + at(-110, -170, sign(symbol, dark(colour, .1)), .9)
             + hazard_stripes(-316, -400, 44, 400, 44) + line(box_outline(-316, -400, 44, 400, 6), INK, 5))
@@ -146,17 +146,19 @@ BRICK_WORKS = standing("brick-works", 660, 800, _works(TEAL, "brick"))
 FISH_WORKS = standing("fish-works", 660, 800, _works(ORANGE, "drop"))
 BRICKS = standing("bricks", 310, 184, bricks(3, 4))
 LOOSE_BRICK = centred("brick", 94, 50, at(11, 22, bricks(1, 1)))
-PIPES = standing("pipes", 480, 320, at(0, 0, site.pipes(), 1.4))
+PIPES = standing("pipes", 480, 420, at(0, 0, site.pipes(), 1.4))
 CABIN = standing("cabin", 760, 460, at(0, 0, site.cabin(), 1.7))
 MIXER = standing("mixer", 420, 420, at(0, 0, site.mixer(), 1.5))
 SAND_HEAP = standing("sand-heap", 760, 400, at(0, 0, site.sand_heap(SAND), 1.3))
 HOUSE = standing("ground-floor", 580, GROUND_FLOOR + 6, _ground_floor())
 LIGHTHOUSE = standing("lighthouse-foot", 740, LIGHTHOUSE_FOOT + 6, _lighthouse_foot())
 LAMP_RAYS = centred("lamp-rays", 1800, 340, _lamp_rays())
-RAINBOW = standing("rainbow", 1700, 850, sky.rainbow(780))
+RAINBOW = SHELF.add("rainbow", air.rainbow(780))
 ROCKET = standing("rocket-tail", 670, ROCKET_TAIL + 6, _rocket_tail())
 FLAME = centred("flame", 300, 440, _flame())
 PUFF = centred("puff", 200, 150, "".join(disc(x, y, r, WHITE) for x, y, r in ((-46, 14, 48), (0, -14, 58), (48, 16, 46))))
 HEART = centred("heart", 110, 110, at(0, 5, sign("heart", dark(PINK, .4))) + sign("heart", PINK))
+REEF = centred("reef", 620, 150, solid("M-300 66Q-280 -56 -170 -56H170Q280 -56 300 66Q0 76 -300 66Z", SAND, "M-220 -10Q-200 -32 -150 -32")
+               + flat(star_outline(150, 10, 34, .5, rounding=6), PINK, 4) + ball(-90, 22, 16, CREAM, 3))
 PILE = standing("pile", 90, 700, block(-30, -690, 60, 720, dark(BROWN, .1), 14)
                 + ellipse(0, -686, 26, 8, light(BROWN)) + tube("M-32 -630H32M-32 -610H32", CREAM, 10, 3))

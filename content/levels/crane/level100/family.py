@@ -13,15 +13,15 @@ LENGTH = 13000
 
 
 def add_scenery(level):
-    level.decorate(sites.CHALETS[0], -700, 7950)
-    level.decorate(sites.CHALETS[1], 5350, 11900)
-    level.decorate(sites.FIR, -1500, (-150, .7), (4350, 1.1), (4620, .7), (8500, .8), (8800, 1.2), 14400)
+    level.decorate(sites.CHALETS[0], -700, 8750)
+    level.decorate(sites.CHALETS[1], 5200, 13950)
+    level.decorate(sites.FIR, -1500, (-150, .7), (1350, .9), (4620, .8), (9200, .8), (12100, 1.1), 14500)
     level.decorate(sites.LIT_FIR, (6450, 1.15), 10000)
-    level.decorate(sites.CANDY_CANE, 300, 5800, 9050, 11400)
+    level.decorate(sites.CANDY_CANE, 300, 5800, 7700, 11350)
 
 
 def bring_chick_home(level):
-    level.decorate(signs.LESSON, 1500)
+    level.decorate(signs.LESSON, 2050)
     level.decorate(sites.IGLOO, 3500)
     parents = [level.decorate(art, x)[0] for art, x in zip(sites.PENGUINS, (3330, 3640))]
     hearts = pieces.burst(level, sites.HEART, *level.above(parents[0].x, 260), count=7, fall=0, seconds=1.6, delay=300)

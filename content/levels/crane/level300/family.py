@@ -31,6 +31,7 @@ def raise_treasure(level):
     surface, bed = pier(level, *LAGOON)
     pieces.leaper(level, creatures.FISH, LAGOON[0] + 400, surface, 300, 2.4)
     pieces.flutter(level, creatures.PARROT, *level.above(3900, 620), reach=400)
+    level.front.sprite(sites.REEF, 2500, bed + 50)
     job = Haul(level, "treasure", loads.CHEST, 2500, level.above(3950), floor=bed)
     opened = level.stand(seaside.OPEN_CHEST, 3950, lift=-8, hidden=True, scale=.9)
     gold = pieces.burst(level, furniture.COIN, *level.above(3950, 200), count=14, reach=560, spread=80, fall=1.1,

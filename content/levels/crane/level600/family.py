@@ -53,7 +53,7 @@ def launch_rocket(level):
     job = plant.tower_crane(level, TOWER_X, sites.ROCKET_TAIL,
                             [("capsule", loads.ROCKET_CABIN), ("nose", loads.ROCKET_NOSE)], layer=rocket)
     smoke = pieces.burst(level, sites.PUFF, *pad, count=14, reach=620, spread=170, fall=0, seconds=1.5, delay=COUNT_DOWN)
-    job.then(do.prop(target=flame, visible=True, delay=COUNT_DOWN), do.audio(name="car_firework", delay=COUNT_DOWN),
+    job.then(do.prop(target=flame, visible=True, delay=COUNT_DOWN), do.audio(name="car_whoosh", delay=COUNT_DOWN),
              do.path(target=rocket, delay=COUNT_DOWN), smoke, do.remove(target=rocket, delay=COUNT_DOWN + 6000))
     job.cheered_by("builder", plot - 560).cheered_by("bear", plot + 560)
 
