@@ -118,13 +118,14 @@ class GameLevel(_Drive):
     ground. `zoom` brings the camera nearer than the vehicle asks for: .2 suits a level that is only driven through.
 
     Before baking, add to `npcs` the placeholders of what else the child may drive, and to `on_ready` and `on_finish`
-    any actions for when the controls appear and for when the goal is reached.
+    any actions for when the controls appear and for when the goal is reached. Those of `on_chosen` run whenever the
+    camera has come back to the child's own vehicle.
     """
 
     def __init__(self, name, place, length, *, coin_count=17, lowest=GROUND_Y, zoom=0):
         super().__init__(name, place, length, lowest + max(LEAST_DEPTH, round(length * DEPTH_SHARE)))
         self.coin_count, self.zoom, self.placed_coins = coin_count, zoom, []
-        self.npcs, self.on_ready, self.on_finish = [], [], []
+        self.npcs, self.on_ready, self.on_chosen, self.on_finish = [], [], [], []
 
     def coin(self, x, y):
         """Named coin_1, coin_2 ... for play scripts to steer by."""
@@ -162,7 +163,8 @@ class GameLevel(_Drive):
         guide = do.script(name="guide_start", delay=OVERVIEW_TIME, onComplete=[fly_in])
         self.front.mark(*self.above(0, 200), name="guide").on_load(
             do.script(name="set_camera_offset", scale=self.zoom),
-            do.script(name="show_level", onComplete=[do.script(name="car_switch_bttn", npcs=self.npcs), guide]))
+            do.script(name="show_level", onComplete=[do.script(name="car_switch_bttn", npcs=self.npcs), guide])
+        ).on_camera(self.on_chosen)
 
     def _add_finish(self):
         self.decorate(furniture.BALLOONS, self.length - 620, self.length + 620)

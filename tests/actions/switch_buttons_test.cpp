@@ -17,13 +17,15 @@ struct FakeController final : ControllerView {
 };
 
 struct FakeMachine final : NpcMachine {
-    explicit FakeMachine(DisplayObject& placeholder) : NpcMachine(placeholder) {}
-    DisplayObject& getBodyView() const override { return *target(); }
-    DisplayObject& getFocusObject() const override { return *target(); }
-    MachineButtonsInfo getCtrlButtonsInfo() override { return {.bindMachine = this}; }
-    void hintBloom() override { ++blooms; }
+    FakeMachine(LevelContext& ctx, DisplayObject& placeholder)
+        : NpcMachine(ctx, *helper::createAction(ctx, "null", placeholder), placeholder) {}
+    std::vector<MachineButtonInfo> buttons() const override { return {}; }
+    std::vector<Handle<DisplayObject>> glowingParts() const override {
+        ++blooms;
+        return {};
+    }
 
-    int blooms = 0;
+    mutable int blooms = 0;
 };
 
 struct FakeNpcCar final : Npc {
@@ -40,7 +42,7 @@ protected:
         start({{"guide"}, {"crane", {}, {-2400, 0}}, {"truck", {}, {-3600, 0}}});
         root.ui->uiGroup = stage().add<Group>();
         root.ui->controllerView = controller = stage().add<FakeController>();
-        crane = level().npcs.add<FakeMachine>(object("crane"));
+        crane = level().npcs.add<FakeMachine>(level(), object("crane"));
         truck = car().parent()->add<FakeVehicle>(object("truck").position());
         level().npcs.add<FakeNpcCar>(object("truck"), *truck);
         run("guide", "script,name=car_switch_bttn,npcs={crane};script,name=add_npc_swtich_bttn,npcs={truck}");

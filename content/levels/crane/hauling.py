@@ -39,7 +39,7 @@ class Haul:
         centre = to[0], to[1] - load.height / 2
         self.placed = (layer or level.behind).sprite(load.bare, *centre, hidden=True, name=f"{name}_done",
                                                      **placed_options)
-        ghost = level.behind.sprite(load.bare, *centre, alpha=.75, hidden=bool(after), name=f"{name}_place")
+        ghost = level.front.sprite(load.bare, *centre, alpha=.65, hidden=bool(after), name=f"{name}_place")
         pointer = _pointer(level, centre[0], to[1] - load.height - 130, hidden=bool(after))
         foot = level.y(x) if floor is None else floor
         self.cargo = level.front.sprite(load.slung, x, foot - load.height / 2, name=name, hidden=bool(after),
@@ -91,7 +91,7 @@ def _body(load, waits):
 
 
 def _pointer(level, x, y, **options):
-    return level.behind.path([(x, y), (x, y - 50)], .5).sprite(signs.POINTER, x, y, **options)
+    return level.front.path([(x, y), (x, y - 50)], .5).sprite(signs.POINTER, x, y, **options)
 
 
 def roadblock(level, x):

@@ -14,20 +14,26 @@ YARD, BUILDING_PLOT = 750, 2100
 """From a tower crane's mast to the two ends of its trolley's run: loads wait at the one, and are wanted at the other."""
 HOOK_DROP, SHORTEST_CABLE = 750, 150
 BOARDING_ROOM = 330
-CHOOSING_ZOOM = -.4
+CHOOSING_ZOOM = -.35
 SETTLING_TIME, ADMIRING_TIME = 500, 2200
 
 
-def _offer(machine, view, sound="car_whistle"):
+def _offer(level, machine, view, sound="car_whistle"):
+    """Returns the action that offers the machine; it works from inside a piece too. A child who picks the waiting
+    vehicle instead is asked again."""
+    ask = do.event_dispatcher(event=f"offer_{machine.name}", delay=100)
     step_back = do.camera_transform(target=view, scale=CHOOSING_ZOOM, auto_scale=False, scale_speed=.06, speed=.06,
                                     onComplete=[do.script(name="to_pan_view")])
-    return [do.disable_ctrl(), do.audio(name=sound), do.script(name="add_npc_swtich_bttn", npcs=[machine]), step_back]
+    offer = [do.set(awaited=machine), do.disable_ctrl(), do.audio(name=sound),
+             do.script(name="add_npc_swtich_bttn", npcs=[machine]), step_back]
+    level.behind.mark(*view.at).on_load(do.event_register(event=f"offer_{machine.name}", listener=offer))
+    level.on_chosen.append(do.if_(cond=f"$awaited=={machine.name}", order=[ask]))
+    return [do.disable_ctrl(), ask]
 
 
 def _hand_back(delay=None):
-    follow = do.camera_transform(resume=True, auto_scale=False, scale_speed=.06, speed=.06, delay=delay,
-                                 onComplete=[do.enable_ctrl()])
-    return [do.disable_ctrl(), do.switch_car(delay=delay), do.disable_ctrl(delay=delay), follow]
+    follow = do.camera_transform(resume=True, auto_scale=False, scale_speed=.06, speed=.06, delay=delay)
+    return [do.set(awaited="nothing"), do.disable_ctrl(), do.switch_car(delay=delay), do.enable_ctrl(delay=delay), follow]
 
 
 def _speck(piece, x, y, **settings):
@@ -69,9 +75,9 @@ def tower_crane(level, x, base_height, parts, layer=None):
         job = Haul(level, name, load, x + YARD, (plot, y), after=job, tip_x=stop - 200, layer=layer)
         y -= load.height
     view = level.behind.mark(x - 100, level.y(x) - 700)
-    call = level.behind.mark(*level.above(stop - 150, 300), (300, 600), name="tower_call", body=sensor(category=ROADWAY))
-    call.on_vehicle(_offer(piece, view), always=True)
-    return job.then(do.remove(target=call), gate(level, stop), _hand_back(ADMIRING_TIME))
+    call = level.behind.mark(*level.above(stop - 150, 300), (300, 600), body=sensor(category=ROADWAY))
+    call.on_vehicle(_offer(level, piece, view))
+    return job.then(gate(level, stop), _hand_back(ADMIRING_TIME))
 
 
 def _deck_body(make, left, y):
@@ -87,7 +93,7 @@ def _passage(scope, deck, left, y, way, on_boarding, on_arrival):
     end_x, end_y = left + way[0], y + way[1]
     aboard = scope.mark(left + DECK_LENGTH - BOARDING_ROOM / 2, y - 200, (BOARDING_ROOM, 300), name=f"{deck.name}_aboard",
                         body=sensor(category=ROADWAY))
-    aboard.on_vehicle(do.disable_ctrl(), do.bind(obj1=deck, delay=SETTLING_TIME), on_boarding)
+    aboard.on_vehicle(do.bind(obj1=deck, delay=SETTLING_TIME), on_boarding)
     stern = scope.mark(end_x - 50, end_y - WALL_HEIGHT / 2, (100, WALL_HEIGHT),
                        body=sensor(friction=0, category=ROADWAY))
     berth = scope.mark(end_x + DECK_LENGTH + 60 if way[0] else end_x + 100, end_y + (12 if way[0] else -44),
@@ -109,13 +115,9 @@ def ship(level, left, right):
     course = piece.piston(mooring, hull, (1, 0), limits=(0, way), force=60000, name="motor1")
     piece.gear(course, piece.pivot(hull, paddles, name="motor2"), -1)
     piece.pivot(mooring, _speck(piece, middle, y), torque=100, name="motor3")
-    hull.on_load(do.prop(focus=1), do.script(name="npc_ship", motorSpeed1=520, scale=-.1))
-    _passage(piece, hull, left, y, (way, 0), do.event_dispatcher(event="ship_boarded"),
-             do.event_dispatcher(event="ship_berthed"))
-
-    harbour_master = level.behind.mark(middle, y)
-    harbour_master.on_load(do.event_register(event="ship_boarded", listener=_offer(piece, harbour_master, "car_ship_horn")),
-                           do.event_register(event="ship_berthed", listener=_hand_back()))
+    hull.on_load(do.prop(focus=1), do.script(name="npc_ship", motorSpeed1=520, scale=0))
+    offer = _offer(level, piece, level.behind.mark(middle, y), "car_ship_horn")
+    _passage(piece, hull, left, y, (way, 0), offer, _hand_back())
     return surface
 
 
@@ -128,4 +130,4 @@ def platform(level, left, rise):
         deck.sprite(RAM, middle + shift, y + 100 + rise, size=(RAM.width, 2 * rise))
     deck.sprite(LIFT_DECK, middle, y)
     deck.on_load(do.script(name="npc_platform", goal=level.behind.mark(middle, y - rise), y=True, scale=.1))
-    _passage(level.behind, deck, left, y, (0, -rise), _offer(deck, deck), _hand_back())
+    _passage(level.behind, deck, left, y, (0, -rise), _offer(level, deck, deck), _hand_back())

@@ -11,7 +11,7 @@ from . import SHELF, centred, standing
 from .loads import SAND, SNOW, battlements, penguin, striped_tower, wheel, window
 
 # The heights at which they take their loads.
-SLEIGH_BED, LORRY_BED, SNOWMAN_NECK, CASTLE_WALL, TUB_FLOOR = 90, 125, 196, 170, 95
+SLEIGH_BED, LORRY_BED, SNOWMAN_NECK, CASTLE_WALL, TUB_FLOOR = 90, 125, 196, 170, 112
 GROUND_FLOOR, LIGHTHOUSE_FOOT, ROCKET_TAIL = 300, 330, 380
 BRICK = "#e2795f"
 
@@ -154,6 +154,8 @@ HOUSE = standing("ground-floor", 580, GROUND_FLOOR + 6, _ground_floor())
 LIGHTHOUSE = standing("lighthouse-foot", 740, LIGHTHOUSE_FOOT + 6, _lighthouse_foot())
 LAMP_RAYS = centred("lamp-rays", 1800, 340, _lamp_rays())
 RAINBOW = SHELF.add("rainbow", air.rainbow(780))
+RAIN_CLOUDS = [SHELF.add(f"rain-cloud-{number}", air.cloud(puffs, "#98a3c4", "#7883ab"))
+               for number, puffs in enumerate(air.CLOUD_SHAPES)]
 ROCKET = standing("rocket-tail", 670, ROCKET_TAIL + 6, _rocket_tail())
 FLAME = centred("flame", 300, 440, _flame())
 PUFF = centred("puff", 200, 150, "".join(disc(x, y, r, WHITE) for x, y, r in ((-46, 14, 48), (0, -14, 58), (48, 16, 46))))

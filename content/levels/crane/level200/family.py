@@ -17,7 +17,7 @@ BAY = 10000, 12200
 
 def add_scenery(level):
     level.decorate(docks.WAREHOUSE, (-500, .9), (5000, .8))
-    for container, x, lift in ((0, 1500, 0), (1, 1950, 0), (2, 1700, 182), (1, 8200, 0)):
+    for container, x, lift in ((2, 1300, 0), (1, 1750, 0), (3, 1500, 182), (1, 8350, 0)):
         level.stand(docks.CONTAINERS[container], x, lift=lift, layer=level.scenery, scale=.7)
     level.decorate(docks.BOLLARD, 6650, 7650, 9850, 12350)
     level.decorate(docks.LIFE_RING, 7850, 12550)
@@ -41,10 +41,11 @@ def mend_bridge(level):
 def rescue_calf(level):
     surface, _ = pier(level, *BAY)
     x = BAY[0] + 650
-    mother = level.scenery.sprite(creatures.WHALE, x + 800, surface + 20, scale=(-.45, .45))
-    leaps = [(x, surface + 10), (x + 250, surface - 520), (x + 500, surface + 60), (x + 250, surface + 200)]
-    calf = level.behind.path(leaps, 2.6, repeat="loop", start=False).unit(leaps[0])
-    job = Haul(level, "calf", loads.WHALE, 9200, (x, surface + 90), layer=calf)
+    swim = [(x + 760, surface + 150), (x + 790, surface + 180)]
+    mother = level.front.path(swim, 1.6).sprite(creatures.WHALE, *swim[0], scale=(-.42, .42))
+    leaps = [(x, surface + 110), (x + 160, surface - 460), (x + 320, surface + 60), (x + 160, surface + 200)]
+    calf = level.front.path(leaps, 2.6, repeat="loop", start=False).unit(leaps[0])
+    job = Haul(level, "calf", loads.WHALE, 9200, (x, surface + 190), layer=calf)
     hearts = pieces.burst(level, sites.HEART, mother.x - 250, surface - 150, count=7, fall=0, seconds=1.6, delay=400)
     job.then(do.audio(name="car_splash"), do.path(target=calf, delay=500), hearts)
     job.cheered_by("dog", 9650).opens_gate(BAY[0] + 1300)

@@ -1,4 +1,4 @@
-"""The storm. No ship may sail until the lighthouse shines again.
+"""A rainy day. No ship may sail until the lighthouse shines again.
 
 In the rain the catch goes onto the belt, a rope bridge leads out to the point, and the tower crane rebuilds the
 lighthouse. Then the sky clears, and the steamer sets out under a rainbow.
@@ -27,6 +27,15 @@ def add_scenery(level):
     level.decorate(seaside.HUTS[1], 19900)
 
 
+def add_clouds(level):
+    """Low over the docks, and high over the crane. Returns the action that sends them away."""
+    spots = [(x, 900 + x % 7 * 14, 1.5) for x in range(-1500, 7200, 620)]
+    spots += [(x, 2300 + x % 7 * 30, 3) for x in range(6200, 13500, 1150)]
+    clouds = [level.scenery.sprite(sites.RAIN_CLOUDS[index % 3], x, GROUND_Y - lift, scale=scale)
+              for index, (x, lift, scale) in enumerate(spots)]
+    return do.let(targets=clouds, order=[do.disappear()])
+
+
 def cross_inlet(level):
     surface = pieces.pool(level, *INLET)
     pieces.leaper(level, creatures.FISH, sum(INLET) / 2, surface, 420, 2.4)
@@ -37,12 +46,14 @@ def cross_inlet(level):
 
 def rebuild_lighthouse(level):
     plot = TOWER_X + plant.BUILDING_PLOT
+    clear_sky = add_clouds(level)
     rainbow = level.scenery.sprite(sites.RAINBOW, sum(SEA) / 2, GROUND_Y - 480, scale=1.5, hidden=True)
     rays = level.scenery.sprite(sites.LAMP_RAYS, *level.above(plot, sites.LIGHTHOUSE_FOOT + 410), hidden=True)
     level.decorate(sites.LIGHTHOUSE, plot)
     job = plant.tower_crane(level, TOWER_X, sites.LIGHTHOUSE_FOOT,
                             [("shaft", loads.LIGHTHOUSE_MIDDLE), ("beacon", loads.LANTERN)])
-    job.then(do.let(targets=[rays, rainbow], order=[do.prop(visible=True)]), do.weather(name="rain", play=False))
+    job.then(do.let(targets=[rays, rainbow], order=[do.prop(visible=True)]), do.weather(name="rain", play=False),
+             clear_sky)
     job.cheered_by("engineer", plot - 520).cheered_by("rabbit", plot + 520)
 
 

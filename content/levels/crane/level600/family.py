@@ -39,7 +39,7 @@ def bathe_elephant(level):
 
 
 def recover_car(level):
-    lorry, set_off = carrier(level, sites.LORRIES[1], 6900, way=1500, seconds=3)
+    lorry, set_off = carrier(level, sites.LORRIES[1], 6900, way=1300, seconds=3)
     job = Haul(level, "breakdown", loads.LITTLE_CAR, 5850, level.above(6900, sites.LORRY_BED), layer=lorry)
     job.then(set_off[:-1]).cheered_by("engineer", 6350).opens_gate()
 
