@@ -40,9 +40,9 @@ TEST_F(NpcMachinesTest, APlatformSlidesBetweenItsStartAndItsGoal) {
         Vec2 goal, end;
         double rotation, inputDir;
     };
-    for (const Case& each : {Case{"y=true", {300, -400}, {0, -400}, 0, -1}, Case{"y=true", {0, 400}, {0, 400}, 0, 1},
-                             Case{"x=true", {-300, 400}, {-300, 0}, 90, 1},
-                             Case{"x=true,y=true", {300, -400}, {300, -400}, 90, -1}}) {
+    for (const Case& each :
+         {Case{"y=true", {300, -400}, {0, -400}, 0, -1}, Case{"y=true", {0, 400}, {0, 400}, 0, 1},
+          Case{"x=true", {-300, 400}, {-300, 0}, 90, 1}, Case{"x=true,y=true", {300, -400}, {300, -400}, 90, -1}}) {
         SCOPED_TRACE(each.options);
         startPlatform(each.options, each.goal);
         const MachineButtonsInfo pad = machine("deck").getCtrlButtonsInfo();

@@ -2,6 +2,7 @@
 gets bulldozed or jams. Let go anywhere near its place, it glides there by itself. A gate waits for the job."""
 import jobs
 from levels import set_pieces as pieces
+from levels.template import DEBRIS, WALL_HEIGHT
 from places import soils
 from props.festive import PARTY_COLOURS
 from props.gadgets import STAR
@@ -20,10 +21,11 @@ NEAR_ENOUGH, LOW_ENOUGH = 480, 130  # how far short of its place, and below it, 
 BEYOND, ABOVE = 2600, 1500  # and how far past it and over it
 TIP_LEAD = 1000
 GATE_LEAD = 850  # from a load's place to the tip of its gate
-WALL_HEIGHT = 2400
 SHADE = "#5d5578"
 MACHINERY = 256
 """A collision category that neither vehicles nor hooks touch."""
+FENCE = 512
+"""One that only loads touch."""
 
 
 class Haul:
@@ -79,7 +81,8 @@ class Haul:
         return self.then(do.spine(target=friend, play="cheer"))
 
     def opens_gate(self, x=None):
-        return self.then(gate(self.level, x or self.to[0] + GATE_LEAD))
+        x = x or self.to[0] + GATE_LEAD
+        return self.then(gate(self.level, x), do.remove(target=fence(self.level, x + 100)))
 
 
 def _body(load, waits):
@@ -87,11 +90,17 @@ def _body(load, waits):
     height = load.height + loads.BAR_HEIGHT
     return (static if waits else dynamic)(
         box(0, -loads.BAR_HEIGHT / 2, load.width, height), density=LOAD_MASS * UNITS_PER_METRE ** 2 / load.width / height,
-        category=CARGO, mask=EVERYTHING & ~(ROADWAY | MACHINERY), fixed_rotation=True, can_sleep=False, sensor=waits)
+        category=CARGO, mask=EVERYTHING & ~(ROADWAY | MACHINERY | DEBRIS), fixed_rotation=True, can_sleep=False, sensor=waits)
 
 
 def _pointer(level, x, y, **options):
     return level.front.path([(x, y), (x, y - 50)], .5).sprite(signs.POINTER, x, y, **options)
+
+
+def fence(level, x):
+    """Keeps loads, unseen, from being shoved or flung out of the hook's reach."""
+    return level.behind.mark(*level.above(x, WALL_HEIGHT / 2), (100, WALL_HEIGHT), name=level.fresh_name("fence"),
+                             body=static(friction=0, category=FENCE))
 
 
 def roadblock(level, x):
@@ -122,7 +131,7 @@ def missing_span(level, name, load, x, left):
     """The job of bridging a gap that begins at `left`, and is a little shorter than the span."""
     y, middle = level.y(left), left + span_gap(load) / 2
     shade(level, left, left + span_gap(load), y)
-    level.behind.mark(middle, y + 20, (load.width, 40), body=static(friction=1, category=ROADWAY))
+    level.behind.mark(middle, y + 20, (load.width, 40), body=static(friction=1))
     job = Haul(level, name, load, x, (middle, y + load.height - 4), layer=level.front)
     return job.then(_lamp(level, left - 90), roadblock(level, left - 20))
 
@@ -161,9 +170,9 @@ def feed_belt(level, name, load, x, left, works, product):
     return job.then(do.physic_to_dynamic(target=job.placed))
 
 
-def pier(level, left, right, depth=270):
+def pier(level, left, right, depth=290):
     """Boards over shallow water, through which a hook reaches. Returns the y of the waves and of the sea bed."""
-    y, surface = level.y(left), pieces.pool(level, left, right)
+    y, surface = level.y(left), pieces.pool(level, left, right, drop=150)
     for x in range(left + 150, right - 100, (right - left - 300) // 3):
         level.scenery.sprite(sites.PILE, x, y + sites.PILE.height / 2 - 110)
     boards = static(friction=1, category=ROADWAY)

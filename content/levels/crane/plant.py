@@ -1,19 +1,19 @@
 """Machines for the child to take over. Each is offered when the vehicle reaches it: the camera turns to it, and a marker
 asks for a tap. When its work is done, the controls go back to the vehicle by themselves."""
 from levels import set_pieces as pieces
-from levels.template import WORKS
+from levels.template import WALL_HEIGHT, WORKS
 from props.docks import LIFT_DECK, RAM
 from scenes import box, circle, do, dynamic, polygon, sensor, static
 from scenes.bodies import CARGO, ROADWAY
 
 from .art import plant
-from .hauling import WALL_HEIGHT, Haul, gate, shade
+from .hauling import Haul, fence, gate, shade
 
 DECK_LENGTH = plant.DECK_LENGTH
 YARD, BUILDING_PLOT = 750, 2100
 """From a tower crane's mast to the two ends of its trolley's run: loads wait at the one, and are wanted at the other."""
 HOOK_DROP, SHORTEST_CABLE = 750, 150
-BOARDING_ROOM = 330
+BOARDING_ROOM = 420
 CHOOSING_ZOOM = -.35
 SETTLING_TIME, ADMIRING_TIME = 500, 2200
 
@@ -27,7 +27,7 @@ def _offer(level, machine, view, sound="car_whistle"):
     offer = [do.set(awaited=machine), do.disable_ctrl(), do.audio(name=sound),
              do.script(name="add_npc_swtich_bttn", npcs=[machine]), step_back]
     level.behind.mark(*view.at).on_load(do.event_register(event=f"offer_{machine.name}", listener=offer))
-    level.on_chosen.append(do.if_(cond=f"$awaited=={machine.name}", order=[ask]))
+    level.on_chosen.append(do.if_(cond=[f"$awaited=={machine.name}"], order=[ask]))
     return [do.disable_ctrl(), ask]
 
 
@@ -74,6 +74,9 @@ def tower_crane(level, x, base_height, parts, layer=None):
     for name, load in parts:
         job = Haul(level, name, load, x + YARD, (plot, y), after=job, tip_x=stop - 200, layer=layer)
         y -= load.height
+    room = max(load.width for _, load in parts) / 2 + 120
+    fence(level, x + YARD - room)
+    fence(level, plot + room)
     view = level.behind.mark(x - 100, level.y(x) - 700)
     call = level.behind.mark(*level.above(stop - 150, 300), (300, 600), body=sensor(category=ROADWAY))
     call.on_vehicle(_offer(level, piece, view))
@@ -127,7 +130,7 @@ def platform(level, left, rise):
     shade(level, left, left + DECK_LENGTH, y)
     deck = level.behind.part("platform", (middle, y), _deck_body(static, left, y))
     for shift in (-400, 400):
-        deck.sprite(RAM, middle + shift, y + 100 + rise, size=(RAM.width, 2 * rise))
+        deck.sprite(RAM, middle + shift, y + 60 + rise, size=(RAM.width, 2 * rise))
     deck.sprite(LIFT_DECK, middle, y)
     deck.on_load(do.script(name="npc_platform", goal=level.behind.mark(middle, y - rise), y=True, scale=.1))
     _passage(level.behind, deck, left, y, (0, -rise), _offer(level, deck, deck), _hand_back())

@@ -33,7 +33,7 @@ public:
     bool isFlipX() const { return false; }
 
     void onInput(const MachineInput& input) { dispatchInput(*this, input); }
-    void onMove(ControlValue move1, ControlValue move2) { motors_.move(move1, move2); }
+    virtual void onMove(ControlValue move1, ControlValue move2) { motors_.move(move1, move2); }
     virtual void onControl(ControlValue control1, ControlValue /*control2*/) { motors_.control(control1); }
 
 protected:

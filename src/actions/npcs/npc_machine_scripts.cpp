@@ -104,6 +104,14 @@ public:
 
     DisplayObject& getFocusObject() const override { return getBody(); }
 
+    void onMove(ControlValue move1, ControlValue move2) override {
+        NpcMachine::onMove(move1, move2);
+        // So strong a motor winds the solver up against the end of the way. Setting the limit anew unwinds it.
+        if (!motors_.joint1) return;
+        motors_.joint1->setLimitEnabled(false);
+        motors_.joint1->setLimitEnabled(true);
+    }
+
 private:
     static constexpr double DEFAULT_SPEED = 300;
     static constexpr double DEFAULT_ZOOM = -0.1;

@@ -86,12 +86,13 @@ def _span(colour):
             + "".join(bolt(x, -83) for x in range(-250, 251, 100)))
 
 
-def whale(colour="#58a6f0", mouth="M60 -50Q104 -26 150 -56"):
+def _whale(colour="#a9bdff"):
     body = "M168 -60C168 -190 -10 -180 -60 -90Q-96 -44 -116 -104L-134 -100C-140 -20 -60 0 40 0Q168 0 168 -60Z"
     flukes = flat("M-124 -92Q-178 -100 -172 -152Q-134 -150 -124 -124Q-108 -152 -72 -150Q-74 -100 -124 -92Z", colour)
+    smile = "M60 -50Q104 -26 150 -56"
     belly = path("M-90 -20Q40 -56 170 -40V10H-90Z", light(colour, .7))
     return (flukes + solid(body, colour, "M0 -118Q30 -142 70 -142", 0, inside=belly) + disc(84, -88, 15, WHITE)
-            + disc(88, -87, 9, INK) + disc(85, -91, 3, WHITE) + ellipse(52, -66, 15, 9, PINK) + line(mouth, INK, 6)
+            + disc(88, -87, 9, INK) + disc(85, -91, 3, WHITE) + ellipse(52, -66, 15, 9, PINK) + line(smile, INK, 6)
             + flat("M10 -52Q-30 -46 -30 -12Q14 -12 28 -40", dark(colour, .1), 5))
 
 
@@ -203,7 +204,7 @@ GIFT = _load("gift", 340, 172, _gift())
 SNOWMAN_HEAD = _load("snowman-head", 320, 188, _snowman_head())
 CONTAINER = _load("container", 380, 165, _container())
 RED_SPAN, BLUE_SPAN = (_load(f"{name}-span", 560, 100, _span(colour)) for name, colour in (("red", RED), ("blue", BLUE)))
-WHALE = _load("whale", 380, 160, whale())
+WHALE = _load("whale", 380, 160, _whale())
 CHEST = _load("chest", 340, 170, _chest())
 CASTLE_TOP = _load("castle-top", 340, 188, _castle_top())
 SACK = _load("sack", 340, 170, _sack())

@@ -63,9 +63,9 @@ def _trolley():
 def _hull():
     half = DECK_LENGTH / 2
     outline = (f"M{-half} 0H{half}Q{half - 10} 230 {half - 260} 360H{200 - half}Q{10 - half} 260 {-half} 0Z")
-    paint = rect(-half, 0, DECK_LENGTH, 50, CREAM) + rect(-half, 230, DECK_LENGTH, 140, RED)
+    paint = rect(-half, 0, DECK_LENGTH, 50, CREAM) + rect(-half, 230, DECK_LENGTH, 140, STEEL)
     portholes = "".join(ball(x, 110, 34, YELLOW, 5) + disc(x, 110, 21, GLASS) for x in (-120, 40, 200, 360))
-    return (solid(outline, BLUE, foot=0, inside=paint) + portholes + at(half - 220, 100, face(), 1.5)
+    return (solid(outline, RED, foot=0, inside=paint) + portholes + ball(half - 230, 122, 66, CREAM) + at(half - 230, 112, face(), 1.2)
             + block(-half, -2, DECK_LENGTH, 24, BROWN, 8, 5))
 
 
@@ -95,8 +95,8 @@ def _ship():
 
 
 def _paddle_wheel():
-    blade = line("M0 0V-150", edge_of(YELLOW), 22) + line("M0 0V-150", YELLOW, 13) + block(-26, -190, 52, 66, RED, 10, 5)
-    return tube(circle_outline(0, 0, 116), YELLOW, 14, 4) + around(8, blade) + ball(0, 0, 42, RED) + bolt(0, 0, 14)
+    blade = line("M0 0V-150", edge_of(YELLOW), 22) + line("M0 0V-150", YELLOW, 13) + block(-26, -190, 52, 66, BLUE, 10, 5)
+    return tube(circle_outline(0, 0, 116), YELLOW, 14, 4) + around(8, blade) + ball(0, 0, 42, BLUE) + bolt(0, 0, 14)
 
 
 MAST = standing("mast", 480, TOWER_HEIGHT, _mast())

@@ -1,7 +1,7 @@
 """Where loads are wanted, and what stands round about."""
 from kit import (BLUE, BROWN, CREAM, GLASS, GREEN, INK, ORANGE, PINK, PURPLE, RED, SILVER, STEEL, TEAL, WHITE, YELLOW,
                  at, ball, block, bolt, box_outline, dark, disc, ellipse, ellipse_outline, flat, gear_outline, gradient,
-                 hazard_stripes, light, line, path, polygon, rect, solid, star_outline, tube)
+                 hazard_stripes, light, line, mix, path, polygon, rect, solid, star_outline, tube)
 from kit.faces import bear, both_sides, bust, cap, face, pig
 from kit.signs import sign
 from places.backgrounds import air, buildings, land, site
@@ -13,6 +13,7 @@ from .loads import SAND, SNOW, battlements, penguin, striped_tower, wheel, windo
 # The heights at which they take their loads.
 SLEIGH_BED, LORRY_BED, SNOWMAN_NECK, CASTLE_WALL, TUB_FLOOR = 90, 125, 196, 170, 112
 GROUND_FLOOR, LIGHTHOUSE_FOOT, ROCKET_TAIL = 300, 330, 380
+SANDBAR_LENGTH = 1600
 BRICK = "#e2795f"
 
 
@@ -127,6 +128,16 @@ def _lamp_rays():
     return both_sides(at(100, 0, ray))
 
 
+def _sandbar():
+    """Its top lies along its middle."""
+    half = SANDBAR_LENGTH / 2
+    weeds = "".join(tube(f"M{x} 10q-22 -30 0 -56t0 -56M{x + 34} 10q20 -22 0 -44t0 -36", colour, 12, 3)
+                    for x, colour in ((-620, GREEN), (-330, PINK), (330, TEAL), (640, PINK)))
+    stars = "".join(flat(star_outline(x, y, 26, .5, rounding=5), ORANGE, 3) for x, y in ((-470, 40), (180, 56), (520, 36)))
+    bed = f"M{-half} 0" + "q100 -16 200 0" * (SANDBAR_LENGTH // 200) + f"V200H{-half}Z"
+    return weeds + gradient(bed, SAND, mix(SAND, BLUE, .3), BLUE) + stars
+
+
 IGLOO = standing("igloo", 640, 430, _igloo())
 PENGUINS = [standing(f"penguin-{number}", 260, 240, at(0, -6, penguin(scarf=colour), 1.7))
             for number, colour in enumerate((RED, TEAL))]
@@ -160,7 +171,6 @@ ROCKET = standing("rocket-tail", 670, ROCKET_TAIL + 6, _rocket_tail())
 FLAME = centred("flame", 300, 440, _flame())
 PUFF = centred("puff", 200, 150, "".join(disc(x, y, r, WHITE) for x, y, r in ((-46, 14, 48), (0, -14, 58), (48, 16, 46))))
 HEART = centred("heart", 110, 110, at(0, 5, sign("heart", dark(PINK, .4))) + sign("heart", PINK))
-REEF = centred("reef", 620, 150, solid("M-300 66Q-280 -56 -170 -56H170Q280 -56 300 66Q0 76 -300 66Z", SAND, "M-220 -10Q-200 -32 -150 -32")
-               + flat(star_outline(150, 10, 34, .5, rounding=6), PINK, 4) + ball(-90, 22, 16, CREAM, 3))
+SANDBAR = centred("sandbar", SANDBAR_LENGTH, 400, _sandbar())
 PILE = standing("pile", 90, 700, block(-30, -690, 60, 720, dark(BROWN, .1), 14)
                 + ellipse(0, -686, 26, 8, light(BROWN)) + tube("M-32 -630H32M-32 -610H32", CREAM, 10, 3))

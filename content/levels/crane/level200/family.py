@@ -34,18 +34,18 @@ def load_lorry(level):
 
 def mend_bridge(level):
     surface = pieces.pool(level, *CHANNEL)
-    pieces.afloat(level, creatures.DUCK, sum(CHANNEL) / 2, surface + 90, 40, scale=.7)
+    pieces.afloat(level, creatures.DUCK, sum(CHANNEL) / 2, surface, 30, scale=.7)
     missing_span(level, "span", loads.RED_SPAN, 5900, CHANNEL[0]).cheered_by("engineer", 7550)
 
 
 def rescue_calf(level):
     surface, _ = pier(level, *BAY)
     x = BAY[0] + 650
-    swim = [(x + 760, surface + 150), (x + 790, surface + 180)]
+    swim = [(x + 700, surface + 70), (x + 730, surface + 100)]
     mother = level.front.path(swim, 1.6).sprite(creatures.WHALE, *swim[0], scale=(-.42, .42))
     leaps = [(x, surface + 110), (x + 160, surface - 460), (x + 320, surface + 60), (x + 160, surface + 200)]
     calf = level.front.path(leaps, 2.6, repeat="loop", start=False).unit(leaps[0])
-    job = Haul(level, "calf", loads.WHALE, 9200, (x, surface + 190), layer=calf)
+    job = Haul(level, "calf", loads.WHALE, 9200, (x, surface + 170), layer=calf)
     hearts = pieces.burst(level, sites.HEART, mother.x - 250, surface - 150, count=7, fall=0, seconds=1.6, delay=400)
     job.then(do.audio(name="car_splash"), do.path(target=calf, delay=500), hearts)
     job.cheered_by("dog", 9650).opens_gate(BAY[0] + 1300)

@@ -13,7 +13,7 @@ from props import creatures, docks, seaside
 from scenes import GROUND_Y, do
 
 LENGTH = 16500
-LAGOON, SEA = (1700, 3300), (6200, 11800)
+LAGOON, SEA = (1700, 1700 + sites.SANDBAR_LENGTH), (6200, 11800)
 
 
 def add_scenery(level):
@@ -31,7 +31,7 @@ def raise_treasure(level):
     surface, bed = pier(level, *LAGOON)
     pieces.leaper(level, creatures.FISH, LAGOON[0] + 400, surface, 300, 2.4)
     pieces.flutter(level, creatures.PARROT, *level.above(3900, 620), reach=400)
-    level.front.sprite(sites.REEF, 2500, bed + 50)
+    level.front.sprite(sites.SANDBAR, sum(LAGOON) / 2, bed)
     job = Haul(level, "treasure", loads.CHEST, 2500, level.above(3950), floor=bed)
     opened = level.stand(seaside.OPEN_CHEST, 3950, lift=-8, hidden=True, scale=.9)
     gold = pieces.burst(level, furniture.COIN, *level.above(3950, 200), count=14, reach=560, spread=80, fall=1.1,
@@ -64,7 +64,7 @@ def bake(out):
     raise_treasure(level)
     cross_the_sea(level)
     crown_castle(level)
-    level.scatter(seaside.COCONUT, 12600, (3, 2, 1), "car_wood_break")
+    level.scatter(seaside.COCONUT, 15900, (3, 2, 1), "car_wood_break")
     for left, right, count in ((700, 1400, 3), (5300, 6000, 4), (15700, 16200, 3)):
         level.coins(left, right, count)
     level.bake(out)

@@ -29,7 +29,7 @@ def add_scenery(level):
 
 def add_clouds(level):
     """Low over the docks, and high over the crane. Returns the action that sends them away."""
-    spots = [(x, 900 + x % 7 * 14, 1.5) for x in range(-1500, 7200, 620)]
+    spots = [(x, 900 + x % 7 * 14, 1.5) for x in range(-1500, 6000, 620)]
     spots += [(x, 2300 + x % 7 * 30, 3) for x in range(6200, 13500, 1150)]
     clouds = [level.scenery.sprite(sites.RAIN_CLOUDS[index % 3], x, GROUND_Y - lift, scale=scale)
               for index, (x, lift, scale) in enumerate(spots)]
@@ -47,7 +47,7 @@ def cross_inlet(level):
 def rebuild_lighthouse(level):
     plot = TOWER_X + plant.BUILDING_PLOT
     clear_sky = add_clouds(level)
-    rainbow = level.scenery.sprite(sites.RAINBOW, sum(SEA) / 2, GROUND_Y - 480, scale=1.5, hidden=True)
+    rainbow = level.scenery.sprite(sites.RAINBOW, sum(SEA) / 2, GROUND_Y - 330, scale=1.5, hidden=True)
     rays = level.scenery.sprite(sites.LAMP_RAYS, *level.above(plot, sites.LIGHTHOUSE_FOOT + 410), hidden=True)
     level.decorate(sites.LIGHTHOUSE, plot)
     job = plant.tower_crane(level, TOWER_X, sites.LIGHTHOUSE_FOOT,
