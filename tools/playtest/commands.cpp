@@ -1,5 +1,9 @@
 #include "playtest/commands.h"
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include "engine/input/touches.h"
 #include "engine/render/renderer.h"
 #include "playtest/building.h"
@@ -7,6 +11,7 @@
 #include "playtest/finder.h"
 #include "playtest/level_entry.h"
 #include "playtest/monkey.h"
+#include "playtest/way_home.h"
 #include "ui/popups/calculater.h"
 
 namespace dz::playtest {
@@ -114,6 +119,15 @@ void shot(Player&, Words& words) {
     require(renderer().captureScreen().savePng(file), "cannot write {}", file);
 }
 
+/// The system's limit on the size of a file stands in for a full disk: writes stop short, and then fail.
+void disk(Player&, Words& words) {
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = words.accept("free") ? limit.rlim_max : static_cast<rlim_t>(words.number());
+    std::signal(SIGXFSZ, SIG_IGN);
+    require(setrlimit(RLIMIT_FSIZE, &limit) == 0, "cannot limit the size of files");
+}
+
 void where(Player&, Words& words) {
     for (const DisplayObject* object : findAll(words.text())) {
         const Vec2 onScreen = object->contentBounds().center();
@@ -141,6 +155,9 @@ constexpr std::pair<std::string_view, void (*)(Player&, Words&)> COMMANDS[] = {
     {"up", [](Player& player, Words& words) { player.lift(words.integer()); }},
     {"cancel", cancel},
     {"monkey", [](Player& player, Words& words) { runMonkey(player, words.integer()); }},
+    {"home", [](Player& player, Words&) { goHome(player); }},
+    {"drive_gallery", [](Player& player, Words& words) { driveGallery(player, words.integer()); }},
+    {"disk", disk},
     {"suspend", post<SystemEvent::Suspend>},
     {"resume", post<SystemEvent::Resume>},
     {"back", post<SystemEvent::BackKey>},

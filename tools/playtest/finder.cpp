@@ -19,18 +19,18 @@ std::string_view picturePathOf(DisplayObject& object) {
     return shape && shape->texture() ? std::string_view(shape->texture()->path()) : std::string_view();
 }
 
-bool matches(DisplayObject& object, std::string_view name) {
+}  // namespace
+
+bool isCalled(DisplayObject& object, std::string_view name) {
     const std::size_t split = name.rfind('>');
     const std::string_view own = name.substr(split + 1);
     if (!object.name().ends_with(own) && !picturePathOf(object).ends_with(own)) return false;
     if (split == std::string_view::npos) return true;
     for (Group* outer = object.parent(); outer; outer = outer->parent()) {
-        if (matches(*outer, name.substr(0, split))) return true;
+        if (isCalled(*outer, name.substr(0, split))) return true;
     }
     return false;
 }
-
-}  // namespace
 
 void forEachObject(const std::function<void(DisplayObject&, int)>& visit) {
     for (DisplayObject& object : stage().children()) walk(object, 0, visit);
@@ -47,7 +47,7 @@ bool isInSight(const DisplayObject& object) {
 std::vector<DisplayObject*> findAll(std::string_view name) {
     std::vector<DisplayObject*> found;
     forEachObject([&](DisplayObject& object, int) {
-        if (matches(object, name)) found.push_back(&object);
+        if (isCalled(object, name)) found.push_back(&object);
     });
     std::ranges::reverse(found);
     return found;

@@ -15,8 +15,10 @@ bool isShown(const DisplayObject& object);
 /// Shown, and at least partly on the screen.
 bool isInSight(const DisplayObject& object);
 
-/// Every object whose name, or whose picture's path, ends with `name`, topmost first.
+/// Whether its name, or its picture's path, ends with `name`.
 /// "outer>inner" asks for an `inner` somewhere inside an `outer`.
+bool isCalled(DisplayObject& object, std::string_view name);
+/// Every object that is called so, topmost first.
 std::vector<DisplayObject*> findAll(std::string_view name);
 /// The topmost of those that are in sight, or null.
 DisplayObject* findInSight(std::string_view name);

@@ -1,6 +1,9 @@
 #include "playtest/level_entry.h"
 
+#include "bricks/storage/gallery_list.h"
 #include "bricks/storage/saved_vehicle.h"
+#include "engine/platform/read_file.h"
+#include "engine/render/bitmap.h"
 #include "game/framework/game_info.h"
 #include "playtest/commands.h"
 #include "shell/logo.h"
@@ -19,6 +22,11 @@ LevelInfo findLevel(const std::string& levelId) {
         if (found != group.levels.end()) return *found;
     }
     return {.levelId = levelId, .bkg = "bg3", .index = 1};
+}
+
+void awaitStart(Player& player) {
+    require(player.waitUntil([&] { return player.hasStarted() && !sceneManager().isChanging(); }, PATIENCE),
+            "the app has not started");
 }
 
 /// Answers the name of the copy.
@@ -40,11 +48,23 @@ std::string installVehicle(const fs::path& folder) {
 }  // namespace
 
 void enterLevel(Player& player, const std::string& levelId, const fs::path& vehicleFolder) {
-    require(player.waitUntil([&] { return player.hasStarted() && !sceneManager().isChanging(); }, PATIENCE),
-            "the app has not started");
+    awaitStart(player);
     logo::removeAtOnce();
     loading().start();
     gotoScene(scene_info::game2(1, {.levelInfo = findLevel(levelId), .rolePathName = installVehicle(vehicleFolder)}));
+}
+
+void driveGallery(Player& player, int count) {
+    awaitStart(player);
+    const std::vector<GalleryEntry> entries = GalleryList::load().entries;
+    require(std::ssize(entries) == count, "the gallery lists {} vehicles", entries.size());
+    for (const GalleryEntry& entry : entries) {
+        const fs::path folder = engine().directories().resolve(vehicleFolder(entry.name), Directory::Documents);
+        require(Bitmap::decode(readFile(folder / "thumb.png").value_or("")), "{} has no picture", entry.name);
+        enterLevel(player, levelGroupFor("").levels.front().levelId, folder);
+        runCommand(player, Words({"expect", "visible", "pad_go"}));
+        runCommand(player, Words({"hold", "pad_go", "until", "right", "main_car", "coin_1"}));
+    }
 }
 
 }  // namespace dz::playtest

@@ -7,7 +7,7 @@ namespace {
 
 constexpr const char* USAGE =
     "usage: playtest [--device desktop|tablet|phone|ipad|iphone|mac|harmony|simulator] [--size WxH] [--language CODE]\n"
-    "                [--seed N] [--documents DIR] [--service URL] [--store ID] [--set NAME=VALUE] [--draw] SCRIPT";
+    "                [--seed N] [--documents DIR] [--service URL] [--store ID] [--set NAME=VALUE] [--draw] [--derail FRAMES] SCRIPT";
 
 Device readDevice(const std::string& name, const std::string& size) {
     auto device = Device::named(name);
@@ -40,6 +40,8 @@ Options readOptions(Words words) {
         } else if (words.accept("--set")) {
             const std::string pair = words.text();
             options.variables[pair.substr(0, pair.find('='))] = pair.substr(pair.find('=') + 1);
+        } else if (words.accept("--derail")) {
+            options.derailFrames = words.integer();
         } else if (words.accept("--draw")) {
             options.drawsEveryFrame = true;
         } else {
@@ -53,8 +55,17 @@ Options readOptions(Words words) {
     return options;
 }
 
+/// Hands the app to the monkey at a random line.
+void derail(std::vector<Line>& script, int frames, std::uint64_t seed) {
+    script.resize(Random(seed).integer(1, static_cast<int>(script.size())));
+    const std::string origin = "derailed after " + script.back().origin;
+    script.push_back({origin, {"monkey", std::to_string(frames)}});
+    script.push_back({origin, {"home"}});
+}
+
 void play(const Options& options) {
-    const std::vector<Line> script = readScript(options.script, options.variables);
+    std::vector<Line> script = readScript(options.script, options.variables);
+    if (options.derailFrames) derail(script, *options.derailFrames, options.seed);
     Player player(options);
     for (const Line& line : script) {
         try {

@@ -1,7 +1,11 @@
 #include "playtest/monkey.h"
 
+#include "config/alert_text.h"
+#include "engine/dialogs/alert.h"
 #include "engine/input/touches.h"
 #include "playtest/finder.h"
+#include "playtest/way_home.h"
+#include "shell/scene/scene_manager.h"
 
 namespace dz::playtest {
 namespace {
@@ -13,8 +17,13 @@ constexpr double TAP_SHARE = 0.55;
 constexpr double HOLD_SHARE = 0.3;
 constexpr double CANCEL_SHARE = 0.03;
 constexpr int LONGEST_TOUCH_FRAMES = 120;
-/// Buttons that quit the app, by the end of their picture's path.
-constexpr std::string_view EXIT_BUTTONS[] = {"ui1-exit.png"};
+// Left to chance alone, it would leave every scene before it had got far into it.
+constexpr double LEAVING_SHARE = 0.2;
+constexpr double DRIVING_SHARE = 0.12;
+constexpr int LONGEST_DRIVE_FRAMES = 300;
+// In each frame.
+constexpr double BACK_KEY_CHANCE = 0.001;
+constexpr double SUSPEND_CHANCE = 0.0005;
 
 struct Gesture {
     Vec2 position;
@@ -38,45 +47,69 @@ Vec2 choosePoint(Random& random) {
     return pointIn(targets.empty() ? screen : random.pick(targets), random);
 }
 
+bool isNear(Vec2 point, std::string_view name) {
+    // A button may be touched some way outside its picture.
+    return std::ranges::any_of(findAll(name), [point](const DisplayObject* button) {
+        return button->contentBounds().grown(button->contentWidth() / 2).contains(point);
+    });
+}
+
 bool couldQuit(Vec2 point) {
-    for (const std::string_view name : EXIT_BUTTONS) {
-        for (const DisplayObject* button : findAll(name)) {
-            // A button may be touched some way outside its picture.
-            if (button->contentBounds().grown(button->contentWidth() / 2).contains(point)) return true;
-        }
-    }
-    return false;
+    if (sceneManager().currentName() != scene_name::HOME && !Alert::topmost()) return false;
+    return isNear(point, "ui1-exit.png") || isNear(point, "alert/" + language_helper::translate(alert_text::YES));
+}
+
+bool couldLeave(Vec2 point) {
+    return std::ranges::any_of(Touches::hitTest(point), [](const Handle<DisplayObject>& object) {
+        return std::ranges::any_of(WAYS_OUT, [&](std::string_view name) { return isCalled(*object, name); });
+    });
 }
 
 Gesture chooseGesture(Random& random) {
+    if (const DisplayObject* pedal = random.chance(DRIVING_SHARE) ? findInSight("pad_go") : nullptr)
+        return {touchPointOf(*pedal), {}, random.integer(1, LONGEST_DRIVE_FRAMES)};
     const Vec2 from = choosePoint(random);
     if (random.chance(TAP_SHARE)) return {from, {}, random.integer(1, 6)};
     const int frames = random.integer(4, LONGEST_TOUCH_FRAMES);
     return {from, random.chance(HOLD_SHARE) ? Vec2{} : (choosePoint(random) - from) / frames, frames};
 }
 
+void moveFinger(int finger, Gesture& gesture, Random& random) {
+    if (gesture.framesLeft > 0) {
+        touches().move(finger, gesture.position += gesture.stride);
+        if (--gesture.framesLeft > 0) return;
+        const bool isCancelled = random.chance(CANCEL_SHARE) || couldQuit(gesture.position);
+        isCancelled ? touches().cancel(finger) : touches().release(finger);
+    } else if (random.chance(PRESS_CHANCES[finger])) {
+        const Gesture next = chooseGesture(random);
+        if (couldQuit(next.position) || (couldLeave(next.position) && !random.chance(LEAVING_SHARE))) return;
+        touches().press(finger, (gesture = next).position);
+    }
+}
+
+void postSystemEvents(Player& player) {
+    if (player.random.chance(BACK_KEY_CHANCE)) engine().post(SystemEvent::BackKey);
+    if (!player.random.chance(SUSPEND_CHANCE)) return;
+    engine().post(SystemEvent::Suspend);
+    player.step();
+    engine().post(SystemEvent::Resume);
+}
+
 }  // namespace
 
 void runMonkey(Player& player, int frames) {
-    Random& random = player.random;
     Gesture gestures[std::size(PRESS_CHANCES)];
+    std::map<std::string, int> framesByScene;
     for (int frame = 1; frame < frames; ++frame) {
-        for (int finger = 0; finger < std::ssize(gestures); ++finger) {
-            Gesture& gesture = gestures[finger];
-            if (gesture.framesLeft > 0) {
-                touches().move(finger, gesture.position += gesture.stride);
-                if (--gesture.framesLeft > 0) continue;
-                const bool isCancelled = random.chance(CANCEL_SHARE) || couldQuit(gesture.position);
-                isCancelled ? touches().cancel(finger) : touches().release(finger);
-            } else if (random.chance(PRESS_CHANCES[finger])) {
-                const Gesture next = chooseGesture(random);
-                if (!couldQuit(next.position)) touches().press(finger, (gesture = next).position);
-            }
-        }
+        for (int finger = 0; finger < std::ssize(gestures); ++finger) moveFinger(finger, gestures[finger], player.random);
+        postSystemEvents(player);
         player.step();
+        ++framesByScene[sceneManager().currentName()];
     }
     touches().cancelAll();
     player.step();
+    framesByScene.erase("");
+    for (const auto& [scene, count] : framesByScene) fmt::print("monkey {} {}\n", scene, count);
 }
 
 }  // namespace dz::playtest

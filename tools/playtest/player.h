@@ -16,6 +16,8 @@ struct Options {
     /// Both the target store and the payment type.
     std::optional<std::string> store;
     bool drawsEveryFrame = false;
+    /// When set, the script is broken off at a random line, and the monkey takes over for so many frames.
+    std::optional<int> derailFrames;
     Variables variables;
     std::filesystem::path script;
 };

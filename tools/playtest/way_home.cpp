@@ -1,0 +1,55 @@
+#include "playtest/way_home.h"
+
+#include "engine/dialogs/alert.h"
+#include "playtest/finder.h"
+#include "shell/scene/scene_manager.h"
+
+namespace dz::playtest {
+namespace {
+
+constexpr int FINGER = -3;
+constexpr Millis TAP_TIME = 50ms;
+/// Lets a popup close or a button slide in.
+constexpr Millis LOOK_TIME = 700ms;
+constexpr Millis SEARCH_TIME = 120s;
+/// Of the taps that go anywhere, for what closes at a touch beside it.
+constexpr double STRAY_SHARE = 0.1;
+
+bool isIn(std::string_view scene) {
+    return sceneManager().currentName() == scene && !sceneManager().isChanging();
+}
+
+Vec2 choosePoint(Random& random, std::span<const std::string_view> names) {
+    // The first button is "no" wherever there is a choice.
+    if (const Alert* alert = Alert::topmost()) {
+        if (const DisplayObject* button = findInSight("alert/" + alert->options().buttons.at(0)))
+            return touchPointOf(*button);
+    }
+    std::vector<Vec2> points;
+    for (const std::string_view name : names) {
+        if (const DisplayObject* button = findInSight(name)) points.push_back(touchPointOf(*button));
+    }
+    const Rect screen = engine().screen().bounds();
+    const Vec2 stray{random.between(screen.xMin, screen.xMax), random.between(screen.center().y, screen.yMax)};
+    return points.empty() || random.chance(STRAY_SHARE) ? stray : random.pick(points);
+}
+
+void reach(Player& player, std::string_view scene) {
+    std::vector<std::string_view> fromHome(std::begin(WAYS_OUT), std::end(WAYS_OUT));
+    fromHome.push_back("home/ui1-star.png");
+    for (const Millis end = engine().now() + SEARCH_TIME; !isIn(scene);) {
+        require(engine().now() < end, "no touch leads from {} to {}", sceneManager().currentName(), scene);
+        player.press(FINGER, choosePoint(player.random, fromHome));
+        player.wait(TAP_TIME);
+        player.lift(FINGER);
+        player.waitUntil([scene] { return isIn(scene); }, LOOK_TIME);
+    }
+}
+
+}  // namespace
+
+void goHome(Player& player) {
+    for (const std::string_view scene : {scene_name::HOME, scene_name::SELECT, scene_name::HOME}) reach(player, scene);
+}
+
+}  // namespace dz::playtest

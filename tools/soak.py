@@ -1,0 +1,275 @@
+#!/usr/bin/env python3
+"""Tries to break the app: monkeys, endless rounds, killed saves, full disks and damaged input.
+
+Every trial is a run of `playtest` or of the fuzz tests. A failure prints the command that repeats it, and keeps its
+files. docs/testing.md describes the parts.
+"""
+
+import argparse
+import collections
+import concurrent.futures
+import dataclasses
+import json
+import os
+import random
+import shlex
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent
+PLAY = ROOT / "tests/play"
+
+DEVICES = ("desktop", "tablet", "phone")
+FRAMES_A_MINUTE = 3600
+# The monkey is sent home this often, which shows that it is not stuck, and starts it afresh.
+STINT_FRAMES = FRAMES_A_MINUTE
+DERAIL_FRAMES = 1500
+SAVED_BEFORE = ("ice_cream_van", "digger")
+
+COUNTS = ("objects", "textures", "bodies", "timers")
+# The first round fills caches.
+WARM_UP_ROUNDS = 1
+
+# A save changes the documents folder about this many times; the kill follows one of them.
+CHANGES_OF_A_SAVE = 12
+POLL_SECONDS = 0.0005
+# A save takes 300 ms, and its files are up to some tens of kilobytes.
+LATEST_FULL_DISK_MS = 320
+ROOM_BYTES = (0, 0, 100, 2000, 10_000, 40_000)
+
+# Only a hang takes this long, even under the sanitizers on a busy machine.
+HANG_SECONDS = 7200
+
+
+@dataclasses.dataclass(frozen=True)
+class Effort:
+    """How much of each part there is."""
+
+    monkey_minutes: int  # Of game time, on each device.
+    derails: int  # Play scripts that the monkey takes over.
+    rounds: int
+    kills: int
+    full_disks: int
+    fuzz_cases: int  # For each reader.
+
+
+SHORT = Effort(monkey_minutes=1, derails=3, rounds=3, kills=3, full_disks=2, fuzz_cases=3)
+FULL = Effort(monkey_minutes=60, derails=60, rounds=50, kills=30, full_disks=20, fuzz_cases=200)
+
+
+class Failure(Exception):
+    """The app did not stand a trial."""
+
+
+class Trial:
+    """One attempt, with a seed and a folder of its own."""
+
+    def __init__(self, build, name, seed):
+        self.build, self.name, self.seed = build, name, seed
+        self.random = random.Random(seed)
+        self.folder = Path(tempfile.mkdtemp(prefix=f"soak-{name}-{seed}-"))
+        self.documents = self.folder / "documents"
+        self.models = build / "share/dozomat/assets/course"
+        self.runs = 0
+
+    def stock(self, models):
+        """Puts copies of these course models in the gallery."""
+        for model in models:
+            shutil.copytree(self.models / model, self.documents / "data" / model)
+        (self.documents / "saved.data").write_text(json.dumps([{"name": model} for model in models]))
+
+    def playtest(self, script, *options):
+        """The command that plays a script (a file, or the text of one) on this trial's documents."""
+        if isinstance(script, str):
+            self.runs += 1
+            text, script = script, self.folder / f"{self.runs}.play"
+            script.write_text(text)
+        return [self.build / "bin/playtest", "--seed", self.seed + self.runs, *options, script]
+
+    def play(self, script, *options, errors_expected=False):
+        """Plays on the documents, and keeps a copy of them as they were before, for whoever repeats a failure."""
+        shutil.copytree(self.documents, self.folder / f"documents-before-{self.runs + 1}")
+        return run(self.playtest(script, "--documents", self.documents, *options), errors_expected)
+
+
+def run(command, errors_expected=False, environment=None):
+    """Answers the lines of output. An error in the log fails it, like a crash or an unmet expectation."""
+    command = [str(word) for word in command]
+    settings = [f"{name}={value}" for name, value in (environment or {}).items()]
+    try:
+        result = subprocess.run(["env", *settings, *command], stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                                cwd=ROOT / "tests", text=True, errors="replace", timeout=HANG_SECONDS, check=False)
+    except subprocess.TimeoutExpired as error:
+        raise Failure(f"{shlex.join(settings + command)}\nhangs") from error
+    lines = result.stdout.splitlines()
+    errors = [] if errors_expected else [line for line in lines if line.startswith("[ERROR]")]
+    if result.returncode != 0 or errors:
+        told = errors[:5] or [line for line in lines if not line.startswith(("monkey ", "[DEBUG]", "[ERROR]"))][-40:]
+        raise Failure("\n".join([shlex.join(settings + command), f"exit status {result.returncode}", *told]))
+    return lines
+
+
+def frames_by_scene(lines):
+    """Adds up the monkey's reports of where it has been."""
+    frames = collections.Counter()
+    for _, scene, count in (line.split() for line in lines if line.startswith("monkey ")):
+        frames[scene.rpartition("scene_")[2]] += int(count)
+    return frames
+
+
+def monkey(trial, device, minutes):
+    """The monkey has the whole app, with every course model in the gallery."""
+    trial.stock(sorted(model.parent.name for model in trial.models.glob("*/data.json")))
+    stints = minutes * FRAMES_A_MINUTE // STINT_FRAMES
+    return frames_by_scene(trial.play(f"repeat {stints}\nmonkey {STINT_FRAMES}\nhome\nend\n", "--device", device))
+
+
+def derail(trial, script, options):
+    """The monkey takes over from a play script, and so gets to wherever the scripts do: deep into every level."""
+    return frames_by_scene(run(trial.playtest(script, *options, "--derail", DERAIL_FRAMES)))
+
+
+def rounds(trial, count):
+    """Builds, drives, watches and deletes a vehicle again and again. No count may end higher than it began."""
+    lines = run(trial.playtest(f"repeat {count}\ninclude {PLAY}/round_trip.steps\nend\n"))
+    stats = [json.loads(line) for line in lines if line.startswith('{"frames"')][WARM_UP_ROUNDS:]
+    for name in COUNTS:
+        if any(later[name] > stats[0][name] for later in stats):
+            raise Failure(f"{name} grow from round to round: {[each[name] for each in stats]}")
+    return {"rounds": count, **{name: stats[-1][name] for name in COUNTS}}
+
+
+START_SAVING = "edit\ntap common/next.png\n"
+DRIVE_ALL = f"drive_gallery {len(SAVED_BEFORE)}\n"
+
+
+def state_of(folder):
+    """Differs after every step of writing a file."""
+    state = []
+    for parent, _, files in os.walk(folder):
+        for name in files:
+            try:
+                state.append((parent, name, os.stat(os.path.join(parent, name)).st_size))
+            except FileNotFoundError:
+                pass
+        state.append(parent)
+    return state
+
+
+def kill(trial):
+    """Kills the app in the middle of saving over a vehicle."""
+    trial.stock(SAVED_BEFORE)
+    command = trial.playtest(START_SAVING + "wait 600000\n", "--documents", trial.documents)
+    changes = trial.random.randint(1, CHANGES_OF_A_SAVE)
+    with subprocess.Popen([str(word) for word in command], stdout=subprocess.DEVNULL) as app:
+        state = None
+        while changes > 0 and app.poll() is None:
+            time.sleep(POLL_SECONDS)
+            folders = set(os.listdir(trial.documents / "data"))
+            if folders == set(SAVED_BEFORE):
+                continue
+            earlier, state = state, state_of(trial.documents)
+            changes -= state != earlier
+        if app.poll():
+            raise Failure(f"{shlex.join(app.args)}\nexit status {app.returncode}")
+        app.kill()
+    is_half_saved = any(not (trial.documents / "data" / name / "record.json").exists() for name in folders)
+    trial.play(DRIVE_ALL)
+    return {"kills": 1, "with the vehicle half written": is_half_saved}
+
+
+def full_disk(trial):
+    """The disk fills in the middle of a save, and stays full until the app has been closed."""
+    trial.stock(SAVED_BEFORE)
+    filling = f"wait {trial.random.randint(0, LATEST_FULL_DISK_MS)}\ndisk {trial.random.choice(ROOM_BYTES)}\n"
+    script = START_SAVING + filling + "wait 3000\nhome\nrestart\nhome\ndisk free\nrestart\n" + DRIVE_ALL
+    lines = trial.play(script, errors_expected=True)
+    return {"full disks": 1, "saves refused": any("Save failed" in line for line in lines)}
+
+
+def fuzz(trial, test, cases):
+    """One of the fuzz tests, with more cases and other luck than it has by itself."""
+    run([trial.build / "bin/app_tests", f"--gtest_filter={test}"], errors_expected=True,
+        environment={"DOZOMAT_FUZZ_SEED": trial.seed, "DOZOMAT_FUZZ_CASES": cases})
+    return {test.partition(".")[2]: cases}
+
+
+def fuzz_tests(build):
+    listing = run([build / "bin/app_tests", "--gtest_list_tests", "--gtest_filter=Fuzz.*"])
+    return [f"Fuzz.{line.strip()}" for line in listing if line.startswith("  ")]
+
+
+def play_scripts(chance, count):
+    """So many scripts, each with the options of one of its runs. None comes twice before all have come once."""
+    scripts = sorted(PLAY.rglob("*.play"))
+    chance.shuffle(scripts)
+    for index in range(count):
+        script = scripts[index % len(scripts)]
+        runs = [line.split()[2:] for line in script.read_text().splitlines() if line.startswith("# run:")]
+        yield script, chance.choice(runs or [[]])
+
+
+PARTS = {
+    "monkey": lambda effort, *_: [(monkey, device, effort.monkey_minutes) for device in DEVICES],
+    "rounds": lambda effort, *_: [(rounds, effort.rounds)],
+    "derail": lambda effort, chance, _: [(derail, *each) for each in play_scripts(chance, effort.derails)],
+    "saving": lambda effort, *_: [(kill,)] * effort.kills + [(full_disk,)] * effort.full_disks,
+    "fuzz": lambda effort, _, build: [(fuzz, test, effort.fuzz_cases) for test in fuzz_tests(build)],
+}
+
+
+def attempt(build, seed, function, *arguments):
+    """Answers what the trial counted, or None when it failed."""
+    trial = Trial(build, function.__name__, seed)
+    try:
+        counted = function(trial, *arguments)
+    except Failure as failure:
+        print(f"FAILED {trial.name}, files in {trial.folder}\n{failure}\n", flush=True)
+        return None
+    shutil.rmtree(trial.folder)
+    return counted
+
+
+def read_arguments():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("parts", nargs="*", metavar="PART", help=f"any of {', '.join(PARTS)}; all by default")
+    parser.add_argument("--build", type=Path, default=ROOT / "build/sanitize", help="the build folder")
+    parser.add_argument("--short", action="store_true", help="the little that ./test.sh runs")
+    parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--jobs", type=int, default=os.cpu_count())
+    for field in dataclasses.fields(Effort):
+        parser.add_argument("--" + field.name.replace("_", "-"), type=int, metavar="N")
+    arguments = parser.parse_args()
+    if unknown := set(arguments.parts) - set(PARTS):
+        parser.error(f"there is no part called {unknown.pop()}")
+    return arguments
+
+
+def main():
+    arguments = read_arguments()
+    asked = {field.name: getattr(arguments, field.name) for field in dataclasses.fields(Effort)}
+    effort = dataclasses.replace(SHORT if arguments.short else FULL, **{k: v for k, v in asked.items() if v is not None})
+    build = arguments.build.resolve()
+    failures = 0
+    with concurrent.futures.ThreadPoolExecutor(arguments.jobs) as pool:
+        trials = {}
+        for part in arguments.parts or PARTS:
+            chance = random.Random(f"{part} {arguments.seed}")
+            plans = PARTS[part](effort, chance, build)
+            trials[part] = [pool.submit(attempt, build, chance.randrange(1_000_000), *plan) for plan in plans]
+        for part, futures in trials.items():
+            passed = [counted for future in futures if (counted := future.result()) is not None]
+            total = collections.Counter()
+            for counted in passed:
+                total.update({name: int(count) for name, count in counted.items()})
+            print(f"{part}: {len(passed)} of {len(futures)} trials passed; {json.dumps(total)}", flush=True)
+            failures += len(futures) - len(passed)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
