@@ -25,8 +25,6 @@ PLAY = ROOT / "tests/play"
 
 DEVICES = ("desktop", "tablet", "phone")
 FRAMES_A_MINUTE = 3600
-# The monkey is sent home this often, which shows that it is not stuck, and starts it afresh.
-STINT_FRAMES = FRAMES_A_MINUTE
 DERAIL_FRAMES = 1500
 SAVED_BEFORE = ("ice_cream_van", "digger")
 
@@ -122,10 +120,19 @@ def frames_by_scene(lines):
 
 
 def monkey(trial, device, minutes):
-    """The monkey has the whole app, with every course model in the gallery."""
-    trial.stock(sorted(model.parent.name for model in trial.models.glob("*/data.json")))
-    stints = minutes * FRAMES_A_MINUTE // STINT_FRAMES
-    return frames_by_scene(trial.play(f"repeat {stints}\nmonkey {STINT_FRAMES}\nhome\nend\n", "--device", device))
+    """The monkey has the whole app, with every course model in the gallery. It is sent home once a minute."""
+    models = sorted(model.parent.name for model in trial.models.glob("*/data.json"))
+    trial.stock(models)
+    # It seldom gets through a test drive by itself, so some of its minutes begin further on.
+    openings = ("", "", "", "course {model}", "course {model}\nassemble", "play {level} assets/course/{model}",
+                f"course ice_cream_van\nassemble\ninclude {PLAY}/test_drive.steps")
+    levels = sorted(f"normal/{script.stem}" for script in PLAY.glob("levels/normal/level?00.play"))
+    script = ""
+    for _ in range(minutes):
+        opening = trial.random.choice(openings)
+        script += opening.format(model=trial.random.choice(models), level=trial.random.choice(levels))
+        script += f"\nmonkey {FRAMES_A_MINUTE}\nhome\n"
+    return frames_by_scene(trial.play(script, "--device", device))
 
 
 def derail(trial, script, options):

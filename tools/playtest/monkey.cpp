@@ -16,9 +16,16 @@ constexpr double AIMED_SHARE = 0.85;
 constexpr double TAP_SHARE = 0.55;
 constexpr double HOLD_SHARE = 0.3;
 constexpr double CANCEL_SHARE = 0.03;
+constexpr int LONGEST_TAP_FRAMES = 6;
 constexpr int LONGEST_TOUCH_FRAMES = 120;
 // Left to chance alone, it would leave every scene before it had got far into it.
 constexpr double LEAVING_SHARE = 0.2;
+constexpr double ADVANCING_SHARE = 0.2;
+constexpr std::string_view WAYS_ON[] = {"home/ui1-star.png", "ui1-hualang-logo.png", "common/next.png", "ui3-sure-1.png",
+                                        "choice_play", "ui4-continue.png", "close.png"};
+/// Of the aimed touches: these go to the topmost few things, which is where a popup's buttons are.
+constexpr double TOPMOST_SHARE = 0.3;
+constexpr int TOPMOST_COUNT = 6;
 constexpr double DRIVING_SHARE = 0.12;
 constexpr int LONGEST_DRIVE_FRAMES = 300;
 // In each frame.
@@ -44,6 +51,8 @@ Vec2 choosePoint(Random& random) {
                 targets.push_back(object.contentBounds().intersected(screen));
         });
     }
+    if (std::ssize(targets) > TOPMOST_COUNT && random.chance(TOPMOST_SHARE))
+        targets.erase(targets.begin(), targets.end() - TOPMOST_COUNT);
     return pointIn(targets.empty() ? screen : random.pick(targets), random);
 }
 
@@ -68,8 +77,10 @@ bool couldLeave(Vec2 point) {
 Gesture chooseGesture(Random& random) {
     if (const DisplayObject* pedal = random.chance(DRIVING_SHARE) ? findInSight("pad_go") : nullptr)
         return {touchPointOf(*pedal), {}, random.integer(1, LONGEST_DRIVE_FRAMES)};
+    if (const DisplayObject* button = random.chance(ADVANCING_SHARE) ? findInSight(random.pick(WAYS_ON)) : nullptr)
+        return {touchPointOf(*button), {}, random.integer(1, LONGEST_TAP_FRAMES)};
     const Vec2 from = choosePoint(random);
-    if (random.chance(TAP_SHARE)) return {from, {}, random.integer(1, 6)};
+    if (random.chance(TAP_SHARE)) return {from, {}, random.integer(1, LONGEST_TAP_FRAMES)};
     const int frames = random.integer(4, LONGEST_TOUCH_FRAMES);
     return {from, random.chance(HOLD_SHARE) ? Vec2{} : (choosePoint(random) - from) / frames, frames};
 }

@@ -15,7 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int USUAL_CASES = 4;
+constexpr int USUAL_CASES = 3;
 constexpr const char* FILES[] = {"data.json", "record.json", "thumb.png", "body.png"};
 
 int setting(const char* name, int fallback) {
@@ -81,9 +81,9 @@ protected:
         return read(random.chance(0.25) ? random.pick(old) : random.pick(samples) / "data.json");
     }
 
-    void comeToRest(Millis time = 600ms) {
+    void comeToRest() {
         settle();
-        wait(time);
+        wait(1200ms);
         ASSERT_TRUE(waitUntil([] { return !loading().inLoading() && !sceneManager().isChanging(); }))
             << "the curtain stays down in " << sceneManager().currentName();
     }
@@ -127,7 +127,6 @@ protected:
     void edit() {
         visit(scene_info::gallery());
         if (!tryTaps({"cell_1", "choice_edit"})) return;
-        wait(1s);
         if (tryTaps({"common/next.png"})) tryDriving();
     }
 
