@@ -7,7 +7,8 @@ namespace {
 
 constexpr const char* USAGE =
     "usage: playtest [--device desktop|tablet|phone|ipad|iphone|mac|harmony|simulator] [--size WxH] [--language CODE]\n"
-    "                [--seed N] [--documents DIR] [--service URL] [--store ID] [--set NAME=VALUE] [--draw] [--derail FRAMES] SCRIPT";
+    "                [--seed N] [--documents DIR] [--service URL] [--store ID] [--set NAME=VALUE] [--draw] [--derail "
+    "FRAMES] SCRIPT";
 
 Device readDevice(const std::string& name, const std::string& size) {
     auto device = Device::named(name);

@@ -21,8 +21,9 @@ constexpr int LONGEST_TOUCH_FRAMES = 120;
 // Left to chance alone, it would leave every scene before it had got far into it.
 constexpr double LEAVING_SHARE = 0.2;
 constexpr double ADVANCING_SHARE = 0.2;
-constexpr std::string_view WAYS_ON[] = {"home/ui1-star.png", "ui1-hualang-logo.png", "common/next.png", "ui3-sure-1.png",
-                                        "choice_play", "ui4-continue.png", "close.png"};
+constexpr std::string_view WAYS_ON[] = {"home/ui1-star.png", "ui1-hualang-logo.png", "common/next.png",
+                                        "ui3-sure-1.png",    "choice_play",          "ui4-continue.png",
+                                        "close.png"};
 /// Of the aimed touches: these go to the topmost few things, which is where a popup's buttons are.
 constexpr double TOPMOST_SHARE = 0.3;
 constexpr int TOPMOST_COUNT = 6;
@@ -112,7 +113,8 @@ void runMonkey(Player& player, int frames) {
     Gesture gestures[std::size(PRESS_CHANCES)];
     std::map<std::string, int> framesByScene;
     for (int frame = 1; frame < frames; ++frame) {
-        for (int finger = 0; finger < std::ssize(gestures); ++finger) moveFinger(finger, gestures[finger], player.random);
+        for (int finger = 0; finger < std::ssize(gestures); ++finger)
+            moveFinger(finger, gestures[finger], player.random);
         postSystemEvents(player);
         player.step();
         ++framesByScene[sceneManager().currentName()];

@@ -5,8 +5,9 @@
 namespace dz::playtest {
 
 /// The buttons that close something or lead back, by the end of their names or their pictures' paths.
-inline constexpr std::string_view WAYS_OUT[] = {"close.png",    "ui7-icon-x.png", "ui2-back-1.png", "back1.png",
-                                                "/back.png",    "ui4-back.png",   "ui4-stop.png",   "ui1-shou1.png", "ui1-shou.png"};
+inline constexpr std::string_view WAYS_OUT[] = {"close.png",    "ui7-icon-x.png", "ui2-back-1.png",
+                                                "back1.png",    "/back.png",      "ui4-back.png",
+                                                "ui4-stop.png", "ui1-shou1.png",  "ui1-shou.png"};
 
 /// Finds the way home from wherever the app is, by touches alone, and proves that home answers by going to the
 /// selection and back. Throws when something is in the way for good.

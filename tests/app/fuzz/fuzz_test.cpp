@@ -187,7 +187,8 @@ TEST_F(Fuzz, GalleryList) {
     forEachCase([this] {
         installSample();
         const std::string stored = data().getCryptInfo(GalleryList::savedFileName).name;
-        const std::string list = R"([{"name":"v","isTemp":false}, {"name":"v","id":3,"uploaded":true,"isTrain":false}])";
+        const std::string list =
+            R"([{"name":"v","isTemp":false}, {"name":"v","id":3,"uploaded":true,"isTrain":false}])";
         if (random.chance(0.1)) {
             damage(stored);
         } else {
@@ -222,7 +223,8 @@ TEST_F(Fuzz, Zips) {
                 for (const std::string& file : files) EXPECT_TRUE(file_util::exists(file, Directory::Caches)) << file;
                 ++answers;
             };
-            zip_util::uncompress(owner, {"in.zip", Directory::Temporary, Directory::Caches}, onDone, [&] { ++answers; });
+            zip_util::uncompress(owner, {"in.zip", Directory::Temporary, Directory::Caches}, onDone,
+                                 [&] { ++answers; });
             step(2);
             ASSERT_EQ(answers, 1);
         }
@@ -245,7 +247,8 @@ TEST_F(Fuzz, ServiceAnswers) {
 
     forEachCase([&] {
         for (const auto& [path, sound] : answers) {
-            const stub::Reply reply{.body = mutate.json(sound), .code = random.pick(CODES), .isCutOff = random.chance(0.05)};
+            const stub::Reply reply{
+                .body = mutate.json(sound), .code = random.pick(CODES), .isCutOff = random.chance(0.05)};
             service.answer(path, random.chance(0.4) ? std::optional(reply) : std::nullopt);
         }
         installSample();

@@ -11,9 +11,9 @@ constexpr double BROKEN_JSON_SHARE = 0.05;
 /// Mostly at and just inside the limits that readers set, since what they let through does the harm.
 constexpr double ODD_NUMBERS[] = {0,   -1,   1,   0.25,   25,      1e-9,       -1e-300,     0.01,
                                   100, -100, 999, 99'999, -99'999, 2147483647, -2147483648, 1e300};
-constexpr const char* ODD_TEXTS[] = {"",    ".",   "..",  "../../x", "/",   "a/b", "-",   "---",         "{}",
-                                     "%s",  "\n",  "名字", "0,0",     "1.0", "2.0", "3.0", "99999,-99999", "5.2",
-                                     "add", "move", "scale", "order",  "delete"};
+constexpr const char* ODD_TEXTS[] = {"",    ".",    "..",    "../../x", "/",     "a/b", "-",   "---",          "{}",
+                                     "%s",  "\n",   "名字",  "0,0",     "1.0",   "2.0", "3.0", "99999,-99999", "5.2",
+                                     "add", "move", "scale", "order",   "delete"};
 
 void collect(Json& value, std::vector<Json*>& found) {
     found.push_back(&value);
