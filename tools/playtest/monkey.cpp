@@ -3,6 +3,7 @@
 #include "config/alert_text.h"
 #include "engine/dialogs/alert.h"
 #include "engine/input/touches.h"
+#include "engine/render/renderer.h"
 #include "playtest/finder.h"
 #include "playtest/way_home.h"
 #include "shell/scene/scene_manager.h"
@@ -29,6 +30,7 @@ constexpr double TOPMOST_SHARE = 0.3;
 constexpr int TOPMOST_COUNT = 6;
 constexpr double DRIVING_SHARE = 0.12;
 constexpr int LONGEST_DRIVE_FRAMES = 300;
+constexpr int INSPECTION_FRAMES = 300;
 // In each frame.
 constexpr double BACK_KEY_CHANCE = 0.001;
 constexpr double SUSPEND_CHANCE = 0.0005;
@@ -107,6 +109,15 @@ void postSystemEvents(Player& player) {
     engine().post(SystemEvent::Resume);
 }
 
+/// Some faults raise no error until they are drawn, and a number that is none never does.
+void inspect() {
+    forEachObject([](DisplayObject& object, int) {
+        const double sum = object.x() + object.y() + object.rotation() + object.xScale() + object.yScale();
+        require(std::isfinite(sum), "\"{}\" is nowhere", object.name());
+    });
+    renderer().drawFrame();
+}
+
 }  // namespace
 
 void runMonkey(Player& player, int frames) {
@@ -117,6 +128,7 @@ void runMonkey(Player& player, int frames) {
             moveFinger(finger, gestures[finger], player.random);
         postSystemEvents(player);
         player.step();
+        if (frame % INSPECTION_FRAMES == 0) inspect();
         ++framesByScene[sceneManager().currentName()];
     }
     touches().cancelAll();
