@@ -90,6 +90,19 @@ def wood_break():
     return timed((0, puff(1700, .07)), (0, thud(170, .14), .8), (.02, _scatter(woodblock, 330, 900, 10, .5, seed=7)))
 
 
+def ice_break():
+    def tinkle(frequency):
+        return clank(frequency, .22)
+
+    return timed((0, thud(150, .16)), (0, puff(3800, .2), .8), (.03, _scatter(tinkle, 1300, 2900, 16, .8, seed=5), .45))
+
+
+def collapse():
+    """A rumble, with bricks tumbling through it."""
+    return timed((0, thud(80, .5)), (0, puff(240, 1.4, seed=2), 1.3), (.3, thud(95, .3), .7),
+                 (.05, _scatter(woodblock, 220, 700, 26, 1.2, seed=6), .4))
+
+
 def explosion():
     blast = timed((0, thud(70, .6), 1.1), (0, puff(glide(1300, 300, .5), .6), 1.2), (.03, puff(260, 1.6, seed=1), 1.2))
     return timed((0, squashed(blast, 2.5)), (.35, _scatter(woodblock, 300, 900, 10, .8, seed=3), .16))

@@ -45,6 +45,22 @@ def whale_song():
     return timed((0, call(190, 390, .9)), (.9, call(260, 520, 1.1), .8))
 
 
+def chirrup():
+    """Something small, and glad to be out."""
+    def peep(low, high, seconds):
+        return held(tone(sweep(low, high, seconds), seconds, (1, .35, .1)), .02, .05)
+
+    return timed((0, peep(520, 800, .13)), (.18, peep(560, 900, .13)), (.4, peep(600, 1250, .34)))
+
+
+def trumpeting():
+    def call(low, high, seconds):
+        rise, shake = glide(low, high, seconds / 2), wobble(1, .03, 24)
+        return held(lowpass(tone(lambda t: rise(t) * shake(t), seconds, buzz(10, .8)), 1900), .04, .15)
+
+    return timed((0, call(260, 390, .25)), (.3, call(300, 520, .8)))
+
+
 def creak():
     return timed(*((index * .03 * (1 - index / 70), woodblock(300 + index * 14), math.sin((index + 1) / 7))
                    for index in range(20)))
