@@ -20,6 +20,9 @@ UNITS_PER_METRE = 160
 SOLID_MASK = 63  # as the vehicle's own
 FREIGHT = 128
 """The collision category of loads that only skips, forks and jaws touch. Vehicles drive past them."""
+BUFFER_STOP = 2048
+"""The collision category of what stops a rig's `buffer`, and nothing else."""
+BUFFER_RADIUS, BUFFER_MASS = 60, 60
 PART_MASS = 14  # kilograms; the vehicle has 400
 TRINKET_MASS = .5
 ARM_TORQUE = 1100
@@ -120,6 +123,13 @@ class Rig:
         mark = self._speck(point, sensor=True)
         self.scene.weld(part, mark, point, name=joint)
         return mark.settings(**settings) if settings else mark
+
+    def buffer(self, x):
+        """An unseen bumper that reaches as far as x, level with the ground. A BUFFER_STOP halts the vehicle there just
+        before its tool would: a push on the tool folds the arm, and makes the vehicle rear up."""
+        centre = x - BUFFER_RADIUS, GROUND
+        shape = circle(0, GROUND, BUFFER_RADIUS, mask=BUFFER_STOP, friction=0)
+        self.scene.mount(self.scene.mark(centre[0], 0, MARK_SIZE, body=_body([shape], BUFFER_MASS)), "weld", centre)
 
     def probe(self, part, point, angle, *feelers, **settings):
         """An unseen tool that rides on a part and points in the direction `angle`. Its shapes are drawn round the

@@ -28,7 +28,7 @@ def _ice_block(name, width, height):
     bevel = path(f"M{half - 50} {top + 20}H{half}V0H{-half}l40 -44H{half - 50}Z", BLUE, opacity=.3)
     gleams = line(f"M{34 - half} {top + 230}l110 -110M{34 - half} {top + 300}l50 -50M{half - 160} -80l80 -80", WHITE, 16,
                   opacity=.75)
-    return standing(name, width, height, path(outline, ICE, opacity=.55) + bevel + gleams + line(outline, dark(BLUE, .15), 9)
+    return standing(name, width, height, path(outline, ICE, opacity=.42) + bevel + gleams + line(outline, dark(BLUE, .15), 9)
                     + _glint(half - 80, top + 150, 34) + _snow_cap(-half - 2, half + 2, top - 14))
 
 

@@ -33,7 +33,7 @@ def _window(x, y, is_boarded):
 
 def _wing(name, width, eaves, peak, colour, fittings):
     """Peeling plaster under a roof that has lost some of its tiles."""
-    half = width // 2
+    half, rng = width // 2, random.Random(peak)
     patches = "".join(solid(polygon([(x - 80, y - 10), (x - 30, y - 56), (x + 70, y - 40), (x + 84, y + 30),
                                      (x - 20, y + 54)], 16), BRICK, foot=0, edge=4,
                             inside=_bricks(x - 100, y - 60, 200, 120, BRICK))
@@ -41,7 +41,7 @@ def _wing(name, width, eaves, peak, colour, fittings):
     cracks = line(f"M{30 - half} {-eaves}l26 70l-22 40l30 50M{half} -250l-50 20l-10 44l-36 18", dark(colour, .35), 5)
     wall = solid(box_outline(4 - half, -eaves, width - 8, eaves + 10, 4), colour, foot=0, edge=8,
                  inside=patches + cracks + _bricks(-half, -80, width, 80, "#a39bb3"))
-    tiles = "".join(path(f"M{x} {y}v22a30 30 0 0 0 60 0v-22z", INK if (x * 7 + y * 3) % 110 == 0 else light(SLATE, y % 3 * .07),
+    tiles = "".join(path(f"M{x} {y}v22a30 30 0 0 0 60 0v-22z", INK if rng.random() < .07 else light(SLATE, rng.uniform(0, .2)),
                          stroke=dark(SLATE, .25), stroke_width=4)
                     for row, y in enumerate(range(-eaves - 20, -peak - 60, -40)) for x in range(-half - row % 2 * 30, half, 60))
     roof = solid(polygon([(4 - half, 20 - eaves), (4 - half, -eaves), (-half * .45, 6 - peak), (half * .45, 6 - peak),

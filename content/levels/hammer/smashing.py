@@ -3,6 +3,7 @@ from dataclasses import dataclass
 
 import jobs
 from kit import CREAM, ORANGE, WHITE, YELLOW, dark, light
+from machines.rig import BUFFER_STOP
 from props import blows as props
 from props import frozen, gadgets, ruins
 from scenes import Art, box, circle, do, dynamic, sensor, static
@@ -18,10 +19,11 @@ PATIENCE = 30000
 """After this long an obstacle cracks by itself: a child's hammer may well point backwards."""
 TIP_DISTANCE = 1250
 STRIKE_HEIGHT = 290
-COMB_TEETH, COMB_PITCH, COMB_LEAD, COMB_HEIGHT = 9, 45, 90, 1800
-PIECE_SIZE, BLAST_DEPTH = 70, 260
-BLAST_IMPULSE = 1.5  # for each unit of the obstacle's height
-KEG_RUN, KEG_SPEED = 900, 620
+COMB_TEETH, COMB_PITCH, COMB_LEAD, COMB_HEIGHT = 14, 45, 260, 1800
+PIECE_SIZE = 70
+SKIN = 24  # of an obstacle's picture, which lies outside its body
+BLAST_HEIGHT, BLAST_IMPULSE = .16, .8  # for each unit of the obstacle's height
+KEG_RUN, KEG_SPEED = 680, 620
 SWITCH_FACES = [Art(f"assets/images/scene/game/controller/switch-{state}.png", 210, 210) for state in ("off7", "on7")]
 
 
@@ -61,18 +63,22 @@ def _after(level, time, actions):
 
 
 def _standing(level, art, x, name, stuff, mask=EVERYTHING):
-    thing = level.stand(art, x, lift=-SINK, lean=False, name=name, body=static(friction=0, bounce=0, mask=mask))
+    body = static(box(0, 0, art.width - 2 * SKIN, art.height), friction=0, bounce=0, mask=mask)
+    thing = level.stand(art, x, lift=-SINK, lean=False, name=name, body=body)
+    inset = 0 if stuff.crumbles else SKIN
+    level.behind.mark(*level.above(x), (art.width - 2 * inset, COMB_HEIGHT), name=f"{name}_stop",
+                      body=static(category=BUFFER_STOP, friction=0, bounce=0))
     return thing.on_load(do.destructible(gridW=PIECE_SIZE), do.destructible_mgr(state="create") if stuff.crumbles else None)
 
 
 def _shatter(level, thing, stuff):
     """The actions that throw its pieces up and apart in a cloud of dust."""
-    centre = level.behind.mark(*level.above(thing.x - thing.width / 8, -BLAST_DEPTH))
+    centre = level.behind.mark(*level.above(thing.x - thing.width / 10, BLAST_HEIGHT * thing.height))
     dust = burst(level, props.DUST, *level.above(thing.x, 60), count=9, reach=thing.width * .5 + 220, spread=170, fall=0,
                  seconds=.55, tints=(stuff.dust, light(stuff.colour, .6)))
     return [do.destructible_mgr(target=thing, state="blast", blastCenter=centre,
                                 impulse=round(BLAST_IMPULSE * thing.height)),
-            do.audio(name=stuff.sound), do.script(name="screen_shake"), dust]
+            do.remove(target=f"{thing.name}_stop"), do.audio(name=stuff.sound), do.script(name="screen_shake"), dust]
 
 
 def _hint(level, thing):

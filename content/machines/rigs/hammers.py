@@ -11,6 +11,7 @@ from ..rig import GROUND, Rig, feeler, solid_shape
 STROKE = 96
 HOUSING_LENGTH = 320
 FOOTING_HEIGHT, FOOTING_RADIUS = GROUND - 110, 60
+BUMPER_RADIUS, BUFFER_LEAD = 60, 24
 AIM_TORQUE = 30000  # children drive it into the wall, and it must still point there afterwards
 
 
@@ -49,11 +50,11 @@ def _add_striker(rig, holder, look, tip, angle, radius):
     striker = rig.part("striker", look.placed(tip, angle), circle(*centre, 60), *feelers, mass=2, origin=centre,
                        behind=holder, hammer=1, ignore=1)
     rig.slide("motor3", holder, striker, along(tip, angle, -230), angle, (-STROKE, 0))
+    rig.buffer(_bumper(tip, angle).points[0][0] + BUMPER_RADIUS + BUFFER_LEAD)
 
 
 def _bumper(tip, angle):
-    radius = 60
-    return solid_shape(circle(*along(tip, angle, 8 - STROKE - radius), radius))
+    return solid_shape(circle(*along(tip, angle, 8 - STROKE - BUMPER_RADIUS), BUMPER_RADIUS))
 
 
 def hammer():

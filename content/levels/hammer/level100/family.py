@@ -12,10 +12,10 @@ from places import QUARRY
 from props import CONE, creatures, gadgets, mine, prehistoric, seaside
 from scenes import GROUND_Y, do
 
-LENGTH = 22600
+LENGTH = 22300
 LEDGE_Y = GROUND_Y - 340
 MINE = (10200, 15100)
-GEODE_X, EGG_X, MOTHER_X = 12900, 18600, 20500
+GEODE_X, EGG_X, MOTHER_X = 12900, 18600, 20050
 GEM_COLOURS = (mine.MINT, PINK, YELLOW, PURPLE)
 
 
@@ -49,23 +49,23 @@ def add_mine(level):
 
 def add_egg(level):
     level.decorate(prehistoric.DINOSAUR, MOTHER_X, flip=True)
-    baby = hammer.run_off(level, prehistoric.BABY_DINOSAUR, EGG_X, MOTHER_X - 720, 1.8, hidden=True, name="baby")
+    baby = hammer.run_off(level, prehistoric.BABY_DINOSAUR, EGG_X, MOTHER_X - 760, 1.2, hidden=True, name="baby")
     shell = level.stand(prehistoric.EGG_SHELL, EGG_X, lift=-8, hidden=True)
     hearts = [pieces.burst(level, prehistoric.HEART, *level.above(MOTHER_X - 560, 560), count=7, reach=620, spread=110,
-                           fall=0, seconds=1.6, delay=delay) for delay in (3000, 4000, 5000)]
+                           fall=0, seconds=1.6, delay=delay) for delay in (2300, 3300, 4300)]
     hammer.obstacle(level, "egg", prehistoric.EGG, EGG_X, hammer.Stuff(CREAM, "car_wood_break"),
                     [do.prop(target=thing, visible=True) for thing in (baby, shell)],
                     do.audio(name="car_chirrup", delay=400), do.path(target=baby, delay=1200),
-                    do.audio(name="car_whale", delay=2800), hearts, blows=4)
+                    do.audio(name="car_whale", delay=2200), hearts, blows=4)
     level.stand(prehistoric.NEST, EGG_X, lift=-14)
     level.coins(16600, 17200, 2)
-    level.coins(19500, 21300, 3)
+    level.coins(20000, 21200, 3)
 
 
 def add_scenery(level):
     level.decorate(mine.CACTUS, -700, (1500, .8), (4300, .9), (4520, .6), 6100, (9500, 1.1), 15700, 25300)
     level.decorate(mine.ROCK, (-1900, 1.5), (-450, .6), (2300, .5), (3150, .7), 5300, (6750, .8), (7650, 1.2), (9750, .7))
-    level.decorate(seaside.PALM, 16500, (16800, .7), (17700, 1.1), (19350, .85))
+    level.decorate(seaside.PALM, 16500, (16800, .7), (17700, 1.1))
     level.decorate(seaside.FERN, 16250, 17100, 17950, 19150, 19700, 21250)
     level.decorate(CONE, 1950, 2150, 6500)
     pieces.flutter(level, creatures.PARROT, *level.above(17400, 850), reach=1000, seconds=3.5)
