@@ -32,7 +32,7 @@ WORKS = -7
 SCATTER_SPEEDS = {"x": (100, 700), "y": (-1300, -600), "w": (-400, 400)}
 
 
-def _much_later(time, name, action):
+def much_later(time, name, action):
     """Runs an action after more time than one delay allows, through a relay of events."""
     for leg, start in enumerate(range(0, time, LONGEST_DELAY)):
         action = [do.event_register(event=f"{name}_{leg}", listener=[action]),
@@ -108,7 +108,7 @@ class TestDrive(_Drive):
                                      onComplete=[do.enable_ctrl()])
         self.front.mark(*self.above(0, 200), name="guide").on_load(
             do.script(name="guide_start", delay=HAND_OVER_TIME, onComplete=[follow]),
-            _much_later(SKIP_OFFER_TIME, "skip_offer", do.tips(events=["arrival"], game="root")))
+            much_later(SKIP_OFFER_TIME, "skip_offer", do.tips(events=["arrival"], game="root")))
         super().bake(out, sheet)
 
 

@@ -10,15 +10,14 @@ from scenes import Art, box, circle, do, dynamic, sensor, static
 from scenes.bodies import EVERYTHING
 
 from ..set_pieces import burst
-from ..template import DEBRIS, SINK
+from ..template import DEBRIS, SINK, much_later
 
 BLOW_PACE = 450  # milliseconds before the next blow counts
 CRUMBLING_TIME = 900  # for which masonry loses single bricks, before the rest comes down
-LONGEST_DELAY = 10000  # that an action accepts
 PATIENCE = 30000
 """After this long an obstacle cracks by itself: a child's hammer may well point backwards."""
 TIP_DISTANCE = 1250
-STRIKE_HEIGHT = 290
+STRIKE_HEIGHT = 230
 COMB_TEETH, COMB_PITCH, COMB_LEAD, COMB_HEIGHT = 14, 45, 260, 1800
 PIECE_SIZE = 70
 SKIN = 24  # of an obstacle's picture, which lies outside its body
@@ -54,14 +53,6 @@ def _await_blow(comb, actions, delay=None):
     return do.script(name="add_damage_handler", target=comb, listener=actions, delay=delay)
 
 
-def _after(level, time, actions):
-    """An action that runs others after a wait longer than a delay can be."""
-    for _ in range(time // LONGEST_DELAY):
-        clock = level.behind.mark(*level.above(0), name=level.fresh_name("clock")).on_count(1, actions)
-        actions = do.counter(id=clock, delta=1, delay=LONGEST_DELAY)
-    return actions
-
-
 def _standing(level, art, x, name, stuff, mask=EVERYTHING):
     body = static(box(0, 0, art.width - 2 * SKIN, art.height), friction=0, bounce=0, mask=mask)
     thing = level.stand(art, x, lift=-SINK, lean=False, name=name, body=body)
@@ -94,7 +85,7 @@ def obstacle(level, name, art, x, stuff, *on_broken, blows=3, hint=False):
     thing = _standing(level, art, x, name, stuff, EVERYTHING - DEBRIS)
     face = x - art.width / 2
     spot = level.above(face + 30, STRIKE_HEIGHT)
-    size = min(art.width, art.height) * .9
+    size = min(art.width, art.height) * .84
     cracks = [level.behind.sprite(picture, face + 20 + size / 2, spot[1] + 20, size=(size, size), hidden=True,
                                   tint=dark(stuff.colour, .62)) for picture in props.CRACKS[4 - blows:]]
     bullseye = level.behind.sprite(props.BULLSEYE, spot[0] + 70, spot[1], name=f"bullseye_{name}")
@@ -115,7 +106,7 @@ def obstacle(level, name, art, x, stuff, *on_broken, blows=3, hint=False):
     by_itself = [do.script(name="add_damage_handler", method="damage", target=comb, delay=3 * BLOW_PACE * index)
                  for index, comb in enumerate(combs)]
     level.zone(face - TIP_DISTANCE).on_vehicle(jobs.tip(bullseye), [do.prop(target=mark, visible=True) for mark in hints],
-                                               _after(level, PATIENCE, by_itself))
+                                               much_later(PATIENCE, f"{name}_patience", by_itself))
     return thing
 
 

@@ -2,8 +2,11 @@
 import jobs
 from kit import BLUE, SILVER, Picture, block, dark, disc, light, rect, solid
 from levels import TestDrive
+from levels.hammer import MASONRY, STONE, obstacle
 from places import HARBOUR, QUARRY, SITE, TOWN
 from props import BARREL, CONE
+from props.prehistoric import BOULDERS
+from props.ruins import GARDEN_WALL
 from scenes import GROUND_Y, do, dynamic, sensor
 
 SLATE, SANDSTONE = "#8f9bb8", "#e8a94d"
@@ -26,9 +29,9 @@ def excavator():
 
 def hammer():
     level = _level("hammer", TOWN, 3300)
-    jobs.wall(level, 1250, 2, 3)
-    jobs.wall(level, 2350, 2, 6, colour=SLATE)
-    level.decorate(CONE, 950, 2750)
+    obstacle(level, "wall", GARDEN_WALL, 1450, MASONRY, blows=1, hint=True)
+    obstacle(level, "boulder", BOULDERS[0], 2500, STONE, blows=2)
+    level.decorate(CONE, 950, 2900)
     return level
 
 
