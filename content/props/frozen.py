@@ -1,20 +1,21 @@
 """Ice, and those who are caught in it."""
-from kit import (BLUE, CREAM, INK, ORANGE, PINK, RED, WHITE, YELLOW, at, block, dark, disc, edge_of, ellipse, flat, light,
-                 line, path, polygon, solid, star_outline, tube)
+from kit import (BLUE, CREAM, INK, ORANGE, PINK, RED, WHITE, YELLOW, at, block, dark, disc, edge_of, ellipse, flat,
+                 light, line, path, polygon, solid, star_outline, tube)
 from kit.faces import both_sides
 from places.backgrounds import land, snow
 
 from . import centred, standing
 
 ICE, FUR, FEATHERS = "#8fdcff", "#b9713f", "#4d5488"
+SPIRE_COLOURS = (PINK, YELLOW, "#5fdcd0", "#b08cff")
 
 
 def _snow_cap(left, right, y):
     lobes = max(2, round((right - left) / 90))
     step = (right - left) / lobes
     drips = "".join(f"q{-step / 2} {44 + lobe % 2 * 36} {-step} 0" for lobe in range(lobes))
-    return solid(f"M{left} {y + 44}Q{left} {y} {left + 50} {y}H{right - 50}Q{right} {y} {right} {y + 44}{drips}Z", WHITE,
-                 foot=10, edge=5)
+    return solid(f"M{left} {y + 44}Q{left} {y} {left + 50} {y}H{right - 50}Q{right} {y} {right} {y + 44}{drips}Z",
+                 WHITE, foot=10, edge=5)
 
 
 def _glint(x, y, size):
@@ -26,9 +27,10 @@ def _ice_block(name, width, height):
     half, top = width / 2 - 8, 20 - height
     outline = polygon([(-half, 10), (-half, top), (half, top), (half, 10)], 40)
     bevel = path(f"M{half - 50} {top + 20}H{half}V0H{-half}l40 -44H{half - 50}Z", BLUE, opacity=.3)
-    gleams = line(f"M{34 - half} {top + 230}l110 -110M{34 - half} {top + 300}l50 -50M{half - 160} -80l80 -80", WHITE, 16,
-                  opacity=.75)
-    return standing(name, width, height, path(outline, ICE, opacity=.42) + bevel + gleams + line(outline, dark(BLUE, .15), 9)
+    gleams = line(f"M{34 - half} {top + 230}l110 -110M{34 - half} {top + 300}l50 -50M{half - 160} -80l80 -80", WHITE,
+                  16, opacity=.75)
+    return standing(name, width, height, path(outline, ICE, opacity=.42) + bevel + gleams
+                    + line(outline, dark(BLUE, .15), 9)
                     + _glint(half - 80, top + 150, 34) + _snow_cap(-half - 2, half + 2, top - 14))
 
 
@@ -45,8 +47,8 @@ def _penguin():
     wings = both_sides(flat("M70 -170Q140 -190 146 -226Q160 -140 84 -96Z", FEATHERS, 5))
     front = ellipse(0, -84, 64, 76, WHITE) + both_sides(disc(28, -196, 38, WHITE))
     features = both_sides(disc(27, -202, 10, INK) + disc(24, -206, 3.5, WHITE) + ellipse(48, -180, 11, 7, PINK))
-    return (wings + solid("M0 -272C80 -272 84 -190 92 -110Q100 -8 0 -8Q-100 -8 -92 -110C-84 -190 -80 -272 0 -272Z", FEATHERS,
-                          inside=front) + features + flat(polygon([(-20, -190), (20, -190), (0, -164)], 5), ORANGE, 4)
+    return (wings + solid("M0 -272C80 -272 84 -190 92 -110Q100 -8 0 -8Q-100 -8 -92 -110C-84 -190 -80 -272 0 -272Z",
+                          FEATHERS, inside=front) + features + flat(polygon([(-20, -190), (20, -190), (0, -164)], 5), ORANGE, 4)
             + tube("M-78 -150Q0 -122 78 -150M44 -138l12 64", RED, 20, 4)
             + both_sides(flat("M12 -4Q14 -30 44 -28Q76 -26 76 -4Z", ORANGE, 4)))
 
@@ -54,7 +56,8 @@ def _penguin():
 def _mammoth():
     """Faces left."""
     def leg(x, colour):
-        return block(x - 56, -220, 112, 216, colour, 30) + "".join(disc(x + toe, -24, 13, CREAM) for toe in (-30, 0, 30))
+        toes = "".join(disc(x + toe, -24, 13, CREAM) for toe in (-30, 0, 30))
+        return block(x - 56, -220, 112, 216, colour, 30) + toes
 
     fringe = "q-26 60 -52 0" * 9
     locks = line("M60 -420q14 30 0 60M150 -380q14 30 0 60M220 -300q14 30 0 60M100 -280q14 30 0 60", dark(FUR, .2), 9)
@@ -73,9 +76,10 @@ def _mammoth():
 
 ICE_BLOCKS = [_ice_block("ice-small", 420, 480), _ice_block("ice-tall", 440, 560), _ice_block("ice-huge", 920, 800)]
 ICE_SPIRES = [standing(f"ice-spire-{number}", 200, height + 10, _spire(0, 184, height, light(colour, .3)))
-              for number, (height, colour) in enumerate(((470, PINK), (560, YELLOW), (650, "#5fdcd0"), (740, "#b08cff")))]
+              for number, (height, colour) in enumerate(zip((470, 560, 650, 740), SPIRE_COLOURS))]
 GLACIER = standing("glacier", 720, 1120, "".join(_spire(*spire) for spire in (
-    (20, 320, 1110, ICE), (-210, 280, 860, light(ICE, .2)), (220, 260, 760, dark(ICE, .06)), (-40, 260, 480, light(ICE, .4)))))
+    (20, 320, 1110, ICE), (-210, 280, 860, light(ICE, .2)), (220, 260, 760, dark(ICE, .06)),
+    (-40, 260, 480, light(ICE, .4)))))
 PENGUIN = standing("penguin", 320, 280, _penguin())
 MAMMOTH = standing("mammoth", 820, 650, _mammoth())
 SHARD = centred("shard", 80, 100, flat(polygon([(-30, 20), (-6, -44), (32, -6), (10, 44)], 4), WHITE, 4))

@@ -66,7 +66,8 @@ def _nest():
 def _dinosaur(head, hat=""):
     """A long-neck that faces right. `head` is its head's scale: a baby's is large."""
     def leg(x, colour):
-        return (solid(f"M{x - 36} -130V-20Q{x - 36} 0 {x - 16} 0H{x + 40}Q{x + 46} -26 {x + 34} -36V-130", colour, foot=0)
+        return (solid(f"M{x - 36} -130V-20Q{x - 36} 0 {x - 16} 0H{x + 40}Q{x + 46} -26 {x + 34} -36V-130", colour,
+                      foot=0)
                 + "".join(disc(x + toe, -11, 8, CREAM) for toe in (8, 28)))
 
     plates = "".join(at(x, y, flat(polygon([(-30, 14), (0, -50), (30, 14)], 12), ORANGE, 5), 1, angle)
@@ -74,24 +75,27 @@ def _dinosaur(head, hat=""):
     body = ("M-300 -210Q-230 -150 -170 -200Q-90 -290 30 -258Q76 -256 80 -400H180Q196 -250 160 -150Q130 -70 0 -70"
             "Q-240 -60 -300 -210Z")
     marks = (path("M-150 -60Q110 -90 140 -250L150 -400H220V-60Z", BELLY)
-             + "".join(disc(x, y, r, dark(HIDE, .14)) for x, y, r in ((-90, -200, 22), (-30, -220, 15), (-36, -172, 12))))
-    face = (solid("M-70 0C-76 -84 30 -92 54 -42C130 -50 130 56 40 56Q-64 66 -70 0Z", HIDE, "M-48 -22Q-40 -50 -14 -54", 10,
-                  6 / head) + disc(4, -18, 21, WHITE) + disc(8, -16, 13, INK) + disc(4, -22, 5, WHITE)
+             + "".join(disc(x, y, r, dark(HIDE, .14))
+                       for x, y, r in ((-90, -200, 22), (-30, -220, 15), (-36, -172, 12))))
+    face = (solid("M-70 0C-76 -84 30 -92 54 -42C130 -50 130 56 40 56Q-64 66 -70 0Z", HIDE, "M-48 -22Q-40 -50 -14 -54",
+                  10, 6 / head) + disc(4, -18, 21, WHITE) + disc(8, -16, 13, INK) + disc(4, -22, 5, WHITE)
             + disc(86, -12, 4.5, INK) + ellipse(-22, 20, 17, 11, PINK) + line("M14 20Q44 42 84 24", INK, 5) + hat)
     return (leg(-70, dark(HIDE, .16)) + leg(110, dark(HIDE, .16)) + plates + solid(body, HIDE, inside=marks)
             + leg(-120, HIDE) + leg(56, HIDE) + at(136, -410, face, head))
 
 
-_SHELL_HAT = flat("M-72 -36C-80 -130 50 -134 54 -58L32 -44L16 -64L-8 -46L-28 -62L-48 -38Z", CREAM, 4) + disc(-20, -88, 13,
-                                                                                                          TEAL)
+_SHELL_HAT = (flat("M-72 -36C-80 -130 50 -134 54 -58L32 -44L16 -64L-8 -46L-28 -62L-48 -38Z", CREAM, 4)
+              + disc(-20, -88, 13, TEAL))
 _HEART = "M0 44C-80 -10 -40 -70 0 -26C40 -70 80 -10 0 44Z"
 
 BOULDERS = [_boulder("boulder-small", 440, 480, "#a39bb3", 1), _boulder("boulder-tall", 480, 760, "#8fa3c4", 2),
             _boulder("boulder-wide", 640, 600, "#b79aa6", 3)]
 GEODE = _boulder("geode", 560, 560, CRUST, 4, "".join(
     at(x, y, _gem(colour), size, angle) for x, y, colour, size, angle in (
-        (90, -400, MINT, .9, 20), (170, -200, PINK, .75, -25), (-110, -130, YELLOW, .6, 10), (20, -230, MINT, .5, -10))))
-OPEN_GEODE = standing("open-geode", 900, 500, at(-205, 0, _open_geode(), 1, -6) + mirrored(at(-205, 0, _open_geode(), 1, -6)))
+        (90, -400, MINT, .9, 20), (170, -200, PINK, .75, -25), (-110, -130, YELLOW, .6, 10),
+        (20, -230, MINT, .5, -10))))
+OPEN_GEODE = standing("open-geode", 900, 500, at(-205, 0, _open_geode(), 1, -6)
+                      + mirrored(at(-205, 0, _open_geode(), 1, -6)))
 GEM = centred("gem", 110, 110, _gem(WHITE))
 EGG = standing("egg", 500, 640, _egg("M0 -632C150 -632 244 -380 244 -220Q244 10 0 10Q-244 10 -244 -220"
                                      "C-244 -380 -150 -632 0 -632Z") + line("M-150 -470Q-116 -556 -60 -584", WHITE, 16))

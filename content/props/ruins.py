@@ -1,8 +1,8 @@
 """What waits to be pulled down in town, and what is put up in its place."""
 import random
 
-from kit import (BLUE, CREAM, GREEN, INK, ORANGE, PINK, PURPLE, RED, SILVER, STEEL, TEAL, WHITE, YELLOW, at, ball, block,
-                 bolt, box_outline, circle_outline, dark, disc, flat, hazard_stripes, light, line, path, polygon, rect,
+from kit import (BLUE, CREAM, GREEN, INK, ORANGE, PINK, PURPLE, RED, SILVER, STEEL, TEAL, WHITE, YELLOW, at, ball,
+                 block, bolt, box_outline, circle_outline, dark, disc, flat, hazard_stripes, light, line, path, polygon, rect,
                  solid, star_outline, tube)
 from kit.faces import bust, face, panda, pig
 
@@ -41,16 +41,19 @@ def _wing(name, width, eaves, peak, colour, fittings):
     cracks = line(f"M{30 - half} {-eaves}l26 70l-22 40l30 50M{half} -250l-50 20l-10 44l-36 18", dark(colour, .35), 5)
     wall = solid(box_outline(4 - half, -eaves, width - 8, eaves + 10, 4), colour, foot=0, edge=8,
                  inside=patches + cracks + _bricks(-half, -80, width, 80, "#a39bb3"))
-    tiles = "".join(path(f"M{x} {y}v22a30 30 0 0 0 60 0v-22z", INK if rng.random() < .07 else light(SLATE, rng.uniform(0, .2)),
+    tiles = "".join(path(f"M{x} {y}v22a30 30 0 0 0 60 0v-22z",
+                         INK if rng.random() < .07 else light(SLATE, rng.uniform(0, .2)),
                          stroke=dark(SLATE, .25), stroke_width=4)
-                    for row, y in enumerate(range(-eaves - 20, -peak - 60, -40)) for x in range(-half - row % 2 * 30, half, 60))
+                    for row, y in enumerate(range(-eaves - 20, -peak - 60, -40))
+                    for x in range(-half - row % 2 * 30, half, 60))
     roof = solid(polygon([(4 - half, 20 - eaves), (4 - half, -eaves), (-half * .45, 6 - peak), (half * .45, 6 - peak),
                           (half - 4, -eaves), (half - 4, 20 - eaves)], 8), SLATE, edge=8, inside=tiles)
     return standing(name, width, peak, wall + fittings + roof)
 
 
 def _door():
-    return (solid("M-84 0V-220A84 84 0 0 1 84 -220V0Z", TEAL, foot=0, inside=line("M-30 0V-310M30 0V-310", dark(TEAL), 5))
+    return (solid("M-84 0V-220A84 84 0 0 1 84 -220V0Z", TEAL, foot=0,
+                  inside=line("M-30 0V-310M30 0V-310", dark(TEAL), 5))
             + ball(54, -130, 12, YELLOW, 4) + _board(0, -190, 20, 240) + _board(0, -90, -14, 240))
 
 
@@ -64,8 +67,10 @@ def _hoarding():
 def _chimney():
     bands = "".join(rect(-220, y, 440, 80, CREAM, opacity=.85) for y in (-1040, -880))
     stack = solid(polygon([(-170, -300), (-104, -1150), (104, -1150), (170, -300)]), BRICK, foot=0, edge=8,
-                  inside=_bricks(-200, -1160, 400, 880, BRICK) + bands + path("M60 -1150H220V-300H100Z", INK, opacity=.14))
-    base = solid(box_outline(-194, -320, 388, 330, 8), BRICK, foot=0, edge=8, inside=_bricks(-200, -320, 400, 320, "#b85a47"))
+                  inside=_bricks(-200, -1160, 400, 880, BRICK) + bands
+                  + path("M60 -1150H220V-300H100Z", INK, opacity=.14))
+    base = solid(box_outline(-194, -320, 388, 330, 8), BRICK, foot=0, edge=8,
+                 inside=_bricks(-200, -320, 400, 320, "#b85a47"))
     return (stack + base + block(-132, -1192, 264, 60, STEEL) + block(-196, -350, 392, 46, STEEL)
             + flat("M-70 0V-120A70 70 0 0 1 70 -120V0Z", INK))
 
@@ -77,7 +82,8 @@ def _powder_keg():
 
 def _crate():
     slats = "".join(block(-174, y, 348, 78, WOOD, 8) for y in range(-476, 0, 80))
-    posts = "".join(block(x, -476, 44, 480, dark(WOOD, .12), 8) + bolt(x + 22, -440) + bolt(x + 22, -40) for x in (-176, 132))
+    posts = "".join(block(x, -476, 44, 480, dark(WOOD, .12), 8) + bolt(x + 22, -440) + bolt(x + 22, -40)
+                    for x in (-176, 132))
     return slats + posts + at(0, -240, _powder_keg(), .95)
 
 

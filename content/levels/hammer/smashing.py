@@ -59,14 +59,15 @@ def _standing(level, art, x, name, stuff, mask=EVERYTHING):
     inset = 0 if stuff.crumbles else SKIN
     level.behind.mark(*level.above(x), (art.width - 2 * inset, COMB_HEIGHT), name=f"{name}_stop",
                       body=static(category=BUFFER_STOP, friction=0, bounce=0))
-    return thing.on_load(do.destructible(gridW=PIECE_SIZE), do.destructible_mgr(state="create") if stuff.crumbles else None)
+    return thing.on_load(do.destructible(gridW=PIECE_SIZE),
+                         do.destructible_mgr(state="create") if stuff.crumbles else None)
 
 
 def _shatter(level, thing, stuff):
     """The actions that throw its pieces up and apart in a cloud of dust."""
     centre = level.behind.mark(*level.above(thing.x - thing.width / 10, BLAST_HEIGHT * thing.height))
-    dust = burst(level, props.DUST, *level.above(thing.x, 60), count=9, reach=thing.width * .5 + 220, spread=170, fall=0,
-                 seconds=.55, tints=(stuff.dust, light(stuff.colour, .6)))
+    dust = burst(level, props.DUST, *level.above(thing.x, 60), count=9, reach=thing.width * .5 + 220, spread=170,
+                 fall=0, seconds=.55, tints=(stuff.dust, light(stuff.colour, .6)))
     return [do.destructible_mgr(target=thing, state="blast", blastCenter=centre,
                                 impulse=round(BLAST_IMPULSE * thing.height)),
             do.remove(target=f"{thing.name}_stop"), do.audio(name=stuff.sound), do.script(name="screen_shake"), dust]
@@ -96,7 +97,8 @@ def obstacle(level, name, art, x, stuff, *on_broken, blows=3, hint=False):
         return burst(level, stuff.chip, *spot, count=7, reach=430, spread=150, fall=1.2, seconds=.6,
                      tints=(stuff.colour, light(stuff.colour)))
 
-    ending = [[do.remove(target=mark) for mark in (bullseye, *cracks, *hints)], _shatter(level, thing, stuff), on_broken]
+    ending = [[do.remove(target=mark) for mark in (bullseye, *cracks, *hints)], _shatter(level, thing, stuff),
+              on_broken]
     end = level.behind.mark(*spot, name=level.fresh_name("end")).on_count(1, ending)
     blow = [chips(), do.counter(id=end, delta=1, delay=CRUMBLING_TIME if stuff.crumbles else None)]
     for comb, crack in reversed(list(zip(combs[1:], cracks))):
@@ -105,7 +107,8 @@ def obstacle(level, name, art, x, stuff, *on_broken, blows=3, hint=False):
 
     by_itself = [do.script(name="add_damage_handler", method="damage", target=comb, delay=3 * BLOW_PACE * index)
                  for index, comb in enumerate(combs)]
-    level.zone(face - TIP_DISTANCE).on_vehicle(jobs.tip(bullseye), [do.prop(target=mark, visible=True) for mark in hints],
+    level.zone(face - TIP_DISTANCE).on_vehicle(jobs.tip(bullseye),
+                                               [do.prop(target=mark, visible=True) for mark in hints],
                                                much_later(PATIENCE, f"{name}_patience", by_itself))
     return thing
 
@@ -141,5 +144,6 @@ def sprout(level, art, x, delay=0):
 def run_off(level, art, x, to, seconds, *, hop=130, stride=380, **options):
     """A creature that waits at x. `do.path` sends it hopping to another."""
     steps = 2 * max(1, round(abs(to - x) / stride))
-    line = [level.above(x + (to - x) * step / steps, art.height / 2 - SINK + step % 2 * hop) for step in range(steps + 1)]
+    line = [level.above(x + (to - x) * step / steps, art.height / 2 - SINK + step % 2 * hop)
+            for step in range(steps + 1)]
     return level.behind.path(line, seconds, repeat=None, start=False).sprite(art, *line[0], **options)

@@ -41,7 +41,8 @@ def add_mine(level):
     pieces.flutter(level, creatures.BAT, *level.above(13700, 560), seconds=2.5)
     halves, = level.decorate(prehistoric.OPEN_GEODE, GEODE_X, hidden=True)
     gems = [pieces.burst(level, art, *level.above(GEODE_X, 260), count=14, reach=720, spread=150, seconds=1.3,
-                         tints=GEM_COLOURS, delay=delay) for art, delay in ((prehistoric.GEM, 150), (gadgets.STAR, 600))]
+                         tints=GEM_COLOURS, delay=delay)
+            for art, delay in ((prehistoric.GEM, 150), (gadgets.STAR, 600))]
     hammer.obstacle(level, "geode", prehistoric.GEODE, GEODE_X, replace(hammer.STONE, colour=prehistoric.CRUST),
                     do.prop(target=halves, visible=True), do.audio(name="car_sparkle", delay=250), gems, blows=4)
     level.coins(13500, 15900, 5)
@@ -64,7 +65,8 @@ def add_egg(level):
 
 def add_scenery(level):
     level.decorate(mine.CACTUS, -700, (1500, .8), (4300, .9), (4520, .6), 6100, (9500, 1.1), 15700, 25300)
-    level.decorate(mine.ROCK, (-1900, 1.5), (-450, .6), (2300, .5), (3150, .7), 5300, (6750, .8), (7650, 1.2), (9750, .7))
+    level.decorate(mine.ROCK, (-1900, 1.5), (-450, .6), (2300, .5), (3150, .7), 5300, (6750, .8), (7650, 1.2),
+                   (9750, .7))
     level.decorate(seaside.PALM, 16500, (16800, .7), (17700, 1.1))
     level.decorate(seaside.FERN, 16250, 17100, 17950, 19150, 19700, 21250)
     level.decorate(CONE, 1950, 2150, 6500)

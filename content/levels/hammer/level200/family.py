@@ -28,7 +28,8 @@ def add_garden(level):
 
 def add_house(level):
     """Each wing makes room for a part of the playground."""
-    neighbours = [level.friend(name, HOUSE_LEFT + x, flip=True, greets=False) for name, x in (("rabbit", 2050), ("cat", 2350))]
+    neighbours = [level.friend(name, HOUSE_LEFT + x, flip=True, greets=False)
+                  for name, x in (("rabbit", 2050), ("cat", 2350))]
     opening = [hammer.sprout(level, ruins.SWINGS, HOUSE_LEFT + 1450, 900), do.audio(name="car_g_ok", delay=1200),
                [hammer.sprout(level, ruins.SUNFLOWER, HOUSE_LEFT + x, 1200 + x // 6) for x in (960, 2650, 2900)],
                [do.spine(target=friend, play="cheer") for friend in neighbours]]
@@ -53,8 +54,8 @@ def add_party(level):
     level.decorate(fair.PRESENT, PINATA_X + 520, (PINATA_X + 670, .7))
     pieces.release_balloons(level, 18000)
     guest = level.friend("bear", PINATA_X + 950, flip=True, greets=False)
-    sweets = [pieces.burst(level, art, *level.above(PINATA_X, 300), count=16, reach=1000, spread=110, fall=1, seconds=1.4,
-                           tints=PARTY_COLOURS, delay=delay)
+    sweets = [pieces.burst(level, art, *level.above(PINATA_X, 300), count=16, reach=1000, spread=110, fall=1,
+                           seconds=1.4, tints=PARTY_COLOURS, delay=delay)
               for art, delay in ((ruins.SWEET, 0), (fair.GUMBALL, 300), (ruins.SWEET, 700))]
     hammer.obstacle(level, "pinata", ruins.PINATA, PINATA_X, hammer.Stuff(PINK, "car_win_ribbon", ruins.SWEET), sweets,
                     do.spine(target=guest, play="cheer"), blows=4)

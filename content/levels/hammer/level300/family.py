@@ -5,7 +5,6 @@ as they break, a glacier that takes a powder keg, and the biggest block of all, 
 """
 from dataclasses import replace
 
-from kit import PINK, YELLOW
 from levels import GameLevel, hammer
 from levels import set_pieces as pieces
 from places import SNOW
@@ -43,16 +42,15 @@ def add_bridge(level):
     pieces.leaper(level, creatures.FISH, sum(RIVER) / 2, surface)
     lower = pieces.drawbridge(level, RIVER[0])
     keeper = level.friend("bear", RIVER[0] - 620, flip=True, greets=False)
-    hammer.obstacle(level, "keeper_ice", frozen.ICE_BLOCKS[1], keeper.x, hammer.ICE, do.spine(target=keeper, play="cheer"),
-                    lower)
+    hammer.obstacle(level, "keeper_ice", frozen.ICE_BLOCKS[1], keeper.x, hammer.ICE,
+                    do.spine(target=keeper, play="cheer"), lower)
     for index in range(3):
         level.coin(RIVER[0] + 400 + 500 * index, GROUND_Y - 170)
     level.decorate(creatures.SEAL, RIVER[1] + 650)
 
 
 def add_spires(level):
-    colours = (PINK, YELLOW, mine.MINT, "#b08cff")
-    for index, (spire, colour, note) in enumerate(zip(frozen.ICE_SPIRES, colours, (1, 3, 5, 8))):
+    for index, (spire, colour, note) in enumerate(zip(frozen.ICE_SPIRES, frozen.SPIRE_COLOURS, (1, 3, 5, 8))):
         x = SPIRES_X + 420 * index
         stars = pieces.burst(level, gadgets.NOTE, *level.above(x, 420), count=3, reach=650, fall=0, tints=[colour])
         hammer.obstacle(level, f"spire{index + 1}", spire, x, replace(hammer.ICE, colour=colour),
@@ -62,7 +60,8 @@ def add_spires(level):
 
 def add_mammoth(level):
     mammoth = hammer.run_off(level, frozen.MAMMOTH, MAMMOTH_X, MAMMOTH_X + 760, 1.3, name="mammoth")
-    fireworks = pieces.fireworks(level, *(level.above(MAMMOTH_X + x, lift) for x, lift in ((-300, 1000), (700, 1100), (200, 900))))
+    fireworks = pieces.fireworks(level, *(level.above(MAMMOTH_X + x, lift)
+                                          for x, lift in ((-300, 1000), (700, 1100), (200, 900))))
     hammer.obstacle(level, "mammoth_ice", frozen.ICE_BLOCKS[2], MAMMOTH_X, hammer.ICE,
                     do.audio(name="car_trumpeting", delay=700), do.path(target=mammoth, delay=900), fireworks,
                     hearts(level, MAMMOTH_X + 560, 620, 2200), do.weather(name="snow", play=False), blows=4)
