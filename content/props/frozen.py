@@ -48,7 +48,8 @@ def _penguin():
     front = ellipse(0, -84, 64, 76, WHITE) + both_sides(disc(28, -196, 38, WHITE))
     features = both_sides(disc(27, -202, 10, INK) + disc(24, -206, 3.5, WHITE) + ellipse(48, -180, 11, 7, PINK))
     return (wings + solid("M0 -272C80 -272 84 -190 92 -110Q100 -8 0 -8Q-100 -8 -92 -110C-84 -190 -80 -272 0 -272Z",
-                          FEATHERS, inside=front) + features + flat(polygon([(-20, -190), (20, -190), (0, -164)], 5), ORANGE, 4)
+                          FEATHERS, inside=front)
+            + features + flat(polygon([(-20, -190), (20, -190), (0, -164)], 5), ORANGE, 4)
             + tube("M-78 -150Q0 -122 78 -150M44 -138l12 64", RED, 20, 4)
             + both_sides(flat("M12 -4Q14 -30 44 -28Q76 -26 76 -4Z", ORANGE, 4)))
 

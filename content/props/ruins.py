@@ -2,8 +2,8 @@
 import random
 
 from kit import (BLUE, CREAM, GREEN, INK, ORANGE, PINK, PURPLE, RED, SILVER, STEEL, TEAL, WHITE, YELLOW, at, ball,
-                 block, bolt, box_outline, circle_outline, dark, disc, flat, hazard_stripes, light, line, path, polygon, rect,
-                 solid, star_outline, tube)
+                 block, bolt, box_outline, circle_outline, dark, disc, flat, hazard_stripes, light, line, path,
+                 polygon, rect, solid, star_outline, tube)
 from kit.faces import bust, face, panda, pig
 
 from . import WOOD, centred, standing

@@ -58,7 +58,7 @@ def _standing(level, art, x, name, stuff, mask=EVERYTHING):
     thing = level.stand(art, x, lift=-SINK, lean=False, name=name, body=body)
     inset = 0 if stuff.crumbles else SKIN
     level.behind.mark(*level.above(x), (art.width - 2 * inset, COMB_HEIGHT), name=f"{name}_stop",
-                      body=static(category=BUFFER_STOP, friction=0, bounce=0))
+                      body=static(category=BUFFER_STOP, mask=EVERYTHING - DEBRIS, friction=0, bounce=0))
     return thing.on_load(do.destructible(gridW=PIECE_SIZE),
                          do.destructible_mgr(state="create") if stuff.crumbles else None)
 

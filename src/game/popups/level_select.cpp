@@ -63,8 +63,10 @@ void LevelSelect::addScenery() {
 
 void LevelSelect::addGrid() {
     const Vec2 picture = images().requireImageInfo(options_.cellImageFile);
+    // A short set lies in the middle, without a row of blanks under it.
+    const int rowsNeeded = (static_cast<int>(levels_.size()) + options_.column - 1) / options_.column;
     const PageGrid pages{.size = layout().size() - Vec2{GRID_SIDE_MARGINS, 0},
-                         .rows = options_.row,
+                         .rows = std::min(options_.row, rowsNeeded),
                          .columns = options_.column,
                          .paddings = {.left = GRID_PADDING,
                                       .right = GRID_PADDING,

@@ -59,12 +59,12 @@ def add_spires(level):
 
 
 def add_mammoth(level):
-    mammoth = hammer.run_off(level, frozen.MAMMOTH, MAMMOTH_X, MAMMOTH_X + 760, 1.3, name="mammoth")
+    mammoth = hammer.run_off(level, frozen.MAMMOTH, MAMMOTH_X, MAMMOTH_X + 420, 1.3, stride=200, name="mammoth")
     fireworks = pieces.fireworks(level, *(level.above(MAMMOTH_X + x, lift)
                                           for x, lift in ((-300, 1000), (700, 1100), (200, 900))))
     hammer.obstacle(level, "mammoth_ice", frozen.ICE_BLOCKS[2], MAMMOTH_X, hammer.ICE,
                     do.audio(name="car_trumpeting", delay=700), do.path(target=mammoth, delay=900), fireworks,
-                    hearts(level, MAMMOTH_X + 560, 620, 2200), do.weather(name="snow", play=False), blows=4)
+                    hearts(level, MAMMOTH_X + 200, 620, 2200), do.weather(name="snow", play=False), blows=4)
     level.coins(24600, 25300, 2)
 
 
