@@ -49,26 +49,26 @@ def rope_bridge(level, left, right):
     return slats
 
 
-def conveyor(level, left, right, y, *, speed=200, name=None, category=1):
+def conveyor(level, left, right, y, *, speed=200, name=None, **collision):
     """A belt whose top lies at y and runs at `speed` units a second; to the left when that is negative.
 
-    Its motors are the joints `name`_motor1 and `name`_motor2, for `joint_ctrl`. Give it another collision
-    `category` to stand it beside the road.
+    Its motors are the joints `name`_motor1 and `name`_motor2, for `joint_ctrl`. Give it a `category` and a `mask`
+    to stand it beside the road.
     """
     name = name or level.fresh_name("conveyor")
     radius, thickness = art.DRUM.width / 2 - art.MARGIN, art.BELT_LINK.height
     centre = (left + right) / 2, y + thickness + radius
     length = right - left - 2 * (radius + thickness)
     bed = level.behind.sprite(level.art(name, art.frame(length, 2 * radius - 8)), *centre, name=name,
-                              body=static(box(0, 0, length - radius, 2 * radius - 8), friction=0, category=category))
+                              body=static(box(0, 0, length - radius, 2 * radius - 8), friction=0, **collision))
     for number, side in enumerate((-1, 1), 1):
         drum = level.behind.sprite(art.DRUM, centre[0] + side * length / 2, centre[1],
                                    body=dynamic(circle(0, 0, radius), density=20, friction=4, can_sleep=False,
-                                                category=category))
+                                                **collision))
         level.pivot(bed, drum, torque=2000, speed=math.degrees(speed / (radius + thickness / 2)),
                     name=f"{name}_motor{number}")
     link = level.behind.sprite(art.BELT_LINK, *centre, hidden=True,
                                body=dynamic(density=LINK_DENSITY, friction=2, bounce=0, group=DECK_GROUP,
-                                            category=category))
+                                            **collision))
     level.behind.mark(*centre, (right - left - thickness, 2 * radius + thickness)).on_load(do.belt(texture=link))
     return bed

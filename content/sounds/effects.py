@@ -58,6 +58,8 @@ EFFECTS = {
     "game/bell.mp3": (playthings.ding_dong, SOFT),
     "game/ship_horn.mp3": (playthings.ship_horn, NORMAL),
     "game/whale.mp3": (playthings.whale_song, NORMAL),
+    "game/jingle.mp3": (playthings.sleigh_bells, SOFT),
+    "game/rocket.mp3": (playthings.lift_off, NORMAL),
     "game/creak.mp3": (playthings.creak, SOFT),
     "game/sparkle.mp3": (playthings.sparkle, SOFT),
     "game/firework.mp3": (playthings.firework, NORMAL),

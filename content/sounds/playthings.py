@@ -3,7 +3,7 @@ import math
 from functools import partial
 
 from .instruments import bell, bubble, harp, marimba, pitch, puff, run, swoosh, thud, woodblock
-from .synth import bandpass, buzz, gain, glide, held, lowpass, mix, sweep, timed, tone, wobble
+from .synth import bandpass, buzz, gain, glide, held, hiss, lowpass, mix, sweep, timed, tone, wobble
 
 
 def quack():
@@ -59,6 +59,16 @@ def trumpeting():
         return held(lowpass(tone(lambda t: rise(t) * shake(t), seconds, buzz(10, .8)), 1900), .04, .15)
 
     return timed((0, call(260, 390, .25)), (.3, call(300, 520, .8)))
+
+
+def sleigh_bells():
+    shakes = ((index * .11, puff(5200, .09, seed=index), .25 + index % 2 * .15) for index in range(22))
+    return mix(run(bell, "E6 E6 E6 . E6 E6 E6 . E6 G6 C6 D6 E6", .18), timed(*shakes))
+
+
+def lift_off():
+    rumble = held(hiss(sweep(140, 900, 3), 3, .8), .4, 1.8)
+    return mix(rumble, gain(held(tone(sweep(110, 880, 3), 3, (1, .4, .15)), .5, 1.8), .3))
 
 
 def creak():

@@ -17,8 +17,9 @@ ZOOM = .2
 LOAD_MASS = 4  # kilograms
 UNITS_PER_METRE = 160
 GLIDE_SPEED = 900
-NEAR_ENOUGH, LOW_ENOUGH = 480, 130  # how far short of its place, and below it, a load may be let go
+NEAR_ENOUGH, LOW_ENOUGH = 480, 80  # how far short of its place, and below it, a load may be let go
 BEYOND, ABOVE = 2600, 1500  # and how far past it and over it
+NEAR_A_GAP = 950  # the vehicle cannot pass the edge, and its hook may well be at its back
 TIP_LEAD = 1000
 GATE_LEAD = 850  # from a load's place to the tip of its gate
 SHADE = "#5d5578"
@@ -33,10 +34,12 @@ class Haul:
 
     Play scripts know the load as `name` and its place as `name`_place. `on_done` is a list to add to, and `placed` the
     picture that then shows, made in `layer` with `placed_options`. A job that comes `after` another begins when that is
-    done. `floor` is what the load stands on, if not the ground. Load and place are ringed as the vehicle reaches `tip_x`.
+    done. `floor` is what the load stands on, if not the ground. Load and place are ringed as the vehicle reaches
+    `tip_x`. The load may be let go up to `near` short of its place.
     """
 
-    def __init__(self, level, name, load, x, to, *, floor=None, after=None, tip_x=None, layer=None, **placed_options):
+    def __init__(self, level, name, load, x, to, *, floor=None, after=None, tip_x=None, near=NEAR_ENOUGH, layer=None,
+                 **placed_options):
         self.level, self.x, self.to, self.on_done = level, x, to, []
         centre = to[0], to[1] - load.height / 2
         self.placed = (layer or level.behind).sprite(load.bare, *centre, hidden=True, name=f"{name}_done",
@@ -49,15 +52,14 @@ class Haul:
         self.cargo.on_load(do.prop(interactType="cargo"))
 
         sparks = pieces.burst(level, STAR, *centre, count=10, reach=load.width + 120, spread=200, tints=PARTY_COLOURS)
-        landed = [do.remove(target=self.cargo), do.prop(target=self.placed, visible=True),
+        landed = [do.remove(target=self.cargo), do.remove(target=ghost), do.prop(target=self.placed, visible=True),
                   do.audio(name="car_sparkle"), sparks, self.on_done]
-        settle = [do.prop(target=ghost, visible=False), do.remove(target=pointer),
-                  do.change_physic(target=self.cargo, mask=0),
+        settle = [do.remove(target=pointer), do.change_physic(target=self.cargo, mask=0),
                   do.move_to(target=self.cargo, goal=ghost, speed=GLIDE_SPEED, onComplete=landed)]
         mission = level.behind.mark(*centre, name=f"{name}_mission")
         mission.on_load(do.event_register(event="mission_complete", id="self", listener=settle))
-        check = do.script(name="check_mission", target=mission, goals=[ghost, self._catchment()], targets=[self.cargo],
-                          blink=True, noCountDown=True, delay=1)
+        check = do.script(name="check_mission", target=mission, goals=[ghost, self._catchment(near)],
+                          targets=[self.cargo], blink=True, noCountDown=True, delay=1)
         tips = do.script(name="show_mission_tips", target=mission, goals=[ghost], targets=[self.cargo])
         if after:
             after.on_done += [do.let(targets=[self.cargo, ghost, pointer], order=[do.prop(visible=True)]),
@@ -67,9 +69,9 @@ class Haul:
             mission.on_load(check)
             settle.append(do.remove(target=level.zone(tip_x or x - TIP_LEAD).on_vehicle(tips)))
 
-    def _catchment(self):
+    def _catchment(self, near):
         x, y = self.to
-        left, bottom = x - NEAR_ENOUGH - self.cargo.width / 4, y + LOW_ENOUGH
+        left, bottom = x - near - self.cargo.width / 4, y + LOW_ENOUGH
         return self.level.behind.mark(left + BEYOND / 2, bottom - ABOVE / 2, (BEYOND, ABOVE))
 
     def then(self, *actions):
@@ -88,9 +90,10 @@ class Haul:
 def _body(load, waits):
     """It never turns, so its bar is always on top."""
     height = load.height + loads.BAR_HEIGHT
+    density = LOAD_MASS * UNITS_PER_METRE ** 2 / (load.width * height)
     return (static if waits else dynamic)(
-        box(0, -loads.BAR_HEIGHT / 2, load.width, height), density=LOAD_MASS * UNITS_PER_METRE ** 2 / load.width / height,
-        category=CARGO, mask=EVERYTHING & ~(ROADWAY | MACHINERY | DEBRIS), fixed_rotation=True, can_sleep=False, sensor=waits)
+        box(0, -loads.BAR_HEIGHT / 2, load.width, height), density=density, category=CARGO,
+        mask=EVERYTHING & ~(ROADWAY | MACHINERY | DEBRIS), fixed_rotation=True, can_sleep=False, sensor=waits)
 
 
 def _pointer(level, x, y, **options):
@@ -132,7 +135,7 @@ def missing_span(level, name, load, x, left):
     y, middle = level.y(left), left + span_gap(load) / 2
     shade(level, left, left + span_gap(load), y)
     level.behind.mark(middle, y + 20, (load.width, 40), body=static(friction=1))
-    job = Haul(level, name, load, x, (middle, y + load.height - 4), layer=level.front)
+    job = Haul(level, name, load, x, (middle, y + load.height - 4), near=NEAR_A_GAP, layer=level.front)
     return job.then(_lamp(level, left - 90), roadblock(level, left - 20))
 
 
@@ -145,20 +148,21 @@ def span_gap(load):
     return load.width - 40
 
 
-def carrier(level, art, x, way=3600, seconds=5):
-    """A lorry or sleigh with its bed at x. Returns the layer for its load, and the actions that send it off."""
+def carrier(level, art, x, *, way=3600, seconds=5, sound="car_horn", stays=False):
+    """A lorry or sleigh with its bed at x. Returns the layer for its load, and the actions that send it on its
+    `way`, at the end of which it vanishes unless it `stays`."""
     route = level.along(x, x + way, 9)
     unit = level.behind.path(route, seconds, repeat=None, start=False).unit(route[0])
     level.stand(art, x, lean=False, layer=unit)
-    return unit, [do.audio(name="car_horn", delay=500), do.path(target=unit, delay=900),
-                  do.disappear(target=unit, delay=700 + seconds * 1000)]
+    leave = None if stays else do.disappear(target=unit, delay=700 + seconds * 1000)
+    return unit, [do.audio(name=sound, delay=500), do.path(target=unit, delay=900), leave]
 
 
 def feed_belt(level, name, load, x, left, works, product):
     """The job of putting a load on a belt that begins at `left`. It rides into the works, which throw out `product`."""
     length, height = 1100, 150
     y, house_x = level.y(left) - height, left + length + 60
-    jobs.conveyor(level, left, left + length, y, speed=240, category=MACHINERY)
+    jobs.conveyor(level, left, left + length, y, speed=260, category=MACHINERY, mask=MACHINERY)
     rider = static(box(0, 0, load.width - 60, load.height), friction=1, category=MACHINERY, fixed_rotation=True)
     job = Haul(level, name, load, x, (left + 260, y - 2), body=rider)
     level.stand(works, house_x, lift=-8, lean=False)

@@ -1,5 +1,5 @@
-"""Machines for the child to take over. Each is offered when the vehicle reaches it: the camera turns to it, and a marker
-asks for a tap. When its work is done, the controls go back to the vehicle by themselves."""
+"""Machines for the child to take over. Each is offered when the vehicle reaches it: the camera turns to it, and a
+marker asks for a tap. When its work is done, the controls go back to the vehicle by themselves."""
 from levels import set_pieces as pieces
 from levels.template import WALL_HEIGHT, WORKS
 from props.docks import LIFT_DECK, RAM
@@ -11,7 +11,7 @@ from .hauling import Haul, fence, gate, shade
 
 DECK_LENGTH = plant.DECK_LENGTH
 YARD, BUILDING_PLOT = 750, 2100
-"""From a tower crane's mast to the two ends of its trolley's run: loads wait at the one, and are wanted at the other."""
+"""From a tower crane's mast to the ends of its trolley's run: loads wait at the one, and are wanted at the other."""
 HOOK_DROP, SHORTEST_CABLE = 750, 150
 BOARDING_ROOM = 420
 CHOOSING_ZOOM = -.35
@@ -33,7 +33,8 @@ def _offer(level, machine, view, sound="car_whistle"):
 
 def _hand_back(delay=None):
     follow = do.camera_transform(resume=True, auto_scale=False, scale_speed=.06, speed=.06, delay=delay)
-    return [do.set(awaited="nothing"), do.disable_ctrl(), do.switch_car(delay=delay), do.enable_ctrl(delay=delay), follow]
+    return [do.set(awaited="nothing"), do.disable_ctrl(), do.switch_car(delay=delay),
+            do.enable_ctrl(delay=delay), follow]
 
 
 def _speck(piece, x, y, **settings):
@@ -94,8 +95,8 @@ def _passage(scope, deck, left, y, way, on_boarding, on_arrival):
     """Ties the vehicle down once it is aboard, and sets it free when the deck has gone its `way`. Everything that is
     named must be in `scope`."""
     end_x, end_y = left + way[0], y + way[1]
-    aboard = scope.mark(left + DECK_LENGTH - BOARDING_ROOM / 2, y - 200, (BOARDING_ROOM, 300), name=f"{deck.name}_aboard",
-                        body=sensor(category=ROADWAY))
+    aboard = scope.mark(left + DECK_LENGTH - BOARDING_ROOM / 2, y - 200, (BOARDING_ROOM, 300),
+                        name=f"{deck.name}_aboard", body=sensor(category=ROADWAY))
     aboard.on_vehicle(do.bind(obj1=deck, delay=SETTLING_TIME), on_boarding)
     stern = scope.mark(end_x - 50, end_y - WALL_HEIGHT / 2, (100, WALL_HEIGHT),
                        body=sensor(friction=0, category=ROADWAY))

@@ -85,6 +85,8 @@ constexpr Row DYNAMIC_ROWS[] = {
     {"car_bell", "/game/bell"},
     {"car_ship_horn", "/game/ship_horn"},
     {"car_whale", "/game/whale"},
+    {"car_jingle", "/game/jingle"},
+    {"car_rocket", "/game/rocket"},
     {"car_creak", "/game/creak"},
     {"car_sparkle", "/game/sparkle"},
     {"car_firework", "/game/firework"},

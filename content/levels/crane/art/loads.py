@@ -167,7 +167,8 @@ def _storey():
 def _roof():
     tiles = line("".join(f"M{-350 + y % 100 * .7} {y}" + "q35 40 70 0" * 10 for y in range(-210, -20, 50)),
                  dark(RED, .2), 6)
-    return (block(130, -250, 70, 170, ORANGE, 8) + solid(polygon([(-335, 0), (0, -275), (335, 0)], 18), RED, inside=tiles)
+    return (block(130, -250, 70, 170, ORANGE, 8)
+            + solid(polygon([(-335, 0), (0, -275), (335, 0)], 18), RED, inside=tiles)
             + ball(0, -104, 54, WHITE) + disc(0, -104, 38, GLASS) + line("M0 -142v76M-38 -104h76", WHITE, 8))
 
 
@@ -203,7 +204,8 @@ CHICK = _load("chick", 340, 182, _chick_on_ice())
 GIFT = _load("gift", 340, 172, _gift())
 SNOWMAN_HEAD = _load("snowman-head", 320, 188, _snowman_head())
 CONTAINER = _load("container", 380, 165, _container())
-RED_SPAN, BLUE_SPAN = (_load(f"{name}-span", 560, 100, _span(colour)) for name, colour in (("red", RED), ("blue", BLUE)))
+RED_SPAN = _load("red-span", 560, 100, _span(RED))
+BLUE_SPAN = _load("blue-span", 560, 100, _span(BLUE))
 WHALE = _load("whale", 380, 160, _whale())
 CHEST = _load("chest", 340, 170, _chest())
 CASTLE_TOP = _load("castle-top", 340, 188, _castle_top())

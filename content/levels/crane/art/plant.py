@@ -1,6 +1,6 @@
 """The big machines that the child takes over: a tower crane and a paddle steamer."""
 from kit import (BLUE, BROWN, CREAM, GLASS, INK, ORANGE, RED, SILVER, STEEL, TEAL, WHITE, YELLOW, Picture, around, at,
-                 ball, block, bolt, circle_outline, dark, disc, edge_of, flat, hazard_stripes, light, line, path,
+                 ball, block, bolt, circle_outline, dark, disc, flat, hazard_stripes, light, line, path,
                  polygon, rect, solid, star_outline, tube)
 from kit.faces import bear, bust, cap, face, fox, hard_hat
 from kit.signs import sign
@@ -65,7 +65,8 @@ def _hull():
     outline = (f"M{-half} 0H{half}Q{half - 10} 230 {half - 260} 360H{200 - half}Q{10 - half} 260 {-half} 0Z")
     paint = rect(-half, 0, DECK_LENGTH, 50, CREAM) + rect(-half, 230, DECK_LENGTH, 140, STEEL)
     portholes = "".join(ball(x, 110, 34, YELLOW, 5) + disc(x, 110, 21, GLASS) for x in (-120, 40, 200, 360))
-    return (solid(outline, RED, foot=0, inside=paint) + portholes + ball(half - 230, 122, 66, CREAM) + at(half - 230, 112, face(), 1.2)
+    return (solid(outline, RED, foot=0, inside=paint) + portholes + ball(half - 230, 122, 66, CREAM)
+            + at(half - 230, 112, face(), 1.2)
             + block(-half, -2, DECK_LENGTH, 24, BROWN, 8, 5))
 
 
@@ -95,7 +96,7 @@ def _ship():
 
 
 def _paddle_wheel():
-    blade = line("M0 0V-150", edge_of(YELLOW), 22) + line("M0 0V-150", YELLOW, 13) + block(-26, -190, 52, 66, BLUE, 10, 5)
+    blade = tube("M0 0V-150", YELLOW, 13, 4) + block(-26, -190, 52, 66, BLUE, 10, 5)
     return tube(circle_outline(0, 0, 116), YELLOW, 14, 4) + around(8, blade) + ball(0, 0, 42, BLUE) + bolt(0, 0, 14)
 
 

@@ -28,7 +28,8 @@ def _igloo():
 
 def _sleigh():
     """Its bed is behind the driver, with its middle over the origin."""
-    body = "M-200 -140Q-176 -140 -172 -90H180Q200 -170 226 -170L250 -110H350Q380 -190 420 -180Q430 -40 330 -40H-160Q-206 -44 -200 -140Z"
+    body = ("M-200 -140Q-176 -140 -172 -90H180Q200 -170 226 -170L250 -110H350Q380 -190 420 -180Q430 -40 330 -40"
+            "H-160Q-206 -44 -200 -140Z")
     runner = tube("M-220 -8H400Q470 -8 466 -60Q460 -86 434 -76M-100 -8V-44M280 -8V-44", YELLOW, 12, 4)
     return (at(292, -196, bust(bear(WHITE) + cap(GREEN), GREEN), .9) + runner + solid(body, RED, foot=12)
             + "".join(path(star_outline(x, -66, 14), CREAM) for x in range(-120, 360, 90)))
@@ -84,14 +85,15 @@ def _shower():
 
 def bricks(columns, rows):
     return "".join(block(-columns * 45 + column * 90 + row % 2 * 22 - 11, -44 - row * 44, 88, 44,
-                         light(BRICK, (row + column) % 3 * .08), 6, 4) for row in range(rows) for column in range(columns))
+                         light(BRICK, (row + column) % 3 * .08), 6, 4)
+                   for row in range(rows) for column in range(columns))
 
 
 def _works(colour, symbol):
     """A machine house with a face, which swallows what a belt brings from the left."""
     chimney = block(130, -790, 90, 240, RED, 8, inside=rect(130, -740, 90, 40, WHITE))
-    roof = solid(polygon([(-320, -540), (-320, -680), (-110, -580), (-110, -680), (100, -580), (320, -580), (320, -540)],
-                         8), STEEL)
+    roof = solid(polygon([(-320, -540), (-320, -680), (-110, -580), (-110, -680), (100, -580), (320, -580),
+                          (320, -540)], 8), STEEL)
     cogs = solid(gear_outline(170, -150, 84, 20, 9), YELLOW, foot=8) + bolt(170, -150, 22)
     return (chimney + roof + block(-300, -560, 600, 570, colour, 20) + at(-20, -420, face(), 2.2) + cogs
             + ball(-110, -170, 80, CREAM) + at(-110, -170, sign(symbol, dark(colour, .1)), .9)
@@ -133,7 +135,8 @@ def _sandbar():
     half = SANDBAR_LENGTH / 2
     weeds = "".join(tube(f"M{x} 10q-22 -30 0 -56t0 -56M{x + 34} 10q20 -22 0 -44t0 -36", colour, 12, 3)
                     for x, colour in ((-620, GREEN), (-330, PINK), (330, TEAL), (640, PINK)))
-    stars = "".join(flat(star_outline(x, y, 26, .5, rounding=5), ORANGE, 3) for x, y in ((-470, 40), (180, 56), (520, 36)))
+    stars = "".join(flat(star_outline(x, y, 26, .5, rounding=5), ORANGE, 3)
+                    for x, y in ((-470, 40), (180, 56), (520, 36)))
     bed = f"M{-half} 0" + "q100 -16 200 0" * (SANDBAR_LENGTH // 200) + f"V200H{-half}Z"
     return weeds + gradient(bed, SAND, mix(SAND, BLUE, .3), BLUE) + stars
 
@@ -169,7 +172,8 @@ RAIN_CLOUDS = [SHELF.add(f"rain-cloud-{number}", air.cloud(puffs, "#98a3c4", "#7
                for number, puffs in enumerate(air.CLOUD_SHAPES)]
 ROCKET = standing("rocket-tail", 670, ROCKET_TAIL + 6, _rocket_tail())
 FLAME = centred("flame", 300, 440, _flame())
-PUFF = centred("puff", 200, 150, "".join(disc(x, y, r, WHITE) for x, y, r in ((-46, 14, 48), (0, -14, 58), (48, 16, 46))))
+PUFF = centred("puff", 200, 150, "".join(disc(x, y, r, WHITE)
+                                         for x, y, r in ((-46, 14, 48), (0, -14, 58), (48, 16, 46))))
 HEART = centred("heart", 110, 110, at(0, 5, sign("heart", dark(PINK, .4))) + sign("heart", PINK))
 SANDBAR = centred("sandbar", SANDBAR_LENGTH, 400, _sandbar())
 PILE = standing("pile", 90, 700, block(-30, -690, 60, 720, dark(BROWN, .1), 14)

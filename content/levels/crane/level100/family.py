@@ -25,11 +25,12 @@ def bring_chick_home(level):
     level.decorate(sites.IGLOO, 3500)
     parents = [level.decorate(art, x)[0] for art, x in zip(sites.PENGUINS, (3330, 3640))]
     hearts = pieces.burst(level, sites.HEART, *level.above(parents[0].x, 260), count=7, fall=0, seconds=1.6, delay=300)
-    Haul(level, "chick", loads.CHICK, 2050, level.above(3050)).then(hearts, do.audio(name="car_jump")).opens_gate()
+    job = Haul(level, "chick", loads.CHICK, 2050, level.above(3050))
+    job.then(hearts, do.audio(name="car_chirrup", delay=500)).opens_gate()
 
 
 def load_sleigh(level):
-    sleigh, set_off = carrier(level, sites.SLEIGH, 7100)
+    sleigh, set_off = carrier(level, sites.SLEIGH, 7100, sound="car_jingle")
     job = Haul(level, "gift", loads.GIFT, 6000, level.above(7100, sites.SLEIGH_BED), layer=sleigh)
     job.then(set_off).cheered_by("rabbit", 6700).opens_gate()
 

@@ -35,7 +35,7 @@ def load_lorry(level):
 def mend_bridge(level):
     surface = pieces.pool(level, *CHANNEL)
     pieces.afloat(level, creatures.DUCK, sum(CHANNEL) / 2, surface, 30, scale=.7)
-    missing_span(level, "span", loads.RED_SPAN, 5900, CHANNEL[0]).cheered_by("engineer", 7550)
+    missing_span(level, "span", loads.RED_SPAN, 5750, CHANNEL[0]).cheered_by("engineer", 7550)
 
 
 def rescue_calf(level):
@@ -47,7 +47,8 @@ def rescue_calf(level):
     calf = level.front.path(leaps, 2.6, repeat="loop", start=False).unit(leaps[0])
     job = Haul(level, "calf", loads.WHALE, 9200, (x, surface + 170), layer=calf)
     hearts = pieces.burst(level, sites.HEART, mother.x - 250, surface - 150, count=7, fall=0, seconds=1.6, delay=400)
-    job.then(do.audio(name="car_splash"), do.path(target=calf, delay=500), hearts)
+    job.then(do.audio(name="car_splash"), do.audio(name="car_whale", delay=700), hearts)
+    job.then(do.path(target=calf, delay=500))
     job.cheered_by("dog", 9650).opens_gate(BAY[0] + 1300)
 
 

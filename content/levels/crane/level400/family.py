@@ -19,7 +19,7 @@ TOWER_X = 9700
 
 def add_scenery(level):
     level.decorate(sites.CABIN, -450)
-    level.decorate(sites.PIPES, 1400, (8200, .8))
+    level.decorate(sites.PIPES, 250, (8200, .8))
     level.decorate(sites.SAND_HEAP, 4300)
     level.decorate(sites.MIXER, 3900, 11050)
     level.decorate(sites.BRICKS, 7750, (11250, .7))
@@ -42,7 +42,7 @@ def bake(out):
     level.ground([(TRENCH[1], GROUND_Y), (level.right, GROUND_Y)])
     add_scenery(level)
     pieces.pool(level, *TRENCH)
-    missing_span(level, "span", loads.BLUE_SPAN, 2050, TRENCH[0]).cheered_by("builder", 3700)
+    missing_span(level, "span", loads.BLUE_SPAN, 1850, TRENCH[0]).cheered_by("builder", 3700)
     clay = feed_belt(level, "clay", loads.SACK, 5050, 5900, sites.BRICK_WORKS, sites.LOOSE_BRICK)
     clay.cheered_by("engineer", 5650).opens_gate(7000)
     build_house(level)

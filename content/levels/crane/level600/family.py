@@ -34,14 +34,16 @@ def bathe_elephant(level):
     level.decorate(sites.SHOWER, x - 120)
     job = Haul(level, "elephant", loads.ELEPHANT, 2200, level.above(x, sites.TUB_FLOOR))
     level.stand(sites.TUB, x, lift=-4)
-    bubbles = pieces.burst(level, street.BUBBLE, *level.above(x, 200), count=14, reach=620, fall=0, seconds=2.4)
-    job.then(do.audio(name="car_splash"), bubbles).cheered_by("rabbit", x + 450).opens_gate()
+    bubbles = pieces.burst(level, street.BUBBLE, *level.above(x, 380), count=10, reach=620, fall=0, seconds=2,
+                           delay=600)
+    job.then(do.audio(name="car_bubbles"), do.audio(name="car_trumpeting", delay=700), bubbles)
+    job.cheered_by("rabbit", x + 450).opens_gate()
 
 
 def recover_car(level):
-    lorry, set_off = carrier(level, sites.LORRIES[1], 6900, way=1300, seconds=3)
+    lorry, set_off = carrier(level, sites.LORRIES[1], 6900, way=1300, seconds=3, stays=True)
     job = Haul(level, "breakdown", loads.LITTLE_CAR, 5850, level.above(6900, sites.LORRY_BED), layer=lorry)
-    job.then(set_off[:-1]).cheered_by("engineer", 6350).opens_gate()
+    job.then(set_off).cheered_by("engineer", 6350).opens_gate()
 
 
 def launch_rocket(level):
@@ -52,8 +54,9 @@ def launch_rocket(level):
     level.stand(sites.ROCKET, plot, lift=-8, layer=rocket)
     job = plant.tower_crane(level, TOWER_X, sites.ROCKET_TAIL,
                             [("capsule", loads.ROCKET_CABIN), ("nose", loads.ROCKET_NOSE)], layer=rocket)
-    smoke = pieces.burst(level, sites.PUFF, *pad, count=14, reach=620, spread=170, fall=0, seconds=1.5, delay=COUNT_DOWN)
-    job.then(do.prop(target=flame, visible=True, delay=COUNT_DOWN), do.audio(name="car_whoosh", delay=COUNT_DOWN),
+    smoke = pieces.burst(level, sites.PUFF, *pad, count=14, reach=620, spread=170, fall=0, seconds=1.5,
+                         delay=COUNT_DOWN)
+    job.then(do.prop(target=flame, visible=True, delay=COUNT_DOWN), do.audio(name="car_rocket", delay=COUNT_DOWN),
              do.path(target=rocket, delay=COUNT_DOWN), smoke, do.remove(target=rocket, delay=COUNT_DOWN + 6000))
     job.cheered_by("builder", plot - 560).cheered_by("bear", plot + 560)
 
