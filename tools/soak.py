@@ -8,6 +8,7 @@ files. docs/testing.md describes the parts.
 import argparse
 import collections
 import concurrent.futures
+import contextlib
 import dataclasses
 import json
 import os
@@ -26,6 +27,7 @@ PLAY = ROOT / "tests/play"
 DEVICES = ("desktop", "tablet", "phone")
 FRAMES_A_MINUTE = 3600
 DERAIL_FRAMES = 1500
+SHARED_WORKS = 8
 SAVED_BEFORE = ("ice_cream_van", "digger")
 
 COUNTS = ("objects", "textures", "bodies", "timers")
@@ -38,6 +40,8 @@ POLL_SECONDS = 0.0005
 # A save takes 300 ms, and its files are up to some tens of kilobytes.
 LATEST_FULL_DISK_MS = 320
 ROOM_BYTES = (0, 0, 100, 2000, 10_000, 40_000)
+
+CHATTER = ("monkey ", "[DEBUG]", "[ERROR]", '{"frames"')
 
 # Only a hang takes this long, even under the sanitizers on a busy machine.
 HANG_SECONDS = 7200
@@ -86,7 +90,8 @@ class Trial:
             self.runs += 1
             text, script = script, self.folder / f"{self.runs}.play"
             script.write_text(text)
-        return [self.build / "bin/playtest", "--seed", self.seed + self.runs, *options, script]
+        shot = self.folder / "failure.png"
+        return [self.build / "bin/playtest", "--seed", self.seed, "--last-shot", shot, *options, script]
 
     def play(self, script, *options, errors_expected=False):
         """Plays on the documents, and keeps a copy of them as they were before, for whoever repeats a failure."""
@@ -106,7 +111,7 @@ def run(command, errors_expected=False, environment=None):
     lines = result.stdout.splitlines()
     errors = [] if errors_expected else [line for line in lines if line.startswith("[ERROR]")]
     if result.returncode != 0 or errors:
-        told = errors[:5] or [line for line in lines if not line.startswith(("monkey ", "[DEBUG]", "[ERROR]"))][-40:]
+        told = errors[:5] or [line for line in lines if not line.startswith(CHATTER)][-40:]
         raise Failure("\n".join([shlex.join(settings + command), f"exit status {result.returncode}", *told]))
     return lines
 
@@ -119,20 +124,46 @@ def frames_by_scene(lines):
     return frames
 
 
+def stats_in(lines):
+    return [json.loads(line) for line in lines if line.startswith('{"frames"')]
+
+
+def require_level(stats, names):
+    for name in names:
+        if any(later[name] > stats[0][name] for later in stats):
+            raise Failure(f"{name} grow: {[each[name] for each in stats]}")
+
+
+@contextlib.contextmanager
+def service(trial, models):
+    """Runs the stand-in web service with these models on offer, and gives its address."""
+    command = [trial.build / "bin/service_stub", "0", *(trial.models / model for model in models)]
+    with subprocess.Popen(command, stdout=subprocess.PIPE, text=True) as stub:
+        try:
+            yield stub.stdout.readline().strip()
+        finally:
+            stub.kill()
+
+
 def monkey(trial, device, minutes):
     """The monkey has the whole app, with every course model in the gallery. It is sent home once a minute."""
     models = sorted(model.parent.name for model in trial.models.glob("*/data.json"))
     trial.stock(models)
     # It seldom gets through a test drive by itself, so some of its minutes begin further on.
-    openings = ("", "", "", "course {model}", "course {model}\nassemble", "play {level} assets/course/{model}",
+    openings = ("", "", "tap ui7-icon-7-1.png\nwait 1000", "build", "course {model}",
+                "course {model}\nassemble", "play {level} assets/course/{model}",
                 f"course ice_cream_van\nassemble\ninclude {PLAY}/test_drive.steps")
     levels = sorted(f"normal/{script.stem}" for script in PLAY.glob("levels/normal/level?00.play"))
-    script = ""
+    script = "home\n"
     for _ in range(minutes):
         opening = trial.random.choice(openings)
         script += opening.format(model=trial.random.choice(models), level=trial.random.choice(levels))
-        script += f"\nmonkey {FRAMES_A_MINUTE}\nhome\n"
-    return frames_by_scene(trial.play(script, "--device", device))
+        script += f"\nmonkey {FRAMES_A_MINUTE}\nhome\ntap home/ui1-star.png\nwait 3000\nstats\nhome\n"
+    with service(trial, models[:SHARED_WORKS]) as address:
+        lines = trial.play(script, "--device", device, "--service", address)
+    # The other counts depend on the page at which the monkey has left the selection.
+    require_level(stats_in(lines), ("bodies", "timers"))
+    return frames_by_scene(lines)
 
 
 def derail(trial, script, options):
@@ -143,10 +174,8 @@ def derail(trial, script, options):
 def rounds(trial, count):
     """Builds, drives, watches and deletes a vehicle again and again. No count may end higher than it began."""
     lines = run(trial.playtest(f"repeat {count}\ninclude {PLAY}/round_trip.steps\nend\n"))
-    stats = [json.loads(line) for line in lines if line.startswith('{"frames"')][WARM_UP_ROUNDS:]
-    for name in COUNTS:
-        if any(later[name] > stats[0][name] for later in stats):
-            raise Failure(f"{name} grow from round to round: {[each[name] for each in stats]}")
+    stats = stats_in(lines)[WARM_UP_ROUNDS:]
+    require_level(stats, COUNTS)
     return {"rounds": count, **{name: stats[-1][name] for name in COUNTS}}
 
 

@@ -1,5 +1,6 @@
 #include <cstdio>
 
+#include "engine/render/renderer.h"
 #include "playtest/commands.h"
 
 namespace dz::playtest {
@@ -7,8 +8,8 @@ namespace {
 
 constexpr const char* USAGE =
     "usage: playtest [--device desktop|tablet|phone|ipad|iphone|mac|harmony|simulator] [--size WxH] [--language CODE]\n"
-    "                [--seed N] [--documents DIR] [--service URL] [--store ID] [--set NAME=VALUE] [--draw] [--derail "
-    "FRAMES] SCRIPT";
+    "                [--seed N] [--documents DIR] [--service URL] [--store ID] [--set NAME=VALUE] [--draw]\n"
+    "                [--derail FRAMES] [--last-shot FILE] SCRIPT";
 
 Device readDevice(const std::string& name, const std::string& size) {
     auto device = Device::named(name);
@@ -43,6 +44,8 @@ Options readOptions(Words words) {
             options.variables[pair.substr(0, pair.find('='))] = pair.substr(pair.find('=') + 1);
         } else if (words.accept("--derail")) {
             options.derailFrames = words.integer();
+        } else if (words.accept("--last-shot")) {
+            options.lastShot = words.text();
         } else if (words.accept("--draw")) {
             options.drawsEveryFrame = true;
         } else {
@@ -72,6 +75,7 @@ void play(const Options& options) {
         try {
             runCommand(player, Words(line.words));
         } catch (const std::exception& error) {
+            if (!options.lastShot.empty()) std::ignore = renderer().captureScreen().savePng(options.lastShot);
             fail("{}\n{}", line.origin, error.what());
         }
     }

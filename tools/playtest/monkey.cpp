@@ -28,6 +28,9 @@ constexpr std::string_view WAYS_ON[] = {"home/ui1-star.png", "ui1-hualang-logo.p
 /// Of the aimed touches: these go to the topmost few things, which is where a popup's buttons are.
 constexpr double TOPMOST_SHARE = 0.3;
 constexpr int TOPMOST_COUNT = 6;
+constexpr double BUILDING_SHARE = 0.35;
+constexpr int LONGEST_PULL_FRAMES = 30;
+constexpr Rect BUILDING_SITE{800, 600, 2000, 1350};
 constexpr double DRIVING_SHARE = 0.12;
 constexpr int LONGEST_DRIVE_FRAMES = 300;
 constexpr int INSPECTION_FRAMES = 300;
@@ -77,11 +80,20 @@ bool couldLeave(Vec2 point) {
     });
 }
 
+/// Any card, to about where a vehicle is built.
+Gesture pullFrom(const DisplayObject& palette, Random& random) {
+    const Vec2 from = pointIn(palette.contentBounds().intersected(engine().screen().bounds()), random);
+    const int frames = random.integer(LONGEST_TAP_FRAMES, LONGEST_PULL_FRAMES);
+    return {from, (pointIn(BUILDING_SITE, random) - from) / frames, frames};
+}
+
 Gesture chooseGesture(Random& random) {
     if (const DisplayObject* pedal = random.chance(DRIVING_SHARE) ? findInSight("pad_go") : nullptr)
         return {touchPointOf(*pedal), {}, random.integer(1, LONGEST_DRIVE_FRAMES)};
     if (const DisplayObject* button = random.chance(ADVANCING_SHARE) ? findInSight(random.pick(WAYS_ON)) : nullptr)
         return {touchPointOf(*button), {}, random.integer(1, LONGEST_TAP_FRAMES)};
+    if (const DisplayObject* palette = random.chance(BUILDING_SHARE) ? findInSight("palette") : nullptr)
+        return pullFrom(*palette, random);
     const Vec2 from = choosePoint(random);
     if (random.chance(TAP_SHARE)) return {from, {}, random.integer(1, LONGEST_TAP_FRAMES)};
     const int frames = random.integer(4, LONGEST_TOUCH_FRAMES);
@@ -133,6 +145,7 @@ void runMonkey(Player& player, int frames) {
     }
     touches().cancelAll();
     player.step();
+    expectPlayable(player);
     framesByScene.erase("");
     for (const auto& [scene, count] : framesByScene) fmt::print("monkey {} {}\n", scene, count);
 }

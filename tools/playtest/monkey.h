@@ -5,7 +5,8 @@
 namespace dz::playtest {
 
 /// Taps, holds and drags at random with up to three fingers, mostly on things that listen, and now and then presses
-/// the back key or puts the app to sleep. It never quits the app. Prints how many frames it spent in each scene.
+/// the back key or puts the app to sleep. It never quits the app. Afterwards the app must be playable.
+/// Prints how many frames it spent in each scene.
 void runMonkey(Player& player, int frames);
 
 }  // namespace dz::playtest

@@ -34,22 +34,48 @@ Vec2 choosePoint(Random& random, std::span<const std::string_view> names) {
     return points.empty() || random.chance(STRAY_SHARE) ? stray : random.pick(points);
 }
 
+void tap(Player& player, Vec2 point) {
+    player.press(FINGER, point);
+    player.wait(TAP_TIME);
+    player.lift(FINGER);
+}
+
+/// Whether a child could carry on from here without leaving.
+bool isPlayable() {
+    const auto isAnyInSight = [](std::initializer_list<std::string_view> names) {
+        return std::ranges::any_of(names, findInSight);
+    };
+    if (Alert::topmost()) return true;
+    if (isIn(scene_name::GAME)) return isAnyInSight({"pad_go", "fail_popup", "finish_popup"});
+    if (!isIn(scene_name::DRAW)) return !sceneManager().isChanging();
+    return findAll("in-hand>").empty() && isAnyInSight({"palette", "pad_go", "common/next.png"});
+}
+
 void reach(Player& player, std::string_view scene) {
     std::vector<std::string_view> fromHome(std::begin(WAYS_OUT), std::end(WAYS_OUT));
     fromHome.push_back("home/ui1-star.png");
     for (const Millis end = engine().now() + SEARCH_TIME; !isIn(scene);) {
         require(engine().now() < end, "no touch leads from {} to {}", sceneManager().currentName(), scene);
-        player.press(FINGER, choosePoint(player.random, fromHome));
-        player.wait(TAP_TIME);
-        player.lift(FINGER);
+        tap(player, choosePoint(player.random, fromHome));
         player.waitUntil([scene] { return isIn(scene); }, LOOK_TIME);
     }
 }
 
 }  // namespace
 
+void expectPlayable(Player& player) {
+    for (const Millis end = engine().now() + SEARCH_TIME; !player.waitUntil(isPlayable, LOOK_TIME * 3);) {
+        require(engine().now() < end, "there is no way to play on in {}", sceneManager().currentName());
+        // These end a pause, and an overview.
+        for (const std::string_view name : {"ui4-continue.png", "marker_mainCar", "main_car"}) {
+            if (const DisplayObject* object = findInSight(name)) tap(player, touchPointOf(*object));
+        }
+    }
+}
+
 void goHome(Player& player) {
     for (const std::string_view scene : {scene_name::HOME, scene_name::SELECT, scene_name::HOME}) reach(player, scene);
+    player.wait(2 * LOOK_TIME);
 }
 
 }  // namespace dz::playtest
