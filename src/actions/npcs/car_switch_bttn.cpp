@@ -1,11 +1,13 @@
 // The overview as a choice of what to drive: a marker bobs above each vehicle and machine, and tapping either hands
 // it the controls and the camera. It is also the only way back from the overview.
+#include <algorithm>
 #include <cmath>
 
 #include "actions/npcs/npc_machine.h"
 #include "actions/npcs/npcs_table.h"
 #include "config/app_config.h"
 #include "config/asset_paths.h"
+#include "config/layout.h"
 #include "engine/engine.h"
 #include "engine/input/touches.h"
 #include "graphics/image.h"
@@ -25,6 +27,8 @@ namespace {
 constexpr double MARKER_LIFT = 50;
 constexpr double BOB_HEIGHT = 40;
 constexpr double BOB_RATE = 0.002;  // radians a millisecond
+/// The side of the square, at the top left, that is the pause button's.
+constexpr double PAUSE_CORNER = 400;
 /// Not quite none, so that the camera always zooms before it turns.
 constexpr double LEAST_ZOOM = 0.00001;
 
@@ -153,6 +157,7 @@ class CarSwitchBttn final : public AddNpcSwtichBttn {
 public:
     CarSwitchBttn(LevelContext& ctx, LevelAction& params) : AddNpcSwtichBttn(ctx, params) {
         offer({params.target(), ctx.car}, "mainCar");
+        ownMarker_ = hints().back().marker;
         engine().onFrame(*this, [this] { enterFrame(); });
     }
 
@@ -162,6 +167,7 @@ private:
         if (isChoosing()) {
             if (host) host->setViewSwitchBttnVisibility(false);
             for (const auto& hint : hints()) hang(hint);
+            if (ownMarker_) keepInReach(*ownMarker_);
         } else if (host && ctx_.camera && ctx_.camera->isInNormalModeView()) {
             host->setViewSwitchBttnVisibility(true);
         }
@@ -175,6 +181,16 @@ private:
         hint.marker->setPosition({hint.body->localToContent().x,
                                   hint.body->contentBounds().yMin - hint.marker->height() / 2 - MARKER_LIFT + bob});
     }
+
+    /// A child who has panned the vehicle off the screen would otherwise see no way back to it.
+    static void keepInReach(DisplayObject& marker) {
+        const Rect room = layout().SCREEN_BOUNDS.grown(-marker.height() / 2);
+        const double x = std::clamp(marker.x(), room.xMin, room.xMax);
+        const double top = room.yMin + (x < room.xMin + PAUSE_CORNER ? PAUSE_CORNER : 0);
+        marker.setPosition({x, std::clamp(marker.y(), top, room.yMax)});
+    }
+
+    Handle<DisplayObject> ownMarker_;
 };
 
 }  // namespace
