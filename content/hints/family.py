@@ -1,5 +1,5 @@
 """What is laid over a level: the hint buttons above the vehicle, darkness, and the plain finish panel."""
-from kit import CREAM, INK, ORANGE, YELLOW, Picture, ball, block, dark, disc, line, rect
+from kit import CREAM, INK, ORANGE, YELLOW, Picture, ball, block, dark, disc, ellipse_outline, line, radial_gradient, rect
 from kit.buttons import GO, NAVIGATE, button
 
 FOLDER = "assets/images/scene/game"
@@ -22,10 +22,16 @@ def thought_bubble():
     return Picture(260, 272, edges + puffs + light_bulb(130, 102))
 
 
+def darkness():
+    """Stretched over the screen: a pool of lamplight round the vehicle and what lies just ahead of it."""
+    shades = [(NIGHT, NIGHT_OPACITY * share) for share in (0, 0, .1, .45, .85, 1, 1, 1, 1, 1)]
+    return Picture(256, 256, radial_gradient(ellipse_outline(105, 140, 190, 230), *shades))
+
+
 def bake(out):
     out.picture(f"{FOLDER}/thinking.png", thought_bubble())
     out.picture(f"{FOLDER}/common/base.png", button(YELLOW))
-    out.picture(f"{FOLDER}/black.png", Picture(16, 16, rect(0, 0, 16, 16, NIGHT, opacity=NIGHT_OPACITY)))
+    out.picture(f"{FOLDER}/black.png", darkness())
     out.picture("assets/images/scene/car/1.png", Picture(760, 400, block(8, 8, 744, 384, CREAM, radius=70)))
     out.picture("assets/images/scene/car/2.png", button(NAVIGATE, "home", size=220))
     out.picture("assets/images/scene/car/3.png", button(GO, "replay", size=220))

@@ -125,6 +125,7 @@ class GameLevel(_Drive):
     def __init__(self, name, place, length, *, coin_count=17, lowest=GROUND_Y, zoom=0):
         super().__init__(name, place, length, lowest + max(LEAST_DEPTH, round(length * DEPTH_SHARE)))
         self.coin_count, self.zoom, self.placed_coins = coin_count, zoom, []
+        self.camera_shift = {}  # x and y, by which the vehicle is moved on the screen
         self.npcs, self.on_ready, self.on_chosen, self.on_finish = [], [], [], []
 
     def coin(self, x, y):
@@ -162,7 +163,7 @@ class GameLevel(_Drive):
         fly_in = do.camera_transform(resume=True, auto_scale=False, scale_speed=.05, speed=.05, onComplete=hand_over)
         guide = do.script(name="guide_start", delay=OVERVIEW_TIME, onComplete=[fly_in])
         self.front.mark(*self.above(0, 200), name="guide").on_load(
-            do.script(name="set_camera_offset", scale=self.zoom),
+            do.script(name="set_camera_offset", scale=self.zoom, **self.camera_shift),
             do.script(name="show_level", onComplete=[do.script(name="car_switch_bttn", npcs=self.npcs), guide])
         ).on_camera(self.on_chosen)
 

@@ -138,10 +138,11 @@ class Rig:
         self.scene.weld(part, mark, point)
         return mark.settings(**settings)
 
-    def eraser(self, part, centre, radius, crown=0):
-        """The round bite that a part takes out of the ground. Its upper half is drawn up by `crown`."""
+    def eraser(self, part, centre, radius, crown=0, keel=0):
+        """The round bite that a part takes out of the ground. Its upper half is drawn up by `crown`, and its lower
+        half down by `keel`."""
         ring = [geometry.add(centre, geometry.turned((radius, 0), angle)) for angle in range(0, 360, 45)]
-        ring = [(x, y - crown * max(0, centre[1] - y) / radius) for x, y in ring]
+        ring = [(x, y + (crown if y < centre[1] else keel) * (y - centre[1]) / radius) for x, y in ring]
         bite = self.scene.lump(Soil(), ring, name="eraser", hidden=True,
                                body=dynamic(density=.3, mask=0, gravity_scale=0)).settings(eraser=1)
         self.scene.weld(part, bite, centre)

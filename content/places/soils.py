@@ -243,5 +243,6 @@ RAILS = Soil(road=_road("rails", _rails()), surface=SURFACE)
 
 LOOSE_EARTH = _loose("loose-earth", "#a8683c", 17, 7)
 LOOSE_SAND = _loose("loose-sand", "#f2c469", 12, 8)
+WET_SAND = _loose("wet-sand", "#d69a55", 12, 11)
 LOOSE_RUBBLE = _loose("loose-rubble", "#a39bb3", 34, 9)
 LOOSE_SNOW = _loose("loose-snow", "#eef6ff", 20, 10)

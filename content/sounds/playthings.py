@@ -13,6 +13,24 @@ def quack():
     return timed((0, once(330)), (.24, once(300)), (.55, once(480), .6), (.72, once(520), .6))
 
 
+def dig():
+    """A spadeful of gravel."""
+    return timed((0, thud(120, .12), .7), *((index * .045, puff(700 + index * 370 % 900, .09, seed=index), 1 - index / 8)
+                                            for index in range(6)))
+
+
+def crumble():
+    """A heap gives way, and the mole says hello."""
+    return timed((0, thud(90, .3)), (0, puff(glide(900, 300, .5), .7), .9), (.45, bubble(620, .09), .7),
+                 (.58, bubble(830, .12), .7))
+
+
+def roar():
+    """Of a very young dinosaur."""
+    voice = tone(lambda t: 150 + 110 * math.sin(math.pi * t / .9) + 14 * math.sin(170 * t), .9, buzz(16, .7))
+    return held(lowpass(voice, lambda t: 500 + 1000 * math.sin(math.pi * t / .9), 2.5), .06, .25)
+
+
 def slide_whistle():
     return held(tone(sweep(420, 1300, .9), .9, (1, .08)), .05, .15)
 

@@ -111,6 +111,33 @@ TEST_F(DiggingTest, CrumbsGoWithTheCutAndNothingLeftMeansNoBody) {
     EXPECT_FALSE(scoop(mound, crumb));
 }
 
+TEST_F(DiggingTest, ARoofStandsOnOneLegAndFallsWithoutIt) {
+    startLevel("test/jobs");
+    DisplayObject& mound = object("mound");
+    const Vec2 roof{4000, GROUND_Y - 450};
+    const int neighbours = mound.parent()->numChildren();
+    for (double x = 3400; x < 4100; x += 35) scoop(mound, {x, GROUND_Y - 150});
+    EXPECT_TRUE(mound.body()->contains(roof));
+
+    for (double x = 4100; x < 4600; x += 35) scoop(mound, {x, GROUND_Y - 150});
+    EXPECT_FALSE(mound.body()->contains(roof));
+    EXPECT_TRUE(mound.body()->contains({4000, GROUND_Y - 20})) << "the floor stays";
+    EXPECT_GT(mound.parent()->numChildren(), neighbours);
+    wait(1s);
+    EXPECT_EQ(mound.parent()->numChildren(), neighbours) << "what fell has gone";
+}
+
+TEST_F(DiggingTest, ALevelHearsOnceWhenDiggingReachesAnObject) {
+    startLevel("test/jobs");
+    DisplayObject& mound = object("mound");
+    object("hook").setPosition({4200, GROUND_Y - 150});
+    run("hook", "script,name=check_dug,terrain=mound,onComplete={note,text=found}");
+    scoop(mound, {3700, GROUND_Y - 100});
+    EXPECT_EQ(notes(), "");
+    for (const double x : {4150.0, 4250.0}) scoop(mound, {x, GROUND_Y - 150});
+    EXPECT_EQ(notes(), "found");
+}
+
 TEST_F(DiggingTest, EveryCutMakesContactsBeginAgainEvenAfterTheBodyWasRebuilt) {
     startLevel("test/jobs");
     DisplayObject& road = object("road");

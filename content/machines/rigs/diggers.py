@@ -1,4 +1,6 @@
 """The excavators: a backhoe and a face shovel."""
+from dataclasses import replace
+
 import kit
 from kit import SILVER, STEEL, bolt, dark, light, line, solid
 from scenes import circle, polygon
@@ -11,7 +13,15 @@ from ..rig import Rig, feeler, solid_shape
 # The bucket feels ground before it bumps into it, and bites off more than it feels: so digging is smooth, and what is
 # left is no obstacle.
 FEEL, BITE = 178, 228
-CAVE_IN = 210  # what comes down from above with each bite: enough that a tunnel clears the cab
+CAVE_IN = 340  # what comes down from above with each bite: enough that a tunnel clears the cab
+UNDERCUT = 130  # and from below: a vehicle that climbed what is left would lift its bucket, and leave ever more
+BUCKET = 2
+"""The collision category of what is solid in a bucket, so that a level can stop the vehicle and let that reach on."""
+
+
+def _bowl(shape):
+    shape = solid_shape(shape)
+    return replace(shape, material={**shape.material, "category": BUCKET})
 
 
 def _teeth(roots, angle):
@@ -36,10 +46,10 @@ def excavator():
     rig = Rig("excavator")
     wrist, ram_foot, ram_head, middle = (785, -130), (712, -540), (863, -162), (790, 10)
     stick = digger_arm(rig, wrist, lug(ram_foot, (635, -500)))
-    bucket = rig.part("bucket", _backhoe_bucket().placed(wrist), solid_shape(circle(*middle, 128)),
+    bucket = rig.part("bucket", _backhoe_bucket().placed(wrist), _bowl(circle(*middle, 128)),
                       feeler(circle(*middle, FEEL)), origin=middle, main=1)
     rig.ram(rig.hinge("motor3", stick, bucket, wrist, (-70, 60)), stick, ram_foot, bucket, ram_head, 34)
-    rig.eraser(bucket, middle, BITE, CAVE_IN)
+    rig.eraser(bucket, middle, BITE, CAVE_IN, UNDERCUT)
     return rig
 
 
@@ -69,10 +79,10 @@ def excavator2():
     x, y = origin = wrist[0] + 14, wrist[1]
     middle = x + 140, y + 20
     scoop = [(20, -150), (60, -146), (24, 0), (76, 118), (330, 150), (60, 160), (-20, 40)]
-    bucket = rig.part("bucket", _shovel().placed(origin), solid_shape(polygon([(x + dx, y + dy) for dx, dy in scoop])),
+    bucket = rig.part("bucket", _shovel().placed(origin), _bowl(polygon([(x + dx, y + dy) for dx, dy in scoop])),
                       feeler(circle(*middle, FEEL + 20)), origin=middle, main=1, container=1)
     rig.ram(rig.hinge("motor3", stick, bucket, wrist, (-45, 70)), stick, tilt_foot, bucket, tilt_head, 34)
-    rig.eraser(bucket, middle, BITE + 20, CAVE_IN)
+    rig.eraser(bucket, middle, BITE + 20, CAVE_IN, UNDERCUT)
     return rig
 
 

@@ -6,6 +6,7 @@ class ActionRegistry;
 
 void addControlActions(ActionRegistry& registry);
 void addVehicleActions(ActionRegistry& registry);
+void addArmActions(ActionRegistry& registry);
 /// Types that no level may use at present, and that the app therefore leaves out.
 void addUnlistedControlActions(ActionRegistry& registry);
 
@@ -13,6 +14,7 @@ void addUnlistedControlActions(ActionRegistry& registry);
 inline void addControlTable(ActionRegistry& registry) {
     addControlActions(registry);
     addVehicleActions(registry);
+    addArmActions(registry);
 }
 
 }  // namespace dz

@@ -1,5 +1,6 @@
 #include "actions/destruction/destruction_table.h"
 #include "level/action/action_registry.h"
+#include "level/action/level_script.h"
 #include "level/destruction/compression.h"
 #include "level/destruction/destructible_terrain.h"
 #include "level/godot/godot_bezier_track.h"
@@ -37,11 +38,29 @@ class CompressedTerrian final : public ObjectAction {
     }
 };
 
+/// Runs `onComplete` once, when a cut into `terrain` reaches the target's box. A machine's parts set off no vehicle
+/// triggers, so this is how a level learns where the bucket has been.
+class CheckDug final : public LevelScript {
+public:
+    CheckDug(LevelContext& ctx, LevelAction& params) : LevelScript(ctx, params) {
+        DisplayObject& terrain = params.object(requiredKey("terrain").toText());
+        watch_ = terrainCutEvent(terrain).connect(*this, [this](const Rect& bite) {
+            if (!target() || !target()->contentBounds().overlaps(bite)) return;
+            watch_.cancel();
+            this->params().onActionComplete();
+        });
+    }
+
+private:
+    Ticket watch_;
+};
+
 }  // namespace
 
 void addTerrainActions(ActionRegistry& registry) {
     registry.addAction<DestructibleTerrain>("destructible_terrain");
     registry.addAction<CompressedTerrian>("compressed_terrian");
+    registry.addScript<CheckDug>("check_dug");
 }
 
 }  // namespace dz

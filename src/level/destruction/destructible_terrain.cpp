@@ -41,6 +41,10 @@ struct DestructibleTerrain {
     Color mudColor;
 };
 
+struct CutListeners {
+    Signal<const Rect&> onCut;
+};
+
 /// Attached to a terrain from its first cut on.
 class Excavation {
 public:
@@ -79,7 +83,15 @@ bool cutTerrain(DisplayObject& terrain, const DisplayObject& eraser) {
     Ring cutter = shape->shapeVertices;
     for (Vec2& point : cutter) point = eraserToTerrain.apply(point / eraser.scaleXY()) * terrain.scaleXY();
     if (!terrain.has<Excavation>()) terrain.attach<Excavation>(*terrain.as<GodotBezierTrack>(), mudColor(terrain));
-    return terrain.find<Excavation>()->cut(cutter);
+    if (!terrain.find<Excavation>()->cut(cutter)) return false;
+
+    for (Vec2& point : cutter) point = terrain.localToContent(point / terrain.scaleXY());
+    terrainCutEvent(terrain).emit(Rect::enclosing(cutter));
+    return true;
+}
+
+Signal<const Rect&>& terrainCutEvent(DisplayObject& terrain) {
+    return terrain.ensure<CutListeners>().onCut;
 }
 
 Color mudColor(const DisplayObject& terrain) {

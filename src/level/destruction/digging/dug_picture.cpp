@@ -1,6 +1,9 @@
 #include "level/destruction/digging/dug_picture.h"
 
+#include "engine/display/outline_shapes.h"
+#include "engine/engine.h"
 #include "engine/render/painter.h"
+#include "engine/time/tweens.h"
 #include "level/godot/godot_bezier_track.h"
 
 namespace dz {
@@ -15,6 +18,22 @@ constexpr double RIM_SHADE = 0.7;
 constexpr Vec2 ABOVE{0.5, 0}, MIDDLE{0.5, 0.5}, BELOW{0.5, 1};
 constexpr int JOIN_CORNERS = 8;
 constexpr size_t SCRAPS_PER_STRETCH = 16;
+
+constexpr Millis FALL_TIME = 500ms;
+constexpr double FALL_DEPTH = 260;
+constexpr size_t CRUMBS_PER_CUT = 2;
+constexpr double CRUMB_RADIUS = 13;
+constexpr double CRUMB_SPREAD = 170;
+constexpr double CRUMB_TOSS = 420;
+
+/// Lets something fall, fade and go. `toss` is how far it would drift and rise if it weighed nothing.
+void letFall(DisplayObject& object, Vec2 toss = {}) {
+    const auto fly = [&object, toss, start = object.position()](double share) {
+        object.setPosition(start + toss * share + Vec2{0, (FALL_DEPTH - toss.y) * share * share});
+        object.setAlpha(1 - std::pow(share, 3));
+    };
+    tweens().add(object, {.time = FALL_TIME, .onUpdate = fly, .onComplete = [&object] { object.removeSelf(); }});
+}
 
 /// Takes the unit triangle to a, b, c.
 Transform basis(Vec2 a, Vec2 b, Vec2 c) {
@@ -104,8 +123,23 @@ void DugPicture::Stretch::rebuild() {
     for (const Scrap& scrap : scraps) patch.append(geometry::triangulate(scrap.area), scrap.toUv);
 }
 
+/// Soil on its way down.
+class DugPicture::Landslip final : public DisplayObject {
+public:
+    Landslip(Patch soil, Handle<Mesh> ground) : soil_(std::move(soil)), ground_(std::move(ground)) {}
+
+    std::optional<Rect> localBounds() const override { return std::nullopt; }
+    void draw(Painter& painter, const Placement& placement) const override {
+        if (ground_) soil_.draw(painter, ground_->fill(), placement);
+    }
+
+private:
+    Patch soil_;
+    Handle<Mesh> ground_;
+};
+
 DugPicture::DugPicture(GodotBezierTrack& terrain, const SoilGrid& grid, Color mudColor)
-    : ground_(terrain.ground()), soil_(grid.cells().size()), rims_(grid.cells().size()) {
+    : mudColor_(mudColor), ground_(terrain.ground()), soil_(grid.cells().size()), rims_(grid.cells().size()) {
     setScaleXY(Vec2{1, 1} / terrain.scaleXY());
     rimPaint_.color = {mudColor.r * RIM_SHADE, mudColor.g * RIM_SHADE, mudColor.b * RIM_SHADE, 1};
     if (ground_) {
@@ -137,6 +171,37 @@ void DugPicture::update(const SoilGrid& grid, const SoilGrid::Cut& cut) {
         for (const int index : cut.changedCells) updateCell(grid, index);
     }
     cutBands(grid, cut.removed);
+    if (ground_ && !cut.fallen.empty()) dropSoil(cut.fallen);
+    if (!cut.changedCells.empty()) throwCrumbs(grid, cut);
+}
+
+void DugPicture::dropSoil(const clipping::Area& fallen) {
+    Patch soil;
+    soil.append(geometry::triangulate(fallen), groundToUv_);
+    const Group& terrain = *parent();
+    auto& landslip = terrain.parent()->add<Landslip>(std::move(soil), ground_);
+    landslip.setPosition(terrain.position());
+    landslip.setRotation(terrain.rotation());
+    letFall(landslip);
+}
+
+void DugPicture::throwCrumbs(const SoilGrid& grid, const SoilGrid::Cut& cut) {
+    // They fly from the face that the cutter has left.
+    const Ring& cutter = cut.removed.front();
+    const Vec2 middle = Rect::enclosing(cutter).center();
+    Ring face;
+    for (const Vec2 corner : cutter) {
+        if (grid.contains(corner + (corner - middle).normalized() * CRUMB_RADIUS)) face.push_back(corner);
+    }
+    Group& layer = *parent()->parent();
+    Random& random = engine().random();
+    for (size_t i = 0; i < std::min(CRUMBS_PER_CUT, face.size()); ++i) {
+        const Vec2 from = face[size_t(random.between(0, double(face.size()))) % face.size()];
+        auto& crumb = layer.add<CircleShape>(CRUMB_RADIUS * random.between(0.6, 1.4));
+        crumb.setFillColor(i % 2 == 0 ? mudColor_ : rimPaint_.color);
+        crumb.setPosition(layer.contentToLocal(localToContent(from)));
+        letFall(crumb, {CRUMB_SPREAD * random.between(-1, 1), -CRUMB_TOSS * random.between(0.5, 1.5)});
+    }
 }
 
 void DugPicture::updateCell(const SoilGrid& grid, int index) {

@@ -50,10 +50,17 @@ private:
         Patch patch{};
     };
 
+    class Landslip;
+
     void addBand(Mesh& mesh, const std::vector<Vec2>& points);
     void updateCell(const SoilGrid& grid, int index);
     void cutBands(const SoilGrid& grid, const std::vector<geometry::Ring>& cutters);
 
+    /// Both show beside the terrain, so that they are no part of its picture.
+    void dropSoil(const clipping::Area& fallen);
+    void throwCrumbs(const SoilGrid& grid, const SoilGrid::Cut& cut);
+
+    Color mudColor_;
     Handle<Mesh> ground_;
     Transform groundToUv_;
     Handle<Mesh> outline_;

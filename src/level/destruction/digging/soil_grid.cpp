@@ -18,6 +18,8 @@ constexpr double CRUMB_AREA = 2500;
 constexpr double TIDY_REACH = 2;
 /// Well above the rounding of the clipping, and well below what can be seen.
 constexpr double HAIR = 0.05;
+/// An edge is an underside when it faces down by at least this share.
+constexpr double LEAST_FOOTING = 0.1;
 
 Ring ringOf(const Rect& box) {
     const auto corners = box.corners();
@@ -42,6 +44,10 @@ bool liesOn(const SoilGrid::Edge& edge, Vec2 point) {
     const Vec2 along = edge.to - edge.from;
     const double share = std::clamp((point - edge.from).dot(along) / along.lengthSquared(), 0.0, 1.0);
     return point.distanceTo(edge.from + along * share) < HAIR;
+}
+
+bool liesOnSide(const SoilGrid::Edge& edge, const Rect& box) {
+    return !box.grown(-HAIR).contains(lerp(edge.from, edge.to, 0.5));
 }
 
 /// Takes small convex corners off a ring. Only those within `reach` go, which keeps clear of the cell's sides.
@@ -89,6 +95,17 @@ SoilGrid::SoilGrid(const clipping::Area& soil) {
             }
         }
     }
+    findFootings();
+}
+
+void SoilGrid::findFootings() {
+    for (Cell& cell : cells_) {
+        for (const Edge& edge : cell.firstEdges) {
+            const Vec2 outside = justOutside(edge, 0.5);
+            const bool facesDown = outside.y - lerp(edge.from, edge.to, 0.5).y > HAIR * LEAST_FOOTING;
+            if (facesDown && !contains(outside)) cell.footings.push_back(edge);
+        }
+    }
 }
 
 std::vector<int> SoilGrid::cellsOver(const Rect& box) const {
@@ -105,13 +122,60 @@ std::vector<int> SoilGrid::cellsOver(const Rect& box) const {
     return found;
 }
 
-const Polygon* SoilGrid::polygonAt(Vec2 point) const {
+std::optional<SoilGrid::Piece> SoilGrid::pieceAt(Vec2 point) const {
     for (const int index : cellsOver(Rect::at(point))) {
         for (const Polygon& polygon : cells_[index].soil) {
-            if (geometry::contains(polygon, point)) return &polygon;
+            if (geometry::contains(polygon, point)) return Piece{index, &polygon};
         }
     }
-    return nullptr;
+    return std::nullopt;
+}
+
+const Polygon* SoilGrid::polygonAt(Vec2 point) const {
+    const std::optional<Piece> piece = pieceAt(point);
+    return piece ? piece->polygon : nullptr;
+}
+
+bool SoilGrid::stands(Piece first, const std::set<Piece>& standing, std::set<Piece>& joined) const {
+    joined = {first};
+    for (std::vector open{first}; !open.empty();) {
+        // The lowest first, which usually leads straight to a footing.
+        const auto lowest = std::ranges::max_element(open, {}, [&](const Piece& piece) { return piece.cell % rows_; });
+        const Piece piece = *lowest;
+        open.erase(lowest);
+        const Cell& cell = cells_[piece.cell];
+        bool isHeld = standing.contains(piece);
+        forEachEdge(*piece.polygon, [&](const Edge& edge) {
+            const auto isUnderfoot = [&](const Edge& footing) {
+                return liesOn(footing, lerp(edge.from, edge.to, 0.5));
+            };
+            isHeld = isHeld || std::ranges::any_of(cell.footings, isUnderfoot);
+            if (isHeld || !liesOnSide(edge, cell.box)) return;
+            const std::optional<Piece> next = pieceAt(justOutside(edge, 0.5));
+            if (next && joined.insert(*next).second) open.push_back(*next);
+        });
+        if (isHeld) return true;
+    }
+    return false;
+}
+
+void SoilGrid::dropLooseSoil(const Rect& near, Cut& cut) {
+    std::set<Piece> standing, loose, joined;
+    for (const int index : cellsOver(near)) {
+        for (const Polygon& polygon : cells_[index].soil) {
+            const Piece piece{index, &polygon};
+            if (standing.contains(piece) || loose.contains(piece)) continue;
+            (stands(piece, standing, joined) ? standing : loose).merge(joined);
+        }
+    }
+    // From the back, so that no piece has moved before its turn.
+    for (auto piece = loose.rbegin(); piece != loose.rend(); ++piece) {
+        clipping::Area& soil = cells_[piece->cell].soil;
+        cut.fallen.push_back(*piece->polygon);
+        cut.removed.push_back(piece->polygon->outer);
+        soil.erase(soil.begin() + (piece->polygon - soil.data()));
+        if (std::ranges::count(cut.changedCells, piece->cell) == 0) cut.changedCells.push_back(piece->cell);
+    }
 }
 
 /// Small, and not merely the corner of something larger in the next cell.
@@ -162,6 +226,7 @@ SoilGrid::Cut SoilGrid::cut(const Ring& cutter) {
             if (std::ranges::count(result.changedCells, index) == 0) result.changedCells.push_back(index);
         }
     }
+    dropLooseSoil(reach, result);
     for (const int index : result.changedCells) cells_[index].triangles = geometry::triangulate(cells_[index].soil);
     return result;
 }

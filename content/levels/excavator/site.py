@@ -1,0 +1,133 @@
+"""The template of a digging level, and the small parts that its digs are put together from."""
+from dataclasses import replace
+
+from props import PLANK, digs
+from props.festive import PARTY_COLOURS
+from scenes import GROUND_Y, Corner, do, static
+
+from ..set_pieces import burst
+from ..template import WALL_HEIGHT, GameLevel
+
+ZOOM = .38
+CAMERA_SHIFT = {"x": 150, "y": 280}  # the machine's own framing is made for deeper holes than these
+LONGEST_DELAY = 9000  # within what one action may have
+HOLLOW_TINT = "#b5a3a6"
+HULL = 1
+"""The collision category of a vehicle without its bucket."""
+
+
+def _each(actions):
+    for action in actions:
+        yield from _each(action) if isinstance(action, (list, tuple)) else [action]
+
+
+def later(delay, *actions):
+    """The actions, so many milliseconds later than they would have run."""
+    return [replace(action, properties={**action.properties, "delay": action.properties.get("delay", 0) + delay})
+            for action in _each(actions)]
+
+
+def show(*things):
+    return [do.prop(target=thing, visible=True) for thing in things]
+
+
+def hide(*things):
+    return [do.prop(target=thing, visible=False) for thing in things]
+
+
+def cheer(*friends):
+    return [do.spine(target=friend, play="cheer") for friend in friends]
+
+
+class Event:
+    """Something that happens once, whichever of its causes comes first. `happen` is the action that causes it."""
+
+    def __init__(self, level, name):
+        self.level, self.mark = level, level.behind.mark(0, GROUND_Y, name=level.fresh_name(name))
+        self.happen = do.counter(id=self.mark, delta=1)
+
+    def then(self, *actions, delay=0):
+        self.mark.on_count(1, later(delay, *actions) if delay else actions)
+        return self
+
+    def at_the_latest(self, delay):
+        """Actions that cause it after a while. Should another cause fall in the same frame, the count comes back."""
+        if delay > LONGEST_DELAY:
+            relay = Event(self.level, "relay").then(self.at_the_latest(delay - LONGEST_DELAY))
+            return later(LONGEST_DELAY, relay.happen)
+        return later(delay, self.happen, do.counter(id=self.mark, delta=-1, delay=100))
+
+
+class DigLevel(GameLevel):
+    """A game level seen from close by, whose road lies at GROUND_Y wherever there is work to do."""
+
+    def __init__(self, name, place, length):
+        super().__init__(name, place, length, zoom=ZOOM)
+        self.camera_shift = CAMERA_SHIFT
+        self.digs, self.coin_takings = [], []
+
+    def coin(self, x, y):
+        """One that lies in a dig is collected when the bucket reaches it, or else when the dig is done."""
+        coin = super().coin(x, y)
+        self.coin_takings.append((coin, coin.lists.pop("onRoleCollied")[1]))
+        return coin
+
+    def bake(self, out, sheet=True):
+        for coin, taking in self.coin_takings:
+            taken = Event(self, "taken").then([replace(action, properties={"target": coin, **action.properties})
+                                               for action in _each(taking)])
+            coin.on_vehicle(taken.happen)
+            for dig in self.digs:
+                if dig.holds(coin.at):
+                    dig.uncovers(coin.at, taken)
+        super().bake(out, sheet)
+
+    def lay(self, hills=(), gaps=()):
+        """The road: over `hills`, each (left, right, height), and with `gaps`, each (left, right), for `hollow`s."""
+        ends = [self.left, *(x for gap in gaps for x in gap), self.right]
+        for left, right in zip(ends[::2], ends[1::2]):
+            rises = [point for start, end, height in hills if left < start < right for point in
+                     ((start, GROUND_Y), ((start + end) / 2, GROUND_Y - height), (end, GROUND_Y))]
+            self.ground([(left, GROUND_Y), *rises, (right, GROUND_Y)])
+
+    def hollow(self, left, right, depth, run=16):
+        """Gives a gap its floor and its shaded back. Returns its corners."""
+        corners = [Corner(left, GROUND_Y), Corner(left + run, GROUND_Y + depth),
+                   Corner(right - run, GROUND_Y + depth), Corner(right, GROUND_Y)]
+        bare = replace(self.place.soil, road=None)
+        self.scenery.lump(replace(bare, edge=None), corners, body=None, tint=HOLLOW_TINT)
+        self.ground(corners, soil=bare)
+        return corners
+
+    def span(self, left, right):
+        """Carries wheels across a gap, unseen. Buckets and everything else pass through."""
+        return self.behind.mark((left + right) / 2, GROUND_Y + 20, (right - left + 20, 40),
+                                body=static(friction=1, bounce=0, mask=HULL))
+
+    def planks(self, left, right):
+        """A `span`, and the actions that show it."""
+        self.span(left, right)
+        plank = self.road.beam(PLANK, (left - 30, GROUND_Y + 20), (right + 30, GROUND_Y + 20), hidden=True)
+        return [show(plank), do.audio(name="car_drop_block")]
+
+    def stop_post(self, x):
+        """Holds the vehicle at x, and lets its bucket reach on. Returns the actions that sink it into the road."""
+        wall = self.behind.mark(x + 10, GROUND_Y - WALL_HEIGHT / 2, (100, WALL_HEIGHT),
+                                body=static(friction=0, bounce=0, mask=HULL))
+        post = self.mover(digs.STOP_POST, [(x - 30, GROUND_Y + rise * digs.STOP_POST.height) for rise in (-.48, .52)], .5,
+                          name=self.fresh_name("stop"))
+        return [do.path(target=post), do.audio(name="car_bell"), do.remove(target=wall),
+                do.remove(target=post, delay=600)]
+
+    def mover(self, art, line, seconds, layer=None, spacing=8, **options):
+        """A sprite that waits at the start of a line until a `path` action sends it along."""
+        path = (layer or self.behind).path(line, seconds, repeat=None, start=False, spacing=spacing)
+        return path.sprite(art, *line[0], **options)
+
+    def toss(self, art, start, end, seconds=1, height=260, **options):
+        """A `mover` in front of everything, that flies in an arc."""
+        top = (start[0] + end[0]) / 2, min(start[1], end[1]) - height
+        return self.mover(art, [start, top, end], seconds, **{"layer": self.front, **options})
+
+    def stars(self, x, y):
+        return [do.audio(name="car_sparkle"), burst(self, digs.SPARK, x, y, count=9, reach=420, tints=PARTY_COLOURS)]
