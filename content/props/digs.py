@@ -4,7 +4,7 @@ from kit import (BLUE, BROWN, CREAM, GLASS, GREEN, INK, ORANGE, PINK, PURPLE, RE
                  hazard_stripes, light, line, path, polygon, rect, solid, star_outline, tube)
 from kit.faces import both_sides, face, hard_hat
 from kit.signs import sign
-from places.backgrounds import land, site
+from places.backgrounds import site
 
 from . import WOOD, centred, prop, standing
 
@@ -171,15 +171,6 @@ def _festive_tree():
             + solid(star_outline(0, -545, 56, rounding=7), YELLOW, foot=6))
 
 
-def _penguin():
-    navy = light(INK, .1)
-    return (both_sides(flat(ellipse_outline(30, -8, 26, 11), ORANGE, 4)
-                       + at(62, -84, flat(ellipse_outline(0, 0, 15, 42), navy, 4), angle=-30))
-            + solid(ellipse_outline(0, -98, 62, 90), navy, foot=0,
-                    inside=ellipse(0, -64, 46, 60, WHITE) + both_sides(disc(18, -130, 26, WHITE)))
-            + at(0, -132, face("none"), .85) + flat(polygon([(-13, -122), (13, -122), (0, -104)], 3), ORANGE, 3))
-
-
 MOLE = centred("mole", 190, 240, _mole())
 STOP_POST = standing("stop-post", 130, 270, _stop_post())
 LEVER_SIGNS = {way: standing(f"lever-{way}", 310, 530, _lever_sign(way)) for way in ("up", "down")}
@@ -197,7 +188,7 @@ SKULL = centred("skull", 230, 160, _skull())
 RIBS = centred("ribs", 300, 240, _ribs())
 TAIL = centred("tail", 250, 110, _tail())
 PLINTH = standing("plinth", 720, 66, block(-350, -60, 700, 80, PURPLE, 16))
-DINOSAUR = standing("dinosaur", 680, 500, _dinosaur())
+DINOSAUR = standing("spiky-dinosaur", 680, 500, _dinosaur())
 ROUND_BOULDER = centred("round-boulder", 2 * BOULDER_RADIUS + 10, 2 * BOULDER_RADIUS + 10, _round_boulder())
 GEMS = [prop(f"gem-{number}", 90, 70, _gem(colour)) for number, colour in enumerate(("#5fdcd0", PINK, YELLOW))]
 WAGON = standing("wagon", 420, 194, _wagon())
@@ -206,8 +197,6 @@ RAINBOW = standing("rainbow", 1440, 724, _rainbow())
 SNOWMAN_HEAD = centred("snowman-head", 200, 340, _snowman_head())
 SNOWMAN_BODY = standing("snowman-body", 430, 360, _snowman_body())
 FESTIVE_TREE = standing("festive-tree", 450, 610, _festive_tree())
-SNOWY_FIR = standing("snowy-fir", 420, 620, at(0, 0, land.fir("#2f9b82", WHITE), 1.5))
-PENGUIN = standing("penguin", 190, 196, _penguin())
 SITE_CABIN = standing("site-cabin", 700, 420, at(0, 0, site.cabin(), 1.4))
 SITE_PIPES = standing("site-pipes", 460, 300, at(0, 0, site.pipes(), 1.2))
 SITE_MIXER = standing("site-mixer", 400, 380, at(0, 0, site.mixer(), 1.3))

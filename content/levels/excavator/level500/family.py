@@ -7,19 +7,20 @@ from dataclasses import replace
 from levels.excavator import LEDGE_Y, DigLevel, bury, cheer, dig_down, dig_through, dig_up, pit_gap
 from levels.set_pieces import fireworks
 from places import SITE, SNOW
-from props import digs
+from props import digs, frozen
 from props.fair import BUNTING, PRESENT
 from scenes import GROUND_Y, do
 
 SNOWY_SITE = replace(SITE, soil=SNOW.soil, loose=SNOW.loose, mud=SNOW.mud)
+PENGUIN_SCALE = .7
 LENGTH = 12700
 RABBIT_X, SNOWMAN_X, PRESENTS_X, TREE_X = 3300, 5000, 8000, 10200
 
 
 def add_penguins(level):
-    y = GROUND_Y - digs.PENGUIN.height / 2
+    y = GROUND_Y - frozen.PENGUIN.height * PENGUIN_SCALE / 2
     for number, x in enumerate((1350, 2050), 1):
-        penguin = level.mover(digs.PENGUIN, [(x, y), (x + 170, y - 330), (x + 340, y)], .8)
+        penguin = level.mover(frozen.PENGUIN, [(x, y), (x + 170, y - 330), (x + 340, y)], .8, scale=PENGUIN_SCALE)
         dig_through(level, f"drift{number}", x, 500, 280).then(do.path(target=penguin), do.audio(name="car_quack"))
         level.coin(x, GROUND_Y - 120)
 
@@ -62,7 +63,7 @@ def add_tree(level):
 
 def add_scenery(level):
     level.decorate(digs.SITE_CABIN, -500)
-    level.decorate(digs.SNOWY_FIR, (450, .8), 2600, (4050, .9), (6450, 1.1), (7150, .8), 14100)
+    level.decorate(frozen.FIR, (450, .8), 2600, (4050, .9), (6450, 1.1), (7150, .8), 14100)
     level.decorate(BUNTING, (PRESENTS_X + 1300, .8))
 
 
