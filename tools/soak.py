@@ -90,13 +90,12 @@ class Trial:
             self.runs += 1
             text, script = script, self.folder / f"{self.runs}.play"
             script.write_text(text)
-        shot = self.folder / "failure.png"
-        return [self.build / "bin/playtest", "--seed", self.seed, "--last-shot", shot, *options, script]
+        return [self.build / "bin/playtest", "--last-shot", self.folder / "failure.png", *options, script]
 
     def play(self, script, *options, errors_expected=False):
         """Plays on the documents, and keeps a copy of them as they were before, for whoever repeats a failure."""
         shutil.copytree(self.documents, self.folder / f"documents-before-{self.runs + 1}")
-        return run(self.playtest(script, "--documents", self.documents, *options), errors_expected)
+        return run(self.playtest(script, "--seed", self.seed, "--documents", self.documents, *options), errors_expected)
 
 
 def run(command, errors_expected=False, environment=None):
@@ -168,7 +167,7 @@ def monkey(trial, device, minutes):
 
 def derail(trial, script, options):
     """The monkey takes over from a play script, and so gets to wherever the scripts do: deep into every level."""
-    return frames_by_scene(run(trial.playtest(script, *options, "--derail", DERAIL_FRAMES)))
+    return frames_by_scene(run(trial.playtest(script, *options, "--derail", DERAIL_FRAMES, trial.seed)))
 
 
 def rounds(trial, count):

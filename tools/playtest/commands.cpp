@@ -154,6 +154,7 @@ constexpr std::pair<std::string_view, void (*)(Player&, Words&)> COMMANDS[] = {
     {"move", move},
     {"up", [](Player& player, Words& words) { player.lift(words.integer()); }},
     {"cancel", cancel},
+    {"seed", [](Player& player, Words& words) { player.random.seed(words.integer()); }},
     {"monkey", [](Player& player, Words& words) { runMonkey(player, words.integer()); }},
     {"home", [](Player& player, Words&) { goHome(player); }},
     {"drive_gallery", [](Player& player, Words& words) { driveGallery(player, words.integer()); }},

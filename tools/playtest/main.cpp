@@ -9,7 +9,7 @@ namespace {
 constexpr const char* USAGE =
     "usage: playtest [--device desktop|tablet|phone|ipad|iphone|mac|harmony|simulator] [--size WxH] [--language CODE]\n"
     "                [--seed N] [--documents DIR] [--service URL] [--store ID] [--set NAME=VALUE] [--draw]\n"
-    "                [--derail FRAMES] [--last-shot FILE] SCRIPT";
+    "                [--derail FRAMES SEED] [--last-shot FILE] SCRIPT";
 
 Device readDevice(const std::string& name, const std::string& size) {
     auto device = Device::named(name);
@@ -44,6 +44,7 @@ Options readOptions(Words words) {
             options.variables[pair.substr(0, pair.find('='))] = pair.substr(pair.find('=') + 1);
         } else if (words.accept("--derail")) {
             options.derailFrames = words.integer();
+            options.derailSeed = words.integer();
         } else if (words.accept("--last-shot")) {
             options.lastShot = words.text();
         } else if (words.accept("--draw")) {
@@ -63,13 +64,14 @@ Options readOptions(Words words) {
 void derail(std::vector<Line>& script, int frames, std::uint64_t seed) {
     script.resize(Random(seed).integer(1, static_cast<int>(script.size())));
     const std::string origin = "derailed after " + script.back().origin;
+    script.push_back({origin, {"seed", std::to_string(seed)}});
     script.push_back({origin, {"monkey", std::to_string(frames)}});
     script.push_back({origin, {"home"}});
 }
 
 void play(const Options& options) {
     std::vector<Line> script = readScript(options.script, options.variables);
-    if (options.derailFrames) derail(script, *options.derailFrames, options.seed);
+    if (options.derailFrames) derail(script, *options.derailFrames, options.derailSeed);
     Player player(options);
     for (const Line& line : script) {
         try {

@@ -18,6 +18,8 @@ struct Options {
     bool drawsEveryFrame = false;
     /// When set, the script is broken off at a random line, and the monkey takes over for so many frames.
     std::optional<int> derailFrames;
+    /// Apart from `seed`, since a script may hold only for its own.
+    std::uint64_t derailSeed = 1;
     /// Where a picture of the screen goes when the script fails; empty for nowhere.
     std::filesystem::path lastShot;
     Variables variables;
