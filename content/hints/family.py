@@ -25,7 +25,7 @@ def thought_bubble():
 def darkness():
     """Stretched over the screen: a pool of lamplight round the vehicle and what lies just ahead of it."""
     shades = [(NIGHT, NIGHT_OPACITY * share) for share in (0, 0, .1, .45, .85, 1, 1, 1, 1, 1)]
-    return Picture(256, 256, radial_gradient(ellipse_outline(105, 140, 190, 230), *shades))
+    return Picture(256, 256, radial_gradient(ellipse_outline(122, 138, 240, 240), *shades))
 
 
 def bake(out):

@@ -1,6 +1,6 @@
 """What stands round a dig, and what comes out of one."""
-from kit import (BLUE, BROWN, CREAM, GLASS, GREEN, INK, ORANGE, PINK, PURPLE, RED, SILVER, STEEL, TEAL, WHITE, YELLOW, at,
-                 ball, block, bolt, box_outline, circle_outline, dark, disc, ellipse, ellipse_outline, flat,
+from kit import (BLUE, BROWN, CREAM, GLASS, GREEN, INK, ORANGE, PINK, PURPLE, RED, SILVER, STEEL, TEAL, WHITE, YELLOW,
+                 at, ball, block, bolt, box_outline, circle_outline, dark, disc, ellipse, ellipse_outline, flat,
                  hazard_stripes, light, line, path, polygon, rect, solid, star_outline, tube)
 from kit.faces import both_sides, face, hard_hat
 from kit.signs import sign
@@ -105,16 +105,19 @@ def _tail():
 
 def _dinosaur():
     skin = "#6fd06a"
-    plates = "".join(at(x, y, flat(polygon([(-30, 14), (0, -44), (30, 14)], 10), ORANGE, 5), angle=angle) for x, y, angle
-                     in ((-190, -150, -24), (-120, -205, -36), (-50, -250, -16), (26, -256, 6), (96, -330, -56)))
+    plates = "".join(at(x, y, flat(polygon([(-30, 14), (0, -44), (30, 14)], 10), ORANGE, 5), angle=angle)
+                     for x, y, angle in ((-190, -150, -24), (-120, -205, -36), (-50, -250, -16),
+                                         (26, -256, 6), (96, -330, -56)))
     spots = "".join(disc(x, y, r, light(skin, .3)) for x, y, r in ((-60, -190, 20), (0, -205, 14), (-110, -150, 12)))
     body = ("M-330 -190Q-230 -100 -150 -170Q-50 -290 70 -240Q110 -290 110 -380H200Q214 -60 40 -56H-80"
             "Q-290 -50 -330 -190Z")
-    head = solid("M90 -400C90 -510 220 -510 240 -450Q330 -450 320 -380Q310 -330 180 -330Q90 -330 90 -400Z", skin, foot=10)
+    head = solid("M90 -400C90 -510 220 -510 240 -450Q330 -450 320 -380Q310 -330 180 -330Q90 -330 90 -400Z", skin,
+                 foot=10)
     return (plates + "".join(block(x, -110, 66, 112, dark(skin, .14), 26) for x in (-60, 90))
             + solid(body, skin, inside=spots + ellipse(110, -90, 120, 70, "#e9f7b0"))
             + "".join(block(x, -120, 72, 124, skin, 28) for x in (-130, 20)) + head
-            + disc(190, -432, 24, WHITE) + disc(196, -430, 14, INK) + disc(191, -436, 5, WHITE) + disc(292, -410, 6, INK)
+            + disc(190, -432, 24, WHITE) + disc(196, -430, 14, INK) + disc(191, -436, 5, WHITE)
+            + disc(292, -410, 6, INK)
             + ellipse(160, -384, 20, 13, PINK) + line("M204 -380Q240 -350 286 -368", INK, 6))
 
 
@@ -177,8 +180,8 @@ LEVER_SIGNS = {way: standing(f"lever-{way}", 310, 530, _lever_sign(way)) for way
 LEVER_KNOB = centred("lever-knob", 100, 100, ball(0, 0, 45, CREAM, 4) + ball(0, 0, 36, RED, 0))
 STAGE = standing("stage", STAGE_WIDTH + 10, STAGE_HEIGHT + 6, _trestle(STAGE_WIDTH, STAGE_HEIGHT))
 TANK = standing("tank", TANK_WIDTH + 60, STAGE_HEIGHT + TANK_HEIGHT + 26, _tank())
-CLOD = centred("clod", 64, 56, solid(polygon([(-27, -4), (-13, -23), (15, -21), (27, 3), (11, 23), (-17, 20)], 8), WHITE,
-                                     foot=10, edge=4))
+CLOD = centred("clod", 64, 56, solid(polygon([(-27, -4), (-13, -23), (15, -21), (27, 3), (11, 23), (-17, 20)], 8),
+                                     WHITE, foot=10, edge=4))
 SPARK = centred("spark", 64, 64, flat(star_outline(0, 2, 30, rounding=4), WHITE, 3))
 CROSS = centred("cross", 130, 130, tube("M-40 -40L40 40", RED, 24, 5) + tube("M40 -40L-40 40", RED, 24, 5))
 BONE = centred("bone", 190, 100, _dog_bone())

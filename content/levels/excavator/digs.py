@@ -2,7 +2,8 @@
 
 No dig can hold a child up for good. Once its point is reached, the rest of its soil crumbles and a mole looks out; and
 the mole does the same unasked for a child who has not got there in a while, or whose machine cannot.
-The arm then goes back to its driving pose: left low it would catch on the road, and left high it would miss the next heap.
+The arm then goes back to its driving pose: left low it would catch on the road, and left high it would miss the
+next heap.
 """
 import jobs
 from machines.rigs.diggers import BUCKET
@@ -77,7 +78,7 @@ class Dig(Event):
 
     def _mole(self):
         x = self.box[2] + 130
-        while self.level.y(x) > GROUND_Y:  # not in a hollow
+        while self.level.is_in_gap(x):
             x += 200
         line = [self.level.above(x + shift, lift) for shift, lift in ((0, -130), (-14, 80), (14, 96), (0, -130))]
         mole = self.level.mover(art.MOLE, line, 1.6, hidden=True)

@@ -64,7 +64,7 @@ class DigLevel(GameLevel):
     def __init__(self, name, place, length):
         super().__init__(name, place, length, zoom=ZOOM)
         self.camera_shift = CAMERA_SHIFT
-        self.digs, self.coin_takings = [], []
+        self.digs, self.gaps, self.coin_takings = [], [], []
 
     def coin(self, x, y):
         """One that lies in a dig is collected when the bucket reaches it, or else when the dig is done."""
@@ -84,11 +84,19 @@ class DigLevel(GameLevel):
 
     def lay(self, hills=(), gaps=()):
         """The road: over `hills`, each (left, right, height), and with `gaps`, each (left, right), for `hollow`s."""
+        self.gaps = gaps
         ends = [self.left, *(x for gap in gaps for x in gap), self.right]
         for left, right in zip(ends[::2], ends[1::2]):
             rises = [point for start, end, height in hills if left < start < right for point in
                      ((start, GROUND_Y), ((start + end) / 2, GROUND_Y - height), (end, GROUND_Y))]
             self.ground([(left, GROUND_Y), *rises, (right, GROUND_Y)])
+
+    def is_in_gap(self, x):
+        return any(left < x < right for left, right in self.gaps)
+
+    def y(self, x):
+        """Over a gap, the height of the road that will cross it."""
+        return GROUND_Y if self.is_in_gap(x) else super().y(x)
 
     def hollow(self, left, right, depth, run=16):
         """Gives a gap its floor and its shaded back. Returns its corners."""
@@ -114,8 +122,8 @@ class DigLevel(GameLevel):
         """Holds the vehicle at x, and lets its bucket reach on. Returns the actions that sink it into the road."""
         wall = self.behind.mark(x + 10, GROUND_Y - WALL_HEIGHT / 2, (100, WALL_HEIGHT),
                                 body=static(friction=0, bounce=0, mask=HULL))
-        post = self.mover(digs.STOP_POST, [(x - 30, GROUND_Y + rise * digs.STOP_POST.height) for rise in (-.48, .52)], .5,
-                          name=self.fresh_name("stop"))
+        way = [(x - 30, GROUND_Y + sunk * digs.STOP_POST.height) for sunk in (-.48, .52)]
+        post = self.mover(digs.STOP_POST, way, .5, name=self.fresh_name("stop"))
         return [do.path(target=post), do.audio(name="car_bell"), do.remove(target=wall),
                 do.remove(target=post, delay=600)]
 

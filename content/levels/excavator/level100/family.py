@@ -1,7 +1,7 @@
 """A rainy day on the building site. It adds water.
 
-The rain has brought down a landslide: dig the bear out of it. Fetch the builder's tools out of the mud, and unblock
-the tank so that the ducks' pond fills. Then the rain stops, under a rainbow.
+The rain has brought down landslides: dig the bear out of one, and the site hut out of another. Fetch the builder's
+tools out of the mud, and unblock the tank so that the ducks' pond fills. Then the rain stops, under a rainbow.
 """
 from dataclasses import replace
 
@@ -14,8 +14,8 @@ from props import BARREL, CONE, creatures, digs, gadgets, street
 from scenes import GROUND_Y, box, do, polygon, static
 
 MUDDY_SITE = replace(SITE, loose=soils.LOOSE_EARTH, mud="#8d5632")
-LENGTH = 11700
-RAIN_X, LANDSLIDE_X, TOOLBOX_X, POND_X = 700, 2900, 5400, 8300
+LENGTH = 16500
+RAIN_X, LANDSLIDE_X, TOOLBOX_X, HUT_X, POND_X = 700, 2900, 5400, 9000, 13100
 POND = POND_X + 40, POND_X + 800
 POND_DEPTH = 320
 TANK_X = POND_X + 810
@@ -26,12 +26,14 @@ def add_rain(level):
     """Returns the actions that stop it."""
     level.zone(RAIN_X).on_vehicle(do.weather(name="rain", play=True),
                                   do.audio(name="car_weather_rain", loops=-1, fadein=1500))
-    for x in (1500, 4300, 7200):
+    for x in (1500, 4300, 7000, 12250):
         level.front.sprite(street.PUDDLE, *level.above(x, -20), scale=.6)
         level.zone(x).on_vehicle(do.audio(name="car_splash"),
                                  burst(level, gadgets.DROP, *level.above(x), reach=300, tints=[light(BLUE)]))
-    spots = [(x, GROUND_Y - 880 + index % 2 * 90) for index, x in enumerate(range(RAIN_X + 500, POND_X + 1600, 760))]
-    clouds = [level.mover(creatures.RAIN_CLOUD, [(x, y), (x + 500, y - 700)], 2.5, layer=level.scenery) for x, y in spots]
+    spots = [(x, GROUND_Y - 880 + index % 2 * 90)
+             for index, x in enumerate(range(RAIN_X + 500, POND_X + 1600, 760))]
+    clouds = [level.mover(creatures.RAIN_CLOUD, [(x, y), (x + 500, y - 700)], 2.5, layer=level.scenery)
+              for x, y in spots]
     return [[[do.path(target=cloud), do.disappear(target=cloud, delay=2400)] for cloud in clouds],
             do.weather(name="rain", play=False), do.audio(name="car_weather_rain", stop=True, fadeout=1500)]
 
@@ -48,8 +50,18 @@ def add_landslide(level):
 def add_toolbox(level):
     builder = level.friend("builder", TOOLBOX_X + 1150, flip=True, greets=False)
     pit = dig_down(level, "mud_pit", TOOLBOX_X)
-    _, found = bury(level, pit, digs.TOOLBOX, (TOOLBOX_X + 230, GROUND_Y + 160), (TOOLBOX_X + 940, GROUND_Y - 62), height=400)
+    _, found = bury(level, pit, digs.TOOLBOX, (TOOLBOX_X + 230, GROUND_Y + 160),
+                    (TOOLBOX_X + 940, GROUND_Y - 62), height=400)
     found.then(cheer(builder), do.audio(name="car_g_ok"), delay=1000)
+
+
+def add_hut(level):
+    level.decorate(digs.SITE_CABIN, HUT_X - 60)
+    engineer = level.friend("engineer", HUT_X + 430, flip=True, greets=False)
+    slide = dig_through(level, "hut_slide", HUT_X, 1700, 700)
+    slide.then(cheer(engineer), do.audio(name="car_g_ok"), level.stars(*engineer.at))
+    for shift, lift in ((-400, 130), (0, 520), (250, 150)):
+        level.coin(HUT_X + shift, GROUND_Y - lift)
 
 
 def add_tank(level):
@@ -92,22 +104,22 @@ def add_pond(level, clear_up):
 
 def add_scenery(level):
     level.decorate(digs.SITE_CABIN, -500)
-    level.decorate(digs.SITE_PIPES, 1350, 10000)
+    level.decorate(digs.SITE_PIPES, 1350, 14900)
     level.decorate(digs.SITE_MIXER, 4500)
-    level.decorate(CONE, 1950, 3950, 7000)
+    level.decorate(CONE, 1950, 3950, 7900, 10150)
     level.scatter(BARREL, 7450, (2, 1), "car_g_hit1", gap=10)
 
 
 def bake(out):
     level = DigLevel("excavator/100", MUDDY_SITE, LENGTH)
-    level.lay(gaps=[pit_gap(TOOLBOX_X), POND])
+    level.lay(hills=[(10300, 12100, 150)], gaps=[pit_gap(TOOLBOX_X), POND])
     add_scenery(level)
     clear_up = add_rain(level)
     level.coins(1200, 1800, 3)
     add_landslide(level)
     level.coins(4100, 4500, 2)
     add_toolbox(level)
-    level.coins(6800, 7200, 3)
+    add_hut(level)
     add_pond(level, clear_up)
-    level.coins(9900, 10500, 3)
+    level.coins(10900, 11500, 3)
     level.bake(out)

@@ -1,16 +1,17 @@
 """The mole has been busy in the park. It teaches that the bucket digs whatever it touches, and then the boom.
 
-Through three molehills, dig up the dog's bone, fetch coins from high in a big heap, and free the party balloons.
+Through three molehills, dig up the dog's bone, fetch coins from high in a big heap, play a tune, bring in the
+pumpkins, and free the party balloons.
 """
 from levels.excavator import LEDGE_Y, DigLevel, bury, cheer, dig_through, dig_up, lever_sign
-from levels.set_pieces import flutter, hop
+from levels.set_pieces import flutter, hop, piano
 from places import TOWN
 from props import creatures, digs, street
 from props.fair import BUNTING, PARTY_BALLOONS
 from scenes import GROUND_Y, do
 
-LENGTH = 11500
-BONE_X, BIG_HEAP_X, BALLOONS_X = 4700, 7300, 9100
+LENGTH = 17000
+BONE_X, BIG_HEAP_X, PIANO_X, HARVEST_X, BALLOONS_X = 4700, 7300, 8900, 11900, 14600
 
 
 def add_molehills(level):
@@ -34,6 +35,16 @@ def add_big_heap(level):
         level.coin(BIG_HEAP_X + shift, GROUND_Y - lift)
 
 
+def add_harvest(level):
+    stall_x = HARVEST_X + 1000
+    level.decorate(street.STALLS[0], (stall_x, .85))
+    patch = dig_through(level, "pumpkin_patch", HARVEST_X, 1200, 560)
+    for index, (shift, lift) in enumerate(((-300, 130), (0, 420), (20, 130), (300, 130))):
+        bury(level, patch, street.PUMPKIN, (HARVEST_X + shift, GROUND_Y - lift),
+             (stall_x - 210 + index * 140, GROUND_Y - 58), seconds=1.2)
+    patch.then(do.audio(name="car_g_ok"), delay=900)
+
+
 def add_balloons(level):
     """Earth lies on their strings."""
     balloons = []
@@ -51,13 +62,13 @@ def add_balloons(level):
 
 def add_scenery(level):
     level.decorate(street.HOUSES[0], -650)
-    level.decorate(street.TREE, (1750, .9), 3700, (6150, .8), 8350, 12600)
+    level.decorate(street.TREE, (1750, .9), 3700, (6150, .8), 8350, (10900, .9), 13650, 18400)
     level.decorate(street.FLOWERS, (450, .7), (2430, .6), (4050, .7), (8000, .6))
     level.decorate(street.BENCH, 3250)
     level.decorate(BUNTING, (BALLOONS_X + 700, .8))
     flutter(level, creatures.BUTTERFLY, 2400, GROUND_Y - 480)
     flutter(level, creatures.BUTTERFLY, 6300, GROUND_Y - 600)
-    hop(level, creatures.DUCK, 8450, "car_quack")
+    hop(level, creatures.DUCK, 8300, "car_quack")
 
 
 def bake(out):
@@ -69,6 +80,9 @@ def bake(out):
     add_bone(level)
     level.coins(5900, 6150, 2)
     add_big_heap(level)
+    piano(level, PIANO_X, (1, 1, 5, 5, 6, 6, 5))
+    add_harvest(level)
+    level.coins(13400, 13700, 2)
     add_balloons(level)
-    level.coins(10000, 10500, 3)
+    level.coin(15700, GROUND_Y - 170)
     level.bake(out)

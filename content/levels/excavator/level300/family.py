@@ -1,20 +1,20 @@
 """The dark mine. It adds a belt and explosives.
 
-Tunnel into the hill, dig out the jammed belt so that the gems ride into their wagon, and drop the charge that opens
-the way back to the daylight.
+Tunnel into the hill, dig out the jammed belt so that the gems ride into their wagon, dig up a great crystal, and drop
+the charge that opens the way back to the daylight.
 """
 from dataclasses import replace
 
 import jobs
-from levels.excavator import LEDGE_Y, DigLevel, Event, bury, cheer, dig_through, dig_up
-from levels.set_pieces import fireworks, flutter, tunnel
+from levels.excavator import LEDGE_Y, DigLevel, Event, bury, cheer, dig_down, dig_through, dig_up, pit_gap
+from levels.set_pieces import fireworks, flutter, piano, tunnel
 from levels.template import DEBRIS
 from places import QUARRY
 from props import creatures, digs, mine
 from scenes import GROUND_Y, box, do, dynamic, static
 
-LENGTH = 11700
-MOUTH_X, SEAM_X, BELT_X, CHARGE_X, EXIT_X = 1900, 3900, 5700, 8700, 9700
+LENGTH = 16800
+MOUTH_X, SEAM_X, BELT_X, CRYSTAL_X, CHARGE_X, EXIT_X = 1900, 3900, 5700, 9000, 13800, 14800
 BELT_LENGTH, BELT_SPEED = 800, 170
 WAGON_X = BELT_X + BELT_LENGTH + 130
 
@@ -58,6 +58,15 @@ def add_belt(level):
                 cheer(level.friend("engineer", WAGON_X + 380, flip=True, greets=False)))
 
 
+def add_crystal(level):
+    miner = level.friend("dog", CRYSTAL_X + 1180, flip=True, greets=False)
+    pit = dig_down(level, "crystal_pit", CRYSTAL_X)
+    _, found = bury(level, pit, mine.CRYSTALS[1], (CRYSTAL_X + 240, GROUND_Y + 150), (CRYSTAL_X + 900, GROUND_Y - 105),
+                    scale=1.3, height=360)
+    found.then(cheer(miner), do.audio(name="car_g_ok"), delay=1000)
+    piano(level, CRYSTAL_X + 1800, (8, 7, 6, 5, 4, 3, 2, 1))
+
+
 def add_blast(level):
     wall = jobs.wall(level, EXIT_X - 130, 4, 9, colour="#9a8cb0", whole=True, name="rock_wall")
     blasted = Event(level, "blasted")
@@ -73,23 +82,24 @@ def add_blast(level):
 
 
 def add_scenery(level):
-    level.decorate(mine.CACTUS, -600, 10150, 12900)
-    level.decorate(mine.CRYSTALS[0], 2800, (5150, .8), (7650, 1.3))
+    level.decorate(mine.CACTUS, -600, 15250, 18300)
+    level.decorate(mine.CRYSTALS[0], 2800, (5150, .8), (7650, 1.3), 10600, (13000, 1.2))
     level.decorate(mine.CRYSTALS[1], (3000, .7), (7450, .9))
     level.decorate(mine.TOADSTOOLS, (3200, .8), 7900)
-    for x in (3000, 7400):
+    for x in (3000, 7400, 11500, 12400):
         flutter(level, creatures.BAT, x, GROUND_Y - 520)
 
 
 def bake(out):
     level = DigLevel("excavator/300", QUARRY, LENGTH)
-    level.lay()
+    level.lay(gaps=[pit_gap(CRYSTAL_X)])
     add_mouth(level)
     add_scenery(level)
     level.coins(2700, 3100, 3)
     add_seam(level)
     add_belt(level)
     level.coins(7200, 8000, 5, arch=60)
+    add_crystal(level)
+    level.coins(11200, 12500, 4)
     add_blast(level)
-    level.coins(9900, 10650, 4)
     level.bake(out)

@@ -1,11 +1,11 @@
 """A treasure hunt on the beach. It teaches digging down.
 
-A crab comes out of the first dune. Dig up the seal's ball, uncover a sandcastle, cross the inlet, and dig where the
-pirates left their cross.
+A crab comes out of the first dune. Dig up the seal's ball, uncover a sandcastle, cross the inlet, shake down the
+coconuts, wake an octopus, and dig where the pirates left their cross.
 """
 from dataclasses import replace
 
-from levels.excavator import DigLevel, bury, cheer, dig_down, dig_through, hide, pit_gap, show
+from levels.excavator import LEDGE_Y, DigLevel, bury, cheer, dig_down, dig_through, dig_up, hide, pit_gap, show
 from levels.set_pieces import afloat, burst, fireworks, flutter, leaper, pool
 from levels.furniture import COIN
 from places import HARBOUR, soils
@@ -13,10 +13,9 @@ from props import creatures, digs, seaside
 from scenes import GROUND_Y, do
 
 BEACH = replace(HARBOUR, soil=soils.BEACH, loose=soils.WET_SAND, mud="#c98f4e")
-LENGTH = 12400
-CRAB_X, BALL_X, CASTLE_X, TREASURE_X = 1500, 2900, 5400, 9500
+LENGTH = 17300
+CRAB_X, BALL_X, CASTLE_X, COCONUTS_X, OCTOPUS_X, TREASURE_X = 1500, 2900, 5400, 9600, 12200, 14400
 INLET = 6700, 8200
-WATER_DROP = 350  # the waves run on behind the banks, and must stay under the treasure pit
 
 
 def add_crab(level):
@@ -45,12 +44,29 @@ def add_castle(level):
 
 def add_inlet(level):
     left, right = INLET
-    surface = pool(level, left, right, drop=WATER_DROP)
+    surface = pool(level, left, right)
     level.road.track(soils.QUAY, [(left - 40, GROUND_Y), (right + 40, GROUND_Y)], name="jetty")
-    afloat(level, seaside.PIRATE_SHIP, (left + right) / 2, surface, scale=.7, draught=110)
+    afloat(level, seaside.PIRATE_SHIP, (left + right) / 2, surface, scale=.7, draught=150)
     leaper(level, creatures.FISH, left + 500, surface, height=300)
     for index in range(4):
         level.coin(left + 300 * (index + 1), GROUND_Y - 170)
+
+
+def add_coconuts(level):
+    rabbit = level.friend("rabbit", COCONUTS_X + 1150, flip=True, greets=False)
+    heap = dig_up(level, "coconut_heap", COCONUTS_X)
+    for index, (shift, lift) in enumerate(((150, 80), (250, 200), (370, 90))):
+        bury(level, heap, seaside.COCONUT, (COCONUTS_X + shift, LEDGE_Y - lift),
+             (COCONUTS_X + 760 + index * 112, GROUND_Y - 52), height=140)
+    heap.then(cheer(rabbit), do.audio(name="car_g_ok"), level.stop_post(COCONUTS_X), delay=1100)
+
+
+def add_octopus(level):
+    y = GROUND_Y - creatures.OCTOPUS.height / 2
+    octopus = level.toss(creatures.OCTOPUS, (OCTOPUS_X + 60, y), (OCTOPUS_X + 1050, y), 1.1, layer=level.behind)
+    dune = dig_through(level, "octopus_dune", OCTOPUS_X, 1150, 560)
+    dune.then(do.path(target=octopus), do.audio(name="car_bubbles"))
+    level.coins(OCTOPUS_X - 250, OCTOPUS_X + 250, 2, lift=130)
 
 
 def add_treasure(level):
@@ -68,7 +84,7 @@ def add_treasure(level):
 
 def add_scenery(level):
     level.decorate(seaside.HUTS[0], -550)
-    level.decorate(seaside.PALM, (2000, .8), (6350, .8), (8650, .85), 13700)
+    level.decorate(seaside.PALM, (2000, .8), (6350, .8), (8650, .85), (10350, .9), (13500, .8), 18600)
     level.decorate(seaside.PARASOLS[0], (4430, .8))
     level.decorate(seaside.BUCKET, (450, .6))
     level.decorate(seaside.FERN, (8480, .7))
@@ -84,7 +100,8 @@ def bake(out):
     level.coins(4200, 4500, 2)
     add_castle(level)
     add_inlet(level)
-    level.coins(8450, 8750, 2)
+    add_coconuts(level)
+    add_octopus(level)
     add_treasure(level)
-    level.coins(11000, 11300, 2)
+    level.coins(15850, 16150, 2)
     level.bake(out)

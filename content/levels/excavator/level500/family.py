@@ -1,11 +1,12 @@
 """Snow has fallen on the building site, just before the party. It asks for all that the others have taught.
 
-Clear the drifts off the penguins and the rabbit, give the snowman his head, dig up the presents, and uncover the tree.
+Clear the drifts off the penguins and the rabbit, give the snowman his head, dig up the presents, find the igloo, play
+a sleigh song, and uncover the tree.
 """
 from dataclasses import replace
 
 from levels.excavator import LEDGE_Y, DigLevel, bury, cheer, dig_down, dig_through, dig_up, pit_gap
-from levels.set_pieces import fireworks
+from levels.set_pieces import fireworks, piano
 from places import SITE, SNOW
 from props import digs, frozen
 from props.fair import BUNTING, PRESENT
@@ -13,8 +14,8 @@ from scenes import GROUND_Y, do
 
 SNOWY_SITE = replace(SITE, soil=SNOW.soil, loose=SNOW.loose, mud=SNOW.mud)
 PENGUIN_SCALE = .7
-LENGTH = 12700
-RABBIT_X, SNOWMAN_X, PRESENTS_X, TREE_X = 3300, 5000, 8000, 10200
+LENGTH = 17500
+RABBIT_X, SNOWMAN_X, PRESENTS_X, IGLOO_X, TUNE_X, TREE_X = 3300, 5000, 8000, 10300, 11700, 15100
 
 
 def add_penguins(level):
@@ -52,18 +53,25 @@ def add_presents(level):
     pit.then(cheer(cat), do.audio(name="car_g_ok"), delay=1000)
 
 
+def add_igloo(level):
+    level.decorate(frozen.IGLOO, (IGLOO_X - 40, .9))
+    bear = level.friend("bear", IGLOO_X + 420, flip=True, greets=False)
+    dig_through(level, "igloo_drift", IGLOO_X, 1400, 600).then(cheer(bear), level.stars(*bear.at))
+    level.coins(IGLOO_X - 350, IGLOO_X + 150, 2, lift=140)
+
+
 def add_tree(level):
     level.decorate(digs.FESTIVE_TREE, (TREE_X + 40, 1.2))
     drift = dig_through(level, "tree_drift", TREE_X, 1400, 660)
-    drift.then(do.audio(name="car_g_ok"),
-               fireworks(level, *((TREE_X + 300 + index * 330, GROUND_Y - 620 - index % 2 * 100) for index in range(4))))
+    rockets = [(TREE_X + 300 + index * 330, GROUND_Y - 620 - index % 2 * 100) for index in range(4)]
+    drift.then(do.audio(name="car_g_ok"), fireworks(level, *rockets))
     for shift, lift in ((-420, 120), (-210, 190), (0, 480), (210, 190), (420, 120)):
         level.coin(TREE_X + shift, GROUND_Y - lift)
 
 
 def add_scenery(level):
     level.decorate(digs.SITE_CABIN, -500)
-    level.decorate(frozen.FIR, (450, .8), 2600, (4050, .9), (6450, 1.1), (7150, .8), 14100)
+    level.decorate(frozen.FIR, (450, .8), 2600, (4050, .9), (6450, 1.1), (7150, .8), 11350, (12700, .8), 14050, 18900)
     level.decorate(BUNTING, (PRESENTS_X + 1300, .8))
 
 
@@ -76,7 +84,9 @@ def bake(out):
     add_rabbit(level)
     level.coins(4050, 4300, 2)
     add_snowman(level)
-    level.coins(6400, 7250, 5)
+    level.coins(6500, 7150, 3)
     add_presents(level)
+    add_igloo(level)
+    piano(level, TUNE_X, (3, 3, 3, 3, 5, 1, 2, 3))
     add_tree(level)
     level.bake(out)

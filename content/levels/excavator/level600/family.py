@@ -1,18 +1,18 @@
 """The dinosaur dig. One job now leads to the next.
 
-Set a boulder rolling into the gap in the road. Then find a tail and ribs in the scree and a skull in a pit: once the
-skeleton is whole it comes to life, and trots along to the finish.
+Set a boulder rolling into the gap in the road. Dig up an egg, which hatches. Then find a tail and ribs in the scree
+and a skull in a pit: once the skeleton is whole it comes to life, and trots along to the finish.
 """
 from levels.excavator import LEDGE_Y, DigLevel, Event, bury, cheer, dig_down, dig_through, dig_up, hide, pit_gap, show
 from levels.set_pieces import flutter
 from levels.template import DEBRIS
 from kit import INK
 from places import QUARRY
-from props import creatures, digs, mine
+from props import creatures, digs, mine, prehistoric
 from scenes import GROUND_Y, circle, do, sensor, static
 
-LENGTH = 11900
-BOULDER_X, SCREE_X, SKULL_X = 2900, 6700, 7900
+LENGTH = 16000
+BOULDER_X, EGG_X, SCREE_X, SKULL_X = 2900, 6700, 10500, 12000
 GAP = BOULDER_X + 760, BOULDER_X + 1170
 MUSEUM_X = SKULL_X + 930
 SKELETON = {"skull": (-200, -320), "ribs": (0, -172), "tail": (208, -196)}  # from the foot of the plinth
@@ -41,6 +41,16 @@ def add_boulder(level):
     plugged.then(level.stop_post(BOULDER_X), delay=600)
 
 
+def add_egg(level):
+    nest_x, size = EGG_X + 900, .36
+    level.decorate(prehistoric.NEST, (nest_x, .5))
+    pit = dig_down(level, "egg_pit", EGG_X)
+    laid = nest_x, GROUND_Y - prehistoric.EGG.height * size / 2 - 10
+    egg, found = bury(level, pit, prehistoric.EGG, (EGG_X + 240, GROUND_Y + 140), laid, scale=size, height=380)
+    baby = level.stand(prehistoric.BABY_DINOSAUR, nest_x, lean=False, scale=.7, hidden=True)
+    found.then(hide(egg), show(baby), do.audio(name="car_pop"), level.stars(*laid), delay=2000)
+
+
 def add_dinosaur(level):
     level.decorate(digs.PLINTH, MUSEUM_X)
     places = {name: (MUSEUM_X + x, GROUND_Y + y) for name, (x, y) in SKELETON.items()}
@@ -64,8 +74,8 @@ def add_dinosaur(level):
 
 
 def add_scenery(level):
-    level.decorate(mine.CACTUS, -600, (2050, .8), (4950, .9), 13300)
-    level.decorate(mine.ROCK, (450, .7), (5500, .8))
+    level.decorate(mine.CACTUS, -600, (2050, .8), (4950, .9), (9650, .8), 17400)
+    level.decorate(mine.ROCK, (450, .7), (5500, .8), (8800, .9))
     level.decorate(mine.CRYSTALS[0], 1500, 5750)
     level.decorate(mine.CART, (-250, .9))
     flutter(level, creatures.PARROT, 5200, GROUND_Y - 700)
@@ -73,12 +83,14 @@ def add_scenery(level):
 
 def bake(out):
     level = DigLevel("excavator/600", QUARRY, LENGTH)
-    level.lay(hills=[(4700, 5950, 110)], gaps=[GAP, pit_gap(SKULL_X)])
+    level.lay(hills=[(4700, 5950, 110), (8100, 9600, 150)], gaps=[GAP, pit_gap(EGG_X), pit_gap(SKULL_X)])
     add_scenery(level)
     dig_through(level, "rubble", 1500, 760, 420)
     level.coins(1300, 1700, 3, lift=120, arch=180)
     add_boulder(level)
-    level.coins(4800, 5800, 5)
+    level.coins(4900, 5700, 3)
+    add_egg(level)
+    level.coins(8400, 9300, 4)
     add_dinosaur(level)
-    level.coins(9700, 10900, 5)
+    level.coins(13900, 14700, 3)
     level.bake(out)
