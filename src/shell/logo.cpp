@@ -29,6 +29,7 @@ Splash& splash() {
 void create() {
     removeAtOnce();
     auto& group = stage().add<Group>();
+    group.setName("splash");
     group.setPosition(layout().center());
     group.add<RectShape>(layout().size());
     images().newImageRect(group, image("/logo/logo.png")).setSize(LOGO_SIZE);

@@ -123,7 +123,8 @@ void enterEditor(Player& player, const DrawSceneInfo& info) {
     require(player.waitUntil(isReady, PATIENCE), "the app has not started");
     logo::removeAtOnce();
     loading().start();
-    gotoScene(scene_info::draw(info));
+    player.meter.noteCover();
+    player.meter.charge([&] { gotoScene(scene_info::draw(info)); });
     player.wait(OPENING_TIME);
 }
 

@@ -51,7 +51,10 @@ void enterLevel(Player& player, const std::string& levelId, const fs::path& vehi
     awaitStart(player);
     logo::removeAtOnce();
     loading().start();
-    gotoScene(scene_info::game2(1, {.levelInfo = findLevel(levelId), .rolePathName = installVehicle(vehicleFolder)}));
+    const auto game =
+        scene_info::game2(1, {.levelInfo = findLevel(levelId), .rolePathName = installVehicle(vehicleFolder)});
+    player.meter.noteCover();
+    player.meter.charge([&] { gotoScene(game); });
 }
 
 void driveGallery(Player& player, int count) {

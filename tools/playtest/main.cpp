@@ -1,5 +1,6 @@
 #include <cstdio>
 
+#include "engine/platform/heap.h"
 #include "engine/render/renderer.h"
 #include "playtest/commands.h"
 
@@ -9,7 +10,7 @@ namespace {
 constexpr const char* USAGE =
     "usage: playtest [--device desktop|tablet|phone|ipad|iphone|mac|harmony|simulator] [--size WxH] [--language CODE]\n"
     "                [--seed N] [--documents DIR] [--service URL] [--store ID] [--set NAME=VALUE] [--draw]\n"
-    "                [--derail FRAMES SEED] [--last-shot FILE] SCRIPT";
+    "                [--slow MS] [--derail FRAMES SEED] [--last-shot FILE] SCRIPT";
 
 Device readDevice(const std::string& name, const std::string& size) {
     auto device = Device::named(name);
@@ -49,6 +50,8 @@ Options readOptions(Words words) {
             options.lastShot = words.text();
         } else if (words.accept("--draw")) {
             options.drawsEveryFrame = true;
+        } else if (words.accept("--slow")) {
+            options.slowFrame = Millis(words.number());
         } else {
             options.script = words.text();
             require(words.isDone(), "{}", USAGE);
@@ -74,6 +77,7 @@ void play(const Options& options) {
     if (options.derailFrames) derail(script, *options.derailFrames, options.derailSeed);
     Player player(options);
     for (const Line& line : script) {
+        player.meter.setOrigin(line.origin);
         try {
             runCommand(player, Words(line.words));
         } catch (const std::exception& error) {
@@ -88,6 +92,7 @@ void play(const Options& options) {
 
 int main(int argc, char** argv) {
     using namespace dz::playtest;
+    dz::tuneHeapForPictures();
     try {
         play(readOptions(Words({argv + 1, argv + argc})));
         return 0;

@@ -14,10 +14,6 @@
 namespace dz::playtest {
 namespace {
 
-double percentile(const std::vector<double>& sorted, double share) {
-    return sorted.empty() ? 0 : sorted[std::lround(share * static_cast<double>(sorted.size() - 1))];
-}
-
 double peakMemoryInMegabytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -26,8 +22,8 @@ double peakMemoryInMegabytes() {
 
 }  // namespace
 
-Player::Player(Options options) : random(options.seed), options_(std::move(options)) {
-    launch();
+Player::Player(Options options) : random(options.seed), meter(options.slowFrame), options_(std::move(options)) {
+    meter.charge([this] { launch(); });
 }
 
 Player::~Player() = default;
@@ -44,6 +40,7 @@ void Player::launch() {
     if (options_.service) buildSettings().serviceUrl = buildSettings().siteUrl = *options_.service;
     if (options_.store) buildSettings().appstore = buildSettings().paymentType = *options_.store;
     app_.emplace();
+    meter.noteCover();
 }
 
 void Player::restart() {
@@ -51,7 +48,7 @@ void Player::restart() {
     engine_->step();
     app_.reset();
     engine_.reset();
-    launch();
+    meter.charge([this] { launch(); });
 }
 
 void Player::step() {
@@ -59,13 +56,11 @@ void Player::step() {
     if (Http* requests = engine_->services().find<Http>()) requests->waitForNews(FRAME_TIME);
     require(!engine_->hasExited(), "the app has quit");
 
-    const auto start = std::chrono::steady_clock::now();
-    engine_->step();
-    if (options_.drawsEveryFrame) {
-        renderer().drawFrame();
-        maxDrawCalls_ = std::max(maxDrawCalls_, renderer().drawCalls());
-    }
-    frameTimes_.push_back(Millis(std::chrono::steady_clock::now() - start).count());
+    meter.charge([this] {
+        engine_->step();
+        if (options_.drawsEveryFrame) renderer().drawFrame();
+    });
+    meter.endFrame(options_.drawsEveryFrame ? renderer().drawCalls() : 0);
     if (error_) fail("unhandled error: {}", *error_);
 }
 
@@ -101,17 +96,13 @@ void Player::lift(int finger) {
 }
 
 void Player::printStats() {
-    std::vector<double> times = std::exchange(frameTimes_, {});
-    std::ranges::sort(times);
     int objects = 0;
     forEachObject([&](DisplayObject&, int) { ++objects; });
-    fmt::print(
-        R"({{"frames": {}, "frame_ms_p50": {:.2f}, "frame_ms_p99": {:.2f}, "frame_ms_max": {:.2f}, )"
-        R"("draw_calls_max": {}, "objects": {}, "textures": {}, "bodies": {}, "timers": {}, "peak_rss_mb": {:.0f}}})"
-        "\n",
-        times.size(), percentile(times, 0.5), percentile(times, 0.99), percentile(times, 1),
-        std::exchange(maxDrawCalls_, 0), objects, textures().usedCount(), physics().bodyCount(), timers().activeCount(),
-        peakMemoryInMegabytes());
+    fmt::print(R"({{{}, "objects": {}, "textures": {}, "bodies": {}, "timers": {}, "peak_rss_mb": {:.0f}}})"
+               "\n",
+               meter.takeFigures(), objects, textures().usedCount(), physics().bodyCount(), timers().activeCount(),
+               peakMemoryInMegabytes());
+    std::fflush(stdout);
 }
 
 }  // namespace dz::playtest

@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "engine/engine.h"
+#include "playtest/frame_meter.h"
 #include "playtest/script.h"
 
 namespace dz::playtest {
@@ -22,6 +23,8 @@ struct Options {
     std::uint64_t derailSeed = 1;
     /// Where a picture of the screen goes when the script fails; empty for nowhere.
     std::filesystem::path lastShot;
+    /// Slower frames are reported one by one.
+    std::optional<Millis> slowFrame;
     Variables variables;
     std::filesystem::path script;
 };
@@ -52,6 +55,7 @@ public:
 
     /// Apart from the game's own, so that a monkey's choices do not change the game's.
     Random random;
+    FrameMeter meter;
 
 private:
     void launch();
@@ -62,8 +66,6 @@ private:
     std::optional<App> app_;
     Owner listener_;
     std::optional<std::string> error_;
-    std::vector<double> frameTimes_;
-    int maxDrawCalls_ = 0;
 };
 
 }  // namespace dz::playtest

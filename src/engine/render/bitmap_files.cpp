@@ -1,6 +1,7 @@
 // The side of Bitmap that reads and writes PNG and JPEG.
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include <array>
 #include <fstream>
@@ -70,10 +71,28 @@ std::optional<PixelSize> measureJpeg(std::string_view segments) {
     return std::nullopt;
 }
 
-Surface surfaceOver(const Bitmap& bitmap) {
-    return {SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(bitmap.data()), bitmap.width(), bitmap.height(), 32,
-                                               bitmap.width() * 4, SDL_PIXELFORMAT_RGBA32),
-            SDL_FreeSurface};
+std::optional<Bitmap> decodePng(std::string_view bytes, PixelSize size) {
+    Bitmap bitmap(size.width, size.height);
+    png_image image{.version = PNG_IMAGE_VERSION};
+    const std::unique_ptr<png_image, decltype(&png_image_free)> cleanUp(&image, png_image_free);
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return std::nullopt;
+    if (PixelSize(image.width, image.height) != size) return std::nullopt;
+    image.format = PNG_FORMAT_RGBA;
+    image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
+    if (!png_image_finish_read(&image, nullptr, bitmap.data(), 0, nullptr)) return std::nullopt;
+    return bitmap;
+}
+
+std::optional<Bitmap> decodeJpeg(std::string_view bytes, PixelSize size) {
+    Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE),
+                    SDL_FreeSurface);
+    if (surface) surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!surface || PixelSize{surface->w, surface->h} != size) return std::nullopt;
+
+    Bitmap bitmap(size.width, size.height);
+    // Rows of four-byte pixels are never padded.
+    std::copy_n(static_cast<const Pixel*>(surface->pixels), size.width * size.height, bitmap.data());
+    return bitmap;
 }
 
 }  // namespace
@@ -88,19 +107,7 @@ std::optional<PixelSize> Bitmap::measure(std::string_view bytes) {
 std::optional<Bitmap> Bitmap::decode(std::string_view bytes) {
     const auto size = measure(bytes);
     if (!size) return std::nullopt;
-    Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE),
-                    SDL_FreeSurface);
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    }
-    if (!surface || PixelSize{surface->w, surface->h} != *size) return std::nullopt;
-
-    Bitmap bitmap;
-    bitmap.width_ = size->width;
-    bitmap.height_ = size->height;
-    const auto* pixels = static_cast<const Pixel*>(surface->pixels);  // rows of four-byte pixels are never padded
-    bitmap.pixels_.assign(pixels, pixels + static_cast<std::size_t>(size->width) * size->height);
-    return bitmap;
+    return bytes.starts_with(PNG_SIGNATURE) ? decodePng(bytes, *size) : decodeJpeg(bytes, *size);
 }
 
 std::optional<Bitmap> Bitmap::load(const std::filesystem::path& file) {
@@ -109,16 +116,16 @@ std::optional<Bitmap> Bitmap::load(const std::filesystem::path& file) {
 }
 
 std::string Bitmap::encodePng() const {
-    const Surface surface = surfaceOver(*this);
-    if (isEmpty() || !surface) return {};
-    std::string bytes;
-    SDL_RWops sink{};
-    sink.hidden.unknown.data1 = &bytes;
-    sink.write = [](SDL_RWops* self, const void* data, std::size_t size, std::size_t count) {
-        static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
-        return count;
-    };
-    return IMG_SavePNG_RW(surface.get(), &sink, SDL_FALSE) == 0 ? bytes : std::string();
+    if (isEmpty()) return {};
+    png_image image{.version = PNG_IMAGE_VERSION,
+                    .width = static_cast<png_uint_32>(width_),
+                    .height = static_cast<png_uint_32>(height_),
+                    .format = PNG_FORMAT_RGBA,
+                    .flags = PNG_IMAGE_FLAG_FAST};
+    png_alloc_size_t length = PNG_IMAGE_PNG_SIZE_MAX(image);
+    const auto buffer = std::make_unique_for_overwrite<char[]>(length);
+    if (!png_image_write_to_memory(&image, buffer.get(), &length, 0, data(), 0, nullptr)) return {};
+    return {buffer.get(), length};
 }
 
 bool Bitmap::savePng(const std::filesystem::path& file) const {

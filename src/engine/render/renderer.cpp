@@ -12,20 +12,6 @@
 #include "engine/window/window.h"
 
 namespace dz {
-namespace {
-
-/// Decoding a larger picture takes the better part of a frame.
-constexpr int LARGE_PICTURE_PIXELS = 512 * 512;
-
-/// Done in the frame that loaded them, which is a slow one anyway, and not when they scroll into view.
-void decodeLargePictures(gl::Gpu& gpu) {
-    for (const TextureRef& texture : textures().used()) {
-        const auto [width, height] = texture->pixelSize();
-        if (width * height > LARGE_PICTURE_PIXELS) gpu.pictureOf(*texture).prepareAhead(*texture);
-    }
-}
-
-}  // namespace
 
 struct Renderer::Backend {
     explicit Backend(std::unique_ptr<Window> window) : window(std::move(window)) {}
@@ -61,8 +47,9 @@ Renderer::Backend& Renderer::backend() {
 
 void Renderer::drawFrame() {
     backend().gpu.beginFrame();
+    // Whatever has just been loaded is decoded side by side, and is ready by the time that it scrolls into view.
+    for (const TextureRef& texture : textures().used()) backend().gpu.prepareAhead(*texture);
     drawStage(window());
-    decodeLargePictures(backend().gpu);
     window() ? window()->present() : glFinish();
 }
 

@@ -1,23 +1,9 @@
 #include "engine/render/texture.h"
 
+#include "engine/render/encoded_texture.h"
+
 namespace dz {
 namespace {
-
-/// Keeps the file's bytes, which are small, so that it does not matter what becomes of the file.
-class EncodedTexture final : public Texture {
-public:
-    EncodedTexture(PixelSize size, std::string path, std::string bytes)
-        : Texture(size, std::move(path)), bytes_(std::move(bytes)) {}
-
-    /// Bytes that passed their checksums and still do not decode were forged; they show nothing.
-    Bitmap bitmap() const override {
-        auto decoded = Bitmap::decode(bytes_);
-        return decoded ? std::move(*decoded) : Bitmap(pixelSize().width, pixelSize().height);
-    }
-
-private:
-    std::string bytes_;
-};
 
 class MemoryTexture final : public Texture {
 public:

@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/engine.h"
+#include "engine/platform/heap.h"
 #include "engine/render/renderer.h"
 #include "engine/window/desktop_host.h"
 #include "engine/window/event_pump.h"
@@ -46,6 +47,7 @@ void runFrames(Window& window) {
 }  // namespace
 
 int runInWindow(const std::string& title, const std::function<std::unique_ptr<Owner>()>& start) {
+    tuneHeapForPictures();
     try {
         std::unique_ptr<Window> window = Window::open(title);
         const auto [width, height] = window->pixelSize();

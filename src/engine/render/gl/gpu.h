@@ -18,6 +18,8 @@ public:
     const Program& program(const EffectDefinition& effect);
     const Program& program(Plain kernel);
     Picture& pictureOf(Texture& texture);
+    /// Starts decoding the texture in the background.
+    void prepareAhead(Texture& texture) { pictureOf(texture).prepareAhead(texture, decodings_); }
     Atlas& atlas() { return atlas_; }
     Surface& white() { return *white_; }
     int maxSurfaceSide() const { return maxSurfaceSide_; }
@@ -39,6 +41,7 @@ private:
     };
 
     Atlas atlas_{*this};
+    DecodingQueue decodings_;
     SurfaceRef white_;
     std::map<const EffectDefinition*, Program> programs_;
     std::array<std::optional<Program>, 4> plainPrograms_;

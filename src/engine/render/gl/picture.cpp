@@ -1,9 +1,19 @@
 #include "engine/render/gl/picture.h"
 
 #include "engine/engine.h"
+#include "engine/render/encoded_texture.h"
 #include "engine/render/paint.h"
 
 namespace dz::gl {
+namespace {
+
+/// The level that draws the texture at its own size. With that at hand, an object that grows from nothing is decoded
+/// only once.
+int naturalLevel(const Texture& texture) {
+    return Atlas::takes(texture.pixelSize()) ? 0 : Picture::levelFor(1 / engine().screen().pixelsPerUnit());
+}
+
+}  // namespace
 
 int Picture::levelFor(double texelsPerPixel) {
     int level = 0;
@@ -28,20 +38,25 @@ Source Picture::source(const Texture& texture, int levelIndex, Atlas* atlas) {
     return {level.surface.get(), UNIT_SQUARE, &*level.coverage};
 }
 
-void Picture::prepareAhead(const Texture& texture) {
-    if (!levels_.back().isPrepared()) prepare(texture, LEVEL_COUNT - 1);
+void Picture::prepareAhead(const Texture& texture, DecodingQueue& queue) {
+    if (ahead_ || levels_.back().isPrepared()) return;
+    if (const auto* encoded = dynamic_cast<const EncodedTexture*>(&texture)) {
+        ahead_ = std::make_shared<Decoding>(encoded->reader(), naturalLevel(texture));
+        queue.add(ahead_);
+    }
 }
 
 void Picture::prepare(const Texture& texture, int level) {
-    // With the level of its natural size at hand, an object that grows from nothing is decoded only once.
-    const int naturalLevel = Atlas::takes(texture.pixelSize()) ? 0 : levelFor(1 / engine().screen().pixelsPerUnit());
-    const int finestLevel = std::min(level, naturalLevel);
-    Bitmap pixels = texture.bitmap();
-    pixels.premultiply();
-    for (int index = 0; index < LEVEL_COUNT && !levels_[index].isPrepared(); ++index) {
-        Bitmap next = pixels.halved();
-        if (index >= finestLevel) levels_[index].pixels = std::move(pixels);
-        pixels = std::move(next);
+    if (const auto ahead = std::exchange(ahead_, nullptr); ahead && ahead->finestLevel() <= level) return adopt(*ahead);
+    Decoding decoding([&] { return texture.bitmap(); }, std::min(level, naturalLevel(texture)));
+    adopt(decoding);
+}
+
+void Picture::adopt(Decoding& decoding) {
+    auto& [pixels, coverage] = decoding.finish();
+    levels_[decoding.finestLevel()].coverage = std::move(coverage);
+    for (int index = decoding.finestLevel(); index < LEVEL_COUNT && !levels_[index].isPrepared(); ++index) {
+        levels_[index].pixels = std::move(pixels[index]);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/render/gl/atlas.h"
 #include "engine/render/gl/coverage.h"
+#include "engine/render/gl/decoding.h"
 #include "engine/render/gl/draw_list.h"
 
 namespace dz::gl {
@@ -21,8 +22,6 @@ struct Source {
 /// mipmaps, at a fraction of their memory and their cost per pixel, and leaves no seams in kernels that tile.
 class Picture {
 public:
-    static constexpr int LEVEL_COUNT = 6;
-
     explicit Picture(const Owner& context) : context_(context) {}
 
     /// False once the GL context that it was made for is gone.
@@ -33,8 +32,8 @@ public:
     /// Without an atlas the source has a surface to itself.
     Source source(const Texture& texture, int level, Atlas* atlas);
 
-    /// Decodes the texture ahead of its first draw, unless that has been done.
-    void prepareAhead(const Texture& texture);
+    /// Has the texture decoded ahead of its first draw, unless that has been seen to.
+    void prepareAhead(const Texture& texture, DecodingQueue& queue);
 
     /// A canvas has one level, which is drawn, not decoded.
     struct Drawing {
@@ -58,9 +57,11 @@ private:
     };
 
     void prepare(const Texture& texture, int level);
+    void adopt(Decoding& decoding);
 
     Handle<const Owner> context_;
     std::array<Level, LEVEL_COUNT> levels_;
+    std::shared_ptr<Decoding> ahead_;
 };
 
 }  // namespace dz::gl

@@ -1,0 +1,53 @@
+#include "engine/render/gl/decoding.h"
+
+#include <algorithm>
+
+namespace dz::gl {
+namespace {
+
+/// Each holds a full-size picture while it works, so more of them would raise the peak of memory for little gain.
+constexpr unsigned MAX_WORKERS = 4;
+
+}  // namespace
+
+Decoding::Levels& Decoding::finish() {
+    const std::scoped_lock lock(mutex_);
+    if (levels_) return *levels_;
+
+    Levels levels;
+    Bitmap pixels = read_();
+    pixels.premultiply();
+    for (int index = 0; index < LEVEL_COUNT; ++index) {
+        Bitmap next = pixels.halved();
+        if (index >= finestLevel_) levels.pixels[index] = std::move(pixels);
+        pixels = std::move(next);
+    }
+    levels.coverage = Coverage::of(levels.pixels[finestLevel_]);
+    return levels_.emplace(std::move(levels));
+}
+
+void DecodingQueue::add(std::weak_ptr<Decoding> decoding) {
+    if (workers_.size() < std::clamp(std::thread::hardware_concurrency() / 2, 1u, MAX_WORKERS)) {
+        workers_.emplace_back([this](std::stop_token stop) { work(stop); });
+    }
+    const std::scoped_lock lock(mutex_);
+    waiting_.push_back(std::move(decoding));
+    hasWork_.notify_one();
+}
+
+void DecodingQueue::work(std::stop_token stop) {
+    while (!stop.stop_requested()) {
+        std::unique_lock lock(mutex_);
+        if (!hasWork_.wait(lock, stop, [this] { return !waiting_.empty(); })) return;
+        const std::shared_ptr<Decoding> decoding = waiting_.front().lock();
+        waiting_.pop_front();
+        lock.unlock();
+        try {
+            if (decoding) decoding->finish();
+        } catch (const std::exception&) {
+            // It is still unfinished, so the frame that needs it tries again, and reports what goes wrong.
+        }
+    }
+}
+
+}  // namespace dz::gl

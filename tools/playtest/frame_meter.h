@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/millis.h"
+
+namespace dz::playtest {
+
+/// Times frames for `stats`. Those that nobody sees, behind the splash or a loading curtain, are kept apart from the
+/// rest. Owned by the Player.
+class FrameMeter {
+public:
+    /// Frames that take longer than `reportAbove` are reported one by one, on standard error.
+    explicit FrameMeter(std::optional<Millis> reportAbove) : reportAbove_(reportAbove) {}
+
+    /// What the reports name as the cause of the frames that follow.
+    void setOrigin(std::string origin) { origin_ = std::move(origin); }
+
+    /// Runs the work and counts it towards the frame that ends next.
+    void charge(const std::function<void()>& work);
+    void endFrame(int drawCalls);
+    /// For when the app is about to start, or a script has put a curtain up between two frames.
+    void noteCover() { wasCovered_ = true; }
+
+    /// The fields of a JSON object, on the frames since the last call.
+    std::string takeFigures();
+
+private:
+    struct Cost {
+        Millis wall{};
+        /// Processor time, which a busy machine hardly changes.
+        Millis mainThread{};
+        Millis allThreads{};
+    };
+    struct Tally {
+        std::vector<double> openFrames;
+        std::vector<double> coveredFrames;
+        Millis openProcessorTime{};
+        int maxDrawCalls = 0;
+    };
+
+    static Cost readClocks();
+
+    std::optional<Millis> reportAbove_;
+    std::string origin_;
+    bool wasCovered_ = false;
+    Cost frame_;
+    Tally tally_;
+};
+
+}  // namespace dz::playtest
