@@ -3,11 +3,11 @@ import random
 
 from kit import (CREAM, INK, RED, SAND, SILVER, STEEL, WHITE, YELLOW, Picture, around, at, ball, block, bolt, dark,
                  disc, edge_of, light, line, mix, path, polar, polygon, rect, solid)
+from props import WOOD
 from scenes import Shelf
 
 SHELF = Shelf("jobs")
 MARGIN = 6
-WOOD = "#e0a55e"
 BRICK = "#e2694a"
 BRICK_SIZE = 80
 """Walls are made of squares of this size, and break into them."""

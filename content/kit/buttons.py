@@ -6,7 +6,6 @@ from .signs import SIGNS, sign
 from .svg import at, clipped, disc, line
 
 GO, NAVIGATE, WORK, DELETE = GREEN, BLUE, ORANGE, RED
-SMALLEST_BUTTON = 170  # what a small finger can hit
 
 
 def button_face(color, symbol="", pressed=False):

@@ -14,6 +14,11 @@ class Picture:
         """A picture of something drawn round the origin."""
         return cls(width, height, body, -math.ceil(width) / 2, -math.ceil(height) / 2)
 
+    @classmethod
+    def standing(cls, width, height, body):
+        """For a drawing that stands on the origin."""
+        return cls(width, height, body, -width / 2, -height)
+
     def scaled(self, factor):
         return Picture(round(self.width * factor), round(self.height * factor),
                        f'<g transform="scale({factor:g})">{self.body}</g>', self.left * factor, self.top * factor)

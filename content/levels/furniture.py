@@ -10,13 +10,8 @@ SHELF = Shelf("furniture")
 ARCH_SPAN, ARCH_HEIGHT = 900, 1000
 
 
-def _standing(name, width, height, drawing):
-    """Shelves a drawing that stands on the origin."""
-    return SHELF.add(name, Picture(width, height, drawing, -width / 2, -height))
-
-
 def _signpost(name, board):
-    return _standing(name, 260, 400, block(-13, -230, 26, 250, BROWN, 8) + at(0, -285, board))
+    return SHELF.standing(name, 260, 400, block(-13, -230, 26, 250, BROWN, 8) + at(0, -285, board))
 
 
 def _round_sign(colour, symbol):
@@ -58,9 +53,8 @@ def _flag():
 
 COIN = SHELF.add("coin", coin().picture())
 GO_SIGN = _signpost("go-sign", _round_sign(GREEN, "right"))
-WAIT_SIGN = _signpost("wait-sign", _round_sign(RED, "pause"))
 UP_SIGN = _signpost("up-sign", _round_sign(BLUE, "up"))
-BARRIER = _standing("barrier", 300, 370, _barrier())
-ARCH = _standing("arch", ARCH_SPAN + 140, ARCH_HEIGHT + 80, _arch())
-BALLOONS = _standing("balloons", 340, 530, _balloons())
-FLAG = _standing("flag", 530, 630, _flag())
+BARRIER = SHELF.standing("barrier", 300, 370, _barrier())
+ARCH = SHELF.standing("arch", ARCH_SPAN + 140, ARCH_HEIGHT + 80, _arch())
+BALLOONS = SHELF.standing("balloons", 340, 530, _balloons())
+FLAG = SHELF.standing("flag", 530, 630, _flag())

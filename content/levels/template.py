@@ -57,8 +57,8 @@ class _Drive(Level):
     def decorate(self, art, *places, **options):
         """Stands scenery upright at each x or (x, scale), behind everything else."""
         spots = [place if isinstance(place, tuple) else (place, 1) for place in places]
-        return [self.stand(art, x, lift=-SINK, lean=False, layer=self.scenery, scale=scale, **options) for x,
-                scale in spots]
+        return [self.stand(art, x, lift=-SINK, lean=False, layer=self.scenery, scale=scale, **options)
+                for x, scale in spots]
 
     def scatter(self, art, x, rows, sound, *, actions=(), trigger_x=None, **options):
         """A stack that flies apart as the vehicle runs into it. What merely gets pushed would be bulldozed all the way
@@ -94,7 +94,8 @@ class _Drive(Level):
 
 class TestDrive(_Drive):
     """A short track for the editor. It has no opening and cannot be failed; its goal tells the editor "arrival".
-    After a while a button beside the vehicle does so too, for one that cannot do the job: its arm may face backwards."""
+    After a while a button beside the vehicle does so too, for one that cannot do the job: its arm may face backwards.
+    """
 
     def __init__(self, name, place, length):
         super().__init__(name, place, length, GROUND_Y + LEAST_DEPTH)

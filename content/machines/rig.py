@@ -104,10 +104,6 @@ class Rig:
         self.scene.mount(self.base)
         return self.base
 
-    def to_front(self, part):
-        self.scene.children.remove(part)
-        self.scene.children.append(part)
-
     def _put_behind(self, thing, other):
         if other:
             self.scene.children.remove(thing)

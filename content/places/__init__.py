@@ -20,4 +20,3 @@ SITE = Place("bg4", "#d9f3f0", soils.GRAVEL, soils.LOOSE_SAND, "#d9a04f")
 HARBOUR = Place("bg2", "#c5f1fa", soils.QUAY, soils.LOOSE_SAND, "#d9a04f")
 QUARRY = Place("bg5", "#ffdcb0", soils.RED_ROCK, soils.LOOSE_RUBBLE, "#8a7f96")
 SNOW = Place("bg6", "#b9b2ee", soils.FROZEN, soils.LOOSE_SNOW, "#eef6ff")
-BY_BACKGROUND = {place.background: place for place in (TOWN, SITE, HARBOUR, QUARRY, SNOW)}

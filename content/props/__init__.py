@@ -4,6 +4,7 @@ from kit import (BLUE, CREAM, ORANGE, RED, SILVER, STEEL, YELLOW, Picture, ball,
 from scenes import Shelf
 
 SHELF = Shelf("props")
+standing, centred = SHELF.standing, SHELF.centred
 MARGIN = 6
 WOOD = "#e0a55e"
 
@@ -11,16 +12,6 @@ WOOD = "#e0a55e"
 def prop(name, width, height, drawing):
     """Shelves a drawing that fills (0, 0) to (width, height), with room round it for its outline."""
     return SHELF.add(name, Picture(width + 2 * MARGIN, height + 2 * MARGIN, drawing, -MARGIN, -MARGIN), margin=MARGIN)
-
-
-def standing(name, width, height, drawing):
-    """Shelves a drawing that stands on the origin."""
-    return SHELF.add(name, Picture(width, height, drawing, -width / 2, -height))
-
-
-def centred(name, width, height, drawing):
-    """Shelves a drawing that lies round the origin."""
-    return SHELF.add(name, Picture.centred(width, height, drawing))
 
 
 def _crate(size):

@@ -1,6 +1,8 @@
 """Pictures as scenes use them."""
 from dataclasses import dataclass
 
+from kit import Picture
+
 FOLDER = "assets/levels/godot/"
 
 
@@ -37,6 +39,14 @@ class Shelf:
             raise ValueError(f"{path} is drawn twice")
         self.pictures[path] = picture if resolution == 1 else picture.scaled(resolution)
         return Art(path, picture.width, picture.height, margin)
+
+    def standing(self, name, width, height, drawing):
+        """Adds a drawing that stands on the origin."""
+        return self.add(name, Picture.standing(width, height, drawing))
+
+    def centred(self, name, width, height, drawing):
+        """Adds a drawing that lies round the origin."""
+        return self.add(name, Picture.centred(width, height, drawing))
 
     def bake(self, out):
         for path, picture in self.pictures.items():

@@ -24,7 +24,7 @@ class Blueprint:
         return self._add(name, x, y)
 
     def wheel(self, name, x, y, scale=None):
-        """A wheel or tread centred near (x, y): wheels snap to quarter cells. Unless scaled, as it leaves the toolbar."""
+        """A wheel or tread centred near (x, y): wheels snap to quarter cells. Its size is the toolbar's, or scaled."""
         return self._add(name, x, y, scale=scale)
 
     def wheels(self, name, xs, y, scale=None):
@@ -44,7 +44,8 @@ class Blueprint:
 def bake_vehicle(out, folder, blueprint):
     """In a tool family: fills `folder` with data.json, record.json, thumb.png and body.png.
 
-    The bake fails, naming the piece, when one overlaps, leaves the screen or breaks a limit, or the vehicle cannot roll.
+    The bake fails, naming the piece, when one overlaps, leaves the screen or breaks a limit, or the vehicle cannot
+    roll.
     """
     piece_list = folder.rsplit("/", 1)[-1] + ".json"
     out.tool(folder, "bake_vehicle", ["{resources}", f"{{inputs}}/{piece_list}", "{out}"],

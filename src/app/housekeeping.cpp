@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "foundation/storage/data.h"
 #include "foundation/storage/file_util.h"
+#include "foundation/storage/path_safety.h"
 #include "foundation/text/identifiers.h"
 
 namespace dz {
@@ -18,11 +19,6 @@ constexpr std::string_view DELETIONS_FILE = "delete.data";
 std::string newInstallId() {
     const std::tm now = fmt::localtime(std::chrono::system_clock::to_time_t(engine().wallClock()));
     return fmt::format("{}{:%y%m%d%H}{}_UV{}", INSTALL_ID_VERSION, now, uuid(), appConfig().uuidFlag);
-}
-
-/// Anything else would name the folder of all vehicles, or something outside it.
-bool isPlainName(std::string_view name) {
-    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos;
 }
 
 }  // namespace
@@ -43,6 +39,7 @@ void emptyTemporaryFolder() {
 void carryOutPendingDeletions() {
     const Json names = data().load(DELETIONS_FILE, Json::array());
     for (const Json& name : names.items()) {
+        // Anything else would name the folder of all vehicles, or something outside it.
         if (isPlainName(name.text())) file_util::removeDirRecursive("data/" + name.text());
     }
     if (!names.items().empty() || !names.isArray()) data().save(DELETIONS_FILE, Json::array());

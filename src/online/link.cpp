@@ -5,8 +5,8 @@
 #include "engine/engine.h"
 #include "engine/time/timers.h"
 #include "foundation/storage/data.h"
-#include "online/server_notice.h"
 #include "online/service_config.h"
+#include "online/views/server_notice.h"
 #include "shell/scene/scene_manager.h"
 
 namespace dz::web_service {

@@ -5,8 +5,8 @@
 #include "engine/display/sprite.h"
 #include "engine/render/texture_cache.h"
 #include "online/link.h"
-#include "online/server_notice.h"
 #include "online/service_config.h"
+#include "online/views/server_notice.h"
 #include "shell/scene/my_scene.h"
 
 namespace dz {

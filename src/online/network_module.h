@@ -2,8 +2,8 @@
 
 #include "engine/platform/directories.h"
 #include "foundation/json/json.h"
-#include "online/network_fail_tips.h"
 #include "online/protocol.h"
+#include "online/views/network_fail_tips.h"
 
 namespace dz {
 

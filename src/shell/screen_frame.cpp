@@ -4,6 +4,7 @@
 #include "config/platform.h"
 #include "engine/display/rect_shape.h"
 #include "engine/engine.h"
+#include "foundation/display/full_screen.h"
 #include "foundation/touch/blockers.h"
 
 namespace dz {
@@ -25,8 +26,7 @@ DisplayObject& addBar(Group& parent, std::string name) {
 
 ScreenFrame::ScreenFrame() : root_(stage().add<Group>()) {
     root_->toBack();
-    defaultBackground_ = root_->add<RectShape>(layout().size());
-    defaultBackground_->setPosition(layout().center());
+    defaultBackground_ = addScreenSheet(*root_);
     globalContainer_ = root_->add<Group>();
     sceneStage_ = globalContainer_->add<Group>();
     fitSideBars();

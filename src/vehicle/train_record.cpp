@@ -3,6 +3,7 @@
 #include "bricks/storage/saved_vehicle.h"
 #include "bricks/storage/stored_geometry.h"
 #include "foundation/json/json.h"
+#include "foundation/storage/path_safety.h"
 
 namespace dz {
 namespace {
@@ -57,11 +58,6 @@ Json carriageJson(const TrainRecord::CarriageEntry& carriage) {
     return json;
 }
 
-/// Documents also come from other devices.
-bool leavesDirectory(std::string_view path) {
-    return path.starts_with('/') || path.find("..") != path.npos || path.find('\\') != path.npos;
-}
-
 }  // namespace
 
 TrainRecord TrainRecord::ofSingleVehicle(const SavedVehicle& vehicle) {
@@ -86,7 +82,8 @@ std::optional<TrainRecord> parseTrainRecord(const Json& document) {
         record.carriages.push_back({parseItem(json), json["dataDir"].asText(), json["isFromDocument"].boolean(),
                                     json["isFromData"].boolean(), json["dir"].text()});
         const TrainRecord::CarriageEntry& carriage = record.carriages.back();
-        if (leavesDirectory(carriage.name) || leavesDirectory(carriage.dataDir.value_or(""))) return std::nullopt;
+        // Documents also come from other devices.
+        if (!staysInFolder(carriage.name) || !staysInFolder(carriage.dataDir.value_or(""))) return std::nullopt;
     }
     for (const Json& json : data["layout"]["chains"].items()) record.chains.push_back(parseItem(json));
     if (record.carriages.empty()) return std::nullopt;

@@ -4,6 +4,7 @@
 #include "engine/physics/physics.h"
 #include "level/context/object_fields.h"
 #include "support/actions/level_test.h"
+#include "support/engine/find_objects.h"
 
 namespace dz {
 namespace {
@@ -18,14 +19,6 @@ protected:
     }
 
     std::size_t drops(std::string_view key = "all") const { return findLiquid(level(), key)->particles().size(); }
-
-    static DisplayObject* named(const std::string& name, Group& group = stage()) {
-        for (DisplayObject& child : group.children()) {
-            if (child.name() == name) return &child;
-            if (DisplayObject* below = child.asGroup() ? named(name, *child.asGroup()) : nullptr) return below;
-        }
-        return nullptr;
-    }
 };
 
 TEST_F(ElementsTest, ASpoutPoursAtItsRateButNotWhilePausedOrFarFromTheView) {
@@ -46,7 +39,7 @@ TEST_F(ElementsTest, ASpoutPoursAtItsRateButNotWhilePausedOrFarFromTheView) {
 
     run("tap", "particle_ctrl,status=clear");
     EXPECT_FALSE(findLiquid(level(), "all"));
-    EXPECT_FALSE(named("liquid-all"));
+    EXPECT_FALSE(findNamed("liquid-all"));
 }
 
 TEST_F(ElementsTest, ActionsShareTheSystemOfTheirKey) {
@@ -72,7 +65,7 @@ TEST_F(ElementsTest, SandFallsAsBodiesOnlyWhileTheWorldRuns) {
 TEST_F(ElementsTest, AFountainRunsOnlyWhileOnAndInSight) {
     startWithTap();
     run("tap", "fountain,play=false;fountain,play=true");
-    const EffectEmitter& spray = *named("fountain")->as<EffectEmitter>();
+    const EffectEmitter& spray = *findNamed("fountain")->as<EffectEmitter>();
     wait(1s);
     EXPECT_NEAR(spray.particleCount(), 10, 1);
     object("tap").translate({50000, 0});
@@ -86,7 +79,7 @@ TEST_F(ElementsTest, WaterTilesKeepTheirPlaceAndSpacingWhileTheySlide) {
         run("tap", action);
         run("tap", action);
         wait(20s);
-        Group& strip = *named("assets/images/scene/game/road-30.png")->parent();
+        Group& strip = *findNamed("assets/images/scene/game/road-30.png")->parent();
         ASSERT_EQ(strip.numChildren(), 8);
         std::vector<double> front;
         for (int i = 4; i < 8; ++i) front.push_back(strip.child(i).x() - object("tap").x());
@@ -101,14 +94,14 @@ TEST_F(ElementsTest, OneWeatherGivesWayToTheNextAndAllEndWithTheLevel) {
     startWithTap();
     run("tap", "weather,name=rain,play=true");
     wait(3s);
-    EXPECT_TRUE(named("rain")->isVisible());
+    EXPECT_TRUE(findNamed("rain")->isVisible());
     run("tap", "weather,name=snow,play=true");
-    EXPECT_FALSE(named("rain")->isVisible());
+    EXPECT_FALSE(findNamed("rain")->isVisible());
     wait(30s);
-    EXPECT_THAT(named("snow")->contentBounds(), IsNear(engine().screen().bounds().grown(100), 100));
+    EXPECT_THAT(findNamed("snow")->contentBounds(), IsNear(engine().screen().bounds().grown(100), 100));
     EXPECT_THAT([&] { run("tap", "weather,name=hail"); }, StopsWith("weather name hail not exist!"));
     leave();
-    EXPECT_FALSE(named("rain") || named("snow"));
+    EXPECT_FALSE(findNamed("rain") || findNamed("snow"));
 }
 
 }  // namespace

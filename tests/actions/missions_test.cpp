@@ -3,6 +3,7 @@
 #include "level/context/object_fields.h"
 #include "level/destruction/concrete_info.h"
 #include "support/actions/level_test.h"
+#include "support/engine/find_objects.h"
 #include "support/vehicle/vehicle_test.h"
 
 namespace dz {
@@ -24,33 +25,25 @@ protected:
         for (const char* load : {"a", "b", "c"}) object(load).setVisible(true);
         run("job", script);
     }
-    static int shown(const std::string& name, Group& group = stage()) {
-        int count = 0;
-        for (DisplayObject& child : group.children()) {
-            if (child.isVisible())
-                count += (child.name() == name) + (child.asGroup() ? shown(name, *child.asGroup()) : 0);
-        }
-        return count;
-    }
 };
 
 TEST_F(MissionsTest, CountsDownOnlyWhileTheLoadLiesFreeInItsGoal) {
     startMission("script,name=check_mission,goals={bay1},targets={a},blink=1");
     object("a").setPosition(FIRST_BAY + Vec2{170, 0});
     wait(2s);
-    EXPECT_EQ(shown("count_down"), 1);
+    EXPECT_EQ(countShown("count_down"), 1);
     EXPECT_FALSE(object("bay1").isVisible());
 
     setUnderControl(object("a"), object("b"), true);
     step();
-    EXPECT_EQ(shown("count_down"), 0);
-    EXPECT_EQ(shown("mission_mark"), 1);
+    EXPECT_EQ(countShown("count_down"), 0);
+    EXPECT_EQ(countShown("mission_mark"), 1);
     setUnderControl(object("a"), object("b"), false);
     wait(3400ms);
     EXPECT_EQ(notes(), "");
     wait(5s);
     EXPECT_EQ(notes(), "done");
-    EXPECT_EQ(shown("count_down"), 0);
+    EXPECT_EQ(countShown("count_down"), 0);
 }
 
 TEST_F(MissionsTest, PercentAndStrictnessDecideWhatIsEnough) {
@@ -70,12 +63,12 @@ TEST_F(MissionsTest, PercentAndStrictnessDecideWhatIsEnough) {
 TEST_F(MissionsTest, TipsPlayInTurnAndThenGoOn) {
     startMission("script,name=show_mission_tips,goals={bay1},targets={a,b,c},onComplete={note,text=told}");
     wait(1500ms);
-    EXPECT_EQ(shown("tip"), 2);
+    EXPECT_EQ(countShown("tip"), 2);
     wait(5000ms);
     EXPECT_EQ(notes(), "");
     wait(200ms);
     EXPECT_EQ(notes(), "told");
-    EXPECT_EQ(shown("tip"), 0);
+    EXPECT_EQ(countShown("tip"), 0);
 
     struct StandingMachine : Npc {
         explicit StandingMachine(DisplayObject& placeholder) : Npc(placeholder.handle()) {}
@@ -86,7 +79,7 @@ TEST_F(MissionsTest, TipsPlayInTurnAndThenGoOn) {
     run("b", "script,name=show_tip,onComplete={note,text=ringed}");
     wait(1400ms);
     EXPECT_EQ(notes(), "machine ringed");
-    EXPECT_EQ(shown("tip"), 1);
+    EXPECT_EQ(countShown("tip"), 1);
 }
 
 TEST_F(MissionsTest, ADrillCheckWaitsForLiquidBetweenItsPoints) {

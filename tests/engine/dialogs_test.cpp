@@ -6,21 +6,13 @@
 #include "engine/display/rect_shape.h"
 #include "engine/input/keys.h"
 #include "support/engine/engine_test.h"
+#include "support/engine/find_objects.h"
 
 namespace dz {
 namespace {
 
 using testing::ElementsAre;
 using DialogsTest = EngineTest;
-
-DisplayObject* findNamed(std::string_view name, DisplayObject& root = stage()) {
-    if (root.name() == name) return &root;
-    if (!root.asGroup()) return nullptr;
-    for (DisplayObject& child : root.asGroup()->children()) {
-        if (DisplayObject* found = findNamed(name, child)) return found;
-    }
-    return nullptr;
-}
 
 TEST_F(DialogsTest, AnAlertStaysOnTopTakesEveryTouchAndAnswersOnce) {
     std::vector<int> answers;

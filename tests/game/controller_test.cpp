@@ -6,7 +6,7 @@
 #include "level/host/game_sound_manager.h"
 #include "shell/sound/sound_loader.h"
 #include "support/engine/engine_test.h"
-#include "support/game/find_shown.h"
+#include "support/engine/find_objects.h"
 #include "support/level/fake_host.h"
 
 namespace dz {

@@ -18,7 +18,7 @@
 #include "shell/scene/scene_manager.h"
 #include "shell/sound/sound_loader.h"
 #include "support/bricks/bricks_test.h"
-#include "support/game/find_shown.h"
+#include "support/engine/find_objects.h"
 #include "ui/popups/loading.h"
 
 namespace dz {

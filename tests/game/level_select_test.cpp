@@ -5,7 +5,7 @@
 #include "shell/scene/my_scene.h"
 #include "shell/scene/scene_helper.h"
 #include "support/engine/engine_test.h"
-#include "support/game/find_shown.h"
+#include "support/engine/find_objects.h"
 #include "ui/popups/loading.h"
 
 namespace dz {

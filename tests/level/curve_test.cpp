@@ -1,4 +1,4 @@
-#include "level/godot/curve.h"
+#include "level/godot/records/curve.h"
 
 #include "level/road/road_band.h"
 #include "support/engine/engine_test.h"

@@ -1,10 +1,10 @@
 #include "online/client_test.h"
 
 #include "config/app_config.h"
-#include "online/audit_buttons.h"
 #include "online/link.h"
 #include "online/outside.h"
 #include "online/service_config.h"
+#include "online/views/audit_buttons.h"
 
 namespace dz {
 namespace {

@@ -1,5 +1,5 @@
 """The workshop in which a new vehicle is shown off and given its engine sound."""
-from kit import (BLUE, CREAM, GREEN, INK, ORANGE, PINK, RED, SILVER, STEEL, WHITE, YELLOW, Picture, at, box_outline,
+from kit import (BLUE, GREEN, INK, ORANGE, PINK, RED, SILVER, STEEL, WHITE, YELLOW, Picture, at, box_outline,
                  clipped, dark, disc, gradient, hazard_stripes, light, line, mix, path, polygon, rect)
 from kit.layouts import box, folder, layer, placeholder, write_layout
 from kit.signs import sign

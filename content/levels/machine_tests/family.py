@@ -3,6 +3,7 @@ import jobs
 from kit import BLUE, SILVER, Picture, block, dark, disc, light, rect, solid
 from levels import TestDrive
 from levels.hammer import MASONRY, STONE, obstacle
+from levels.machine_tests import flat_track
 from places import HARBOUR, QUARRY, SITE, TOWN
 from props import BARREL, CONE
 from props.prehistoric import BOULDERS
@@ -13,14 +14,8 @@ SLATE, SANDSTONE = "#8f9bb8", "#e8a94d"
 MARGIN = 4
 
 
-def _level(name, place, length):
-    level = TestDrive(f"test/{name}", place, length)
-    level.ground([(level.left, GROUND_Y), (level.right, GROUND_Y)])
-    return level
-
-
 def excavator():
-    level = _level("excavator", SITE, 3700)
+    level = flat_track("excavator", SITE, 3700)
     jobs.mound(level, 1250, 380, 190, name="small_heap")
     jobs.mound(level, 2500, 620, 420, name="tall_heap")
     level.decorate(CONE, 850, 3050)
@@ -28,7 +23,7 @@ def excavator():
 
 
 def hammer():
-    level = _level("hammer", TOWN, 3300)
+    level = flat_track("hammer", TOWN, 3300)
     obstacle(level, "wall", GARDEN_WALL, 1450, MASONRY, blows=1, hint=True)
     obstacle(level, "boulder", BOULDERS[0], 2500, STONE, blows=2)
     level.decorate(CONE, 950, 2900)
@@ -36,7 +31,7 @@ def hammer():
 
 
 def breaker():
-    level = _level("breaker", QUARRY, 4000)
+    level = flat_track("breaker", QUARRY, 4000)
     jobs.wall(level, 1300, 2, 4, whole=True)
     jobs.wall(level, 2200, 3, 6, colour=SLATE, whole=True)
     jobs.wall(level, 3100, 4, 8, colour=SANDSTONE, whole=True)
@@ -53,7 +48,7 @@ def _container(width, height, colour):
 def crane():
     """A container stands in the road, and is wanted beside it. It weighs too little to hold up a child who would
     rather push it, and the flag comes into reach either way."""
-    level = _level("crane", HARBOUR, 3000)
+    level = flat_track("crane", HARBOUR, 3000)
     bay = jobs.bay(level, 2200, 560, 320, name="bay")
     cargo = level.stand(level.art("container", _container(320, 160, BLUE), margin=MARGIN), 1100, name="cargo",
                         body=dynamic(density=2, angular_damping=2)).on_load(do.prop(interactType="cargo"))

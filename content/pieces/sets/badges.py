@@ -33,8 +33,8 @@ def chequers():
 
 
 def rainbow():
-    bows = "".join(line(arc(0, 34, 62 - i * 12, 180, 360), color, 12.5) for i,
-                   color in enumerate((RED, YELLOW, GREEN, PURPLE)))
+    bows = "".join(line(arc(0, 34, 62 - i * 12, 180, 360), color, 12.5)
+                   for i, color in enumerate((RED, YELLOW, GREEN, PURPLE)))
     return bows + faces.both_sides(disc(50, 40, 22, WHITE) + disc(26, 46, 17, WHITE))
 
 

@@ -38,8 +38,8 @@ def arrowhead(color):
 
 
 def rainbow():
-    return "".join(rect(0, i * 12, 400, 12, color) for i,
-                   color in enumerate((RED, ORANGE, YELLOW, GREEN, BLUE, PURPLE)))
+    return "".join(rect(0, i * 12, 400, 12, color)
+                   for i, color in enumerate((RED, ORANGE, YELLOW, GREEN, BLUE, PURPLE)))
 
 
 def speed_stripe(paint):

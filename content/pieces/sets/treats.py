@@ -22,8 +22,8 @@ def lolly():
 
 
 def cupcake():
-    sprinkles = "".join(disc(x, y, 4.5, color) for x, y,
-                        color in ((-30, -8, RED), (4, -28, TEAL), (30, -6, YELLOW), (0, 0, PINK)))
+    sprinkles = "".join(disc(x, y, 4.5, color)
+                        for x, y, color in ((-30, -8, RED), (4, -28, TEAL), (30, -6, YELLOW), (0, 0, PINK)))
     return (solid(polygon([(-56, 10), (56, 10), (42, 76), (-42, 76)], 8), PINK, foot=8, edge=5,
                   inside=line("M-30 10L-23 76M0 10V76M30 10L23 76", dark(PINK, .2), 5))
             + solid("M-54 20Q-78 -6 -46 -20Q-50 -48 -16 -48H16Q50 -48 46 -20Q78 -6 54 20Z", CREAM, foot=8, edge=5)

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/physics/fixture.h"
-#include "level/godot/records.h"
+#include "level/godot/records/records.h"
 
 namespace dz {
 

@@ -1,8 +1,8 @@
 #include "bricks/views/baffle_group.h"
 
 #include "bricks/catalogue/config.h"
-#include "bricks/views/layer_list.h"
-#include "bricks/views/piece_pictures.h"
+#include "bricks/views/pictures/layer_list.h"
+#include "bricks/views/pictures/piece_pictures.h"
 #include "config/layout.h"
 #include "engine/display/rect_shape.h"
 #include "engine/engine.h"

@@ -1,8 +1,8 @@
 #include "bricks/views/block_view.h"
 
 #include "bricks/catalogue/config.h"
-#include "bricks/views/colored_block.h"
-#include "bricks/views/piece_pictures.h"
+#include "bricks/views/pictures/colored_block.h"
+#include "bricks/views/pictures/piece_pictures.h"
 #include "config/app_config.h"
 #include "config/layout.h"
 #include "engine/display/mesh.h"

@@ -1,6 +1,6 @@
 #include "bricks/views/outlined_piece.h"
 
-#include "bricks/views/piece_pictures.h"
+#include "bricks/views/pictures/piece_pictures.h"
 #include "config/layout.h"
 #include "engine/display/rect_shape.h"
 #include "graphics/geometry/poly.h"

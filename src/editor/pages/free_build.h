@@ -23,7 +23,6 @@ public:
     ~FreeBuild() override;
 
     BlockToolbar& blockBar() const { return *blockBar_; }
-    ScaleControls& scaleControls() const { return *scaleControls_; }
     FreeDrag& drag() const { return *drag_; }
     /// Where the alignment guides go.
     Group& indicatorGroup() const { return *indicatorGroup_; }

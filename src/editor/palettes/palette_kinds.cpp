@@ -1,7 +1,7 @@
 // The three ways in which a palette gets its pictures.
 #include "bricks/attachments/train_attachment_manager.h"
 #include "bricks/catalogue/brick_name.h"
-#include "bricks/views/colored_block_thumb.h"
+#include "bricks/views/pictures/colored_block_thumb.h"
 #include "config/app_config.h"
 #include "config/platform.h"
 #include "editor/palettes/palette.h"

@@ -24,4 +24,10 @@ RectShape& addFullScreenColorBackground(Group& group, Color color) {
     return background;
 }
 
+RectShape& addScreenSheet(Group& group, Color color) {
+    auto& sheet = group.add<RectShape>(layout().size(), color);
+    centerOnSceen(sheet);
+    return sheet;
+}
+
 }  // namespace dz

@@ -14,5 +14,7 @@ void centerOnSceen(DisplayObject& object);
 /// A picture of the design's size, centred and fitted to the screen. Throws when it cannot be loaded.
 RectShape& addFullScreenBackground(Group& group, const std::string& path, ZoomMode mode = ZoomMode::ZoomEven);
 RectShape& addFullScreenColorBackground(Group& group, Color color);
+/// A rectangle over the usable screen, which leaves out the margins: a backdrop, a dimmer or a cover.
+RectShape& addScreenSheet(Group& group, Color color = {});
 
 }  // namespace dz

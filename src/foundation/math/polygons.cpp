@@ -59,6 +59,7 @@ double polygonAreas(std::span<const std::vector<Vec2>> polygons) {
     return sum;
 }
 
+// The ray goes left, where that of geometry::contains goes right: the two differ for a point on an edge.
 bool isPointInPolygon(std::span<const Vec2> polygon, Vec2 point) {
     bool isInside = false;
     for (std::size_t i = 0; i < polygon.size(); ++i) {

@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "engine/time/timers.h"
-#include "foundation/collections/table_ext.h"
 #include "foundation/log.h"
 #include "foundation/storage/file_util.h"
+#include "foundation/storage/path_safety.h"
 #include "foundation/text/string_ext.h"
 
 namespace dz::zip_util {
@@ -55,9 +55,8 @@ bool pack(const CompressOptions& options) {
 }
 
 bool isSafeName(std::string_view name) {
-    const std::string path = string_ext::replaceAll(name, "\\", "/");
-    const bool isAbsolute = path.starts_with('/') || path.find(':') == 1;
-    return !path.empty() && !isAbsolute && !contains(string_ext::fastSplit(path, '/'), "..");
+    const bool hasDrive = name.find(':') == 1;
+    return !name.empty() && !hasDrive && staysInFolder(name);
 }
 
 bool isLink(zip_t* zip, zip_uint64_t index) {

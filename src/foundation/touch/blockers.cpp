@@ -1,8 +1,8 @@
 #include "foundation/touch/blockers.h"
 
-#include "config/layout.h"
 #include "engine/display/rect_shape.h"
 #include "engine/engine.h"
+#include "foundation/display/full_screen.h"
 #include "foundation/touch/touch_manager.h"
 
 namespace dz {
@@ -43,9 +43,8 @@ void removeTapBlocker(DisplayObject& object) {
 
 void ScreenCover::raise() {
     if (sheet_) return sheet_->toFront();
-    auto& sheet = stage().add<RectShape>(layout().size());
+    auto& sheet = addScreenSheet(stage());
     sheet.setName("screen cover");
-    sheet.setPosition(layout().center());
     sheet.setVisible(false);
     sheet.setHitTestable(true);
     sheet.onTouch([](const TouchEvent&) { return true; });

@@ -17,7 +17,6 @@ public:
     void destroy();
 
     DisplayObject* getObject() const { return object_.get(); }
-    int fingerCount() const { return static_cast<int>(dots_.size()); }
     /// Shows the dots.
     void setDebug(bool isDebug) { isDebug_ = isDebug; }
 

@@ -1,4 +1,5 @@
 #include "foundation/log.h"
+#include "foundation/math/bezier.h"
 #include "foundation/storage/assets_manager.h"
 #include "foundation/text/number_text.h"
 #include "foundation/text/string_ext.h"
@@ -133,15 +134,10 @@ Ring Poly::genOutlineByPSD(const std::string& path, double scale) {
     Ring ring;
     for (size_t i = 0; i < points.size(); ++i) {
         const JsonReader& next = points[(i + 1) % points.size()];
-        const Vec2 p0 = points[i][ANCHOR].vec2();
-        const Vec2 p1 = points[i][LEAVING].vec2();
-        const Vec2 p2 = next[ENTERING].vec2();
-        const Vec2 p3 = next[ANCHOR].vec2();
-        const double step = ARM_PER_SAMPLE / std::max(1.0, std::floor(p0.distanceTo(p1)));
-        for (double t = 0; t < 1; t += step) {
-            const double u = 1 - t;
-            ring.push_back((u * u * u * p0 + 3 * t * u * u * p1 + 3 * t * t * u * p2 + t * t * t * p3) * scale);
-        }
+        const BezierSegment piece{points[i][ANCHOR].vec2(), points[i][LEAVING].vec2(), next[ENTERING].vec2(),
+                                  next[ANCHOR].vec2()};
+        const double step = ARM_PER_SAMPLE / std::max(1.0, std::floor(piece.start.distanceTo(piece.startControl)));
+        for (double t = 0; t < 1; t += step) ring.push_back(piece.at(t) * scale);
     }
     return ring;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/error.h"
 #include "foundation/log.h"
+#include "foundation/math/polygons.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,10 +48,7 @@ std::optional<Vec2> SimplePolygon::centroid() const {
 }
 
 Rect SimplePolygon::bounds() const {
-    if (vertices_.empty()) return {};
-    Rect box = Rect::at(vertices_.front());
-    for (const Vec2 vertex : vertices_) box = box.including(vertex);
-    return box;
+    return getBoundingCentroid(vertices_);
 }
 
 std::vector<geometry::Triangle> SimplePolygon::triangulate() const {

@@ -2,7 +2,7 @@
 
 #include "engine/display/group.h"
 #include "level/backgrounds/scenery_info.h"
-#include "level/godot/records.h"
+#include "level/godot/records/records.h"
 
 namespace dz {
 

@@ -1,8 +1,8 @@
 #include "level/camera/sky_backdrop.h"
 
-#include "config/layout.h"
 #include "engine/display/group.h"
 #include "engine/display/rect_shape.h"
+#include "foundation/display/full_screen.h"
 #include "level/camera/camera.h"
 #include "level/context/level_context.h"
 
@@ -22,8 +22,7 @@ SkyBackdrop::SkyBackdrop(const LevelContext& ctx, Group& parent) {
         if (group.name() == "cloud1") cloud1_ = group;
     }
 
-    auto& sky = ctx.ui->view->add<RectShape>(layout().size(), SKY);
-    sky.setPosition(layout().center());
+    auto& sky = addScreenSheet(*ctx.ui->view, SKY);
     sky.toBack();
 }
 

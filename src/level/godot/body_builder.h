@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "level/godot/body_record.h"
+#include "level/godot/records/body_record.h"
 
 namespace dz {
 

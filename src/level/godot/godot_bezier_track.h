@@ -2,7 +2,7 @@
 
 #include "foundation/display/node.h"
 #include "level/godot/body_builder.h"
-#include "level/godot/records.h"
+#include "level/godot/records/records.h"
 #include "level/road/tiled_mesh.h"
 
 namespace dz {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/physics/joint.h"
-#include "level/godot/records.h"
+#include "level/godot/records/records.h"
 
 namespace dz {
 

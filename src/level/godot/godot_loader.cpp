@@ -9,7 +9,7 @@
 #include "level/godot/godot_joint.h"
 #include "level/godot/godot_node.h"
 #include "level/godot/godot_path_follow.h"
-#include "level/godot/record_reader.h"
+#include "level/godot/records/record_reader.h"
 
 namespace dz {
 namespace {

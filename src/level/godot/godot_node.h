@@ -4,7 +4,7 @@
 
 #include "foundation/display/node.h"
 #include "level/godot/body_builder.h"
-#include "level/godot/records.h"
+#include "level/godot/records/records.h"
 
 namespace dz {
 

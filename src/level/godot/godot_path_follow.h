@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "engine/core/signal.h"
-#include "level/godot/records.h"
+#include "level/godot/records/records.h"
 
 namespace dz {
 

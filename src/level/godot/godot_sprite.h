@@ -2,7 +2,7 @@
 
 #include "engine/display/rect_shape.h"
 #include "level/godot/body_builder.h"
-#include "level/godot/records.h"
+#include "level/godot/records/records.h"
 
 namespace dz {
 

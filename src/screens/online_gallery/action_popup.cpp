@@ -2,6 +2,7 @@
 
 #include "config/asset_paths.h"
 #include "config/layout.h"
+#include "foundation/display/full_screen.h"
 #include "foundation/touch/blockers.h"
 #include "graphics/image.h"
 #include "screens/online_gallery/work_card.h"
@@ -51,8 +52,7 @@ ActionPopup::ActionPopup(const UiContext& scene, const WorkCard& card, const std
 }
 
 DisplayObject& ActionPopup::addDimLayer() {
-    auto& layer = add<RectShape>(layout().size(), Color::grey(0.2, 0.5));
-    layer.setPosition(layout().center());
+    auto& layer = addScreenSheet(*this, Color::grey(0.2, 0.5));
     layer.setAlpha(0);
     return layer;
 }

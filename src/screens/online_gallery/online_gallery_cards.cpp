@@ -5,6 +5,7 @@
 #include "bricks/storage/saved_vehicle.h"
 #include "config/app_config.h"
 #include "foundation/storage/data.h"
+#include "foundation/storage/path_safety.h"
 #include "foundation/text/string_ext.h"
 #include "game/framework/game_info.h"
 #include "game/goto_game.h"
@@ -26,7 +27,7 @@ constexpr double SCALE_IN_TAB = 0.05;
 
 /// The server names the paths of our copies.
 bool isPlainPath(const std::string& path) {
-    return !path.empty() && !path.starts_with('/') && std::ranges::count(string_ext::fastSplit(path, '/'), "..") == 0;
+    return !path.empty() && staysInFolder(path);
 }
 
 /// The gallery vehicle that this work has become.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "foundation/math/bezier.h"
+
 namespace dz {
 namespace {
 
@@ -23,11 +25,8 @@ KeyCurve KeyCurve::stepped() {
 KeyCurve KeyCurve::bezier(Vec2 first, Vec2 second) {
     KeyCurve curve;
     curve.type_ = Type::Bezier;
-    for (int i = 1; i <= BEZIER_PIECES; ++i) {
-        const double t = static_cast<double>(i) / BEZIER_PIECES, rest = 1 - t;
-        curve.samples_.push_back(first * (3 * rest * rest * t) + second * (3 * rest * t * t) +
-                                 Vec2{1, 1} * (t * t * t));
-    }
+    const BezierSegment easing{{0, 0}, first, second, {1, 1}};
+    for (int i = 1; i <= BEZIER_PIECES; ++i) curve.samples_.push_back(easing.at(1.0 * i / BEZIER_PIECES));
     return curve;
 }
 

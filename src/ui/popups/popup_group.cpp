@@ -1,6 +1,7 @@
 #include "ui/popups/popup_group.h"
 
 #include "config/layout.h"
+#include "foundation/display/full_screen.h"
 #include "foundation/time/transition_manager.h"
 #include "foundation/touch/blockers.h"
 #include "ui/touch_area.h"
@@ -20,8 +21,7 @@ void block(DisplayObject& sheet) {
 }  // namespace
 
 DisplayObject& PopupGroup::addDimmer(Color color) {
-    auto& dimmer = add<RectShape>(layout().size(), color);
-    dimmer.setPosition(layout().center());
+    auto& dimmer = addScreenSheet(*this, color);
     block(dimmer);
     return dimmer;
 }

@@ -2,6 +2,7 @@
 
 #include "bricks/catalogue/brick_name.h"
 #include "foundation/storage/assets_manager.h"
+#include "foundation/storage/path_safety.h"
 #include "skeleton/wheels/spine_driving_wheel.h"
 #include "skeleton/wheels/spine_tread.h"
 
@@ -14,7 +15,7 @@ std::optional<std::string> skeletonFile(std::string_view brickName, std::string_
     if (at == brickName.npos) return std::nullopt;
     // The name may come from a downloaded vehicle.
     const std::string_view component = brickName.substr(at + marker.size());
-    if (component.find_first_of("/\\") != component.npos || component.find("..") != component.npos) return std::nullopt;
+    if (!isPlainName(component)) return std::nullopt;
     const std::string path = fmt::format("{}{}/export/skeleton.json", SpineConfig::COMPONENT_DIR, component);
     return assets().exists(path) ? std::optional(path) : std::nullopt;
 }

@@ -4,7 +4,7 @@
 #include "bricks/storage/saved_vehicle.h"
 #include "foundation/storage/file_util.h"
 #include "support/app/app_test.h"
-#include "support/game/find_shown.h"
+#include "support/engine/find_objects.h"
 
 namespace dz {
 

@@ -5,8 +5,8 @@
 #include "engine/net/http.h"
 #include "service_stub/service_stub.h"
 #include "support/engine/engine_test.h"
+#include "support/engine/find_objects.h"
 #include "support/engine/recording_host.h"
-#include "support/game/find_shown.h"
 #include "ui/popups/calculater.h"
 
 namespace dz {

@@ -44,7 +44,8 @@ def works():
            + spread(YARD_Y - 40, site.shell((3, 3, 2), 2, site.BRICK), (-2000, 1))
            + spread(YARD_Y - 40, site.shell((2, 3), 2, "#ffd98a"), (1800, 1))
            + spread(YARD_Y - 40, site.silo(TEAL), (-1480, .9))
-           + spread(YARD_Y - 30, tree(), (960, .95), (-2200, 1)) + spread(YARD_Y - 30, poplar(), (1130, .9), (-930, .7)))
+           + spread(YARD_Y - 30, tree(), (960, .95), (-2200, 1))
+           + spread(YARD_Y - 30, poplar(), (1130, .9), (-930, .7)))
     verge = rect(0, YARD_Y - 60, WIDTH, 80, GRASS) + spread(YARD_Y - 30, fence(1500), (-750, 1))
     return hazed(far, AIR, .48) + hazed(verge + spread(YARD_Y - 14, bush(), (-800, .7), (790, .8)), AIR, .35)
 

@@ -1,6 +1,6 @@
 """The colour panel, the sliders and the editor's own buttons."""
 from kit import (CREAM, INK, ORANGE, WHITE, YELLOW, Picture, at, ball, block, box_outline, clipped, dark, disc, edge_of,
-                 line, path, polygon, rect, stroke)
+                 line, path, polygon, stroke)
 from kit.buttons import GO, WORK, button, button_face
 from kit.signs import sign
 
@@ -54,7 +54,8 @@ def level_bubble():
 
 def plain_sliders(out):
     for ending, (width, height) in (("", (44, 520)), ("_h", (520, 44))):
-        out.picture(f"{DRAW}/brsBase{ending}.png", Picture(width, height, block(3, 3, width - 6, height - 6, CREAM, 19)))
+        track = block(3, 3, width - 6, height - 6, CREAM, 19)
+        out.picture(f"{DRAW}/brsBase{ending}.png", Picture(width, height, track))
         out.picture(f"{DRAW}/brs{ending}.png", Picture.centred(100, 100, ball(0, 0, 46, ORANGE)))
 
 

@@ -1,6 +1,6 @@
 """The tab cards: their layouts, their paper and their icons, which are pieces of the tab itself."""
-from kit import (CREAM, INK, STEEL, YELLOW, Picture, at, box_outline, dark, edge_of, light, line, path, pin, polygon, solid,
-                 stroke, tube)
+from kit import (CREAM, INK, STEEL, YELLOW, Picture, at, box_outline, dark, edge_of, light, line, path, pin, polygon,
+                 solid, stroke, tube)
 from kit.layouts import folder, placeholder, write_layout
 from pieces.catalogue import all_pieces
 

@@ -4,7 +4,7 @@ import random
 import jobs
 import kit
 from kit import BLUE, BROWN, GREEN, RED, SILVER, STEEL, Picture, at, ball, block, bolt, dark, disc, line, solid, tube
-from levels import TestDrive
+from levels.machine_tests import flat_track
 from machines.rig import FREIGHT
 from places import HARBOUR, QUARRY, TOWN
 from props import CONE, WOOD
@@ -19,14 +19,8 @@ SHELF_LIFT = 160
 LOG_RADIUS = 47
 
 
-def _level(name, place, length):
-    level = TestDrive(f"test/{name}", place, length)
-    level.ground([(level.left, GROUND_Y), (level.right, GROUND_Y)])
-    return level
-
-
 def _standing(level, name, width, height, drawing):
-    return level.art(name, Picture(width, height, drawing, -width / 2, -height))
+    return level.art(name, Picture.standing(width, height, drawing))
 
 
 def _thanks(level, x):
@@ -65,7 +59,7 @@ def _on_skip(level, x, *actions):
 
 def dumptruck():
     """A hopper drops each rock as the skip's front passes it, fast enough to hit at any speed."""
-    level = _level("dumptruck", QUARRY, 3900)
+    level = flat_track("dumptruck", QUARRY, 3900)
     rocks = []
     for i in range(ROCK_COUNT):
         x = HOPPER_X + (i - (ROCK_COUNT - 1) / 2) * 80
@@ -102,7 +96,7 @@ def _stall(width):
 
 def forklift():
     """A pallet of apples is wanted on the market stall's counter."""
-    level, stall_x, width = _level("forklift", TOWN, 3300), 2300, 560
+    level, stall_x, width = flat_track("forklift", TOWN, 3300), 2300, 560
     level.decorate(_standing(level, "stall", width + 20, 700, _stall(width)), stall_x)
     level.behind.mark(*level.above(stall_x, SHELF_LIFT - 14), (width, 12), name="counter",
                       body=static(category=RACK, mask=FEET))
@@ -130,7 +124,7 @@ def _wagon(width, height):
 
 def arm():
     """Two logs lie by the road, and either will do for the wagon."""
-    level, wagon_x, width, height = _level("arm", HARBOUR, 3300), 2300, 600, 160
+    level, wagon_x, width, height = flat_track("arm", HARBOUR, 3300), 2300, 600, 160
     art = level.art("log", _log())
     body = dynamic(circle(0, 0, LOG_RADIUS), category=FREIGHT, density=6, angular_damping=8, bounce=0)
     logs = [level.behind.sprite(art, *level.above(x, LOG_RADIUS), name=f"log{i}", body=body)

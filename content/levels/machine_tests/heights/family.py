@@ -2,10 +2,10 @@
 import jobs
 from kit import (BLUE, BROWN, GREEN, ORANGE, PINK, RED, STEEL, YELLOW, Picture, at, ball, block, disc, faces, light,
                  polygon, solid, tube)
-from levels import TestDrive
+from levels.machine_tests import flat_track
 from places import TOWN
 from props.festive import party_balloon
-from scenes import GROUND_Y, box, do, dynamic, sensor
+from scenes import box, do, dynamic, sensor
 
 LAMP_X, LAMP_LIFT = 1900, 760
 TREE_X, BRANCH_LIFT = 3300, 550
@@ -68,8 +68,7 @@ def add_cat(level):
 
 
 def bake(out):
-    level = TestDrive("test/lift", TOWN, 3900)
-    level.ground([(level.left, GROUND_Y), (level.right, GROUND_Y)])
+    level = flat_track("lift", TOWN, 3900)
     add_balloons(level)
     add_lamp(level)
     add_cat(level)

@@ -6,6 +6,7 @@ import jobs
 from jobs.earthworks import HOLLOW_TINT
 from kit import CREAM, GREEN, Picture, ball, dark, light, line, mix, rect
 from levels import TestDrive
+from levels.machine_tests import flat_track
 from places import SITE, TOWN
 from places.soils import STREET
 from props import CONE
@@ -37,8 +38,7 @@ def _melon():
 
 def roller():
     """Bumps to press flat, which earns them a painted line, and melons to squash."""
-    level = TestDrive("test/roller", SITE, 3900)
-    level.ground([(level.left, GROUND_Y), (level.right, GROUND_Y)])
+    level = flat_track("roller", SITE, 3900)
     left, right = BUMPS
     dashes = "".join(rect(x, 0, 110, 16, CREAM, 8) for x in range(0, right - left, 180))
     paint = level.front.sprite(level.art("road_line", Picture(right - left + 100, 16, dashes)), (left + right) / 2,

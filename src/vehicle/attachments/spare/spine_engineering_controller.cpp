@@ -1,6 +1,6 @@
 #include "vehicle/attachments/spare/spine_engineering_controller.h"
 
-#include "bricks/views/layer_list.h"
+#include "bricks/views/pictures/layer_list.h"
 #include "engine/display/shape.h"
 #include "engine/engine.h"
 #include "engine/physics/physics.h"

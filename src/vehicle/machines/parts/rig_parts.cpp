@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "bricks/catalogue/blocks_info_dict.h"
-#include "bricks/views/layer_list.h"
+#include "bricks/views/pictures/layer_list.h"
 #include "foundation/display/world.h"
 #include "level/destruction/destructible_terrain.h"
 #include "level/godot/godot_bezier_track.h"

@@ -1,4 +1,4 @@
-#include "level/godot/curve.h"
+#include "level/godot/records/curve.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,11 +28,6 @@ Vec2 catmullRom(Vec2 pre, Vec2 from, Vec2 to, Vec2 post, double t) {
 }
 
 }  // namespace
-
-Vec2 BezierSegment::at(double t) const {
-    const double s = 1 - t;
-    return start * (s * s * s) + startControl * (3 * t * s * s) + endControl * (3 * t * t * s) + end * (t * t * t);
-}
 
 Curve::Curve(std::vector<CurvePoint> points, double bakeInterval)
     : points_(std::move(points)), bakeInterval_(bakeInterval) {}

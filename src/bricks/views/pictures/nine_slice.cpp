@@ -1,4 +1,4 @@
-#include "bricks/views/nine_slice.h"
+#include "bricks/views/pictures/nine_slice.h"
 
 namespace dz {
 namespace {

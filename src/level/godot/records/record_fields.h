@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "foundation/json/json_reader.h"
-#include "level/godot/records.h"
+#include "level/godot/records/records.h"
 
 /// The readers of the values that several kinds of record share.
 namespace dz::godot {

@@ -1,4 +1,4 @@
-#include "bricks/views/piece_pictures.h"
+#include "bricks/views/pictures/piece_pictures.h"
 
 #include "engine/display/group.h"
 #include "engine/display/rect_shape.h"

@@ -1,4 +1,4 @@
-#include "online/server_notice.h"
+#include "online/views/server_notice.h"
 
 #include "engine/dialogs/alert.h"
 #include "engine/time/timers.h"

@@ -1,4 +1,4 @@
-#include "online/network_fail_tips.h"
+#include "online/views/network_fail_tips.h"
 
 #include "config/layout.h"
 #include "engine/display/text.h"

@@ -1,4 +1,4 @@
-#include "bricks/views/layer_list.h"
+#include "bricks/views/pictures/layer_list.h"
 
 #include "bricks/catalogue/brick_name.h"
 #include "bricks/catalogue/color_reference.h"

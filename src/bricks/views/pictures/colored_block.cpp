@@ -1,7 +1,7 @@
-#include "bricks/views/colored_block.h"
+#include "bricks/views/pictures/colored_block.h"
 
-#include "bricks/views/layer_list.h"
-#include "bricks/views/piece_pictures.h"
+#include "bricks/views/pictures/layer_list.h"
+#include "bricks/views/pictures/piece_pictures.h"
 #include "engine/display/rect_shape.h"
 #include "graphics/image.h"
 

@@ -1,4 +1,4 @@
-#include "bricks/views/colored_block_thumb.h"
+#include "bricks/views/pictures/colored_block_thumb.h"
 
 #include "engine/display/rect_shape.h"
 

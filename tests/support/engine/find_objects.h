@@ -6,6 +6,27 @@
 
 namespace dz {
 
+/// The first object of exactly that name, visible or not, or null.
+inline DisplayObject* findNamed(std::string_view name, DisplayObject& within = stage()) {
+    if (within.name() == name) return &within;
+    if (Group* group = within.asGroup()) {
+        for (DisplayObject& child : group->children()) {
+            if (DisplayObject* found = findNamed(name, child)) return found;
+        }
+    }
+    return nullptr;
+}
+
+/// How many visible objects have exactly that name.
+inline int countShown(std::string_view name, DisplayObject& within = stage()) {
+    if (!within.isVisible()) return 0;
+    int count = within.name() == name;
+    if (Group* group = within.asGroup()) {
+        for (DisplayObject& child : group->children()) count += countShown(name, child);
+    }
+    return count;
+}
+
 /// The topmost visible object whose name ends so, or null.
 inline DisplayObject* findShown(std::string_view name, DisplayObject& within = stage()) {
     if (!within.isVisible()) return nullptr;

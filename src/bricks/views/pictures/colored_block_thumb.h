@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bricks/views/layer_list.h"
+#include "bricks/views/pictures/layer_list.h"
 #include "engine/render/image_sheet.h"
 #include "foundation/display/node.h"
 

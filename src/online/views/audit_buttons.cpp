@@ -1,4 +1,4 @@
-#include "online/audit_buttons.h"
+#include "online/views/audit_buttons.h"
 
 #include "config/app_config.h"
 #include "foundation/debug/overlays.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "level/godot/records.h"
+#include "level/godot/records/records.h"
 
 namespace dz {
 class JsonReader;

@@ -1,4 +1,4 @@
-#include "level/godot/record_fields.h"
+#include "level/godot/records/record_fields.h"
 
 #include "config/app_config.h"
 #include "foundation/text/string_ext.h"

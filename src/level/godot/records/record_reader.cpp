@@ -1,8 +1,8 @@
-#include "level/godot/record_reader.h"
+#include "level/godot/records/record_reader.h"
 
 #include <algorithm>
 
-#include "level/godot/record_fields.h"
+#include "level/godot/records/record_fields.h"
 
 namespace dz::godot {
 namespace {

@@ -8,8 +8,8 @@
 #include "engine/core/color.h"
 #include "engine/core/millis.h"
 #include "engine/core/rect.h"
-#include "level/godot/body_record.h"
-#include "level/godot/curve.h"
+#include "level/godot/records/body_record.h"
+#include "level/godot/records/curve.h"
 #include "level/level_object.h"
 #include "level/road/road_band.h"
 

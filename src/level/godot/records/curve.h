@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/vec2.h"
+#include "foundation/math/bezier.h"
 
 namespace dz {
 
@@ -13,16 +14,6 @@ struct CurvePoint {
     Vec2 position;
     Vec2 in;
     Vec2 out;
-};
-
-/// The four control points of one cubic bezier.
-struct BezierSegment {
-    Vec2 start;
-    Vec2 startControl;
-    Vec2 endControl;
-    Vec2 end;
-
-    Vec2 at(double t) const;
 };
 
 /// A chain of cubic beziers, the shape of paths and terrains. A plain value.
