@@ -1,6 +1,6 @@
 """Drawings for wherever something is being celebrated."""
-from kit import (BLUE, CREAM, GREEN, INK, ORANGE, PINK, RED, WHITE, YELLOW, at, ball, dark, ellipse, flat, light, line,
-                 path, polygon, rect, solid, tube)
+from kit import (BLUE, CREAM, GREEN, INK, ORANGE, PINK, RED, WHITE, YELLOW, around, at, ball, dark, ellipse, flat, light,
+                 line, path, polar, polygon, rect, solid, tube)
 
 PARTY_COLOURS = (RED, YELLOW, BLUE, GREEN, PINK, ORANGE)
 
@@ -53,3 +53,8 @@ def ice_cream(flavours):
     scoops = "".join(ball(0, -230 - i * 96, 78 - i * 6, colour) for i, colour in enumerate(flavours))
     return (scoops + solid(polygon([(-76, -200), (76, -200), (0, 16)], 12), wafer, foot=0, inside=grid)
             + ball(10, -216 - len(flavours) * 92, 20, RED, 4))
+
+
+def sunburst(colour, rays=12, reach=700):
+    """Rays round the origin, to set something off."""
+    return around(rays, path(polygon([(0, 0), polar(reach, -90 / rays), polar(reach, 90 / rays)]), colour))

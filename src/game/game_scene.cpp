@@ -66,7 +66,7 @@ void GameScene::addPauseButton() {
     homeButton_ = addCornerButton(buttons, "/scene/common/ui4-stop.png", LEFT, [this] { openPausePopup(); });
     viewSwitchBttn->toFront();
     const Vec2 hidden{0, layout().T - HIDDEN_RISE * buttons.height()};
-    triggerMgr_ = ui::addLeftTopHiddenTrigger(*this, view(), buttons, {}, hidden, "/scene/common/ui1-shou1.png");
+    triggerMgr_ = ui::addLeftTopHiddenTrigger(*this, view(), buttons, {}, hidden, "/scene/game/ui1-shou1.png");
 }
 
 void GameScene::openOverview() {

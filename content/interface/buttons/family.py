@@ -1,7 +1,7 @@
 """The buttons that several screens share. To add one, add a row to BUTTONS."""
-from kit import BLUE, CREAM, INK, ORANGE, PURPLE, WHITE, Picture, at, dark, disc, edge_of, light, line, path, rect
-from kit import box_outline, stroke
+from kit import CREAM, INK, ORANGE, PURPLE, Picture, at, box_outline, dark, disc, edge_of, light, line, path, stroke
 from kit.buttons import DELETE, GO, NAVIGATE, WORK, button, button_face
+from kit.signs import sign
 
 SCENE = "assets/images/scene"
 CORNER, POPUP, CLOSE = 240, 300, 200  # sizes
@@ -26,20 +26,14 @@ TAB_SIZE = (180, 260)  # its centre hangs 40 below the top edge of the screen, a
 DOT_SIZE = 76
 
 
-def hand(color):
-    """A glove round the origin, pointing down."""
-    fingers = rect(-31, -36, 66, 54, color, 20) + rect(-20, -4, 21, 62, color, 11) + rect(-27, -56, 56, 16, color, 7)
-    knuckles = "".join(rect(x, -4, 16, length, color, 8) for x, length in ((4, 34), (21, 27)))
-    return fingers + knuckles + line("M-24 -18L-42 6", color, 19)
-
-
-def hand_tab(color):
-    """A tab that hangs from the top of the screen and asks to be pulled."""
+def pull_tab(symbol):
+    """A tab that hangs from the top of the screen, with the sign of what it brings down."""
     outline = box_outline(-72, -200, 144, 308, 72)
     rim = box_outline(-84, -200, 168, 320, 84)
-    tab = (at(0, 8, path(rim, INK, opacity=.24)) + path(rim, CREAM) + path(outline, dark(color, .22))
-           + at(0, -9, path(outline, color)) + line("M-59 -120V-8", light(color, .55), 7))
-    return Picture.centred(*TAB_SIZE, tab + at(3, 36, hand(dark(color, .28)), .92) + at(3, 31, hand(WHITE), .92))
+    tab = (at(0, 8, path(rim, INK, opacity=.24)) + path(rim, CREAM) + path(outline, dark(NAVIGATE, .22))
+           + at(0, -9, path(outline, NAVIGATE)) + line("M-59 -120V-8", light(NAVIGATE, .55), 7))
+    signs = at(0, 16, sign(symbol, dark(NAVIGATE, .28)), .68) + at(0, 12, sign(symbol), .68)
+    return Picture.centred(*TAB_SIZE, tab + signs + line("M-19 65L0 80L19 65", light(NAVIGATE, .7), 11))
 
 
 def page_dot(color, radius):
@@ -53,7 +47,8 @@ def bake(out):
     out.picture("extlib/vesu_services/common/close.png", button(DELETE, "close", CLOSE))
     # This one is hung partly off the screen, so it has a wide clear margin.
     out.picture(f"{SCENE}/common/ui7-icon-x.png", Picture.centred(380, 380, button_face(DELETE, "close")))
-    out.picture(f"{SCENE}/common/ui1-shou.png", hand_tab(BLUE))
-    out.picture(f"{SCENE}/common/ui1-shou1.png", hand_tab(BLUE))
+    out.picture(f"{SCENE}/common/ui1-shou.png", pull_tab("home"))
+    out.picture(f"{SCENE}/common/ui1-shou1.png", pull_tab("menu"))
+    out.picture(f"{SCENE}/game/ui1-shou1.png", pull_tab("pause"))
     out.picture(f"{SCENE}/select/ui6-heidian-1.png", page_dot(ORANGE, 28))
     out.picture(f"{SCENE}/select/ui6-heidian-2.png", page_dot(CREAM, 19))

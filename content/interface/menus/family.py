@@ -1,9 +1,10 @@
 """The cards and buttons of the course selection and the gallery."""
 from kit import (BLUE, CREAM, GREEN, INK, ORANGE, PURPLE, RED, WHITE, YELLOW, Picture, at, block, bolt, box_outline,
-                 clipped, dark, disc, hazard_stripes, light, line, path, polygon, rect, solid, stroke)
+                 clipped, dark, disc, gradient, hazard_stripes, light, line, path, polygon, rect, solid, stroke)
 from kit.buttons import DELETE, GO, WORK, button
 from kit.layouts import folder, placeholder, write_layout
 from kit.signs import sign
+from props.festive import sunburst
 
 SCENE = "assets/images/scene"
 CORNER, CHOICE = 240, 300  # sizes of buttons
@@ -25,12 +26,30 @@ def course_card():
     return Picture(width, height, studs + face + path(outline, "none", **rim))
 
 
+def course_face():
+    """Covers the card of a cell that has something to build, so that no scenery shows through the model."""
+    width, height = COURSE_CARD
+    studs = "".join(block(width * (i + .5) / 4 - 62, 6, 124, 70, BLUE, 22, 10) for i in range(4))
+    outline = box_outline(6, STUD_HEIGHT + 6, width - 12, height - STUD_HEIGHT - 12, 56)
+    pane = box_outline(34, STUD_HEIGHT + 34, width - 68, height - STUD_HEIGHT - 82, 34)
+    rays = at(width / 2, (height + STUD_HEIGHT) / 2, sunburst(light(YELLOW, .82)))
+    return Picture(width, height, studs + solid(outline, BLUE, edge=10) + path(pane, CREAM) + clipped(pane, rays)
+                   + line(pane, dark(BLUE, .3), 6))
+
+
 def gallery_card():
-    """White, with a rim and four screws that come out stronger than the rest when it is tinted."""
+    """White, for the app to tint. It shows as a shadow round the face."""
     width, height = GALLERY_CARD
-    screws = "".join(disc(x, y, 15, WHITE) for x in (70, width - 70) for y in (70, height - 70))
-    return Picture(width, height, rect(0, 0, width, height, WHITE, 84, opacity=.36) + screws
-                   + line(box_outline(7, 7, width - 14, height - 14, 78), WHITE, 14))
+    return Picture(width, height, rect(0, 16, width, height - 16, WHITE, 88, opacity=.7))
+
+
+def gallery_face():
+    """A framed sheet, which lies between the card and the child's vehicle."""
+    width, height = GALLERY_CARD
+    pane = box_outline(38, 34, width - 76, height - 96, 54)
+    bolts = "".join(bolt(x, y, 11) for x in (82, width - 82) for y in (78, height - 106))
+    return Picture(width, height, solid(box_outline(8, 6, width - 16, height - 26, 80), YELLOW, edge=10)
+                   + gradient(pane, WHITE, CREAM, light(YELLOW, .75)) + line(pane, dark(YELLOW, .3), 6) + bolts)
 
 
 def toy_brick(columns, colour):
@@ -89,9 +108,11 @@ def bake(out):
     bake_tabs(out)
     pictures = {
         "select/gallery_base": course_card(),
+        "select/face": course_face(),
         "select/add": button(GO, "plus", CORNER),
         "select/ui6-jiahao": free_build(),
         "gallery/gallery_base": gallery_card(),
+        "gallery/face": gallery_face(),
         "gallery/ui2-delete-1": button(DELETE, "trash", CORNER),
         "gallery/ui2-delete-2": switched_on(DELETE, "trash"),
         "gallery/ui2-camera-1": button(PURPLE, "camera", CORNER),

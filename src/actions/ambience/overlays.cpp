@@ -57,6 +57,11 @@ class Dark final : public LevelAction {
         overlay.setPosition(layout().center());
         overlay.setVisible(false);
         overlay.setAlpha(0);
+        // The controls stay bright.
+        Group& view = *ctx.ui->view;
+        if (const auto& buttons = ctx.ui->uiGroup; buttons && buttons->parent() == &view) {
+            view.insert(view.indexOf(*buttons), overlay);
+        }
         ctx.physicsJoints.add<OverlayRecord>(overlay);
         return overlay;
     }

@@ -16,10 +16,10 @@
 namespace dz {
 namespace {
 
-constexpr double GHOST_ALPHA = 0.1;
+constexpr double GHOST_ALPHA = 0.22;
 constexpr Vec2 OUTLINE_MARGIN{64, 64};
 constexpr double OUTLINE_PIXEL_SCALE = 0.5;
-constexpr Color OUTLINE_COLOR{0, 0, 0, 0.1};
+constexpr Color OUTLINE_COLOR{0.1, 0.3, 0.6, 0.5};
 constexpr double HINT_WIDTH = 1.5;
 constexpr Color HINT_ORANGE{1, 0.38, 0.11, 0.9};
 constexpr Color HINT_GREEN = Color::rgb(0x1b9100, 0xaa / 255.0);

@@ -13,6 +13,7 @@ namespace dz::gallery_card {
 namespace {
 
 constexpr std::string_view BASE = "/scene/gallery/gallery_base.png";
+constexpr std::string_view FACE = "/scene/gallery/face.png";
 constexpr Color BASE_TINT{0.1, 0.08, 0.25, 0.34};
 constexpr double BASE_END = 150;
 /// What the two columns leave of the screen's width.
@@ -20,15 +21,15 @@ constexpr double SPARE_WIDTH = 720;
 constexpr double THUMB_MARGINS = 200;
 constexpr double TRAIN_THUMB_MARGINS = 65;
 
-void addBase(Group& card) {
-    auto& base = card.add<ScalableImage>(
-        "gallery_base", ScalableImageOptions{.x = true,
-                                             .offset = SliceOffsets{.left = BASE_END, .right = BASE_END},
-                                             .scale = 1,
-                                             .filename = image(BASE),
-                                             .noOutline = true});
-    base.scale(size().x / base.width(), 1);
-    base.setFillColor(BASE_TINT);
+ScalableImage& addPanel(Group& card, std::string name, std::string_view picture) {
+    auto& panel = card.add<ScalableImage>(
+        std::move(name), ScalableImageOptions{.x = true,
+                                              .offset = SliceOffsets{.left = BASE_END, .right = BASE_END},
+                                              .scale = 1,
+                                              .filename = image(picture),
+                                              .noOutline = true});
+    panel.scale(size().x / panel.width(), 1);
+    return panel;
 }
 
 void addThumbnail(Group& card, const GalleryEntry& vehicle) {
@@ -48,7 +49,8 @@ Vec2 size() {
 
 Group& add(Group& parent, const GalleryEntry& vehicle) {
     auto& card = parent.add<Group>();
-    addBase(card);
+    addPanel(card, "gallery_base", BASE).setFillColor(BASE_TINT);
+    addPanel(card, "gallery_face", FACE);
     addThumbnail(card, vehicle);
     return card;
 }

@@ -18,6 +18,7 @@ namespace dz {
 namespace {
 
 constexpr std::string_view CELL_PICTURE = "/scene/select/gallery_base.png";
+constexpr std::string_view FACE_PICTURE = "/scene/select/face.png";
 constexpr Color CELL_TINT{0.9, 0.97, 1, 0.68};
 constexpr size_t OFFERED_GROUP = 3;
 constexpr int ROWS = 2;
@@ -95,6 +96,7 @@ DisplayObject& SelectScene::addCell(const PagerSlideViewCell& cell) {
 
     const Entry& entry = entries_[cell.index()];
     card.setName("course_" + entry.courseName);
+    images().newImageRect(card, image(FACE_PICTURE));
     addPicture(card, entry, cell.size);
     if (appConfig().testMode) {
         const bool isSound = entry.dataPath.empty() || DataLoader::checkComplete(entry.dataPath, Directory::Resource);
