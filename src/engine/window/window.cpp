@@ -105,4 +105,10 @@ void Window::present() {
 extern "C" int dlclose(void*) noexcept {
     return 0;
 }
+
+// GCC 12's sanitizer guesses the size of the driver's thread-local blocks from their address. When it guesses wrong,
+// the leak checker crashes at exit.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
 #endif
