@@ -17,6 +17,8 @@ def add_previews(out, pieces):
         if own:
             out.preview(f"pieces-{tab.category.split('/')[1]}", partial(_tab_sheet, own))
     out.preview("pieces-colors", partial(_color_sheet, pieces))
+    for color in ("black", "white"):
+        out.preview(f"pieces-{color}", partial(_one_color_sheet, pieces, color))
     out.preview("pieces-vehicles", partial(draw_mock_ups, pieces))
 
 
@@ -31,6 +33,12 @@ def _color_sheet(pieces):
     tinted = [[piece for piece in pieces if piece.tab is tab and piece.is_layered] for tab in TABS]
     return contact_sheet([(color, _from_layers(piece, color))
                           for own in tinted for piece in own[2:3] for color in list(piece.tab.paints)[:12]])
+
+
+def _one_color_sheet(pieces, color):
+    """Every tinted piece in one colour. Details get lost soonest on black and on white."""
+    return contact_sheet([(piece.name, _from_layers(piece, color))
+                          for piece in pieces if piece.is_layered and color in piece.tab.paints], 17, 116)
 
 
 def _from_layers(piece, color):

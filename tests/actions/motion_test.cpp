@@ -125,6 +125,8 @@ TEST_F(MotionTest, APathStopsAndGoesOnAndAGroupChangesItsLayer) {
 
     run("ferry", "add_to_layer,name=front2;add_to_layer,name=nowhere");
     EXPECT_EQ(ferry.parent()->parent(), camera->getLayer("front2"));
+    run("crate", "add_to_layer,name=front3");
+    EXPECT_EQ(object("crate").parent(), camera->getLayer("front3")) << "it lay in no group, so it goes alone";
 }
 
 TEST_F(MotionTest, BindingsAreFiledUnderTheirOrderedPair) {

@@ -234,6 +234,16 @@ TEST_F(StorageTest, RemoteSaveWritesATemporaryOlderDocument) {
     EXPECT_TRUE(GalleryList::load().entries.at(0).isTemp);
 }
 
+TEST_F(StorageTest, RemoteSaveFailsWithoutItsThumbnail) {
+    TestEditor editor;
+    editor.buildCar();
+    saveToFile2({.timerMgr = timerMgr, .info = info}, editor.vehicle, [this](const BodyShapes&) { saved = "remote"; },
+                [this] { ++failures; });
+    file_util::makeDirP(vehicleFolder(info->documentName) + "thumb.png/in the way");
+    confirmFailure();
+    EXPECT_THAT(gallery(), IsEmpty());
+}
+
 TEST_F(StorageTest, TemplateIsSavedIntoItsOwnFolderAndList) {
     struct Manager : SavedDataManager {
         bool add(const SavedItemInfo&, bool) override { return ++attempts > 2; }
@@ -324,6 +334,18 @@ TEST_F(StorageTest, FailedUpgradeKeepsTheOldVehicle) {
         timerMgr, "old", [this] { saved = "old"; }, [this] { ++failures; });
     confirmFailure();
     EXPECT_EQ(file_util::read("data/old/data.json"), text);
+}
+
+TEST_F(StorageTest, AnUpgradeWithNothingToBuildLeavesTheFileAlone) {
+    file_util::makeDirP("data/old");
+    for (const std::string text : {"torn", R"({"children": [{"name": "blocks-gone-red-1", "gridId": 5}]})"}) {
+        file_util::write("data/old/data.json", text);
+        oldToCurrent(timerMgr, "old", [this] { saved = "old"; }, [this] { ++failures; });
+        wait(2s);
+        EXPECT_EQ(std::exchange(failures, 0), 1) << text;
+        EXPECT_EQ(file_util::read("data/old/data.json"), text);
+    }
+    EXPECT_TRUE(!saved && stage().numChildren() == 0);
 }
 
 TEST_F(StorageTest, DownloadBecomesTheNewestEntryWithoutItsSound) {

@@ -1,5 +1,6 @@
 #include "bricks/attachments/machine_view.h"
 #include "bricks/attachments/train_attachment_manager.h"
+#include "bricks/building/operation_player.h"
 #include "bricks/catalogue/config.h"
 #include "bricks/storage/data_loader.h"
 #include "bricks/storage/save.h"
@@ -277,6 +278,20 @@ TEST_F(PinningTest, RemovedStickerLeavesNoTraceOnTheMachine) {
     sticker.removeSelf();
     EXPECT_FALSE(copy);
     EXPECT_THAT(machine->getPinnedObjects(), IsEmpty());
+}
+
+TEST_F(PinningTest, AReplayedMachineLeavesItsStickerBehindWhenItMoves) {
+    auto& player = stage().add<OperationPlayer>();
+    player.setData({.data = {operation::Add{HAMMER, BlockType::Paster, machine->scaleXY(), spot},
+                             operation::Add{STICKER, BlockType::Paster, {0.5, 0.5}, sticker.position()},
+                             operation::Order{.ids = {0, 1}}}});
+    player.play();
+    engine().advance(1s);
+    Piece& replayed = *player.findObject(1);
+    ASSERT_TRUE(replayed.isPinned());
+    player.read(operation::Move{0, spot + Vec2{900, 0}});
+    engine().advance(1s);
+    EXPECT_TRUE(replayed.isVisible() && !replayed.isPinned());
 }
 
 }  // namespace

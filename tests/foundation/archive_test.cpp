@@ -123,6 +123,32 @@ TEST_F(ArchiveTest, ServesTheAppsDataAndPictures) {
     EXPECT_EQ(loadPaint({"copy.png", Directory::Documents})->size(), (Vec2{3, 2}));
 }
 
+TEST_F(ArchiveTest, APictureIsDecodedAnewOnceReleasedOrWithoutTheCache) {
+    file_util::write("wheel.png", Bitmap(3, 2).encodePng());
+    writeArchive({.baseDir = folder});
+    assets().setCurrentArchive(*ResourceArchive::load(file));
+    const TextureRef first = loadPaint({"wheel.png"});
+    EXPECT_TRUE(clearTargetArchivedCache("wheel.png"));
+    EXPECT_FALSE(clearTargetArchivedCache("wheel.png"));
+    EXPECT_NE(loadPaint({"wheel.png"}), first);
+
+    assets().setCurrentArchive(*ResourceArchive::load(file, {.enableCache = false}));
+    const TextureRef uncached = loadPaint({"wheel.png"});
+    EXPECT_NE(loadPaint({"wheel.png"}), uncached);
+}
+
+TEST_F(ArchiveTest, ASmallScreenTakesItsOwnVariantOrTheNextLower) {
+    restartEngine({.pixelWidth = 320, .pixelHeight = 480});
+    for (const char* name : {"a@other", "a@low", "b@big", "b@low", "b@least", "c@big"})
+        file_util::write(fmt::format("{}.png", name), "");
+    writeArchive({.baseDir = folder});
+    assets().setCurrentArchive(
+        *ResourceArchive::load(file, {.imageSuffix = {{"@big", 2}, {"@other", 1}, {"@low", 0.5}, {"@least", 0.2}}}));
+    EXPECT_EQ(resolutionVariant("a.png"), "a@other.png");
+    EXPECT_EQ(resolutionVariant("b.png"), "b@low.png");
+    EXPECT_EQ(resolutionVariant("c.png"), "c.png");
+}
+
 TEST(ArchivedBuild, ReadsOnlyItsArchive) {
     const ScratchFolder root, resources;
     EngineOptions options = EngineOptions::repeatable({}, root.path());

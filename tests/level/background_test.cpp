@@ -2,6 +2,7 @@
 
 #include "config/layout.h"
 #include "engine/display/rect_shape.h"
+#include "engine/render/renderer.h"
 #include "foundation/storage/assets_manager.h"
 #include "level/backgrounds/scenery_sprites.h"
 #include "level/backgrounds/themes.h"
@@ -78,9 +79,56 @@ TEST_P(ShippedBackground, ShowsNoGapWhereverTheCameraGoes) {
     }
 }
 
+/// How far the colours of one column of pixels are from those of the next, on average.
+double stepAfterColumn(const Bitmap& picture, int x) {
+    int sum = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        const Pixel a = picture.at(x, y), b = picture.at(x + 1, y);
+        sum += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+    }
+    return static_cast<double>(sum) / picture.height();
+}
+
+TEST_P(ShippedBackground, ItsPiecesMeetWithoutASeam) {
+    constexpr double MAX_STEP = 6;
+    constexpr int HALF_WIDTH = 4;
+    const Background background(stage(), GetParam());
+    for (const SceneryLayer& layer : background.groupList()) {
+        const Rect first = layer.strip->child(0).contentBounds(), second = layer.strip->child(1).contentBounds();
+        const double joint = (first.xMax + second.xMin) / 2, scale = 0.4;
+        const Rect area{joint - HALF_WIDTH / scale, first.yMin, joint + HALF_WIDTH / scale, first.yMax};
+        const Bitmap picture =
+            renderer().capture(*layer.strip, {.area = area, .pixelsPerUnit = scale, .background = {1, 0, 1}}).value();
+        for (int x = HALF_WIDTH - 2; x <= HALF_WIDTH; ++x)
+            EXPECT_LT(stepAfterColumn(picture, x), MAX_STEP) << layer.strip->name();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(All, ShippedBackground,
                          testing::Values("bg2.json", "bg3.json", "bg4.json", "bg5.json", "bg6.json", "bg_home.json",
                                          "bg_course.json", "bg_gallery.json", "new_city/new_city.json"));
+
+using BlurredBackground = EngineTest;
+
+TEST_F(BlurredBackground, StillFillsTheScreenAfterTheCameraHasStarted) {
+    Background background(stage(), "bg3.json", {.blur = true});
+    LoaderManager manager;
+    RootContext root;
+    root.levelLoader = manager;
+    root.bgLoader = background;
+    auto& vehicle = manager.layer(LevelLayer::Player).add<Group>();
+    vehicle.setPosition({9000, 3000});
+    const Bitmap before = renderer().captureScreen();
+    EXPECT_GT(before.at(5, 5).b, 200) << "the sky";
+
+    CameraManager camera(manager.layer(), root);
+    camera.setFocus(vehicle);
+    camera.start();
+    EXPECT_TRUE(renderer().captureScreen() == before);
+    vehicle.translate({2000, 0});
+    camera.update();
+    EXPECT_FALSE(renderer().captureScreen() == before);
+}
 
 class ThemeTest : public ExportTest {
 protected:

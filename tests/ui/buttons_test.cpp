@@ -11,6 +11,7 @@
 #include "ui/buttons/widget.h"
 #include "ui/components/button.h"
 #include "ui/components/focus_button.h"
+#include "ui/label.h"
 
 namespace dz {
 namespace {
@@ -230,6 +231,62 @@ TEST_F(ButtonTest, AnAutoHidingButtonLeavesAfterItsCountOrATouchElsewhere) {
     box.removeSelf();
     step();
     EXPECT_EQ(stage().numChildren(), 0);
+}
+
+TEST_F(ButtonTest, ATapToShowButtonGoesInAndOutAndLetsTheTouchThrough) {
+    addFloor();
+    auto& box = addBox(NOWHERE);
+    ui::newHideButton(box, {.xAppear = B.x, .xHide = A.x, .onAppear = noting("appear"), .onHide = noting("hide")});
+    step();
+    for (const double x : {B.x, A.x}) {
+        tap(box);
+        wait(350ms);
+        EXPECT_EQ(box.x(), x);
+    }
+    EXPECT_EQ(notes(), (Notes{"hide", "appear", "floor", "hide", "floor"}));
+}
+
+TEST_F(ButtonTest, AHoverButtonNeedsItsSecondPictureAndABreathingOneStillAnswers) {
+    EXPECT_THAT([&] { ui::newHoverButton(stage(), first, {}, {}); },
+                testing::ThrowsMessage<Error>(testing::HasSubstr("next_hover.png")));
+    EXPECT_EQ(stage().numChildren(), 0);
+
+    auto& button = ui::newBreathableButton(context, stage(), first, second, {}, noting("release"));
+    button.setPosition(A);
+    std::set<double> scales;
+    for (int frame = 0; frame < 10 * FRAMES_PER_SECOND; ++frame) {
+        step();
+        scales.insert(button.xScale());
+    }
+    EXPECT_NEAR(*scales.begin(), 0.9, 0.02);
+    EXPECT_NEAR(*scales.rbegin(), 1.1, 0.02);
+    tap(A);
+    EXPECT_EQ(notes(), Notes{"release"});
+}
+
+TEST_F(ButtonTest, AnEmbossedTextHasThreeLayersWhichANewTextReplaces) {
+    auto& button = ui::newButton(
+        stage(), {.image = first, .text = "Go", .textStyle = {.offset = 10, .emboss = true}, .normalTouchBounds = true});
+    button.setText("Stop");
+    std::vector<Vec2> places;
+    for (DisplayObject& child : button.children()) {
+        if (const Text* text = child.as<Text>()) {
+            EXPECT_EQ(text->text(), "Stop");
+            places.push_back(text->position());
+        }
+    }
+    EXPECT_EQ(places, (std::vector<Vec2>{{1.5, 11.5}, {-1, 9}, {0, 10}}));
+}
+
+TEST_F(ButtonTest, ALabelStaysAlignedWhenItsTextChanges) {
+    const auto boundsOf = [](TextAlign align) {
+        auto& label = ui::newLabel(stage(), {.bounds = Rect{100, 50, 900, 150}, .text = "i", .align = align});
+        label.setText("a much longer text");
+        return label.contentBounds();
+    };
+    EXPECT_THAT(boundsOf(TextAlign::Left).topLeft(), IsNear(Vec2{100, 50}));
+    EXPECT_NEAR(boundsOf(TextAlign::Center).center().x, 500, 1e-6);
+    EXPECT_NEAR(boundsOf(TextAlign::Right).xMax, 900, 1e-6);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "config/layout.h"
+#include "foundation/time/transition_manager.h"
 #include "support/ui/ui_test.h"
 #include "ui/animation/confetti.h"
 #include "ui/animation/counter.h"
@@ -158,6 +159,36 @@ TEST_F(AnimationTest, ObjectsLeaveOnceAndComeBack) {
     for (const auto& box : boxes) EXPECT_THAT(box->position(), IsNear(MIDDLE));
 }
 
+TEST_F(AnimationTest, ObjectsFlyApartAndComeBackToWhereTheyFirstStood) {
+    const Vec2 right = MIDDLE + Vec2{100, 0}, above = MIDDLE - Vec2{0, 100};
+    const ui::ObjectList boxes{addBox(right), addBox(above)};
+    for (int round = 0; round < 2; ++round) {
+        ui::moveOutComplex(MIDDLE, boxes, 100ms, noting("out"));
+        wait(150ms);
+        EXPECT_THAT(boxes[1]->position(), IsNear(above - Vec2{0, layout().RW}));
+        ui::moveInComplex(boxes, 100ms, noting("in"));
+        wait(150ms);
+        EXPECT_THAT(boxes[0]->position(), IsNear(right));
+        EXPECT_EQ(notes(), (Notes{"out", "in"}));
+        boxes[0]->translate({30, 30});
+    }
+}
+
+TEST_F(AnimationTest, ABreathGrowsFirstAndStopsWithItsManager) {
+    TransitionManager transMgr;
+    auto& box = addBox(MIDDLE);
+    box.setScale(2);
+    ui::breath(box, 500ms, 0.1, &transMgr);
+    for (const double scale : {2.1, 1.9, 2.1}) {
+        wait(500ms);
+        EXPECT_NEAR(box.xScale(), scale, 0.02);
+    }
+    transMgr.cancelAll();
+    const double stopped = box.xScale();
+    wait(700ms);
+    EXPECT_EQ(box.xScale(), stopped);
+}
+
 TEST_F(AnimationTest, AFiniteBlinkEndsInvisible) {
     auto& box = addBox(MIDDLE);
     ui::blink(box, {.time = 100ms, .count = 2});
@@ -183,6 +214,17 @@ TEST_F(AnimationTest, ACircularCounterFiresOnEveryStep) {
     for (int run = 1; run <= 9; ++run) EXPECT_EQ(counter.run(), run % 3 == 0);
     counter.trigger();
     EXPECT_TRUE(counter.run());
+}
+
+TEST_F(AnimationTest, ATimerListVisitsAndCancelsOnlyWhatStillRuns) {
+    TimerHelper list;
+    list.performWithDelay(50ms, noting("short"));
+    list.performWithDelay(500ms, noting("long"));
+    wait(100ms);
+    list.todo(noting("visit"));
+    list.clear();
+    wait(1s);
+    EXPECT_EQ(notes(), (Notes{"short", "visit"}));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "support/ui/ui_test.h"
 #include "ui/components/focus_button.h"
 #include "ui/lists/drag_scroll_list.h"
+#include "ui/lists/scrollable.h"
 #include "ui/lists/tap.h"
 #include "ui/pagers/pagers.h"
 #include "ui/pickers/picker_view.h"
@@ -256,6 +257,48 @@ TEST_F(PagerTest, ADotJumpsToItsPage) {
     view.refresh();
     tap({1200, 1600});
     EXPECT_EQ(pagesMade(), (std::set{4, 5}));
+}
+
+TEST_F(ListTest, AVerticalPagerTurnsUpwardsOnly) {
+    auto& pager = stage().add<PagerSlideView>(PageGrid{.size = {1000, 800}, .direction = Axis::Vertical}, 3);
+    pager.setPosition(MIDDLE);
+    pager.attachCellRender([](auto& cell, auto& view) { return &addBox(cell.position, cell.size, view.pageGroup()); });
+    pager.render();
+    for (const Vec2 swipe : {Vec2{-400, 0}, Vec2{0, -300}}) {
+        drag(MIDDLE, MIDDLE + swipe);
+        wait(450ms);
+    }
+    EXPECT_EQ(pager.getCurrentPageNo(), 2);
+    EXPECT_THAT(pager.getCellById(2)->displayObject->localToContent(), IsNear(MIDDLE));
+}
+
+TEST_F(ListTest, AVerticalScrollerStopsAtItsEndAndAPencilViewStandsStill) {
+    auto& window = stage().add<Container>(Vec2{400, 1000});
+    window.setPosition(MIDDLE);
+    auto& sheet = addBox({0, 300}, {400, 1600}, window);
+    component::add<Scrollable>(sheet, {.mode = Axis::Vertical, .overflow = 600});
+    drag(MIDDLE + Vec2{0, 450}, MIDDLE - Vec2{100, 450});
+    wait(2s);
+    EXPECT_THAT(sheet.position(), IsNear(Vec2{0, -300}));
+    window.removeSelf();
+
+    auto& pencils = addList({.direction = ListDirection::PencilView});
+    drag(MIDDLE, MIDDLE - Vec2{0, 400});
+    EXPECT_EQ(pencils.handleGroup().y(), 0);
+}
+
+TEST_F(ListTest, ASecondFingerCannotSnatchWhatWasPulledOutOfAPicker) {
+    auto& picker = stage().add<BoxPicker>();
+    picker.setPosition(MIDDLE);
+    const Vec2 held{1000, 500};
+    press(MIDDLE);
+    moveTo(held, 200ms);
+    press(held, 1);
+    moveTo({2000, 200}, 200ms, 1);
+    lift(1);
+    EXPECT_TRUE(picker.drops.empty());
+    lift();
+    EXPECT_THAT(picker.drops, testing::ElementsAre(IsNear(held)));
 }
 
 class PagedPicker : public DraggableSliderView {

@@ -1,5 +1,7 @@
 #include "config/layout.h"
+#include "engine/render/renderer.h"
 #include "foundation/display/display_ext.h"
+#include "support/engine/pixel_test.h"
 #include "support/ui/ui_test.h"
 #include "ui/buttons/button_group.h"
 #include "ui/popups/calculater.h"
@@ -35,6 +37,28 @@ TEST_F(PopupTest, GrowsOutOfAPointAndBackAndTakesNoTouchesMeanwhile) {
     EXPECT_THAT(panel.position(), IsNear(CORNER));
 }
 
+TEST_F(PopupTest, SlidesInAndStaysBlockedWhenClosedOnTheWay) {
+    TransitionManager transMgr;
+    auto& popup = stage().add<PopupGroup>();
+    popup.addDimmer(Color::grey(0, 0.5));
+    auto& panel =
+        ui::newButton(popup, {.rect = RectFace{{900, 900}}, .position = {1000, 1000}, .onRelease = noting("button")});
+    popup.extend(transMgr, panel, noting("open"));
+    popup.moveIn({.y = -1000, .time = 500ms, .curve = easing::linear});
+    wait(250ms);
+    EXPECT_THAT(panel.position(), IsNear(Vec2{1000, 0}, 70));
+    wait(300ms);
+    tap({1000, 1000});
+    EXPECT_EQ(notes(), (Notes{"open", "button"}));
+
+    popup.moveIn({.time = 100ms});
+    popup.onClose(noting("closed"));
+    wait(120ms);
+    tap(panel);
+    wait(200ms);
+    EXPECT_EQ(notes(), Notes{"closed"});
+}
+
 TEST_F(PopupTest, AButtonMayRemoveItsOwnPopupUnderAnotherFinger) {
     addFloor();
     for (const ButtonType type : {ButtonType::Button, ButtonType::FocusButton}) {
@@ -66,6 +90,19 @@ TEST_F(PopupTest, TheCurtainRunsOnlyItsFirstCallbackAndBlocksUntilItHasGone) {
     tap(CORNER);
     EXPECT_EQ(notes(), (Notes{"none up", "first", "gone", "floor"}));
     EXPECT_FALSE(curtain);
+}
+
+TEST_F(PopupTest, TheCurtainHidesEveryCornerOfATabletAndOfAPhone) {
+    for (const char* device : {"ipad", "iphone"}) {
+        restartEngine(*Device::named(device));
+        loading().start();
+        wait(400ms);
+        const Bitmap screen = renderer().capture(stage(), {.area = Rect::around(layout().center(), layout().size() * 0.99)}).value();
+        for (const int x : {0, screen.width() - 1}) {
+            for (const int y : {0, screen.height() - 1})
+                EXPECT_THAT(screen.at(x, y), Looks({0xcd, 0xef, 0xf8, 255})) << device;
+        }
+    }
 }
 
 class GateTest : public UiTest {

@@ -1,13 +1,19 @@
 """Opens the engine's real window on a virtual X server, and works it with a real pointer and keyboard."""
 
+import array
 import os
 import signal
 import subprocess
+import time
 import unittest
 
 from virtual_screen import WINDOW_CORNER, VirtualScreenTest
 
 PROBE = os.environ["WINDOW_PROBE"]
+APP = os.environ["DOZOMAT_APP"]
+EXIT_BUTTON = (278, 62)  # On the home screen, in a window of 1024 x 768.
+TIMEOUT = 30  # Seconds.
+AUDIBLE = 1000  # Of a 16-bit sample.
 
 
 class WindowTest(VirtualScreenTest):
@@ -44,6 +50,42 @@ class WindowTest(VirtualScreenTest):
         probe.send_signal(signal.SIGTERM)
         self.next_report(probe, "exit")
         self.assertEqual(probe.wait(), 0)
+
+    def record_sound(self):
+        """Sends the sound to a file instead of the speakers, and answers a function that tells if it was audible."""
+        recording, settings = self.folder / "sound.wav", self.folder / "sound.conf"
+        settings.write_text(f"drivers=wave\nsample-type=int16\n[wave]\nfile={recording}\n")
+        self.env["ALSOFT_CONF"] = str(settings)
+
+        def was_audible():
+            header_size = 100
+            samples = recording.read_bytes()[header_size:] if recording.exists() else b""
+            return max(array.array("h", samples[:len(samples) // 2 * 2]), default=0) > AUDIBLE
+
+        return was_audible
+
+    def test_the_game_opens_plays_its_music_and_leaves_by_its_exit_button(self):
+        self.start_server()
+        was_audible = self.record_sound()
+        game = self.launch(APP, quiet=True)
+        while not was_audible():
+            self.assertIsNone(game.poll(), "the game ended before it made a sound")
+            time.sleep(0.2)
+        window = self.xdotool("search", "--name", "^Vesu Dozomat$")
+        self.xdotool("mousemove", "--window", window, *EXIT_BUTTON)
+        # The first clicks may still land on the logo.
+        while game.poll() is None:
+            self.xdotool("click", 1, "sleep", 0.5)
+        self.assertEqual(game.returncode, 0)
+        self.assertTrue((self.folder / "dozomat/documents/install_id_c").exists())
+
+    def test_without_a_graphics_driver_it_says_so_in_one_line(self):
+        self.start_server()
+        self.env.update(LIBGL_DRIVERS_PATH=str(self.folder))
+        result = subprocess.run([PROBE], env=self.env, capture_output=True, text=True, timeout=TIMEOUT)
+        self.assertEqual(result.returncode, 1)
+        # The driver's loader has lines of its own before ours.
+        self.assertRegex(result.stderr, r"(?m)^probe: OpenGL ES 2 is not available[^\n]*\n\Z")
 
     def test_without_a_display_it_says_so_in_one_line(self):
         result = subprocess.run([PROBE], env=self.env, capture_output=True, text=True)

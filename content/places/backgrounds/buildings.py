@@ -28,7 +28,7 @@ def cottage(wall, roof, pane=PANE, snow=None):
 
 def skyline(width, levels, colours, rng, base):
     """A row of distant towers whose heights lie in the range `levels`."""
-    body, x = "", 0
+    body, x = "", 40  # No wall on the joint between two pieces.
     while x < width:
         span, height, colour = rng.randint(130, 220), rng.randint(*levels), rng.choice(colours)
         top = base - height

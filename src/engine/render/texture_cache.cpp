@@ -47,6 +47,10 @@ void TextureCache::setResourceReader(Reader reader) {
     std::erase_if(entries_, [](const auto& item) { return item.first.first == Directory::Resource; });
 }
 
+bool TextureCache::release(const std::string& path, Directory directory) {
+    return entries_.erase({directory, path}) > 0;
+}
+
 void TextureCache::releaseUnused() {
     std::erase_if(entries_, [](const auto& item) { return item.second.texture.use_count() == 1; });
 }

@@ -26,6 +26,9 @@ public:
     /// Serves the resource directory from somewhere other than files. An empty reader goes back to files.
     void setResourceReader(Reader reader);
 
+    /// Forgets one picture, so that it is decoded anew next time. What shows it goes on doing so. False when it was not
+    /// cached.
+    bool release(const std::string& path, Directory directory = Directory::Resource);
     /// Frees at once what nothing holds. What is on screen stays.
     void releaseUnused();
     /// How many of the cached textures something holds.

@@ -21,6 +21,31 @@ PixelSize initialSize() {
     return {static_cast<int>(width * SCREEN_SHARE), static_cast<int>(height * SCREEN_SHARE)};
 }
 
+/// Xlib ends the process at any error, and a missing GL driver is one. While this lives, the call just fails.
+class ForgivingXErrors {
+public:
+    ForgivingXErrors() {
+        if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11") return;
+        library_ = SDL_LoadObject("libX11.so.6");
+        if (library_) setHandler_ = reinterpret_cast<SetHandler>(SDL_LoadFunction(library_, "XSetErrorHandler"));
+        if (setHandler_) earlier_ = setHandler_([](void*, void*) { return 0; });
+    }
+    ForgivingXErrors(const ForgivingXErrors&) = delete;
+    ForgivingXErrors& operator=(const ForgivingXErrors&) = delete;
+    ~ForgivingXErrors() {
+        if (setHandler_) setHandler_(earlier_);
+        if (library_) SDL_UnloadObject(library_);
+    }
+
+private:
+    using Handler = int (*)(void* display, void* error);
+    using SetHandler = Handler (*)(Handler);
+
+    void* library_ = nullptr;
+    SetHandler setHandler_ = nullptr;
+    Handler earlier_ = nullptr;
+};
+
 }  // namespace
 
 std::unique_ptr<Window> Window::open(const std::string& title) {
@@ -69,6 +94,7 @@ void Window::create(const std::string& title, PixelSize size, unsigned flags) {
         SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
+    const ForgivingXErrors forgiving;
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
                                flags | SDL_WINDOW_OPENGL);
     if (window_) context_ = SDL_GL_CreateContext(window_);

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <optional>
 #include <source_location>
 #include <string>
@@ -20,6 +21,13 @@ struct ArchiveSettings {
     std::optional<std::string> key;
     /// Gets the progress and error lines. Without it the work is silent.
     std::function<void(const std::string& line)> console;
+
+    // How the app takes its pictures from it.
+
+    /// When off, every request decodes its picture anew.
+    bool enableCache = true;
+    /// The scale of each suffix, such as "@2x". A picture that lacks the screen's own falls back on the next lower.
+    std::map<std::string, double, std::less<>> imageSuffix;
 
     void say(std::string_view progress) const;
     /// Reports an error with a trace of the call that met it. Always false.

@@ -19,6 +19,7 @@ public:
     static std::optional<ResourceArchive> load(std::filesystem::path file, ArchiveSettings settings = {},
                                                Caller caller = Caller::current());
 
+    const ArchiveSettings& settings() const { return settings_; }
     bool exists(std::string_view path) const { return index_.contains(path); }
     /// What the file says it holds.
     std::size_t totalFiles() const { return totalFiles_; }

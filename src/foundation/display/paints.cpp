@@ -3,23 +3,50 @@
 #include "config/app_config.h"
 #include "config/platform.h"
 #include "engine/render/texture_cache.h"
+#include "foundation/archive/resource_archive.h"
 #include "foundation/storage/assets_manager.h"
 
 namespace dz {
+namespace {
+
+/// The screen's own suffix, and then those of the archive's that are of a lower scale, the highest first.
+std::vector<std::string> suffixesToTry() {
+    std::vector<std::string> suffixes{std::string(pf().imageSuffix())};
+    const ResourceArchive* archive = assets().currentArchive();
+    if (!archive) return suffixes;
+    const auto& scales = archive->settings().imageSuffix;
+    const auto own = scales.find(suffixes.front());
+    if (own == scales.end()) return suffixes;
+    for (const auto& [suffix, scale] : scales) {
+        if (scale < own->second) suffixes.push_back(suffix);
+    }
+    std::ranges::stable_sort(suffixes, std::greater(), [&](const std::string& suffix) { return scales.at(suffix); });
+    return suffixes;
+}
+
+}  // namespace
 
 TextureRef loadPaint(const ImagePaint& paint) {
-    const bool isArchived = paint.baseDir == Directory::Resource && assets().isArchived();
     TextureRef texture = textures().load(paint.filename, paint.baseDir);
-    if (!texture && isArchived)
-        appConfig().errorMsg = "Error: [ResourceArchive] Texture load failed: " + paint.filename;
+    const ResourceArchive* archive = paint.baseDir == Directory::Resource ? assets().currentArchive() : nullptr;
+    if (!archive) return texture;
+    if (!texture) appConfig().errorMsg = "Error: [ResourceArchive] Texture load failed: " + paint.filename;
+    if (!archive->settings().enableCache) textures().release(paint.filename);
     return texture;
+}
+
+bool clearTargetArchivedCache(const std::string& path) {
+    return assets().isArchived() && textures().release(path);
 }
 
 std::string resolutionVariant(const std::string& path) {
     const std::size_t dot = path.rfind('.');
     if (pf().imageSuffix().empty() || dot == std::string::npos) return path;
-    const std::string variant = std::string(path).insert(dot, pf().imageSuffix());
-    return assets().exists(variant) ? variant : path;
+    for (const std::string& suffix : suffixesToTry()) {
+        const std::string variant = std::string(path).insert(dot, suffix);
+        if (assets().exists(variant)) return variant;
+    }
+    return path;
 }
 
 bool fillWithImagePaint(Shape& shape, const std::string& filename, Directory directory) {

@@ -30,6 +30,8 @@ using PaintTable = std::variant<std::monostate, ImagePaint, SheetPaint, Composit
 
 /// Null when the picture is missing or damaged; an archived one is then named in the breadcrumb.
 TextureRef loadPaint(const ImagePaint& paint);
+/// Lets go of one archived picture; false when it was not cached, or there is no archive.
+bool clearTargetArchivedCache(const std::string& path);
 
 /// The packaged picture made for this screen's resolution, as in "wheel@other.png"; else the path itself.
 std::string resolutionVariant(const std::string& path);

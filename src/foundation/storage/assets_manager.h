@@ -27,6 +27,8 @@ public:
     ~AssetsManager();
 
     bool isArchived() const { return archive_ != nullptr; }
+    /// Null while the files lie loose.
+    const ResourceArchive* currentArchive() const { return archive_.get(); }
     /// Does nothing unless the build's resources are archived. Throws when the file is missing or is no archive.
     void openArchive();
     /// Pictures come from it too.

@@ -4,14 +4,12 @@
 #include "engine/display/group.h"
 #include "engine/display/rect_shape.h"
 #include "engine/render/canvas.h"
+#include "graphics/filters.h"
 
 namespace dz {
 namespace {
 
 constexpr double SCALE = 0.5;
-constexpr double BLUR_SIZE = 4;
-constexpr double HORIZONTAL_SIGMA = 140;
-constexpr double VERTICAL_SIGMA = 240;
 
 }  // namespace
 
@@ -20,11 +18,7 @@ BlurTarget::BlurTarget(Group& group, Group& parent) {
     auto& picture = parent.add<RectShape>(canvas, canvas->size());
     picture.setScale(1 / SCALE);
     picture.setPosition(layout().center());
-    picture.setEffect(EffectLibrary::BLUR_GAUSSIAN)
-        ->set("horizontal.blurSize", BLUR_SIZE)
-        .set("horizontal.sigma", HORIZONTAL_SIGMA)
-        .set("vertical.blurSize", BLUR_SIZE)
-        .set("vertical.sigma", VERTICAL_SIGMA);
+    gaussianBlurPreset().applyTo(picture);
 
     // The canvas has its origin at its centre.
     group.scale(SCALE, SCALE);

@@ -90,7 +90,7 @@ void SkeletonExt::updateRegion(const Slot& slot, const RegionAttachment& region,
 
     const BonePose now = placementOf(region, slot.bone);
     if (now.position != part.lastPosition) object->translate(now.position - part.lastPosition);
-    if (now.rotation != part.lastRotation) object->rotate(now.rotation - part.lastRotation);
+    if (now.rotation != part.lastRotation) object->setRotation(object->rotation() - part.lastRotation + now.rotation);
     if (now.scale != part.lastScale) {
         object->setScaleXY({rescaled(object->xScale(), part.lastScale.x, now.scale.x),
                             rescaled(object->yScale(), part.lastScale.y, now.scale.y)});

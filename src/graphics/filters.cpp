@@ -1,4 +1,4 @@
-#include "bricks/tables/filters.h"
+#include "graphics/filters.h"
 
 #include "engine/display/shape.h"
 

@@ -1,0 +1,52 @@
+"""Checks that `playtest` can be trusted: a script that should fail does, and a seed always gives the same run."""
+
+import json
+import os
+import subprocess
+import tempfile
+import unittest
+from pathlib import Path
+
+PLAYTEST = os.environ["PLAYTEST"]
+
+
+def play(script, *options):
+    return subprocess.run([PLAYTEST, *options, "-"], input=script, capture_output=True, text=True)
+
+
+class PlaytestTest(unittest.TestCase):
+    def test_a_line_that_fails_is_named_and_ends_the_run(self):
+        for line in ("expect scene scene_game within 100", "expect visible no_such_thing within 100", "juggle 3",
+                     "expect not scene scene_home within 100", "wait soon", "play no/such_level runabout"):
+            with self.subTest(line):
+                result = play(f"expect scene scene_home\n{line}\nwait 1000\nstats\n")
+                self.assertEqual(result.returncode, 1)
+                self.assertRegex(result.stderr, r"-:[23]: ")
+                self.assertNotIn("frame_ms", result.stdout)
+
+    def test_the_same_seed_gives_the_same_picture_and_another_does_not(self):
+        folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+
+        def picture(seed):
+            script = f"play normal/level100 runabout\nwait 7000\nmonkey 400\nshot {folder}/shot.png\n"
+            result = play(script, "--seed", str(seed), "--size", "400x300")
+            self.assertEqual(result.returncode, 0, result.stderr)
+            return (folder / "shot.png").read_bytes()
+
+        first = picture(5)
+        self.assertTrue(first == picture(5))
+        self.assertFalse(first == picture(6))
+
+    def test_stats_cover_the_frames_since_the_last_ones(self):
+        result = play("expect scene scene_home\nstats\nwait 500\nstats\n", "--draw", "--size", "400x300")
+        stats = json.loads([line for line in result.stdout.splitlines() if line.startswith("{")][1])
+        self.assertEqual(stats["frames"], 30)
+        self.assertLessEqual(stats["frame_ms_p50"], stats["frame_ms_p99"])
+        self.assertLessEqual(stats["frame_ms_p99"], stats["frame_ms_max"])
+        for name in ("draw_calls_max", "objects", "textures", "peak_rss_mb"):
+            self.assertGreater(stats[name], 0, name)
+        self.assertLessEqual({"bodies", "timers"}, stats.keys())
+
+
+if __name__ == "__main__":
+    unittest.main()
