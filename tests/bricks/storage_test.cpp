@@ -237,8 +237,9 @@ TEST_F(StorageTest, RemoteSaveWritesATemporaryOlderDocument) {
 TEST_F(StorageTest, RemoteSaveFailsWithoutItsThumbnail) {
     TestEditor editor;
     editor.buildCar();
-    saveToFile2({.timerMgr = timerMgr, .info = info}, editor.vehicle, [this](const BodyShapes&) { saved = "remote"; },
-                [this] { ++failures; });
+    saveToFile2(
+        {.timerMgr = timerMgr, .info = info}, editor.vehicle, [this](const BodyShapes&) { saved = "remote"; },
+        [this] { ++failures; });
     file_util::makeDirP(vehicleFolder(info->documentName) + "thumb.png/in the way");
     confirmFailure();
     EXPECT_THAT(gallery(), IsEmpty());
@@ -340,7 +341,8 @@ TEST_F(StorageTest, AnUpgradeWithNothingToBuildLeavesTheFileAlone) {
     file_util::makeDirP("data/old");
     for (const std::string text : {"torn", R"({"children": [{"name": "blocks-gone-red-1", "gridId": 5}]})"}) {
         file_util::write("data/old/data.json", text);
-        oldToCurrent(timerMgr, "old", [this] { saved = "old"; }, [this] { ++failures; });
+        oldToCurrent(
+            timerMgr, "old", [this] { saved = "old"; }, [this] { ++failures; });
         wait(2s);
         EXPECT_EQ(std::exchange(failures, 0), 1) << text;
         EXPECT_EQ(file_util::read("data/old/data.json"), text);

@@ -266,7 +266,8 @@ TEST_F(ButtonTest, AHoverButtonNeedsItsSecondPictureAndABreathingOneStillAnswers
 
 TEST_F(ButtonTest, AnEmbossedTextHasThreeLayersWhichANewTextReplaces) {
     auto& button = ui::newButton(
-        stage(), {.image = first, .text = "Go", .textStyle = {.offset = 10, .emboss = true}, .normalTouchBounds = true});
+        stage(),
+        {.image = first, .text = "Go", .textStyle = {.offset = 10, .emboss = true}, .normalTouchBounds = true});
     button.setText("Stop");
     std::vector<Vec2> places;
     for (DisplayObject& child : button.children()) {

@@ -97,7 +97,8 @@ TEST_F(PopupTest, TheCurtainHidesEveryCornerOfATabletAndOfAPhone) {
         restartEngine(*Device::named(device));
         loading().start();
         wait(400ms);
-        const Bitmap screen = renderer().capture(stage(), {.area = Rect::around(layout().center(), layout().size() * 0.99)}).value();
+        const Bitmap screen =
+            renderer().capture(stage(), {.area = Rect::around(layout().center(), layout().size() * 0.99)}).value();
         for (const int x : {0, screen.width() - 1}) {
             for (const int y : {0, screen.height() - 1})
                 EXPECT_THAT(screen.at(x, y), Looks({0xcd, 0xef, 0xf8, 255})) << device;
