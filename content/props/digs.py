@@ -11,7 +11,7 @@ from . import WOOD, centred, prop, standing
 STAGE_WIDTH, STAGE_HEIGHT = 560, 290
 TANK_WIDTH, TANK_HEIGHT = 720, 230
 BOULDER_RADIUS = 180
-LEVER_X, LEVER_Y, LEVER_TRAVEL = -62, -390, 52  # of the slider on a lever sign
+LEVER_X, LEVER_Y, LEVER_TRAVEL = -62, -550, 52  # of the slider on a lever sign, which shows over a waiting vehicle
 FUR, STONE = "#8b7a9e", "#a39bb3"
 
 
@@ -40,7 +40,7 @@ def _lever_sign(way):
     board = (block(-140, -130, 290, 260, CREAM, 34) + rect(LEVER_X - 40, -106, 80, 212, light(INK, .25), 40)
              + _both_ends(path(polygon([(LEVER_X - 18, -72), (LEVER_X, -96), (LEVER_X + 18, -72)], 4), WHITE))
              + at(62, bucket_y + 10, _bucket(), .85) + at(62, arrow_y, sign(way, GREEN), .7))
-    return block(-13, -280, 26, 300, BROWN, 8) + at(0, LEVER_Y, board)
+    return block(-13, LEVER_Y, 26, 20 - LEVER_Y, BROWN, 8) + at(0, LEVER_Y, board)
 
 
 def _both_ends(body):
@@ -176,7 +176,7 @@ def _festive_tree():
 
 MOLE = centred("mole", 190, 240, _mole())
 STOP_POST = standing("stop-post", 130, 270, _stop_post())
-LEVER_SIGNS = {way: standing(f"lever-{way}", 310, 530, _lever_sign(way)) for way in ("up", "down")}
+LEVER_SIGNS = {way: standing(f"lever-{way}", 310, 140 - LEVER_Y, _lever_sign(way)) for way in ("up", "down")}
 LEVER_KNOB = centred("lever-knob", 100, 100, ball(0, 0, 45, CREAM, 4) + ball(0, 0, 36, RED, 0))
 STAGE = standing("stage", STAGE_WIDTH + 10, STAGE_HEIGHT + 6, _trestle(STAGE_WIDTH, STAGE_HEIGHT))
 TANK = standing("tank", TANK_WIDTH + 60, STAGE_HEIGHT + TANK_HEIGHT + 26, _tank())

@@ -1,6 +1,6 @@
 """Drawings for wherever something is being celebrated."""
-from kit import (BLUE, CREAM, GREEN, INK, ORANGE, PINK, RED, WHITE, YELLOW, around, at, ball, dark, ellipse, flat, light,
-                 line, path, polar, polygon, rect, solid, tube)
+from kit import (BLUE, CREAM, GREEN, INK, ORANGE, PINK, RED, WHITE, YELLOW, around, at, ball, dark, ellipse, flat,
+                 light, line, path, polar, polygon, rect, solid, tube)
 
 PARTY_COLOURS = (RED, YELLOW, BLUE, GREEN, PINK, ORANGE)
 
