@@ -1,4 +1,5 @@
-// The three ways in which a palette gets its pictures.
+// The three ways in which a palette gets its pictures. Sheets are loaded with the palette where they can be, so that
+// they have been decoded by the time that its tab is opened.
 #include "bricks/attachments/train_attachment_manager.h"
 #include "bricks/catalogue/brick_name.h"
 #include "bricks/views/pictures/colored_block_thumb.h"
@@ -40,6 +41,7 @@ public:
                 auto& thumb = add<ColoredBlockThumb>(element.key, parseLayerList(layers), frames, pieces_.frameIndex);
                 addItem(element, thumb, MIN_TOUCH, isMachine);
             } else {
+                if (!uncolored_) uncolored_ = images().loadSheet(sheetPath("/normal.json"));
                 addItem(element, add<RectShape>(element.size), MIN_TOUCH, isMachine);
             }
             if (isMachine && appConfig().testMode) addLevelLabel(element);
@@ -49,13 +51,11 @@ public:
 private:
     void fill(const ColorEntry& color) override {
         const std::optional<Color> tint = color.name == "texture" ? std::nullopt : std::optional(color.color);
-        std::optional<NamedSheet> uncolored;
         for (const Item& item : items()) {
             if (auto* thumb = item.picture->as<ColoredBlockThumb>()) {
                 thumb->setFillAndColor(*pieces_.sheet, tint, color.name);
             } else {
-                if (!uncolored) uncolored = images().loadSheet(sheetPath("/normal.json"));
-                fillFrom(*uncolored, item.key, *item.picture);
+                fillFrom(*uncolored_, item.key, *item.picture);
             }
             item.card->ensure<PaletteCard>().name = inColor(item.key, color.name);
         }
@@ -73,6 +73,7 @@ private:
     }
 
     NamedSheet pieces_;
+    std::optional<NamedSheet> uncolored_;
 };
 
 class SheetPalette final : public Palette {
@@ -100,18 +101,18 @@ private:
 
 class PlainPalette final : public Palette {
 public:
-    explicit PlainPalette(const TabInfo& tab) : Palette(tab) {
+    explicit PlainPalette(const TabInfo& tab) : Palette(tab), sheet_(images().loadSheet(sheetPath(".json"))) {
         for (const Element& element : readElements()) addItem(element, add<RectShape>(element.size), MIN_TOUCH_PLAIN);
     }
 
     void showColor(const std::string&, bool) override {
-        if (std::exchange(isLoaded_, true)) return;
-        const NamedSheet sheet = images().loadSheet(sheetPath(".json"));
-        for (const Item& item : items()) fillFrom(sheet, item.key, *item.picture);
+        if (std::exchange(isFilled_, true)) return;
+        for (const Item& item : items()) fillFrom(sheet_, item.key, *item.picture);
     }
 
 private:
-    bool isLoaded_ = false;
+    NamedSheet sheet_;
+    bool isFilled_ = false;
 };
 
 Palette& addPalette(Group& parent, const TabInfo& tab) {

@@ -36,7 +36,7 @@ std::uint64_t spread(Pixel p) {
     return p.r | std::uint64_t{p.g} << 16 | std::uint64_t{p.b} << 32 | std::uint64_t{p.a} << 48;
 }
 
-Pixel blend(Pixel first, Pixel second, Pixel third, const Footprint& by) {
+inline Pixel blend(Pixel first, Pixel second, Pixel third, const Footprint& by) {
     if (first == second && first == third) return first;
     constexpr std::uint64_t ROUNDING = 0x0080'0080'0080'0080;
     const std::uint64_t sum =

@@ -2,8 +2,8 @@
 
 #include <SDL_image.h>
 #include <png.h>
+#include <zlib.h>
 
-#include <array>
 #include <fstream>
 #include <memory>
 
@@ -18,20 +18,8 @@ constexpr std::string_view JPEG_SIGNATURE = "\xff\xd8";
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
-constexpr auto CRC_TABLE = [] {
-    std::array<std::uint32_t, 256> table{};
-    for (std::uint32_t byte = 0; byte < table.size(); ++byte) {
-        std::uint32_t crc = byte;
-        for (int bit = 0; bit < 8; ++bit) crc = crc & 1 ? 0xedb88320 ^ crc >> 1 : crc >> 1;
-        table[byte] = crc;
-    }
-    return table;
-}();
-
-std::uint32_t crc32(std::string_view bytes) {
-    std::uint32_t crc = ~0u;
-    for (const unsigned char byte : bytes) crc = CRC_TABLE[(crc ^ byte) & 0xff] ^ crc >> 8;
-    return ~crc;
+std::uint32_t checksum(std::string_view bytes) {
+    return static_cast<std::uint32_t>(crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()));
 }
 
 std::uint32_t bigEndian(std::string_view bytes, std::size_t at, std::size_t count) {
@@ -51,7 +39,7 @@ std::optional<PixelSize> measurePng(std::string_view chunks) {
     while (chunks.size() >= FRAMING) {
         const std::size_t length = bigEndian(chunks, 0, 4);
         if (length > chunks.size() - FRAMING) break;
-        if (crc32(chunks.substr(4, 4 + length)) != bigEndian(chunks, 8 + length, 4)) break;
+        if (checksum(chunks.substr(4, 4 + length)) != bigEndian(chunks, 8 + length, 4)) break;
         const std::string_view type = chunks.substr(4, 4);
         if (type == "IEND") return size;
         if (type == "IHDR" && length == HEADER_LENGTH && !size) size = sizeAt(chunks, 8, 12, 4);

@@ -49,6 +49,7 @@ void Renderer::drawFrame() {
     backend().gpu.beginFrame();
     // Whatever has just been loaded is decoded side by side, and is ready by the time that it scrolls into view.
     for (const TextureRef& texture : textures().used()) backend().gpu.prepareAhead(*texture);
+    backend().gpu.setFleeting(true);
     drawStage(window());
     window() ? window()->present() : glFinish();
 }
@@ -59,6 +60,7 @@ int Renderer::drawCalls() const {
 
 Bitmap Renderer::captureScreen() {
     backend().gpu.beginFrame();
+    backend().gpu.setFleeting(false);
     drawStage(false);
     Bitmap pixels = backend().screen->read();
     pixels.unpremultiply();
@@ -74,6 +76,7 @@ std::optional<Bitmap> Renderer::capture(const DisplayObject& object, const Captu
     const PixelSize size{std::max(static_cast<int>(wanted.x + 0.5), 1), std::max(static_cast<int>(wanted.y + 0.5), 1)};
     if (!Bitmap::isSane(size)) return std::nullopt;
 
+    gpu.setFleeting(false);
     refreshCanvases();
     const Transform toPixels = Transform::from({}, 0, Vec2(size.width, size.height) / area.size()) *
                                Transform::from(-area.topLeft(), 0, {1, 1});

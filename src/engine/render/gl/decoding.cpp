@@ -12,18 +12,18 @@ constexpr unsigned MAX_WORKERS = 4;
 
 Decoding::Levels& Decoding::finish() {
     const std::scoped_lock lock(mutex_);
-    if (levels_) return *levels_;
+    if (isFinished_) return levels_;
 
-    Levels levels;
     Bitmap pixels = read_();
     pixels.premultiply();
     for (int index = 0; index < LEVEL_COUNT; ++index) {
         Bitmap next = pixels.halved();
-        if (index >= finestLevel_) levels.pixels[index] = std::move(pixels);
+        if (index >= finestLevel_) levels_.pixels[index] = std::move(pixels);
         pixels = std::move(next);
     }
-    levels.coverage = Coverage::of(levels.pixels[finestLevel_]);
-    return levels_.emplace(std::move(levels));
+    levels_.coverage = Coverage::of(levels_.pixels[finestLevel_]);
+    isFinished_ = true;
+    return levels_;
 }
 
 void DecodingQueue::add(std::weak_ptr<Decoding> decoding) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -14,8 +15,7 @@ namespace dz::gl {
 /// How many levels of detail a picture has, each half the size of the one before.
 inline constexpr int LEVEL_COUNT = 6;
 
-/// The work of turning one picture into premultiplied levels of detail. Whichever thread comes first does it, and the
-/// result is the same, so nothing that is drawn depends on how the threads ran.
+/// The work of turning one picture into premultiplied levels of detail. Whichever thread comes first does it.
 class Decoding {
 public:
     struct Levels {
@@ -30,12 +30,15 @@ public:
     int finestLevel() const { return finestLevel_; }
     /// Does the work, or waits for the thread that is doing it.
     Levels& finish();
+    /// Never waits.
+    bool isFinished() const { return isFinished_; }
 
 private:
     std::function<Bitmap()> read_;
     int finestLevel_;
     std::mutex mutex_;
-    std::optional<Levels> levels_;
+    Levels levels_;
+    std::atomic<bool> isFinished_ = false;
 };
 
 /// Finishes decodings on spare cores, in the order given. These are the renderer's only threads, and they touch

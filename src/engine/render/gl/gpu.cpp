@@ -39,6 +39,10 @@ Picture& Gpu::pictureOf(Texture& texture) {
     return *picture;
 }
 
+int Gpu::levelToDraw(Texture& texture, int level) {
+    return isFleeting_ ? pictureOf(texture).levelAtHand(texture, level, decodings_) : level;
+}
+
 SurfaceRef Gpu::scratch(PixelSize size) {
     for (Scratch& known : scratch_) {
         if (known.surface.use_count() > 1 || known.surface->size() != size) continue;

@@ -20,6 +20,11 @@ public:
     Picture& pictureOf(Texture& texture);
     /// Starts decoding the texture in the background.
     void prepareAhead(Texture& texture) { pictureOf(texture).prepareAhead(texture, decodings_); }
+    /// The level of detail to draw, for a draw that would like the one given.
+    int levelToDraw(Texture& texture, int level);
+    /// Whether what is being drawn is replaced in a moment, so that a coarser level will do while a finer one is
+    /// decoded. Never so for a canvas or a capture, whose pixels last. Answers what it was before.
+    bool setFleeting(bool isFleeting) { return std::exchange(isFleeting_, isFleeting); }
     Atlas& atlas() { return atlas_; }
     Surface& white() { return *white_; }
     int maxSurfaceSide() const { return maxSurfaceSide_; }
@@ -48,6 +53,7 @@ private:
     std::vector<Scratch> scratch_;
     int maxSurfaceSide_ = 0;
     int drawCalls_ = 0;
+    bool isFleeting_ = false;
 };
 
 }  // namespace dz::gl

@@ -14,6 +14,7 @@ Source sourceOf(Gpu& gpu, Texture& texture, double uvsPerPixel, bool mayShareSur
     const bool isSmooth = texture.sampling().filter == TextureFilter::Linear;
     int level = isSmooth ? Picture::levelFor(uvsPerPixel * std::sqrt(1.0 * width * height)) : 0;
     while (std::max(width, height) > gpu.maxSurfaceSide() << level) ++level;
+    if (isSmooth && uvsPerPixel > 0) level = gpu.levelToDraw(texture, level);
     Atlas* atlas = mayShareSurface && texture.sampling() == Sampling() ? &gpu.atlas() : nullptr;
     return gpu.pictureOf(texture).source(texture, level, atlas);
 }

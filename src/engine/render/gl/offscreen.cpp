@@ -52,7 +52,9 @@ Source refresh(Gpu& gpu, Canvas& canvas) {
     // Taking the request first also ends the recursion for a canvas that shows itself.
     if (isNew || canvas.isStale()) {
         const Canvas::Request request = canvas.takeRequest();
+        const bool wasFleeting = gpu.setFleeting(false);
         DrawList draws = record(gpu, canvas, request);
+        gpu.setFleeting(wasFleeting);
         const bool clears = isNew || request.redrawsAll;
         // Layers are invalidated on every frame, whether or not anything in them has moved.
         if (!request.redrawsAll || drawing.draws != draws || drawing.background != canvas.background()) {

@@ -39,9 +39,20 @@ Source Picture::source(const Texture& texture, int levelIndex, Atlas* atlas) {
 }
 
 void Picture::prepareAhead(const Texture& texture, DecodingQueue& queue) {
-    if (ahead_ || levels_.back().isPrepared()) return;
+    if (!ahead_ && !levels_.back().isPrepared()) enqueue(texture, naturalLevel(texture), queue);
+}
+
+int Picture::levelAtHand(const Texture& texture, int level, DecodingQueue& queue) {
+    if (levels_[level].isPrepared() || level + 1 == LEVEL_COUNT) return level;
+    if (ahead_ && ahead_->isFinished()) adopt(*std::exchange(ahead_, nullptr));
+    if (levels_[level].isPrepared() || !levels_[level + 1].isPrepared()) return level;
+    if (!ahead_) enqueue(texture, level, queue);
+    return ahead_ ? level + 1 : level;
+}
+
+void Picture::enqueue(const Texture& texture, int level, DecodingQueue& queue) {
     if (const auto* encoded = dynamic_cast<const EncodedTexture*>(&texture)) {
-        ahead_ = std::make_shared<Decoding>(encoded->reader(), naturalLevel(texture));
+        ahead_ = std::make_shared<Decoding>(encoded->reader(), level);
         queue.add(ahead_);
     }
 }

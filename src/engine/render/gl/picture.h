@@ -34,6 +34,9 @@ public:
 
     /// Has the texture decoded ahead of its first draw, unless that has been seen to.
     void prepareAhead(const Texture& texture, DecodingQueue& queue);
+    /// The level, if it can be had without holding the frame up. Otherwise the next coarser one stands in for it, if
+    /// that is at hand, while the queue decodes it.
+    int levelAtHand(const Texture& texture, int level, DecodingQueue& queue);
 
     /// A canvas has one level, which is drawn, not decoded.
     struct Drawing {
@@ -57,6 +60,7 @@ private:
     };
 
     void prepare(const Texture& texture, int level);
+    void enqueue(const Texture& texture, int level, DecodingQueue& queue);
     void adopt(Decoding& decoding);
 
     Handle<const Owner> context_;
