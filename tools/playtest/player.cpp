@@ -23,7 +23,7 @@ double peakMemoryInMegabytes() {
 }  // namespace
 
 Player::Player(Options options) : random(options.seed), meter(options.slowFrame), options_(std::move(options)) {
-    meter.charge([this] { launch(); });
+    launch();
 }
 
 Player::~Player() = default;
@@ -39,6 +39,8 @@ void Player::launch() {
     });
     if (options_.service) buildSettings().serviceUrl = buildSettings().siteUrl = *options_.service;
     if (options_.store) buildSettings().appstore = buildSettings().paymentType = *options_.store;
+    // As a window is opened before the first frame, so is the GL context here.
+    if (options_.drawsEveryFrame) renderer().drawFrame();
     app_.emplace();
     meter.noteCover();
 }
@@ -48,7 +50,7 @@ void Player::restart() {
     engine_->step();
     app_.reset();
     engine_.reset();
-    meter.charge([this] { launch(); });
+    launch();
 }
 
 void Player::step() {
