@@ -61,6 +61,7 @@ TEST(Lines, ProjectReflectAndExtend) {
     EXPECT_EQ(projectPointLine({5, 1}, {0, 0}, {2, 0}).point, (Vec2{5, 0}));
     EXPECT_FALSE(projectPointLine({5, 1}, {0, 0}, {2, 0}).isOnSegment);
     EXPECT_EQ((PathLine{{0, 0}, {2, 0}}).offset(3).a, (Vec2{0, 3}));
+    EXPECT_THAT(crossProduct({1, 2, 3}, {4, 5, 7}), testing::ElementsAre(-1, 5, -3));
     EXPECT_LT(judgePointSide({0, 0}, {4, 0}, {4, 4}), 0);
     EXPECT_EQ(extrudeToLen({0, 0}, {4, 0}, 1), (Vec2{1, 0}));
     EXPECT_EQ(extrudeToLen({0, 0}, {4, 0}, 1, 2), (Vec2{2, 0}));
@@ -80,6 +81,7 @@ TEST(Polygons, MeasureClipAndOffset) {
     EXPECT_EQ(isPolygonConcave(SQUARE), true);
     EXPECT_EQ(isPolygonConcave(hook), false);
     EXPECT_DOUBLE_EQ(polygonArea(getPolygonIntersection(centrePolygon(SQUARE), SQUARE)), 4);
+    EXPECT_THAT(polygonAreas(std::vector{SQUARE, hook}), testing::FieldsAre(testing::ElementsAre(16, 10), 26));
     EXPECT_EQ(zoomPolygon(SQUARE, 1), (Points{{1, 1}, {3, 1}, {3, 3}, {1, 3}}));
 
     const auto crossings = polygonLineIntersection(SQUARE, {1, 9}, {1, -9}, true);

@@ -21,6 +21,11 @@ std::unique_ptr<Owner> start() {
         report(fmt::format("tap {:.0f} {:.0f}", tap.position.x, tap.position.y));
         return true;
     });
+    square.onTouch([](const TouchEvent& touch) {
+        if (touch.phase == TouchPhase::Began) report("began");
+        if (touch.phase == TouchPhase::Cancelled) report("cancelled");
+        return false;
+    });
     keys().onKey.connect(square, [](const KeyEvent& key) {
         if (key.phase == KeyPhase::Up) report("key " + key.keyName);
     });

@@ -47,6 +47,11 @@ class WindowTest(VirtualScreenTest):
         self.assertEqual(self.next_report(probe, "key"), ["q"])
         self.next_report(probe, "back")
 
+        self.xdotool("mousedown", 1)
+        self.next_report(probe, "began")
+        self.xdotool("windowfocus", self.xdotool("search", "--maxdepth", 0, "--name", ""))
+        self.next_report(probe, "cancelled")
+
         probe.send_signal(signal.SIGTERM)
         self.next_report(probe, "exit")
         self.assertEqual(probe.wait(), 0)

@@ -12,6 +12,11 @@ inline double lengthOf(Vec2 a, Vec2 b) {
     return a.distanceTo(b);
 }
 
+/// For vectors in space, as x, y and z. That of two in the plane is `Vec2::cross`.
+constexpr std::array<double, 3> crossProduct(std::array<double, 3> a, std::array<double, 3> b) {
+    return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+}
+
 /// The straight piece from `a` to `b`. Its parameter t runs from 0 at `a` to 1 at `b`.
 struct PathLine {
     Vec2 a;

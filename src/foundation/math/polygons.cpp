@@ -53,10 +53,10 @@ double polygonArea(std::span<const Vec2> polygon) {
     return std::abs(geometry::signedArea(polygon));
 }
 
-double polygonAreas(std::span<const std::vector<Vec2>> polygons) {
-    double sum = 0;
-    for (const auto& polygon : polygons) sum += polygonArea(polygon);
-    return sum;
+PolygonAreas polygonAreas(std::span<const std::vector<Vec2>> polygons) {
+    PolygonAreas areas;
+    for (const auto& polygon : polygons) areas.sum += areas.each.emplace_back(polygonArea(polygon));
+    return areas;
 }
 
 // The ray goes left, where that of geometry::contains goes right: the two differ for a point on an edge.

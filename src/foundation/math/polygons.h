@@ -27,8 +27,12 @@ Rect getBoundingCentroid(std::span<const Vec2> points);
 std::vector<Vec2> centrePolygon(std::span<const Vec2> points, std::optional<Vec2> center = {});
 
 double polygonArea(std::span<const Vec2> polygon);
-/// The sum of the areas.
-double polygonAreas(std::span<const std::vector<Vec2>> polygons);
+
+struct PolygonAreas {
+    std::vector<double> each;
+    double sum = 0;
+};
+PolygonAreas polygonAreas(std::span<const std::vector<Vec2>> polygons);
 
 /// By the even-odd rule.
 bool isPointInPolygon(std::span<const Vec2> polygon, Vec2 point);
