@@ -43,7 +43,8 @@ TEST_F(AmbienceTest, TheLatestRequestForCloudsOrDarknessWins) {
     wait(1s);
     run("a", "dark,hide=true;cloud,hide=true;dark,delay=100;cloud,delay=100");
     wait(1s);
-    DisplayObject& darkness = root.ui->view->child(root.ui->view->numChildren() - 1);
+    // It lies just behind the buttons.
+    DisplayObject& darkness = root.ui->view->child(root.ui->view->indexOf(*root.ui->uiGroup) - 1);
     EXPECT_TRUE(darkness.isVisible() && darkness.alpha() == 1);
     EXPECT_TRUE(sky.cloud1()->isVisible() && sky.cloud1()->alpha() == 1);
 
