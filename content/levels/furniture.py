@@ -1,5 +1,5 @@
 """What every level has: coins, signs, the barriers at its ends and the finish."""
-from kit import (BLUE, BROWN, GREEN, ORANGE, PINK, RED, SILVER, WHITE, YELLOW, Picture, at, ball, block,
+from kit import (BLUE, BROWN, GREEN, ORANGE, PINK, RED, SILVER, WHITE, YELLOW, at, ball, block,
                  box_outline, disc, hazard_stripes, path, polygon, solid, star_outline)
 from kit.signs import sign
 from props.festive import bunting, chequers, party_balloon

@@ -14,7 +14,6 @@ namespace {
 
 /// More than the editor's toolbar takes on any device, so that a baked vehicle can be edited whole.
 constexpr double TOOLBAR_HEIGHT = 600;
-constexpr double MACHINE_OVERHANG = 512;
 /// The scale of a wheel that has just left the toolbar.
 constexpr double NEW_WHEEL_SCALE = 0.425;
 constexpr Millis SAVE_TIME = 350ms;
@@ -27,12 +26,6 @@ Workshop::Workshop() : vehicle_(stage().add<PieceGroup>()), hand_(stage().add<Gr
 
 Rect Workshop::getBounds() {
     return {layout().L, layout().B - TOOLBAR_HEIGHT, layout().R, layout().B};
-}
-
-Rect Workshop::getBounds2(std::string_view name) {
-    Rect area = layout().SCREEN_BOUNDS.grown(pasterIsMachine(name) ? MACHINE_OVERHANG : 0);
-    area.yMax = getBounds().yMin;
-    return area;
 }
 
 void Workshop::build(const std::vector<ListedPiece>& pieces) {

@@ -23,7 +23,6 @@ public:
     TransitionManager& transitions() override { return transitions_; }
     OperationRecord* operationRecorder() override { return &recorder_; }
     Rect getBounds() override;
-    Rect getBounds2(std::string_view name) override;
     void playBuildSound(BuildSound sound) override { lastSound_ = sound; }
 
 private:

@@ -11,6 +11,9 @@ class OperationRecord;
 class Piece;
 class TransitionManager;
 
+/// The share of its height by which a wheel may dip into the toolbar.
+inline constexpr double WHEEL_DIP = 0.34;
+
 enum class BuildSound {
     Place,    ///< A piece was put down.
     Vanish1,  ///< A block that overlaps another is gone.
@@ -33,8 +36,8 @@ public:
 
     /// The toolbar's box, on which blocks and wheels may not be dropped.
     virtual Rect getBounds() = 0;
-    /// The box that a sticker must stay in.
-    virtual Rect getBounds2(std::string_view name) = 0;
+    /// The box that a sticker must stay in: the screen above the toolbar, and for a machine somewhat more.
+    virtual Rect getBounds2(std::string_view name);
 
     virtual void playBuildSound(BuildSound /*sound*/) {}
     virtual void makeScaleSliderVisible(bool /*isVisible*/) {}

@@ -16,8 +16,6 @@ constexpr double STICKER_MARGIN = 16;
 constexpr double WHEEL_MARGIN = 16;
 constexpr double BLOCK_MARGIN = 8;
 constexpr double STUD_ALLOWANCE = 16;
-/// The share of its height by which a wheel may dip into the toolbar.
-constexpr double WHEEL_DIP = 0.34;
 
 constexpr double DOOMED_ALPHA = 0.5;
 constexpr size_t BLOCK_HISTORY = 4;

@@ -19,8 +19,6 @@ namespace dz {
 namespace {
 
 constexpr double GRID_ALPHA = 0.4;
-/// How far a machine may reach beyond the sides and the top of the screen.
-constexpr double MACHINE_OVERHANG = 512;
 /// Some systems take the textures away only a moment after the resume.
 constexpr Millis SECOND_RESTORE_DELAY = 500ms;
 
@@ -77,12 +75,6 @@ Group& BuildPage::sceneView() {
 
 TransitionManager& BuildPage::transitions() {
     return scene_.transMgr;
-}
-
-Rect BuildPage::getBounds2(std::string_view name) {
-    Rect area = layout().SCREEN_BOUNDS.grown(pasterIsMachine(name) ? MACHINE_OVERHANG : 0);
-    area.yMax = getBounds().yMin;
-    return area;
 }
 
 void BuildPage::playBuildSound(BuildSound sound) {

@@ -32,7 +32,6 @@ public:
     Group& tempGroup() override { return *tempGroup_; }
     Group& sceneView() override;
     TransitionManager& transitions() override;
-    Rect getBounds2(std::string_view name) override;
     void playBuildSound(BuildSound sound) override;
     void setCanGoToNextStep(bool canGo) override;
 

@@ -20,8 +20,6 @@
 namespace dz {
 namespace {
 
-/// The share of its height by which a wheel may dip into the toolbar.
-constexpr double WHEEL_DIP = 0.34;
 constexpr Millis QUICK_HIDE_TIME = 100ms;
 
 std::optional<OperationLog> readLog(const DrawSceneInfo& info) {
