@@ -140,6 +140,13 @@ class GameLevel(_Drive):
         """A row over the ground, low enough for any vehicle unless it is lifted."""
         return [self.coin(*point) for point in self.along(left, right, count, lift, arch)]
 
+    def let_hop(self):
+        """A tap makes the vehicle hop and turn upright, which gets it off its roof. Not for a level with inserted
+        pieces, whose triggers would then no longer hear of the vehicle."""
+        self.front.mark(*self.above(0, 200), name="hopper").on_load(
+            do.event_register(event="let_hop", listener=[do.switch_car()]))
+        self.on_ready.insert(0, do.event_dispatcher(event="let_hop"))
+
     def pit(self, left, right, y=GROUND_Y + PIT_DEPTH, actions=()):
         """Fails a vehicle that sinks to y between two x: quicker than falling out of the level, and the only way out of
         a hole with a floor. `actions` run first, such as a splash."""

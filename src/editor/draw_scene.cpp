@@ -107,7 +107,8 @@ void DrawScene::go() {
 }
 
 void DrawScene::gotoCreation() const {
-    gotoScene(scene_info::createTrain(saveInfo_->pageNo, saveInfo_->documentName, {}));
+    const auto& item = saveInfo_->savedItemInfo;
+    gotoScene(scene_info::createTrain(saveInfo_->pageNo, item ? item->dir : saveInfo_->documentName, {}));
 }
 
 void DrawScene::onRemoteContinue(const std::function<void(const BodyShapes*)>& onDone) {

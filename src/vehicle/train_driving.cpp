@@ -23,6 +23,8 @@ constexpr double STANDARD_MASS = 29.92;
 constexpr double HOP_FORCE = -210;
 /// For a second after a hop, each degree of tilt is pushed back this hard.
 constexpr double RIGHTING_STRENGTH = 3.5;
+/// The tilt is judged this many seconds ahead, or the vehicle would swing past upright and tumble on.
+constexpr double RIGHTING_LEAD = 0.06;
 constexpr int RIGHTING_TICKS = 51;
 
 template <class Objects, class Visit>
@@ -172,7 +174,8 @@ void Train::turnUpright() {
     Body* chassis = firstChassisBody();
     if (!chassis) return;
     const double upright = chassis->gravityScale() < 0 ? 180 : 0;
-    const double tilt = angleTranslate(chassis->object().rotation() - upright);
+    const double tilt =
+        angleTranslate(chassis->object().rotation() - upright) + chassis->angularVelocity() * RIGHTING_LEAD;
     chassis->applyAngularImpulse(-tilt * RIGHTING_STRENGTH * getMass() / STANDARD_MASS);
 }
 

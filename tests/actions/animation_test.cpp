@@ -1,10 +1,12 @@
 #include "actions/animation/skeletal_role.h"
+#include "config/layout.h"
 #include "engine/physics/physics.h"
 #include "level/godot/godot_bezier_track.h"
 #include "level/godot/godot_loader.h"
 #include "level/godot/godot_path_follow.h"
 #include "level/level_object.h"
 #include "level/role/game_role.h"
+#include "skeleton/view/spine_config.h"
 #include "support/actions/level_test.h"
 
 namespace dz {
@@ -56,6 +58,29 @@ TEST_F(Animations, ARoleGoesOnAlongItsObjectsPath) {
     wait(250ms);
     EXPECT_NEAR(mark.x() - NEAR.x, 150, 25);
     EXPECT_NEAR(role("dog").x() - NEAR.x, 300, 25);
+}
+
+TEST_F(Animations, AnAutomaticPathRunsOnlyOnScreen) {
+    start({{"dog", {}, NEAR}});
+    DisplayObject& mark = object("dog");
+    mark.attach<GodotPathFollow>(mark, godot::PathMotion{.curve = {{NEAR}, {NEAR + Vec2{60000, 0}}}, .time = 20s});
+    run("dog", "spine,name=dog,play=idle,autoPath=true");
+    wait(5s);
+    EXPECT_GT(role("dog").x(), NEAR.x + 100);
+    EXPECT_NEAR(role("dog").contentBounds().xMin, layout().R, 200);
+}
+
+TEST_F(Animations, CodeMayBringItsOwnRoleAndBoxes) {
+    start({{"dog", {}, NEAR, Thing::Kind::Static, {900, 900}}});
+    GameRole& own = newRole(level(), stage(), "dog", 1, {.spineSourceDir = std::string(SpineConfig::LEVEL_SOURCE_DIR)});
+    own.attach<RoleGrids>().boxes = {{10, 10, {-50, 0}}, {10, 10, {50, 0}}};
+    run("dog", "spine,physics=static", {{"ext_role", own}});
+    ASSERT_EQ(&role("dog"), &own);
+    const auto isSolidAt = [&](double x) {
+        return own.body()->contains(own.transform().apply(own.spine->transform().apply(Vec2{x, 0})));
+    };
+    EXPECT_TRUE(isSolidAt(-50) && isSolidAt(50));
+    EXPECT_FALSE(isSolidAt(0));
 }
 
 TEST_F(Animations, OnlyWholeSpineStatementsLeaveTheLoadList) {

@@ -4,6 +4,7 @@
 #include "level/destruction/destructible.h"
 #include "support/actions/level_test.h"
 #include "support/engine/played_sounds.h"
+#include "vehicle/attachments/spare/spine_engineering_controller.h"
 
 namespace dz {
 namespace {
@@ -15,6 +16,20 @@ protected:
     DestructibleGroup& broken(const std::string& name, const std::string& properties = "gridW=64") {
         run(name, "destructible," + properties + ";destructible_mgr,state=create");
         return *destructibleGroup(object(name));
+    }
+    void expectPiecesLookAlike(const std::string& name) {
+        const CaptureOptions look{.area = object(name).contentBounds(), .pixelsPerUnit = 0.25};
+        const Bitmap before = *renderer().capture(object(name), look);
+        const Bitmap after = *renderer().capture(broken(name, "gridW=40"), look);
+        int opaque = 0, alike = 0;
+        for (int y = 0; y < before.height(); ++y) {
+            for (int x = 0; x < before.width(); ++x) {
+                if (before.at(x, y).a < 255) continue;
+                ++opaque;
+                alike += after.at(x, y).a > 200 && std::abs(after.at(x, y).r - before.at(x, y).r) < 50;
+            }
+        }
+        EXPECT_GT(alike, opaque * 0.9) << name;
     }
     /// Row by row: "#" for a standing piece.
     static std::string standing(const DestructibleGroup& group) {
@@ -54,22 +69,20 @@ TEST_F(BreakingTest, PiecesWithoutSupportComeDown) {
 TEST_F(BreakingTest, PiecesShowWhatTheObjectShowed) {
     for (const auto& [levelName, name] :
          {std::pair{"test/jobs", "tower"}, {"test/jobs", "mound"}, {"test/sampler", "post"}}) {
-        SCOPED_TRACE(name);
         startLevel(levelName);
-        const CaptureOptions look{.area = object(name).contentBounds(), .pixelsPerUnit = 0.25};
-        const Bitmap before = *renderer().capture(object(name), look);
-        const Bitmap after = *renderer().capture(broken(name, "gridW=40"), look);
-        int opaque = 0, alike = 0;
-        for (int y = 0; y < before.height(); ++y) {
-            for (int x = 0; x < before.width(); ++x) {
-                if (before.at(x, y).a < 255) continue;
-                ++opaque;
-                alike += after.at(x, y).a > 200 && std::abs(after.at(x, y).r - before.at(x, y).r) < 50;
-            }
-        }
-        EXPECT_GT(alike, opaque * 0.9);
+        expectPiecesLookAlike(name);
         leave();
     }
+}
+
+TEST_F(BreakingTest, AnAtlasRegionAndASkeletonBreakIntoTheirOwnPictures) {
+    start(
+        {{"dog", {{"onLoad", "spine,name=dog,play=idle"}}, {1000, 1000}, Kind::Scenery, {300, 300}}},
+        R"({"name": "corner", "type": "sprite", "res_path": "res://assets/levels/godot/props/crate.png", "x": 0, "y": 0,
+              "width": 80, "height": 80, "xScale": 2, "yScale": 2, "rotation": 0, "color": "ffffffff",
+              "region": {"x": 40, "y": 20, "cw": 160, "ch": 160}})");
+    step(2);
+    for (const char* name : {"corner", "dog"}) expectPiecesLookAlike(name);
 }
 
 TEST_F(BreakingTest, TheManagerBlastsStripsAndClears) {
@@ -121,6 +134,14 @@ TEST_F(BreakingTest, ADamageCollisionCountsItsHitsAndAHandlerActsOnce) {
     EXPECT_EQ(notes(), "a b");
     for (const char* name : {"a", "c", "c"}) run(name, "script,name=add_damage_handler,method=damage");
     EXPECT_EQ(notes(), "c");
+}
+
+TEST_F(BreakingTest, AGunsBlastKnocksTheNearPiecesLoose) {
+    start({{"wall", {}, {250, 0}, Kind::Static, {192, 64}}, {"bomb"}});
+    const DestructibleGroup& wall = broken("wall", "detachable=false");
+    SpineEngineeringController::explodeRaycast(object("bomb"));
+    EXPECT_EQ(standing(wall), ".##");
+    EXPECT_GT(wall.child(0).body()->linearVelocity().x, 0);
 }
 
 }  // namespace

@@ -138,6 +138,17 @@ TEST_F(DiggingTest, ALevelHearsOnceWhenDiggingReachesAnObject) {
     EXPECT_EQ(notes(), "found");
 }
 
+TEST_F(DiggingTest, LooseGroundGetsLighterAsItIsDug) {
+    startLevel("test/jobs");
+    auto& mound = *object("mound").as<GodotBezierTrack>();
+    mound.physicProperties->objectType = BodyType::Dynamic;
+    scoop(mound, {4000, 950});
+    const double mass = mound.body()->mass();
+    scoop(mound, {4000, 1200}, 200);
+    EXPECT_TRUE(mound.body()->isDynamic());
+    EXPECT_THAT(mound.body()->mass() / mass, testing::AllOf(testing::Gt(0.5), testing::Lt(0.9)));
+}
+
 TEST_F(DiggingTest, EveryCutMakesContactsBeginAgainEvenAfterTheBodyWasRebuilt) {
     startLevel("test/jobs");
     DisplayObject& road = object("road");
@@ -205,6 +216,19 @@ TEST_F(DiggingTest, ARollerPressesBumpsFlatBehindItAndFinishesOnce) {
     rollTo(6395);
     rollTo(6400);
     EXPECT_EQ(notes(), "flat");
+}
+
+TEST_F(DiggingTest, GroundCanBeRolledFromRightToLeft) {
+    startLevel("test/jobs");
+    run("mound",
+        "event_register,event=compressed_complete,id=self,listener={note,text=flat};compressed_terrian,dir=-1");
+    auto& point = object("mound").parent()->add<Group>();
+    compressHandler(object("mound"), &point);
+    for (const auto& [x, expected] : {std::pair{4700, ""}, {3700, ""}, {3500, "flat"}}) {
+        point.setX(x);
+        step(2);
+        EXPECT_EQ(notes(), expected) << x;
+    }
 }
 
 TEST_F(DiggingTest, AScriptLetsAnotherObjectTakeTheRollerForATerrain) {

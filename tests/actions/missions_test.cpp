@@ -1,10 +1,13 @@
 #include "actions/setup/goal_hint.h"
+#include "bricks/attachments/train_attachment_manager.h"
 #include "engine/physics/physics.h"
+#include "foundation/storage/assets_manager.h"
 #include "level/context/object_fields.h"
 #include "level/destruction/concrete_info.h"
 #include "support/actions/level_test.h"
 #include "support/engine/find_objects.h"
 #include "support/vehicle/vehicle_test.h"
+#include "vehicle/machines/machine_classes.h"
 
 namespace dz {
 namespace {
@@ -60,6 +63,46 @@ TEST_F(MissionsTest, PercentAndStrictnessDecideWhatIsEnough) {
     }
 }
 
+TEST_F(MissionsTest, AGroupMissionCountsEveryChildAndMarksItsGoal) {
+    start({{"job", {{"onLoad", "event_register,event=mission_complete,id=self,listener={note,text=done}"}}},
+           {"a"},
+           {"b"},
+           {"bay", {}, FIRST_BAY, Kind::Scenery, {400, 400}}});
+    auto& heap = object("a").parent()->add<Group>();
+    for (const char* load : {"a", "b"}) heap.insert(object(load));
+    run("job", "script,name=check_mission,useGroupTargets=1,goals={bay},targets={a}");
+    object("a").setPosition(FIRST_BAY);
+    wait(1s);
+    EXPECT_EQ(countShown("mission_mark") + countShown("count_down"), 0);
+    object("b").setPosition(FIRST_BAY);
+    wait(1s);
+    EXPECT_EQ(countShown("mission_mark"), 1);
+    wait(3s);
+    EXPECT_EQ(notes(), "done");
+    EXPECT_EQ(countShown("mission_mark"), 0);
+}
+
+TEST_F(MissionsTest, AGoalThatIsAVehicleMeansItsSkip) {
+    addMachineClasses(attachmentTable());
+    assets().substitute(
+        "assets/prefab_info.json",
+        R"([{"name": "assets/vehicles/dumptruck", "scale": 1}, {"name": "assets/vehicles/runabout", "scale": 1}])");
+    start({{"job", {{"onLoad", "event_register,event=mission_complete,id=self,listener={note,text=done}"}}},
+           {"floor", {}, {0, 100}, Kind::Static, {9000, 100}},
+           {"load", {}, FIRST_BAY, Kind::Scenery, {20, 20}},
+           {"lorry", {{"onLoad", "npc_car,id=1"}}, FIRST_BAY},
+           {"car", {{"onLoad", "npc_car,id=2"}}, {3000, 0}}});
+    object("load").setVisible(true);
+    run("job", "script,name=check_mission,noCountDown=1,goals={lorry},targets={load}");
+    wait(1s);
+    EXPECT_EQ(notes(), "");
+    const Rect skip = helper::getNpcCarByTarget(level(), object("lorry"))->getContainerObject()->contentBounds();
+    object("load").setPosition(object("load").parent()->contentToLocal(skip.center()));
+    step(2);
+    EXPECT_EQ(notes(), "done");
+    EXPECT_THAT([&] { run("load", "script,name=check_mission,goals={car},targets={load}"); }, StopsWith("carry"));
+}
+
 TEST_F(MissionsTest, TipsPlayInTurnAndThenGoOn) {
     startMission("script,name=show_mission_tips,goals={bay1},targets={a,b,c},onComplete={note,text=told}");
     wait(1500ms);
@@ -95,6 +138,23 @@ TEST_F(MissionsTest, ADrillCheckWaitsForLiquidBetweenItsPoints) {
     EXPECT_EQ(notes(), "full");
 }
 
+TEST_F(MissionsTest, AStrictDrillCheckNeedsLiquidOnAllSidesOfBothPoints) {
+    start({{"hole",
+            {{"onLoad", "event_register,event=mission_complete,id=self,listener={note,text=full}"}},
+            {},
+            Kind::Scenery,
+            {600, 300}},
+           {"a", {}, {-200, 0}},
+           {"b", {}, {200, 0}}});
+    run("hole", "script,name=check_drill,a=a,b=b,isStrict=1,noCountDown=1");
+    run("a", "waterpool");
+    step(2);
+    EXPECT_EQ(notes(), "");
+    run("b", "waterpool");
+    step(2);
+    EXPECT_EQ(notes(), "full");
+}
+
 TEST_F(MissionsTest, AGhostOfTheVehicleStandsInItsGoal) {
     const Train& train = startLevel("test/jobs", bakedVehicle("runabout"));
     run("bay", "script,name=add_goal_hint,goal=_START_MARK_");
@@ -118,6 +178,15 @@ TEST_F(MissionsTest, SetUpScriptsPrepareTheirObjects) {
     EXPECT_THAT(object("door").parent()->parent()->contentBounds(), IsNear(object("door").contentBounds(), 0.01));
     EXPECT_EQ(interactType(object("pit")), InteractType::Concrete);
     EXPECT_EQ(object("pit").find<ConcreteInfo>()->concreteCheckPoints.size(), 2);
+}
+
+TEST_F(MissionsTest, ABodyReachesUpToTheTopOfItsReference) {
+    start({{"floor", {}, {900, 500}, Kind::Static},
+           {"weight", {}, {900, 400}, Kind::Dynamic},
+           {"pillar", {{"onLoad", "script,name=physic_update_to2,refTarget=weight"}}, {300, 900}, Kind::Static}});
+    step(3);
+    for (const auto& [y, isSolid] : {std::pair{330.0, false}, {370, true}, {930, true}, {970, false}})
+        EXPECT_EQ(object("pillar").body()->contains({300, y}), isSolid) << y;
 }
 
 }  // namespace

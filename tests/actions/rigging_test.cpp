@@ -1,5 +1,8 @@
+#include "actions/dragging/physic_helper.h"
 #include "actions/ropes/physic_belt.h"
+#include "actions/ropes/shape_helper.h"
 #include "engine/physics/physics.h"
+#include "graphics/repeat_fill.h"
 #include "support/actions/level_test.h"
 
 namespace dz {
@@ -30,6 +33,25 @@ TEST_F(RiggingTest, ABeltOutlineIsEvenlySpaced) {
     for (size_t i = 0; i < points.size(); ++i)
         EXPECT_NEAR(points[i].distanceTo(points[(i + 1) % points.size()]), 60, 26);
     EXPECT_THAT([] { genOutline({{}, 100, 200, 200, 0, 50}); }, StopsWith("longer"));
+}
+
+TEST_F(RiggingTest, ABeltTakesAnotherMaterial) {
+    const std::string cable = "assets/images/ropes/cable.png", chain = "assets/images/ropes/chain.png";
+    start({});
+    const BeltOptions options{{}, 1000, 200, 200, 0, 50, [&](Shape& link) { repeatFill(link, cable); }};
+    auto& belt = level().physicsJoints.add<PhysicBelt>(stage(), 0, options, LinkTexture(cable));
+    belt.updateMaterialInfo({chain, "ffff00"}, {1, 0, 1, 1});
+    for (DisplayObject& link : belt.getView().children()) {
+        EXPECT_EQ(link.find<Tiling>()->textureName, chain);
+        EXPECT_EQ(link.as<Shape>()->fillColor(), Color::rgb(0xff0000));
+    }
+}
+
+TEST_F(RiggingTest, APointIsOnAnEllipseOnlyWithinItsOutline) {
+    start({{"egg", {}, {}, Kind::Scenery, {400, 200}}});
+    physics().addBody(object("egg"), BodyType::Static, shape_helper::newEllipse({-200, -100, 200, 100}));
+    EXPECT_EQ(physic_helper::queryRegion({150, 20}).size(), 1u);
+    EXPECT_EQ(physic_helper::queryRegion({180, 80}).size(), 0u);
 }
 
 TEST_F(RiggingTest, AConveyorCarriesACrateIntoItsBayAndTheMissionEnds) {

@@ -1,5 +1,6 @@
 #include "actions/control/control_table.h"
 #include "actions/npcs/npc_car.h"
+#include "config/layout.h"
 #include "engine/physics/physics.h"
 #include "level/action/action_registry.h"
 #include "level/action/helper.h"
@@ -71,6 +72,9 @@ protected:
                    {{"road", {}, {0, ROAD_Y + 50}, Thing::Kind::Static, {20000, 100}},
                     {.name = "start", .at = {-3000, ROAD_Y}, .tag = 1},
                     {"bay", {}, {500, ROAD_Y - 100}, Thing::Kind::Scenery, {200, 200}},
+                    {"flag", {}, {-6000, 0}, Thing::Kind::Dynamic, {20, 20}},
+                    {"fan", {}, {-6100, 0}, Thing::Kind::Dynamic, {20, 20}},
+                    {"lamp", {}, {-6200, 0}, Thing::Kind::Dynamic, {20, 20}},
                     {"gate", {{"onRoleCollied", "note,text=gate"}}, {2500, ROAD_Y - 100}, Thing::Kind::Sensor}},
                    R"({"name": "parked", "type": "sprite", "res_path": "res://assets/vehicles/runabout/thumb.png",
                        "x": 6000, "y": 700, "width": 100, "height": 100, "xScale": -0.75, "yScale": 0.75,
@@ -129,6 +133,30 @@ TEST_F(NpcCarTest, TheChildCanTakeItOverAndComeBack) {
     EXPECT_THAT(notes(), testing::HasSubstr("gate"));
     run("start", "switch_car");
     EXPECT_EQ(root.car, root.mainCar);
+}
+
+TEST_F(NpcCarTest, ActionsThatNameItsPlaceholderActOnTheVehicle) {
+    run("bay", "npc_car,id=2");
+    wait(2s);
+    const DisplayObject& truck = npc("bay").getBody();
+    DisplayObject &flag = object("flag"), &fan = object("fan"), &lamp = object("lamp");
+    double height = 300;
+    for (DisplayObject* rider : {&flag, &fan, &lamp}) rider->setPosition(truck.position() - Vec2{0, height += 50});
+    run("flag", "bind,obj2=bay");
+    run("fan", "rotate,npc=bay,speed=20");
+    run("lamp", "lh_create_joint,name=weld,other=bay");
+    run("gate", "collide_began,with=bay,listener={note,text=in};collide_ended,with=bay,listener={note,text=out}");
+    camera->start();
+    camera->startUpdate();
+    run("start", "camera_transform,target=bay,speed=0.2");
+    run("bay", "npc_car,status=start");
+    wait(9s);
+
+    EXPECT_GT(truck.x(), 3500);
+    for (const DisplayObject* rider : {&flag, &fan, &lamp}) EXPECT_NEAR(rider->x(), truck.x(), 40) << rider->name();
+    EXPECT_GT(std::abs(fan.rotation()), 90);
+    EXPECT_THAT(notes(), testing::AllOf(testing::StartsWith("in"), testing::EndsWith("out")));
+    EXPECT_TRUE(layout().SCREEN_BOUNDS.contains(truck.localToContent()));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "actions/action_tables.h"
 #include "config/layout.h"
 #include "engine/physics/physics.h"
+#include "foundation/math/angles.h"
 #include "foundation/storage/data.h"
 #include "foundation/storage/file_util.h"
 #include "game/driving/finger_pan.h"
@@ -142,6 +143,27 @@ TEST_F(GameSceneTest, FallingOutFailsAndReplayStartsAfresh) {
     EXPECT_EQ(physics().bodyCount(), bodies);
     EXPECT_EQ(physics().jointCount(), joints);
 }
+
+class OverturnedTest : public GameSceneTest, public testing::WithParamInterface<std::string> {};
+
+TEST_P(OverturnedTest, ATapGetsTheVehicleOffItsRoof) {
+    if (GetParam() != "runabout") installVehicle(GetParam());
+    enter(GetParam());
+    waitFor("pad_go");
+    const Vec2 pivot = body().position();
+    for (const auto& member : root().car->members()) {
+        member->setPosition(pivot * 2 - member->position() - Vec2{0, 150});
+        member->rotate(180);
+    }
+    wait(3s);
+    ASSERT_GT(std::abs(angleTranslate(body().rotation())), 90);
+    tap(body());
+    wait(4s);
+    EXPECT_NEAR(angleTranslate(body().rotation()), 0, 30) << "on its wheels, though it may still rock";
+}
+
+INSTANTIATE_TEST_SUITE_P(Vehicles, OverturnedTest,
+                         testing::Values("runabout", "heavy_truck", "crawler", "steam_engine", "parade_float"));
 
 TEST_F(GameSceneTest, FinishStoresCoinsAndEditTakesTheVehicleAlong) {
     level.index = 3;

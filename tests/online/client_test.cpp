@@ -128,6 +128,13 @@ TEST_F(ClientTest, AMandatoryNoticeAlwaysComesBack) {
     EXPECT_TRUE(Alert::topmost());
 }
 
+TEST_F(ClientTest, ACrashIsReportedAndStillCountsAsUnhandled) {
+    web_service::registerCrashReporter(owner);
+    EXPECT_FALSE(engine().onUnhandledError.emit("boom"));
+    settle();
+    EXPECT_EQ(service.requests("/report").at(0).field("content"), "SceneName: main\r\nboom");
+}
+
 TEST_F(ClientTest, OnlyWebAndStoreAddressesLeaveTheApp) {
     for (const char* url :
          {"", "file:///etc/passwd", "javascript:alert(1)", "--help", "/bin/sh", "https://a.test/\nx"}) {

@@ -1,3 +1,5 @@
+#include "bricks/attachments/train_attachment_manager.h"
+#include "engine/render/renderer.h"
 #include "support/vehicle/vehicle_test.h"
 #include "vehicle/attachments/kestro_particle_object.h"
 #include "vehicle/attachments/spare/stacks.h"
@@ -39,6 +41,25 @@ TEST_F(EmittersTest, AChimneySmokesUnderPowerAndLeansAwayFromTheTravel) {
     }
 }
 
+TEST_F(EmittersTest, AJetBurnsOnlyWhileItPushes) {
+    park("runabout");
+    attachmentTable().registerClass(
+        TrainAttachmentManager::EMITTER_CLASS,
+        [](Group& parent, LevelContext*, const AttachmentDefinition& definition) -> TrainAttachment& {
+            return parent.add<Jet>(*definition.particle);
+        });
+    for (const int facing : {1, -1}) {
+        Train& train = *Train::create(stage(), root, bakedVehicle("heavy_truck", facing));
+        train.start();
+        for (const int direction : {1, -1}) {
+            pressPedal(train, direction);
+            for (int frame = 0; frame < 60; ++frame, step()) train.drive();
+            EXPECT_EQ(chimneyOf(train).isEmitting(), direction == facing) << facing << " " << direction;
+        }
+        train.clearPhysics();
+    }
+}
+
 TEST_F(EmittersTest, MudComesInBurstsIntoTheVehiclesParticleLayer) {
     Train& train = park("runabout");
     auto& mud = stage().add<SplashingMud>(root);
@@ -73,6 +94,20 @@ TEST_F(EmittersTest, StacksPuffHarderAndLeanBackWhileTheVehicleDrives) {
         EXPECT_GT(stack->emitter().particleCount(), 9);
         EXPECT_EQ(stack->emitter().rotation(), -45);
     }
+}
+
+TEST_F(EmittersTest, AHintMakesTheVehicleGlowAndLeavesItAsItWas) {
+    Train& train = park("runabout");
+    const auto brightness = [&] {
+        const Bitmap picture = *renderer().capture(train.getBodyView(), {.pixelsPerUnit = 0.25});
+        return picture.at(picture.width() / 2, picture.height() * 2 / 3).g;
+    };
+    const int plain = brightness();
+    train.hintBloom();
+    wait(300ms);
+    EXPECT_GT(brightness(), plain + 10);
+    wait(500ms);
+    EXPECT_NEAR(brightness(), plain, 2);
 }
 
 }  // namespace

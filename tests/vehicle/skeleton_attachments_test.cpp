@@ -31,7 +31,7 @@ protected:
             "animations": {{"animation": {1}, "dianhuo": {1}, "fire": {1}}}}})",
                                                                                           PIPE_PART, wobble));
         textures().setResourceReader([](const std::string& path) {
-            return assets().read(path.find("guanzi") == path.npos ? path : "assets/particles/smoke5.png");
+            return assets().read(path.find(PIPE_PART) == path.npos ? path : "assets/particles/smoke5.png");
         });
     }
 };
@@ -70,6 +70,22 @@ TEST_F(SkeletonAttachmentsTest, PipesArePlacedByTheirPartAndFlameWhileTheVehicle
     train.setPower(false);
     wait(1s);
     expectPlaying("animation");
+}
+
+TEST_F(SkeletonAttachmentsTest, OnlyAPropellerStartsAfreshAndAFigureIsNamedByItsSticker) {
+    for (const std::string name : {"airscrew1", "light/red", "attachments/guanzi"}) {
+        assets().substitute("assets/spine/shape/" + name + "/export/skeleton.json",
+                            *assets().read("assets/spine/shape/guanzi/export/skeleton.json"));
+    }
+    for (const std::string kind : {"airscrew1", "light_red", "character"}) {
+        auto& role = stage().add<RoleAttachment>(root, kind, StickerPlacement{"pasters-character-nil-guanzi"});
+        role.startPlay();
+        const TrackEntryRef first = role.skeleton().getCurrent(0);
+        role.startPlay();
+        EXPECT_EQ(role.skeleton().getCurrent(0) != first, kind == "airscrew1") << kind;
+        role.stopPlay();
+        EXPECT_FALSE(role.skeleton().isPlaying()) << kind;
+    }
 }
 
 TEST_F(SkeletonAttachmentsTest, AGunTakesTheColourAimsAndBlastsLooseThingsAway) {

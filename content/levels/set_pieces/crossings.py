@@ -13,6 +13,7 @@ from .toys import button
 
 LINK_MASS = 16  # kilograms; lighter links stretch under a truck
 LINK_THICKNESS = 44
+LINK_TUCK = 110  # how far a link's ends slope away under its neighbours, so that no seam can catch a bucket's tooth
 UNITS_PER_METRE = 160
 RAISED_ANGLE = 68
 SWING_SPEED = 34
@@ -45,9 +46,10 @@ def hinged_bridge(level, left, right, arts, link_length, sag):
     chain = [_anchor(level, hinges[0])]
     for index, (a, b) in enumerate(zip(hinges, hinges[1:])):
         length = math.dist(a, b)
-        body = dynamic(box(0, LINK_THICKNESS / 2, length, LINK_THICKNESS), friction=1, bounce=0, group=WORKS,
-                       density=LINK_MASS * UNITS_PER_METRE ** 2 / (length * LINK_THICKNESS), linear_damping=1.5,
-                       angular_damping=3)
+        top, base = length / 2, length / 2 + LINK_TUCK
+        outline = polygon([(-top, 0), (top, 0), (base, LINK_THICKNESS), (-base, LINK_THICKNESS)])
+        body = dynamic(outline, friction=1, bounce=0, group=WORKS, linear_damping=1.5, angular_damping=3,
+                       density=LINK_MASS * UNITS_PER_METRE ** 2 / ((top + base) * LINK_THICKNESS))
         chain.append(level.behind.sprite(arts[index % len(arts)], (a[0] + b[0]) / 2, (a[1] + b[1]) / 2, body=body,
                                          angle=math.degrees(math.atan2(b[1] - a[1], b[0] - a[0]))))
     chain.append(_anchor(level, hinges[-1]))

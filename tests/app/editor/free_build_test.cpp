@@ -2,6 +2,7 @@
 
 #include "bricks/catalogue/config.h"
 #include "bricks/storage/gallery_list.h"
+#include "bricks/storage/save.h"
 #include "config/layout.h"
 #include "editor/dragging/free_drag.h"
 #include "editor/scaling/piece_scaling.h"
@@ -139,6 +140,56 @@ TEST_F(FreeBuildTest, GoSavesTheVehicleInPlaceOfTheOpenedOne) {
     for (const char* picture : {"thumb.png", "body.png"}) {
         EXPECT_TRUE(data().doesFileExist(folder + picture, Directory::Documents));
     }
+}
+
+TEST_F(FreeBuildTest, ATemplateIsSavedAmongTheDevelopersAndNotInTheGallery) {
+    struct Templates : SavedDataManager {
+        bool add(const SavedItemInfo&, bool isTemp) override {
+            listings.push_back(isTemp);
+            return true;
+        }
+        std::string listFileName() const override { return "templates"; }
+        std::vector<bool> listings;
+    };
+    const auto templates = std::make_shared<Templates>();
+    open({.data = std::make_shared<SavedVehicle>(
+              readSavedVehicle("assets/vehicles/runabout/data.json", Directory::Resource)),
+          .savedItemInfo = std::make_shared<SavedItemInfo>("1", "course_data/m1", "m1", "m1"),
+          .savedDataMgr = templates});
+    enterStickerStep();
+    push("ui3-sure-1.png");
+    ASSERT_TRUE(waitForScene(scene_name::CREATE_TRAIN));
+    EXPECT_THAT(templates->listings, testing::ElementsAre(true, false));
+    EXPECT_THAT(GalleryList::load().entries, SizeIs(0));
+    const std::string& folder = scene().info().params<CreateTrainParams>().carriageName;
+    EXPECT_TRUE(data().doesFileExist(folder + "/data.json", Directory::Documents)) << folder;
+}
+
+TEST_F(FreeBuildTest, HarmonysContinueButtonKeepsTheVehicleAsATemporaryOne) {
+    restartEngine(Device::named("harmony").value());
+    openRunabout();
+    push("continue.png");
+    wait(1s);
+    ASSERT_THAT(GalleryList::load().entries, SizeIs(1));
+    const GalleryEntry entry = GalleryList::load().entries[0];
+    EXPECT_TRUE(entry.isTemp);
+    EXPECT_THAT(readSavedVehicle(vehicleFolder(entry.name) + "data.json").children,
+                SizeIs(page().buildGroup().numChildren()));
+}
+
+TEST_F(FreeBuildTest, AFlickedPieceIsJudgedAtTheFingerAndGoEndsADrag) {
+    openRunabout();
+    enterStickerStep();
+    const int pieces = page().buildGroup().numChildren();
+    drag(shown("car-light-orange").contentBounds().center(), {600, 700}, FRAME_TIME);
+    wait(500ms);
+    EXPECT_THAT(placed("car-light-orange").position(), IsNear(Vec2{600, 700}, 300));
+
+    pullOut("car-light-orange", {1000, 900});
+    scene<DrawScene>().go();
+    ASSERT_TRUE(waitForScene(scene_name::CREATE_TRAIN));
+    const std::string folder = vehicleFolder(GalleryList::load().entries.back().name);
+    EXPECT_THAT(readSavedVehicle(folder + "data.json").children, SizeIs(pieces + 2));
 }
 
 TEST_F(FreeBuildTest, OpeningDropsPiecesUnderTheToolbar) {

@@ -2,6 +2,7 @@
 #include "bricks/storage/gallery_list.h"
 #include "editor/test_drive/carriage_manager.h"
 #include "engine/dialogs/alert.h"
+#include "engine/render/renderer.h"
 #include "foundation/storage/data.h"
 #include "foundation/storage/disk.h"
 #include "foundation/storage/file_util.h"
@@ -85,6 +86,26 @@ TEST_F(TestDriveTest, CourseGoesStraightOnAndLeavesNothingRunning) {
     const std::string folder = vehicleFolder(scene().info().params<CreateTrainParams>().carriageName);
     EXPECT_EQ(readSavedVehicle(folder + "data.json").fromTpl, "runabout");
     EXPECT_FALSE(data().doesFileExist(folder + "record.json", Directory::Documents));
+}
+
+TEST_F(TestDriveTest, AnAndroidResumeLeavesTheVehicleAsItLooked) {
+    restartEngine(Device::named("tablet").value());
+    openRunabout();
+    const auto sleepAndWake = [this] {
+        for (const SystemEvent event : {SystemEvent::Suspend, SystemEvent::Resume}) {
+            engine().post(event);
+            wait(1s);
+        }
+    };
+    const auto look = [this] { return *renderer().capture(page().buildGroup(), {.pixelsPerUnit = 0.25}); };
+    const Bitmap before = look();
+    sleepAndWake();
+    EXPECT_TRUE(look() == before);
+
+    startTestDrive();
+    sleepAndWake();
+    arrive();
+    EXPECT_TRUE(findShown("ui3-sure-1.png"));
 }
 
 TEST_F(TestDriveTest, FailedSaveSkipsTheDriveOfAFreeBuild) {

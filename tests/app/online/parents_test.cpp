@@ -161,6 +161,20 @@ TEST_F(ParentsPageTest, FeedbackSurvivesFailuresAndIsClearedWhenSent) {
     EXPECT_FALSE(findShown("feedback_form"));
 }
 
+TEST_F(ParentsPageTest, TheComplaintEntryOpensTheFormOnlyWhereTheStoreAsksForIt) {
+    for (const std::string store : {"google", "huawei"}) {
+        openPage(store);
+        sceneManager().gotoScene(scene_info::home());
+        awaitScene(scene_name::HOME);
+        ASSERT_EQ(findShown("complaint") != nullptr, store == "huawei");
+    }
+    tapOn("complaint");
+    type("Too loud");
+    tapOn("submit");
+    settle();
+    EXPECT_EQ(service.requests("/rate").at(0).field("content"), "Too loud");
+}
+
 TEST_F(ParentsPageTest, EveryLanguageHasItsTextsAndNamesTheAddress) {
     const auto codes = string_ext::fastSplit(
         "ar ar_sa ca zh_hans zh_hant da nl_nl fi fr_ca fr_fr fr cs de_de el hi hu id it ja ko ms no pl pt_br pt_pt ro "

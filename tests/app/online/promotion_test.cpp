@@ -1,10 +1,12 @@
 #include "app/online/online_test.h"
 #include "config/app_config.h"
+#include "screens/online_gallery/work_card.h"
 #include "screens/promotion/ads.h"
 #include "screens/promotion/advertisement.h"
 #include "screens/promotion/banner.h"
 #include "screens/sharing/share.h"
 #include "screens/sharing/share_text.h"
+#include "ui/buttons/button_group.h"
 
 namespace dz {
 namespace {
@@ -163,6 +165,20 @@ TEST_F(PromotionTest, SharingAsksTheGateOnceInAScene) {
                                       "https%3A%2F%2Fa.test%2Fapp%5Fupload%5Fshow%2Fshow.html%3Fapp%3Ddozomat",
                                       "shareSheet _share_photo_temp.png  [0,0] "));
     EXPECT_EQ(file_util::read("_share_photo_temp.png"), "picture");
+}
+
+TEST_F(PromotionTest, ACardsShareButtonLeadsThroughTheGate) {
+    relaunch("phone", "google");
+    startApp(scene_info::purchaseView());
+    auto& card = scene().view().add<WorkCard>(1);
+    card.setPosition({1300, 1000});
+    appConfig().sharingButtonVisible = false;
+    EXPECT_FALSE(addShareButton(scene(), card, {}));
+    appConfig().sharingButtonVisible = true;
+    tap(*addShareButton(scene(), card, {.pictureFile = "car.png", .message = "Look"}));
+    EXPECT_THAT(opened(), IsEmpty());
+    passGate();
+    EXPECT_THAT(opened(), ElementsAre(testing::EndsWith("car.png Look social []")));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "config/app_config.h"
 #include "config/layout.h"
 #include "engine/dialogs/alert.h"
+#include "screens/create_train/step_controller.h"
 #include "shell/scene/scene_helper.h"
 #include "shell/sound/sound_loader.h"
 #include "support/engine/played_sounds.h"
@@ -89,6 +90,25 @@ TEST_F(SoundStage, EveryCourseModelStandsStillAndWholeOnTheScreen) {
         EXPECT_TRUE(layout().SCREEN_BOUNDS.contains(bounds.topLeft()));
         EXPECT_LT(bounds.xMax, layout().R);
     }
+}
+
+TEST_F(SoundStage, TheButtonsSwapBehindABlocker) {
+    open();
+    DisplayObject& go = shown("ui3-sure-1.png");
+    auto& steps = *go.parent()->as<TrainStepController>();
+    const Vec2 place = go.localToContent();
+    playedSounds();
+    steps.stopTouch(true);
+    steps.swapShow([&] { steps.stopTouch(false); });
+    tap(shown("sound_4"));
+    wait(300ms);
+    EXPECT_GT(go.localToContent().x, place.x + go.width() / 2);
+    EXPECT_THAT(playedSounds(), IsEmpty());
+
+    wait(500ms);
+    EXPECT_THAT(go.localToContent(), IsNear(place));
+    click(shown("sound_4"));
+    EXPECT_THAT(playedSounds(), ElementsAre("r_4"));
 }
 
 TEST_F(SoundStage, TheAutomaticTestGoesOnByItself) {

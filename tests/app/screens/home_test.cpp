@@ -4,10 +4,13 @@
 #include "bricks/tables/course_info.h"
 #include "config/app_config.h"
 #include "config/layout.h"
+#include "config/platform.h"
 #include "engine/audio/audio.h"
 #include "engine/platform/host.h"
 #include "foundation/storage/assets_manager.h"
 #include "screens/home/home_level_scene.h"
+#include "screens/home/home_scene.h"
+#include "screens/select/select_scene.h"
 #include "screens/select/tab_strip.h"
 #include "shell/scene/draw_scene_info.h"
 #include "shell/sound/sound_loader.h"
@@ -82,6 +85,34 @@ TEST_F(Home, LeavingFreesTheParadesSounds) {
     tap(shown("ui1-star.png"));
     ASSERT_TRUE(waitForScene(scene_name::SELECT));
     EXPECT_FALSE(soundLoader().findSound("car_coin"));
+}
+
+TEST_F(Home, ADevelopersPatchStartsTheAutomaticRound) {
+    fillGallery(2);
+    enter(scene_info::home());
+    appConfig().debug = true;
+    scene<HomeScene>().autoTest();
+    tap(Vec2{layout().L + 80, layout().CY});
+    ASSERT_TRUE(waitForScene(scene_name::CREATE_TRAIN));
+    EXPECT_EQ(scene().info().params<CreateTrainParams>().carriageName, "v2");
+    EXPECT_TRUE(waitForScene(scene_name::GAME));
+}
+
+TEST_F(Home, AHiddenSwitchMakesAnAndroidCardATablet) {
+    Device card = Device::named("phone").value();
+    card.preferences["isAndroidCard"] = "true";
+    restartEngine(card);
+    enter(scene_info::home());
+    ASSERT_FALSE(pf().isTablet());
+    tap(Vec2{layout().CX, layout().B - 20});
+    EXPECT_TRUE(pf().isTablet());
+}
+
+TEST_F(Home, TheParadeCanBeGivenClouds) {
+    fillRegistries();
+    HomeLevelScene parade(stage());
+    parade.initClouds();
+    for (const char* cloud : {"yun1.png", "yun2.png", "yun3.png"}) EXPECT_TRUE(findShown(cloud)) << cloud;
 }
 
 TEST_F(Home, TooFewModelsAreAnErrorAndNotAnEndlessDraw) {
@@ -160,6 +191,19 @@ TEST_F(Select, ADragTurnsThePageWhichIsThereAgainOnTheNextVisit) {
     sceneManager().gotoScene(scene_info::select());
     step();
     EXPECT_TRUE(layout().SCREEN_BOUNDS.contains(shown("course_crane").localToContent()));
+}
+
+TEST_F(Select, TheGridDropsInToWhereItWas) {
+    enter(scene_info::select());
+    const DisplayObject& card = shown("course_digger");
+    const Vec2 place = card.localToContent();
+    for (int drop = 0; drop < 2; ++drop) {
+        scene<SelectScene>().dropGridIn();
+        step();
+        EXPECT_LT(card.localToContent().y, place.y - 300);
+    }
+    wait(1s);
+    EXPECT_THAT(card.localToContent(), IsNear(place));
 }
 
 TEST_F(Select, ATabReportsOnlyAChangeAndStandsOut) {

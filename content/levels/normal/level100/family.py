@@ -92,4 +92,5 @@ def bake(out):
     for ahead, lift in ((300, 400), (530, 480), (760, 440)):
         level.coin(*level.above(TRAMPOLINE_X + ahead, lift))
     level.scatter(BARREL, 26100, (4, 3, 2, 1), "car_g_hit1", gap=10)
+    level.let_hop()
     level.bake(out)

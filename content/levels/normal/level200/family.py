@@ -77,4 +77,5 @@ def bake(out):
     add_bay(level)
     pieces.hop(level, creatures.SEAL, 25000, "car_horn")
     level.scatter(seaside.BEACH_BALL, 27000, (3, 2, 1), "car_boing")
+    level.let_hop()
     level.bake(out)

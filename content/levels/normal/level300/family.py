@@ -108,4 +108,5 @@ def bake(out):
     pieces.piano(level, 24400, TUNE)
     level.coins(25000, 27400, 4)
     level.scatter(CONE, 28500, (3,), "car_pop", gap=30)
+    level.let_hop()
     level.bake(out)

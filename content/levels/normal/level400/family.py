@@ -91,4 +91,5 @@ def bake(out):
     level.scatter(BARREL, 19900, (3, 2, 1), "car_g_hit1", gap=10)
     add_ferry(level)
     pieces.hop(level, creatures.SEAL, 27200, "car_horn")
+    level.let_hop()
     level.bake(out)

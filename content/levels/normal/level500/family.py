@@ -106,4 +106,5 @@ def bake(out):
     add_cove(level)
     level.friend("dog", 25800, flip=True)
     add_treasure(level)
+    level.let_hop()
     level.bake(out)

@@ -95,4 +95,5 @@ def bake(out):
     pieces.release_balloons(level, 34700)
     level.on_finish += pieces.fireworks(level, *(level.above(LENGTH + x, lift) for x, lift in
                                                  ((900, 850), (-500, 900), (1300, 650), (300, 1000))))
+    level.let_hop()
     level.bake(out)

@@ -4,7 +4,6 @@
 #include "engine/display/shape.h"
 #include "engine/engine.h"
 #include "engine/physics/physics.h"
-#include "level/context/object_fields.h"
 #include "level/destruction/destructible.h"
 #include "skeleton/data/custom_data.h"
 #include "skeleton/view/skeleton_ext.h"
@@ -41,7 +40,7 @@ bool isLoose(const DisplayObject& object) {
 }
 
 void push(DisplayObject& object, Vec2 point, Vec2 blastCentre) {
-    if (interactType(object) == InteractType::Destructible) {
+    if (isDestructiblePiece(object)) {
         checkConnection(object);
     } else if (!isLoose(object)) {
         return;
