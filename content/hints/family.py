@@ -1,5 +1,6 @@
 """What is laid over a level: the hint buttons above the vehicle, darkness, and the plain finish panel."""
-from kit import CREAM, INK, ORANGE, YELLOW, Picture, ball, block, dark, disc, ellipse_outline, line, radial_gradient, rect
+from kit import (CREAM, INK, ORANGE, YELLOW, Picture, ball, block, dark, disc, ellipse_outline, line, radial_gradient,
+                 rect)
 from kit.buttons import GO, NAVIGATE, button
 
 FOLDER = "assets/images/scene/game"

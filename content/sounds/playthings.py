@@ -15,8 +15,9 @@ def quack():
 
 def dig():
     """A spadeful of gravel."""
-    return timed((0, thud(120, .12), .7), *((index * .045, puff(700 + index * 370 % 900, .09, seed=index), 1 - index / 8)
-                                            for index in range(6)))
+    return timed((0, thud(120, .12), .7),
+                 *((index * .045, puff(700 + index * 370 % 900, .09, seed=index), 1 - index / 8)
+                   for index in range(6)))
 
 
 def crumble():
