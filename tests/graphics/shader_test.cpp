@@ -2,6 +2,7 @@
 
 #include "engine/display/mesh.h"
 #include "engine/time/tweens.h"
+#include "foundation/log.h"
 #include "graphics/shader_definitions.h"
 #include "support/engine/pixel_test.h"
 
@@ -66,7 +67,15 @@ TEST_F(ShaderTest, ParametersBelongToOneObjectAndCanBeTweened) {
     EXPECT_EQ(dab.size(), (Vec2{20, 20}));
 
     EXPECT_EQ(shape->setEffect(CIRCLE)->number("softness"), 0.1);
+    std::vector<std::string> lines;
+    const bool wasDebugging = logger().debugMode();
+    logger().setDebugMode(true);
+    logger().setConsole([&](const std::string& line) { lines.push_back(line); });
     EXPECT_EQ(shape->setEffect(shader::registry().filter("sd_circle")), nullptr);
+    logger().setConsole({});
+    logger().setDebugMode(wasDebugging);
+    EXPECT_THAT(lines, testing::ElementsAre(testing::EndsWith("no effect is registered as sd_circle")));
+    EXPECT_FALSE(shape->effect());
     wait(1s);
 }
 

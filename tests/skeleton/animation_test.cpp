@@ -169,6 +169,58 @@ TEST_F(Puppet, EventsAndCompletionsComeOnceAndInOrder) {
     EXPECT_THAT([&] { state.setAnimation(0, "fly"); }, testing::ThrowsMessage<Error>(testing::HasSubstr("fly")));
 }
 
+TEST_F(Puppet, OneLongStepCompletesALoopOnce) {
+    state.setAnimation(0, "ticks", true);
+    step(0);
+    EXPECT_EQ(step(10000), "middle last complete:ticks first ");
+}
+
+TEST_F(Puppet, AnEntryThatWasNeverAppliedIsNoPlaceToFadeFrom) {
+    state.data.setMix("left", "right", 1);
+    state.setAnimation(0, "left");
+    const TrackEntryRef right = state.setAnimation(0, "right");
+    EXPECT_EQ(step(0), "start:left interrupt:left end:left dispose:left start:right complete:right ");
+    EXPECT_FALSE(right->mixingFrom);
+    EXPECT_EQ(root.position.x, 110);
+}
+
+TEST_F(Puppet, AnEntryFadingOutFiresNoMoreEvents) {
+    state.data.setMix("ticks", "slide", 1);
+    state.setAnimation(0, "ticks");
+    EXPECT_EQ(step(0.25), "start:ticks first ");
+    state.setAnimation(0, "slide");
+    EXPECT_EQ(step(0.5), "interrupt:ticks start:slide ");
+    EXPECT_EQ(step(0.5), "end:ticks dispose:ticks ");
+}
+
+TEST_F(Puppet, TheEntryHearsBeforeTheState) {
+    std::string heard;
+    state.setAnimation(0, "ticks")->onEvent = [&](TrackEntry&, const SkeletonEvent& event) {
+        heard += "entry:" + event.name + " ";
+    };
+    state.onEvent = [&](TrackEntry&, const SkeletonEvent& event) { heard += "state:" + event.name + " "; };
+    step(0.5);
+    EXPECT_EQ(heard, "entry:first state:first entry:middle state:middle ");
+}
+
+TEST_F(Puppet, AQueuedEntryStartsItsMixBeforeTheEndAndBothTimeScalesCount) {
+    state.data.setMix("ticks", "slide", 0.25);
+    state.timeScale = 2;
+    state.setAnimation(0, "ticks")->timeScale = 0.5;
+    const TrackEntryRef next = state.addAnimation(0, "slide");
+    EXPECT_EQ(next->delay, 0.75);
+    step(0.5);
+    EXPECT_EQ(state.getCurrent(0)->trackTime, 0.5);
+    step(0.125);
+    EXPECT_EQ(state.getCurrent(0)->animation->name, "ticks");
+    step(0.1875);
+    ASSERT_EQ(state.getCurrent(0), next);
+    EXPECT_EQ(next->trackTime, 0.125);
+    EXPECT_EQ(next->mixProgress(), 0.5);
+    ASSERT_TRUE(next->mixingFrom);
+    EXPECT_EQ(next->mixingFrom->trackTime, 0.8125);
+}
+
 TEST_F(Puppet, AQueuedEntryFollowsWithoutLosingTimeOrEvents) {
     state.setAnimation(0, "ticks");
     const TrackEntryRef next = state.addAnimation(0, "slide");

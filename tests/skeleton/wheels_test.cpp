@@ -73,6 +73,27 @@ TEST_F(Wheels, ALinkMovesAsFarAsTheRimRollsAlsoOnTopOfTheVehicle) {
     }
 }
 
+TEST_F(Wheels, ALinkRollsByItsOwnWheelScaleBeforeTheTreadIsOnAVehicle) {
+    SpineTread& tread = show<SpineTread>(smallTread("wheel_scale=2", true));
+    step();
+    tread.getChildByName("wheel")->as<WheelPart>()->view->setRotation(360);
+    step(2);
+    EXPECT_THAT(tread.getChildByName("piece")->localToContent(), IsNear(Vec2{PI * PART_SIZE * 2, 0}));
+}
+
+TEST_F(Wheels, ARodOnAPlainPartIsIgnored) {
+    SpineDrivingWheel& wheel =
+        mount(show<SpineDrivingWheel>(R"({"bones": [{"name": "root"}, {"name": "r", "parent": "root", "x": 30}],
+        "slots": [{"name": "w", "bone": "root", "attachment": "wheel"}, {"name": "f;rod=r", "bone": "r", "attachment": "frame"}],
+        "skins": [{"name": "default", "attachments": {"w": {"wheel": {"width": 56, "height": 56}},
+            "f;rod=r": {"frame": {"width": 56, "height": 56}}}}]})"));
+    ASSERT_EQ(wheels.size(), 1u);
+    const Vec2 before = wheel.getBoneWorldPositionByName("r");
+    wheels[0]->setRotation(90);
+    step(2);
+    EXPECT_EQ(wheel.getBoneWorldPositionByName("r"), before);
+}
+
 TEST_F(Wheels, TheLinksOfEachTreadRunRoundBothWays) {
     for (const char* name : {"1", "2", "3"}) {
         const SpineTread& tread = mountBaked<SpineTread>(name);

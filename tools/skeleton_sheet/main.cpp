@@ -1,4 +1,5 @@
-// Draws skeletons in motion with the app's own renderer: a row of frames for each animation of each skeleton.
+// Draws skeletons in motion with the app's own renderer: a row of frames for each animation of each skeleton, and
+// its setup pose for one that has none.
 // A wheel or a tread gets one row, of its wheels turning on a tilted vehicle.
 #include <algorithm>
 
@@ -29,6 +30,7 @@ public:
         if (folder.starts_with(SpineConfig::COMPONENT_DIR)) return addRolling(file);
         auto& model = stage().add<SpineAnimation>(file);
         for (const AnimationRef& animation : model.skeletonData().animations) addAnimation(file, *animation);
+        if (model.skeletonData().animations.empty()) addSetupPose(file);
         model.removeSelf();
     }
 
@@ -56,6 +58,14 @@ private:
             spine.updateNow(animation.duration * column / COLUMNS * 1s);
             spine.stopUpdate();
         }
+    }
+
+    /// A skeleton without animations, such as a controller sticker's layers, gets one cell.
+    void addSetupPose(const std::string& file) {
+        Group& cell = nextCell();
+        cell.add<SpineAnimation>(file).stopUpdate();
+        fit(cell);
+        cells_ = int(std::ceil(1.0 * cells_ / COLUMNS)) * COLUMNS;
     }
 
     void addRolling(const std::string& file) {
