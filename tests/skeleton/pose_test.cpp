@@ -48,6 +48,16 @@ TEST_P(Pose, OneBoneAimsAndStretches) {
     EXPECT_THAT(at("hand"), IsNear(Vec2{20, 0}.rotatedDegrees(45)));
     ik.mix = 0;
     EXPECT_THAT(at("hand"), IsNear(Vec2{10, 0}));
+
+    // Squashed to reach a nearer target, with or without its width.
+    for (const double width : {2.0, 1.0}) {
+        load(fmt::format(R"({{"bones": [{{"name": "root"}}, {{"name": "arm", "parent": "root", "length": 10}},
+            {{"name": "goal", "parent": "root", "y": 5}}],
+            "ik": [{{"name": "ik", "bones": ["arm"], "target": "goal", "compress": true, "uniform": {}}}]}})",
+                         width == 1));
+        EXPECT_THAT(at("arm", {10, 0}), IsNear(Vec2{0, 5}));
+        EXPECT_THAT(at("arm", {0, 2}), IsNear(Vec2{-width, 0}));
+    }
 }
 
 TEST_P(Pose, TwoBonesBendToReach) {
