@@ -5,6 +5,7 @@
 #include "engine/input/keys.h"
 #include "engine/platform/host.h"
 #include "engine/time/timers.h"
+#include "foundation/log.h"
 #include "foundation/storage/data.h"
 #include "foundation/storage/file_util.h"
 #include "shell/app_hooks.h"
@@ -14,6 +15,7 @@
 #include "shell/notices/notices.h"
 #include "support/app/app_test.h"
 #include "support/engine/played_sounds.h"
+#include "support/online/with_service.h"
 
 namespace dz {
 namespace {
@@ -217,6 +219,33 @@ TEST_F(StartUpTest, InAWindowAnErrorIsShownBeforeItEndsTheApp) {
     Alert::topmost()->answer(0);
     EXPECT_THAT([this] { step(); }, testing::ThrowsMessage<Error>("oops"));
     EXPECT_FALSE(Alert::topmost());
+}
+
+class StartUpOnlineTest : public WithService<AppTest> {
+protected:
+    StartUpOnlineTest() {
+        logger().setConsole([this](const std::string& line) { log += line + '\n'; });
+    }
+    ~StartUpOnlineTest() override { logger().setConsole({}); }
+
+    std::string log;
+};
+
+TEST_F(StartUpOnlineTest, TheKeysNeverReachTheLogOrTheErrorReport) {
+    appConfig().debug = true;
+    startApp();
+    settle();
+    data().write("saved.data_c", "damaged");
+    data().load("saved.data");
+
+    ASSERT_THAT(service.requests(), testing::Not(testing::IsEmpty()));
+    EXPECT_EQ(service.requests().at(0).header("x-vesu-key"), buildSettings().apiKey);
+    EXPECT_THAT(log, testing::HasSubstr("[DEBUG]"));
+    const BuildSettings& build = buildSettings();
+    for (const std::string& key : {build.saveKey, build.archiveKey, build.apiKey, build.digestPrefix}) {
+        EXPECT_THAT(log, testing::Not(testing::HasSubstr(key)));
+        EXPECT_THAT(appConfig().errorMsg, testing::Not(testing::HasSubstr(key)));
+    }
 }
 
 }  // namespace

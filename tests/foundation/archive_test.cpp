@@ -166,6 +166,11 @@ TEST(ArchivedBuild, ReadsOnlyItsArchive) {
     EXPECT_THAT(*disk::read(resources.path() / "data.bin"), testing::Not(HasSubstr("[1]")));
     EXPECT_FALSE(file_util::read("tap.mp3", Directory::Resource));
     EXPECT_TRUE(file_util::exists("tap.mp3", Directory::Resource));
+
+    // The key is the build's, as it is when the archive is opened.
+    buildSettings().archiveKey = "otherkey0000";
+    assets().openArchive();
+    EXPECT_THAT([] { readPackagedFile("packed.json"); }, testing::ThrowsMessage<Error>(HasSubstr("damaged")));
 }
 
 }  // namespace

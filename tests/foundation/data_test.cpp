@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "config/app_config.h"
+#include "config/build_settings.h"
 #include "foundation/log.h"
 #include "foundation/storage/cipher_adapter.h"
 #include "foundation/storage/file_util.h"
@@ -181,6 +182,28 @@ TEST_P(StoredFileTest, ACutOrDamagedFileGivesTheDefaultAndStays) {
             ASSERT_EQ(data().read(file), bytes);
         }
     }
+}
+
+TEST_F(DataTest, TheBuildsSaveKeyIsTheDefaultAndNeverReachesTheLog) {
+    std::string log;
+    logger().setDebugMode(true);
+    logger().setConsole([&](const std::string& line) { log += line + '\n'; });
+    const std::string ownKey = buildSettings().saveKey;
+    data().save("saved.data", NEW);
+    EXPECT_EQ(data().read("saved.data_c"), cipher::encrypt(NEW.dump(), ownKey));
+
+    buildSettings().saveKey = "otherkey_abcd";
+    EXPECT_EQ(data().load("saved.data", DEFAULT), DEFAULT);
+    EXPECT_EQ(data().load("saved.data", DEFAULT, Directory::Documents, ownKey), NEW);
+    data().write("saved.data_c", cipher::encrypt("{\"cut\":", "otherkey_abcd"));
+    EXPECT_EQ(data().load("saved.data", DEFAULT), DEFAULT);
+
+    EXPECT_THAT(log, HasSubstr("jsonDecode error at 7"));
+    for (const std::string& key : {ownKey, std::string("otherkey_abcd")}) {
+        EXPECT_THAT(log, Not(HasSubstr(key)));
+        EXPECT_THAT(appConfig().errorMsg, Not(HasSubstr(key)));
+    }
+    logger().setConsole({});
 }
 
 TEST_F(DataTest, AnotherKeyGivesTheDefault) {

@@ -72,6 +72,8 @@ TEST_F(FilesTest, AMoveThatFailsLosesNothing) {
     EXPECT_FALSE(file_util::move(source, Documents, "nowhere/target", Documents));
     EXPECT_FALSE((WriteLimit(4), file_util::move(source, Documents, "target", Documents)));
     EXPECT_FALSE((WriteLimit(4), write("other", "too long") || append("other", "more")));
+    EXPECT_FALSE((WriteLimit(4), copy(source, Documents, "target", Documents)));
+    EXPECT_FALSE(copy("none", Documents, "target", Documents) || copy(source, Documents, "nowhere/a", Documents));
     EXPECT_EQ(read("target"), "old");
     EXPECT_TRUE(file_util::move(source, Documents, source, Documents));
 
