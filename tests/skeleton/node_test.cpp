@@ -2,6 +2,7 @@
 #include "shell/sound/sound_loader.h"
 #include "skeleton/animation/animation_state.h"
 #include "skeleton/view/playlist.h"
+#include "skeleton/wheels/spine_driving_wheel.h"
 #include "support/engine/played_sounds.h"
 #include "support/skeleton/skeleton_test.h"
 
@@ -137,6 +138,18 @@ TEST_F(SkeletonNode, FilesAreSharedWhileInUseAndABrokenOneAddsNothing) {
     EXPECT_THAT([&] { show("{}"); }, testing::ThrowsMessage<Error>(testing::HasSubstr("test1/export/skeleton.json")));
     EXPECT_THAT([] { stage().add<SpineAnimation>("yeti"); }, testing::ThrowsMessage<Error>(testing::HasSubstr("yeti")));
     EXPECT_EQ(stage().numChildren(), 2);
+}
+
+TEST_F(SkeletonNode, AMissingPictureOrABrokenCompanionFileIsNamed) {
+    assets().substitute("lost/export/skeleton.json", R"({"bones": [{"name": "root"}],
+        "slots": [{"name": "s", "bone": "root", "attachment": "gone"}],
+        "skins": [{"name": "default", "attachments": {"s": {"gone": {"width": 4, "height": 4}}}}]})");
+    EXPECT_THAT([] { stage().add<SpineAnimation>("lost/export/skeleton.json").updateAttachmentNow(); },
+                testing::ThrowsMessage<Error>(testing::HasSubstr("lost/images/gone.png")));
+
+    assets().substitute("test1/export/psd.json", "{\"slots\": [");
+    EXPECT_THAT([&] { show<SpineDrivingWheel>(TWO_PARTS); },
+                testing::ThrowsMessage<Error>(testing::HasSubstr("test1/export/psd.json")));
 }
 
 TEST_F(SkeletonNode, ACallbackMayRemoveItsSkeleton) {
