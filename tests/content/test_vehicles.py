@@ -45,5 +45,49 @@ class VehicleBake(unittest.TestCase):
                 self.assertEqual(files, {})
 
 
+class CourseModels(unittest.TestCase):
+    """The models that a child rebuilds: how many, how large, and what they carry."""
+
+    @classmethod
+    def setUpClass(cls):
+        folder = RESOURCES / "assets/course"
+        cls.groups = json.loads((folder / "course_info.json").read_text())
+        cls.pieces = {model["name"]: [piece["name"] for piece in json.loads(
+            (folder / model["name"] / "data.json").read_text())["children"]] for group in cls.groups for model in group}
+
+    def test_the_shown_group_has_twelve_and_every_other_group_some(self):
+        self.assertGreaterEqual(len(self.groups), 5)
+        self.assertEqual(len(self.groups[3]), 12)
+        for group in self.groups:
+            self.assertTrue(group)
+            self.assertEqual(len({model["id"] for model in group}), len(group))
+
+    def test_each_model_is_of_ten_to_thirty_pieces_with_its_pictures(self):
+        for name, pieces in self.pieces.items():
+            with self.subTest(name):
+                self.assertTrue(10 <= len(pieces) <= 30, f"{len(pieces)} pieces")
+                self.assertTrue((RESOURCES / "assets/course" / name / "thumb.png").stat().st_size > 0)
+                self.assertTrue((RESOURCES / "assets/course" / name / "body.png").stat().st_size > 0)
+
+    def test_eight_carry_a_machine_among_them_a_digger_a_crane_and_a_hammer(self):
+        machines = {piece.split("-")[3] for pieces in self.pieces.values() for piece in pieces
+                    if piece.startswith("pasters-machine-")}
+        carriers = [name for name, pieces in self.pieces.items()
+                    if any(piece.startswith("pasters-machine-") for piece in pieces)]
+        self.assertGreaterEqual(len(carriers), 8)
+        self.assertLessEqual({"excavator", "crane", "hammer"}, machines)
+
+    def test_every_model_is_built_and_test_driven_by_a_play_script(self):
+        scripts = Path(__file__).parent.parent / "play/editor"
+        played = {line.split("MODEL=")[1].split()[0] for script in ("course_models.play", "working_models.play")
+                  for line in (scripts / script).read_text().splitlines() if line.startswith("# run: --set MODEL=")}
+        self.assertEqual(set(self.pieces), played)
+
+    def test_a_build_without_the_game_has_four_models_and_no_machine(self):
+        last = [model["name"] for model in self.groups[-1]]
+        self.assertEqual(len(last), 4)
+        self.assertFalse([name for name in last if any("machine" in piece for piece in self.pieces[name])])
+
+
 if __name__ == "__main__":
     unittest.main()
