@@ -39,8 +39,23 @@ Condition count(Words& words) {
     };
 }
 
+/// Whether a file answers the rest of the path below that folder, where a "*" stands for any one name.
+bool isFound(const std::filesystem::path& folder, std::filesystem::path::iterator part,
+             std::filesystem::path::iterator end) {
+    if (part == end) return exists(folder);
+    const std::filesystem::path name = *part++;
+    if (name != "*") return isFound(folder / name, part, end);
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (isFound(entry.path(), part, end)) return true;
+    }
+    return false;
+}
+
 Condition file(Words& words) {
-    return [path = words.text()] { return exists(engine().directories().resolve(path, Directory::Documents)); };
+    return [path = std::filesystem::path(words.text())] {
+        return isFound(engine().directories().resolve("", Directory::Documents), path.begin(), path.end());
+    };
 }
 
 Condition negation(Words& words) {
