@@ -104,5 +104,44 @@ TEST_F(ElementsTest, OneWeatherGivesWayToTheNextAndAllEndWithTheLevel) {
     EXPECT_FALSE(findNamed("rain") || findNamed("snow"));
 }
 
+TEST_F(ElementsTest, EachRainHasItsOwnLightningAndTakesOnlyThatAway) {
+    // A piece with a game of its own, and so a context of its own: a second place where it can rain.
+    start({{"tap"}}, R"({"name": "bay", "type": "group", "x": 0, "y": 0, "custom_info": {"onLoad": "level_insert_game"},
+        "children": [{"name": "cloud", "type": "sprite", "res_path": "res://kestro/_tags/mark.png", "x": 0, "y": 0,
+                      "width": 10, "height": 10, "xScale": 1, "yScale": 1, "rotation": 0, "color": "ffffffff"}]})");
+    const auto rains = [] {
+        std::vector<Group*> found;
+        for (DisplayObject& child : stage().children()) {
+            if (child.name() == "rain" && child.asGroup()) found.push_back(child.asGroup());
+        }
+        return found;
+    };
+    const auto lightningIn = [](const Group& rain) {
+        int emitters = 0;
+        for (const DisplayObject& child : rain.children())
+            emitters += dynamic_cast<const EffectEmitter*>(&child) != nullptr;
+        return emitters;
+    };
+    run("tap", "weather,name=rain,play=true");
+    LevelContext& piece = *helper::contextOf(object("cloud"));
+    ASSERT_NE(&piece, &level());
+    run("cloud", "weather,name=rain,play=true");
+    ASSERT_EQ(rains().size(), 2u);
+    const Handle<Group> first = *rains()[0], second = *rains()[1];
+    const int pictures = first->numChildren();
+    EXPECT_EQ(lightningIn(*first), 1);
+    EXPECT_EQ(lightningIn(*second), 1);
+    EXPECT_EQ(second->numChildren(), pictures);
+
+    piece.weather.clear();
+    step();
+    ASSERT_EQ(rains().size(), 1u);
+    EXPECT_TRUE(first && !second);
+    EXPECT_EQ(first->numChildren(), pictures);
+    EXPECT_EQ(lightningIn(*first), 1);
+    wait(2s);
+    EXPECT_TRUE(first->isVisible());
+}
+
 }  // namespace
 }  // namespace dz

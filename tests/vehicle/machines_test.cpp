@@ -150,6 +150,33 @@ TEST_F(MachineTest, HammerShakesWhileHeldAndHandlesEachObjectOnce) {
     EXPECT_EQ(piston.motorSpeed(), speed);
 }
 
+TEST_F(MachineTest, HammerBlowFadesEachPieceOnceThoughManyRaysMeetIt) {
+    Machine& hammer = mount("hammer");
+    DisplayObject& chisel = *hammer.objectWithCustomData("hammer");
+    auto& crate =
+        loaders.layer(LevelLayer::Player)
+            .add<GodotSprite>(godot::SpriteRecord{
+                .resPath = "assets/levels/godot/props/crate.png", .size = {172, 172}, .position = {-2000, 0}});
+    makeDestructible(crate, root, {});
+    const DestructibleGroup& pieces = *createDestruction(crate);
+    ASSERT_EQ(pieces.numChildren(), 4);
+    const int fading = root.transMgr.goingOn();
+
+    // Left of the crate, level with its middle: each ray to the right meets two pieces, and some rays meet three.
+    const Vec2 blow{-2100, 0};
+    hammer.onControl(1, {});
+    collisionsOf(chisel).collision.emit({.target = chisel, .other = pieces.child(0), .position = blow});
+    step(2);
+    int loose = 0;
+    for (const DisplayObject& piece : pieces.children()) {
+        if (isDestructiblePiece(piece)) continue;
+        ++loose;
+        EXPECT_GT(piece.body()->linearVelocity().x, 0) << "pushed away from the blow";
+    }
+    EXPECT_EQ(loose, 4);
+    EXPECT_EQ(root.transMgr.goingOn() - fading, loose);
+}
+
 TEST_F(MachineTest, BreakerBreaksOnlyAtAHardHit) {
     DisplayObject& ball = *mount("breaker").objectWithCustomData("hammer");
     auto& crate =
