@@ -150,6 +150,13 @@ TEST_F(StartUpTest, TheInstallIdIsMadeOnceAndKeptEnciphered) {
     EXPECT_EQ(loadInstallId().id, "V2plain");
     EXPECT_FALSE(file_util::exists("install_id"));
     EXPECT_EQ(loadInstallId().id, "V2plain");
+
+    // What is no text counts as no id.
+    data().deleteCompatibly("install_id");
+    data().write("install_id", R"(["V2listed"])");
+    const InstallId fresh = loadInstallId();
+    EXPECT_TRUE(fresh.isFirstInstall);
+    EXPECT_THAT(fresh.id, testing::StartsWith("V23"));
 }
 
 TEST_F(StartUpTest, RemovesTemporaryFilesAndDeletedVehiclesAndNothingElse) {

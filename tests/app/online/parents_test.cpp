@@ -69,8 +69,10 @@ TEST_F(ConsentTest, DecliningEndsTheAppWhereItCan) {
 
 class ParentsPageTest : public OnlineTest {
 protected:
-    void openPage(const std::string& store) {
-        relaunch("tablet", store);
+    /// A payment type that is no store of its own is sold in another.
+    void openPage(const std::string& store, const std::string& soldIn = {}) {
+        relaunch("tablet", soldIn.empty() ? store : soldIn);
+        buildSettings().paymentType = store;
         buildSettings().storeHost = "store.test";
         buildSettings().developerId = "id7";
         data().save("agreement_and_privacy", Json::object({{"agree", true}}));
@@ -94,6 +96,7 @@ TEST_F(ParentsPageTest, EachStoreRatesAndShowsItsSiteInItsOwnWay) {
         std::string store;
         bool asks;
         std::string rating, site;
+        std::string soldIn = {};
     };
     const std::string site = "openURL " + service.url(), query = "?com.vesu.dozomat";
     const Case cases[] = {
@@ -108,9 +111,13 @@ TEST_F(ParentsPageTest, EachStoreRatesAndShowsItsSiteInItsOwnWay) {
          "openURL itms-apps://store.test/developer/id7"},
         {"apple_macos", false, "storePopup dozomat", ""},
         {"samsung", false, "", site + "samsung_apps" + query},
+        {"gdsa", true, "marketUtil", ""},
+        {"huawei", true, "marketUtil", site + "huawei_apps" + query},
+        {"wx", true, "marketUtil", site + "tencent_apps" + query, "tencent"},
+        {"xiaomi", true, "marketUtil", ""},
     };
     for (const Case& each : cases) {
-        openPage(each.store);
+        openPage(each.store, each.soldIn);
         if (findShown("rate")) tapOn("rate");
         ASSERT_EQ(Alert::topmost() != nullptr, each.asks) << each.store;
         if (each.asks) answerAlert(LIKE);
@@ -118,6 +125,11 @@ TEST_F(ParentsPageTest, EachStoreRatesAndShowsItsSiteInItsOwnWay) {
         tapOn("site0");
         EXPECT_EQ(string_ext::join(opened(), "|"), each.site) << each.store;
     }
+
+    openPage("apple_macos");
+    buildSettings().reviewUrl = "macappstore://store.test/review";
+    tapOn("rate");
+    EXPECT_THAT(opened(), ElementsAre("openURL macappstore://store.test/review"));
 }
 
 TEST_F(ParentsPageTest, TheSiteTabAndThePolicies) {
