@@ -184,6 +184,14 @@ TEST_F(DiggingTest, EdgeGroundGetsANotchButNoGapAndIgnoresAHoleInside) {
     scoop(ground, {600, GROUND_Y});
     EXPECT_NEAR(surfaceAt(600), GROUND_Y + 90, 3);
     for (double x = 200; x < 1300; x += 7) ASSERT_LT(surfaceAt(x), GROUND_Y + 95) << x;
+
+    // The outline is closed all round, wherever the new ring happens to begin.
+    const auto crossings = [&](Vec2 from, Vec2 to) {
+        return std::ranges::count_if(physics().rayCast(from, to),
+                                     [&](const RayHit& hit) { return hit.object == &ground; });
+    };
+    for (double y = GROUND_Y + 150; y < GROUND_Y + 1800; y += 100) EXPECT_EQ(crossings({-9000, y}, {9000, y}), 2) << y;
+    for (double x = -3800; x < 1500; x += 300) EXPECT_EQ(crossings({x, 0}, {x, 9000}), 2) << x;
 }
 
 TEST_F(DiggingTest, ARollerPressesBumpsFlatBehindItAndFinishesOnce) {
