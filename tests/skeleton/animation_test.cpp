@@ -1,6 +1,10 @@
 #include "skeleton/animation/animation.h"
 
 #include "skeleton/animation/animation_state.h"
+
+#include <regex>
+
+#include "engine/core/random.h"
 #include "support/skeleton/skeleton_test.h"
 
 namespace dz {
@@ -235,6 +239,59 @@ TEST_F(Puppet, AQueuedEntryFollowsWithoutLosingTimeOrEvents) {
 TEST_F(Puppet, WhatAListenerDoesIsHeardAfterWhatWasDue) {
     state.setAnimation(0, "ticks")->onEvent = [this](TrackEntry&, const SkeletonEvent&) { state.clearTrack(0); };
     EXPECT_EQ(step(0.5), "start:ticks first middle end:ticks dispose:ticks ");
+}
+
+TEST_F(Puppet, NoSequenceOfCallsBreaksAnEntrysLife) {
+    // Each entry hears start at most once, then any of interrupt, complete and its events, then end, then dispose,
+    // which every entry hears exactly once in the end. A queued entry that never starts hears dispose alone.
+    std::map<const TrackEntry*, std::string> lives;
+    std::vector<TrackEntryRef> made;  ///< Keeps every entry, so that no two share an address.
+    Random random(7);
+    const std::vector<std::string> names{"slide", "wrap", "dress", "left", "right", "still", "ticks"};
+    for (const std::string& from : names) {
+        for (const std::string& to : names) state.data.setMix(from, to, 0.2 * random.integer(0, 2));
+    }
+    const auto act = [&] {
+        const int track = random.integer(0, 2);
+        const std::string& name = random.pick(names);
+        switch (random.integer(0, 6)) {
+            case 0:
+            case 1: made.push_back(state.setAnimation(track, name, random.chance(0.5))); break;
+            case 2:
+            case 3:
+                made.push_back(state.addAnimation(track, name, random.chance(0.5), 0.3 * random.integer(-1, 1)));
+                break;
+            case 4: made.push_back(state.setEmptyAnimation(track, 0.2 * random.integer(0, 1))); break;
+            case 5:
+                state.setEmptyAnimations(0.1);
+                for (const auto& [_, current] : state.tracks()) made.push_back(current);
+                break;
+            default: state.clearTrack(track);
+        }
+    };
+    const auto hear = [&](const char* what) {
+        return [&, what](TrackEntry& entry) {
+            std::string& life = lives[&entry];
+            life += what;
+            if (random.chance(0.05)) act();
+        };
+    };
+    static_cast<TrackListeners&>(state) = {
+        hear("s"), hear("i"), hear("e"),
+        hear("d"), hear("c"), [&](TrackEntry& entry, const SkeletonEvent&) { lives[&entry] += "v"; }};
+    for (int round = 0; round < 3000; ++round) {
+        act();
+        if (random.chance(0.6)) {
+            state.update(random.between(0, 0.6));
+            state.apply(skeleton);
+            ASSERT_TRUE(std::isfinite(root.position.x) && std::isfinite(root.rotation)) << round;
+        }
+    }
+    state.clearTracks();
+    for (const TrackEntryRef& entry : made) EXPECT_TRUE(lives.contains(entry.get()));
+    const std::regex life("d|s[icv]*ed");
+    for (const auto& [entry, heard] : lives)
+        EXPECT_TRUE(std::regex_match(heard, life)) << heard << " " << entry->animation->name;
 }
 
 }  // namespace
