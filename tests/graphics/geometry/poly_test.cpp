@@ -1,6 +1,7 @@
 #include "graphics/geometry/poly.h"
 
 #include "config/layout.h"
+#include "engine/core/random.h"
 #include "support/engine/engine_test.h"
 
 namespace dz {
@@ -75,6 +76,31 @@ TEST_F(PolyTest, PhysicsTrianglesAllHaveAreaAndRunAnticlockwise) {
     EXPECT_EQ(totalArea(poly.toTriangles2(stage(), {.density = 7})), 1300);
     EXPECT_THAT(Poly({{0, 0}, {9, 0}, {0, 9}}, target).toTriangles2(stage())[0],
                 ElementsAre(Vec2{5, 9}, Vec2{14, 0}, Vec2{5, 0}));
+}
+
+TEST_F(PolyTest, StarsWithRepeatedAndStraightCornersTriangulateToTheirArea) {
+    Random random(3);
+    for (int round = 0; round < 300; ++round) {
+        Ring star;
+        const int points = random.integer(3, 24);
+        for (int i = 0; i < points; ++i) {
+            const Vec2 point = Vec2{double(random.integer(10, 200)), 0}.rotatedDegrees(360.0 * i / points);
+            const Vec2 rounded{std::round(point.x), std::round(point.y)};
+            if (!star.empty() && random.chance(0.3)) star.push_back((star.back() + rounded) / 2);
+            star.push_back(rounded);
+            if (random.chance(0.2)) star.push_back(rounded);
+        }
+        if (random.chance(0.5)) star.push_back(star.front());
+        const Poly poly(star, target);
+        if (!poly.polygon().isLegal()) continue;
+        double total = 0;
+        for (const Fixture& fixture : poly.toTriangles(stage(), {})) {
+            const double area = geometry::signedArea(std::get<FixturePolygon>(fixture.shape).points);
+            ASSERT_LT(area, 0) << round;
+            total -= area;
+        }
+        ASSERT_NEAR(total, std::abs(geometry::signedArea(star)), 1e-6) << round;
+    }
 }
 
 TEST_F(PolyTest, AMeshSharesNoCornersAndCountsFromOne) {
