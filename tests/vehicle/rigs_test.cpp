@@ -2,6 +2,8 @@
 #include "bricks/attachments/train_attachment_manager.h"
 #include "bricks/views/piece_factory.h"
 #include "engine/physics/physics.h"
+#include "foundation/json/json_reader.h"
+#include "foundation/storage/assets_manager.h"
 #include "support/vehicle/vehicle_test.h"
 #include "vehicle/machines/machine.h"
 #include "vehicle/machines/machine_classes.h"
@@ -111,6 +113,21 @@ TEST_P(RigTest, LeavesNothingBehind) {
     EXPECT_FALSE(machine);
     EXPECT_EQ(physics().bodyCount(), bodies);
     EXPECT_EQ(physics().jointCount(), joints);
+}
+
+using MachineTableTest = VehicleTest;
+
+TEST_F(MachineTableTest, EveryRowIsACardOfTheEditorsMachineTabAndEveryClassHasOne) {
+    std::set<std::string> cards;
+    for (const JsonReader& card : readPackagedJson("assets/layout/5_large.json")["layout"][0]["children"].items())
+        cards.insert(card["key"].text());
+    std::set<std::string> classes;
+    for (const auto& [key, definition] : machinesList()) {
+        EXPECT_TRUE(cards.contains(key)) << key;
+        classes.insert(definition.name);
+    }
+    EXPECT_EQ(machinesList().size(), 22u);
+    EXPECT_EQ(classes.size(), 19u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Machines, RigTest, testing::ValuesIn(machineKinds()),
