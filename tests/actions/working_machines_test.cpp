@@ -111,6 +111,7 @@ TEST_F(WorkingMachineTest, FullHoleSetsOnceAndItsPavingOutlastsTheMixer) {
     run("hole", "event_register,event=on_concrete_complete,id=self,listener={note,text=set}");
     DisplayObject& slab = object("slab");
     parkAtHole();
+    const int besideSlab = slab.parent()->numChildren(), onStage = stage().numChildren();
     work(3, 1, 1500ms);
     EXPECT_FALSE(liquidIn(LevelLayer::Concrete1).particles().empty());
     EXPECT_TRUE(slab.body()->isSensor());
@@ -120,6 +121,9 @@ TEST_F(WorkingMachineTest, FullHoleSetsOnceAndItsPavingOutlastsTheMixer) {
     EXPECT_FALSE(slab.body()->isSensor());
     EXPECT_EQ(interactType(object("hole")), InteractType::None);
     EXPECT_TRUE(liquidIn(LevelLayer::Concrete1).particles().empty());
+    // The picture of the set concrete was taken off the screen, and the paving is all that it left.
+    EXPECT_EQ(slab.parent()->numChildren(), besideSlab + 1);
+    EXPECT_EQ(stage().numChildren(), onStage);
 
     train->clearPhysics();
     EXPECT_EQ(loaders->layer(LevelLayer::Concrete0).numChildren(), 0);
