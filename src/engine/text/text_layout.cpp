@@ -58,6 +58,10 @@ TextLayout::TextLayout(const TextOptions& options)
     size_ = {options.width > 0 ? options.width : needed.x, options.height > 0 ? options.height : needed.y};
 }
 
+int TextLayout::missingGlyphs() const {
+    return pango_layout_get_unknown_glyphs_count(layout_.get());
+}
+
 Rect TextLayout::caretAt(std::size_t byteIndex) const {
     const std::size_t length = std::string_view(pango_layout_get_text(layout_.get())).size();
     PangoRectangle caret;

@@ -35,6 +35,8 @@ public:
     Vec2 size() const { return size_; }
     /// Where a caret stands before the character that begins at this byte. It has no width.
     Rect caretAt(std::size_t byteIndex) const;
+    /// How many characters no installed font has, and which are drawn as empty boxes.
+    int missingGlyphs() const;
     /// White glyphs on a clear ground, for the given part of the box.
     Bitmap rasterize(const Rect& area, PixelSize pixels) const;
 

@@ -2,8 +2,10 @@
 #include "config/layout.h"
 #include "engine/dialogs/web_view.h"
 #include "engine/input/keys.h"
+#include "engine/text/text_layout.h"
 #include "foundation/text/string_ext.h"
 #include "screens/feedback/rate_text.h"
+#include "screens/parents/about_text.h"
 #include "shell/notices/error_reports.h"
 
 namespace dz {
@@ -198,6 +200,25 @@ TEST_F(ParentsPageTest, EveryLanguageHasItsTextsAndNamesTheAddress) {
         EXPECT_THAT(RateText::of(code).title(), testing::HasSubstr("(" + buildSettings().contactEmail + ")"));
         EXPECT_NE(RateText::of(code).submitText, nullptr) << code;
     }
+}
+
+TEST_F(ParentsPageTest, EveryTextHasItsGlyphs) {
+    const auto lacks = [](const std::string& text) { return TextLayout({.text = text}).missingGlyphs() > 0; };
+    std::vector<std::string> texts;
+    for (const std::string code : {"en", "zh_hans", "zh_hant", "ar", "hi", "ja", "ko", "th", "el", "ru", "vi"}) {
+        const RateText& words = RateText::of(code);
+        texts.push_back(words.title());
+        for (const char* text : {words.likeOrNotText, words.rateUpText, words.likeText, words.notLikeText,
+                                 words.contentText, words.emailText, words.nameText, words.okText, words.failedText,
+                                 words.contentNotEmpty, words.arithmeticNotEmpty, words.submitText}) {
+            texts.emplace_back(text);
+        }
+    }
+    for (const TextTable table : {TextTable(about_text::TITLE), TextTable(about_text::TEXT)}) {
+        for (const Translation& each : table) texts.emplace_back(each.text);
+    }
+    for (const std::string& text : texts) EXPECT_FALSE(lacks(text)) << text;
+    EXPECT_TRUE(lacks("\U000F0000"));
     EXPECT_EQ(&RateText::of("de"), &RateText::of("en"));
 }
 
