@@ -77,6 +77,10 @@ TEST_F(OnlineGalleryTest, OneInstallUploadsAndAnotherReplaysDownloadsAndDrives) 
     EXPECT_GT(std::stoi(upload.header("x-vesu-uw")), 100);
     tap(shown("cell_1"));
     EXPECT_FALSE(findShown("action_popup"));
+    tapOn(DOWNLOADED_TAB);
+    tapOn(UPLOAD_TAB);
+    settle();
+    EXPECT_FALSE(findShown("cell_1")) << "an uploaded vehicle is offered no more";
 
     becomeAnotherInstall();
     openGallery();
