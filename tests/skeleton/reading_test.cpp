@@ -1,4 +1,9 @@
 #include "skeleton/animation/animation.h"
+
+#include <regex>
+#include <set>
+
+#include "engine/core/random.h"
 #include "skeleton/reading/spine_json_importer.h"
 #include "support/skeleton/skeleton_test.h"
 
@@ -42,6 +47,45 @@ TEST(SkeletonFile, EveryMistakeNamesTheFileAndTheItem) {
     }
     EXPECT_THAT([] { readSkeleton(R"({"bones": [{"name": "a", "parent": "b"}, {"name": "b"}]})"); },
                 ThrowsMessage<Error>(HasSubstr("Parent bone not found: b")));
+}
+
+TEST_F(SkeletonTest, ADamagedShippedFileIsReadOrRefusedByName) {
+    // Numbers and names of a tread, a driving wheel and a friend are swapped for odd values, a few at a time. Each
+    // result is either read, and then posed by every animation, or refused with an error that names the file.
+    Random random(11);
+    const std::string_view odd[] = {"-1", "0",  "1e30", "3.5",  R"("zz")",  R"("")",
+                                    "[]", "{}", "null", "true", R"("root")"};
+    const std::regex token(R"(-?\d+(\.\d+)?(e-?\d+)?|"[^"]*")");
+    int refused = 0;
+    for (const char* path :
+         {"assets/images/components/1/export/skeleton.json", "assets/images/components/steam/export/skeleton.json",
+          "assets/spine/shape2/dog/export/skeleton.json"}) {
+        const std::string source = readPackagedFile(path);
+        std::vector<std::pair<size_t, size_t>> tokens;
+        for (auto at = std::sregex_iterator(source.begin(), source.end(), token); at != std::sregex_iterator(); ++at)
+            tokens.emplace_back(at->position(), at->length());
+        for (int round = 0; round < 200; ++round) {
+            std::set<std::pair<size_t, size_t>, std::greater<>> chosen;
+            for (int count = random.integer(1, 4); count > 0; --count) chosen.insert(random.pick(tokens));
+            std::string text = source;
+            for (const auto& [at, length] : chosen) text.replace(at, length, random.pick(odd));
+            try {
+                const SkeletonDataRef data = readSkeleton(text);
+                Skeleton skeleton(data);
+                skeleton.scale.y = -1;
+                for (const AnimationRef& animation : data->animations) {
+                    for (const double time : {0.0, 0.3, 5.0}) {
+                        animation->apply(skeleton, {.time = time});
+                        skeleton.updateWorldTransform();
+                    }
+                }
+            } catch (const Error& error) {
+                ++refused;
+                ASSERT_THAT(error.what(), HasSubstr("inline.json")) << path << " " << round;
+            }
+        }
+    }
+    EXPECT_GT(refused, 100);
 }
 
 TEST(SkeletonFile, WeightedAndLinkedMeshesAreScaledAndDeformed) {
