@@ -8,6 +8,7 @@
 #include "foundation/text/number_text.h"
 #include "foundation/text/pattern.h"
 #include "foundation/text/string_ext.h"
+#include "support/engine/engine_test.h"
 
 namespace dz {
 namespace {
@@ -73,6 +74,17 @@ TEST(StringExt, SearchesPadsAndEncodes) {
     EXPECT_EQ(urlDecode("%41+%zz%c3"), "A+%zz\xc3");
     EXPECT_THAT(getTagArray({{"DEFAULT", 0}, {"CAR", 1}, {"NUMBER_OF_TAGS", 2}}),
                 ElementsAre(Pair(1, "car"), Pair(2, "default")));
+}
+
+using IdentifierTest = EngineTest;
+
+TEST_F(IdentifierTest, AnIdDrawsEveryLetterAndDigitAndNothingElse) {
+    EXPECT_EQ(getUID(0), "");
+    const std::string id = getUID(2000);
+    EXPECT_EQ(id.size(), 2000u);
+    EXPECT_THAT(id, testing::MatchesRegex("[a-zA-Z0-9]*"));
+    EXPECT_EQ(std::set<char>(id.begin(), id.end()).size(), 62u);
+    EXPECT_NE(getUID(12), getUID(12));
 }
 
 TEST(NumberText, PrintsPlainlyAndReadsStrictly) {
