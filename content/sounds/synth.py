@@ -1,7 +1,9 @@
-"""A small synthesiser. A sound is a list of samples; times are in seconds and frequencies in hertz.
+"""A small synthesiser. A sound is a list of samples, or an array of them; times are in seconds and frequencies in
+hertz.
 
 Wherever a frequency or a gain is asked for, a number or a function of time will do.
 """
+import array
 import itertools
 import math
 import operator
@@ -125,10 +127,13 @@ def hiss(centre, seconds, sharpness=1.5, seed=0):
 # Mixing
 
 class Track:
-    """A stretch of silence to lay sounds on. In a loop, what runs over the end comes in again at the start."""
+    """A stretch of silence to lay sounds on. In a loop, what runs over the end comes in again at the start.
+
+    Its samples are packed, in a quarter of the memory that a list takes, since a tune's tracks are millions long.
+    """
 
     def __init__(self, seconds=0, is_loop=False):
-        self.samples = [0.0] * count(seconds)
+        self.samples = packed(itertools.repeat(0.0, count(seconds)))
         self.is_loop = is_loop
 
     def add(self, time, sound, strength=1):
@@ -138,12 +143,17 @@ class Track:
         if self.is_loop:
             start %= len(self.samples)
         else:
-            self.samples += [0.0] * (start + len(sound) - len(self.samples))
+            self.samples.extend(itertools.repeat(0.0, start + len(sound) - len(self.samples)))
         while sound:
             end = min(start + len(sound), len(self.samples))
-            self.samples[start:end] = map(operator.add, self.samples[start:end], sound)
+            self.samples[start:end] = packed(map(operator.add, self.samples[start:end], sound))
             sound, start = sound[end - start:], 0
         return self
+
+
+def packed(samples):
+    """The samples as an array, which takes a quarter of the memory of a list and serves wherever a list does here."""
+    return array.array("d", samples)
 
 
 def mix(*sounds):

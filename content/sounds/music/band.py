@@ -3,7 +3,7 @@ import functools
 import re
 
 from ..instruments import hertz, key_of
-from ..synth import PEAK_LIMIT, Track, count, gain, rms
+from ..synth import PEAK_LIMIT, Track, count, gain, packed, rms
 from .tunes import TUNES
 
 LOUDNESS = .06  # RMS: well under the effects
@@ -46,12 +46,12 @@ def _close_voicing(keys):
 
 @functools.lru_cache(maxsize=256)
 def _voice(instrument, arguments, strength):
-    return gain(_synthesised(instrument, arguments), strength)
+    return packed(gain(_synthesised(instrument, arguments), strength))
 
 
 @functools.lru_cache(maxsize=128)
 def _synthesised(instrument, arguments):
-    return instrument(*arguments)
+    return packed(instrument(*arguments))
 
 
 class Band:
