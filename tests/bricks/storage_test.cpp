@@ -174,6 +174,7 @@ TEST_F(StorageTest, FailedSaveTellsTheUserAndLosesNothing) {
     TestEditor editor;
     editor.buildCar();
     const std::string earlier = save(editor);
+    const std::string beforeEarlier = info->lastDocumentName;
     std::string report;
     errorReports().onReport.connect(owner, [&](const std::string&, const std::string& detail) { report = detail; });
 
@@ -189,6 +190,7 @@ TEST_F(StorageTest, FailedSaveTellsTheUserAndLosesNothing) {
         confirmFailure();
         EXPECT_THAT(report.substr(report.rfind('\n')), HasSubstr(file));
         EXPECT_EQ(info->documentName, earlier);
+        EXPECT_EQ(info->lastDocumentName, beforeEarlier);
         EXPECT_THAT(gallery(), ElementsAre(earlier));
         EXPECT_THAT(folders(), ElementsAre(earlier));
         EXPECT_FALSE(data().existsCompatibly("delete.data"));
