@@ -49,6 +49,29 @@ TEST_F(FreeBuildTest, DraggedPiecesKeepTheirPlaceAtTheFinger) {
     EXPECT_EQ(page().buildGroup().numChildren() + page().tempGroup().numChildren(), 0);
 }
 
+TEST_F(FreeBuildTest, APlacedPieceKeepsItsGripUnderTheFinger) {
+    openRunabout();
+    const double cell = catalogue().cellSize().x;
+    const auto follow = [&](std::string_view name) {
+        SCOPED_TRACE(name);
+        Piece& piece = placed(name);
+        const Vec2 finger = piece.contentBounds().center() + Vec2{15, -10};
+        const Vec2 grip = piece.position() - finger;
+        press(finger);
+        for (const Vec2 to : {Vec2{1700, 700}, {900, 800}, {1450, 1050}}) {
+            moveTo(to, 300ms);
+            wait(100ms);
+            EXPECT_THAT(piece.position(), IsNear(to + grip, cell));
+        }
+        lift();
+        wait(400ms);
+    };
+    follow("blocks-head-red-1");
+    follow("equips-tire-1-3");
+    enterStickerStep();
+    follow("pasters-logo-nil-star");
+}
+
 TEST_F(FreeBuildTest, WheelsGoBySizeBandsAndKeepTheirBottom) {
     open();
     push("tab:equips/tire");
