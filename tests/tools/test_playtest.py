@@ -17,7 +17,8 @@ def play(script, *options):
 class PlaytestTest(unittest.TestCase):
     def test_a_line_that_fails_is_named_and_ends_the_run(self):
         for line in ("expect scene scene_game within 100", "expect visible no_such_thing within 100", "juggle 3",
-                     "expect not scene scene_home within 100", "wait soon", "play no/such_level runabout"):
+                     "expect not scene scene_home within 100", "wait soon", "play no/such_level runabout",
+                     "expect file data/*/thumb.png within 100"):
             with self.subTest(line):
                 result = play(f"expect scene scene_home\n{line}\nwait 1000\nstats\n")
                 self.assertEqual(result.returncode, 1)
