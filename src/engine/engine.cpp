@@ -38,7 +38,7 @@ Tweens& tweens() {
 
 EngineOptions EngineOptions::repeatable(Device device, const std::filesystem::path& root) {
     using namespace std::chrono;
-    return {std::move(device), Directories::under(root), 1, sys_days(2030y / June / 1) + 12h};
+    return {std::move(device), Directories::under(root), 1, sys_days(2030y / June / 1) + 12h, true};
 }
 
 Engine::Engine(EngineOptions options)

@@ -16,7 +16,7 @@ class DisplayObject;
 class Group;
 
 struct EngineOptions {
-    /// For tests and tools: a fixed seed and date, and every writable folder below `root`.
+    /// For tests and tools: a fixed seed and date, every writable folder below `root`, and repeatable work.
     static EngineOptions repeatable(Device device, const std::filesystem::path& root);
 
     Device device;
@@ -24,6 +24,9 @@ struct EngineOptions {
     /// When absent, these two come from the system's clock.
     std::optional<std::uint64_t> seed;
     std::optional<std::chrono::sys_seconds> startTime;
+    /// For a clock that is stepped as fast as it goes: what other threads do for a frame is taken up a fixed number of
+    /// frames later, finished or not, so that a run is the same on a busy machine as on an idle one.
+    bool isRepeatable = false;
 };
 
 /// The places in a frame where a service does its work, in order. Touches, tweens and timers are the engine's own:
@@ -52,6 +55,7 @@ public:
     /// The date and time of day.
     std::chrono::system_clock::time_point wallClock() const;
     Random& random() { return random_; }
+    bool isRepeatable() const { return options_.isRepeatable; }
 
     const Device& device() const { return options_.device; }
     const Directories& directories() const { return options_.directories; }

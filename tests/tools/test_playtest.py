@@ -39,9 +39,15 @@ class PlaytestTest(unittest.TestCase):
         self.assertFalse(first == picture(6))
 
     def test_stats_cover_the_frames_since_the_last_ones(self):
-        result = play("expect scene scene_home\nstats\nwait 500\nstats\n", "--draw", "--size", "400x300")
-        stats = json.loads([line for line in result.stdout.splitlines() if line.startswith("{")][1])
-        self.assertEqual(stats["frames"], 30)
+        # The logo lingers on the home scene for a while, and what it hides is counted apart.
+        script = "expect scene scene_home\nstats\nwait 500\nstats\nexpect not visible logo/logo.png\nstats\n" \
+                 "wait 500\nstats\n"
+        result = play(script, "--draw", "--size", "400x300")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        lines = [json.loads(line) for line in result.stdout.splitlines() if line.startswith("{")]
+        covered, stats = lines[1], lines[3]
+        self.assertEqual((covered["frames"], covered["covered_frames"]), (0, 30))
+        self.assertEqual((stats["frames"], stats["covered_frames"]), (30, 0))
         self.assertLessEqual(stats["frame_ms_p50"], stats["frame_ms_p99"])
         self.assertLessEqual(stats["frame_ms_p99"], stats["frame_ms_max"])
         for name in ("draw_calls_max", "objects", "textures", "peak_rss_mb"):

@@ -54,6 +54,10 @@ void Renderer::drawFrame() {
     window() ? window()->present() : glFinish();
 }
 
+void Renderer::awaitDecodings() {
+    if (backend_) backend_->gpu.decodings().finishDue();
+}
+
 int Renderer::drawCalls() const {
     return backend_ ? backend_->gpu.drawCalls() : 0;
 }

@@ -37,6 +37,9 @@ public:
     void drawFrame();
     /// Of the last frame, canvases and effect passes included.
     int drawCalls() const;
+    /// On a repeatable engine, waits for the pictures that the next frame takes up from the decoding threads, so that
+    /// the frame itself does not. A stepped clock calls it between frames.
+    void awaitDecodings();
 
     /// What the screen shows now.
     Bitmap captureScreen();

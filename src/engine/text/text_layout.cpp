@@ -95,4 +95,9 @@ Bitmap TextLayout::rasterize(const Rect& area, PixelSize pixels) const {
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig\nleak:libdbus-1";
 }
+
+// A program's last line on standard error is its own: the leak checker keeps quiet about what it has suppressed.
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
 #endif

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/engine.h"
+
 namespace dz::gl {
 namespace {
 
@@ -26,13 +28,33 @@ Decoding::Levels& Decoding::finish() {
     return levels_;
 }
 
-void DecodingQueue::add(std::weak_ptr<Decoding> decoding) {
+void DecodingQueue::add(const std::shared_ptr<Decoding>& decoding) {
     if (workers_.size() < std::clamp(std::thread::hardware_concurrency() / 2, 1u, MAX_WORKERS)) {
         workers_.emplace_back([this](std::stop_token stop) { work(stop); });
     }
+    decoding->frame_ = engine().frame();
+    if (engine().isRepeatable()) queued_.push_back(decoding);
     const std::scoped_lock lock(mutex_);
-    waiting_.push_back(std::move(decoding));
+    waiting_.push_back(decoding);
     hasWork_.notify_one();
+}
+
+bool DecodingQueue::isDue(const Decoding& decoding) const {
+    if (!engine().isRepeatable()) return decoding.isFinished();
+    return engine().frame() >= decoding.frame_ + REPEATABLE_DELAY;
+}
+
+void DecodingQueue::finishDue() {
+    while (!queued_.empty()) {
+        const std::shared_ptr<Decoding> decoding = queued_.front().lock();
+        if (decoding && !isDue(*decoding)) return;
+        queued_.pop_front();
+        try {
+            if (decoding) decoding->finish();
+        } catch (const std::exception&) {
+            // The frame that needs it tries again, and reports what goes wrong.
+        }
+    }
 }
 
 void DecodingQueue::work(std::stop_token stop) {

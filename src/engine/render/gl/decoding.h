@@ -34,8 +34,12 @@ public:
     bool isFinished() const { return isFinished_; }
 
 private:
+    friend class DecodingQueue;
+
     std::function<Bitmap()> read_;
     int finestLevel_;
+    /// When it was queued.
+    std::int64_t frame_ = 0;
     std::mutex mutex_;
     Levels levels_;
     std::atomic<bool> isFinished_ = false;
@@ -45,12 +49,23 @@ private:
 /// neither GL nor the engine. Owned by the Gpu.
 class DecodingQueue {
 public:
+    /// On a repeatable engine, a decoding is taken up this many frames after it was queued.
+    static constexpr int REPEATABLE_DELAY = 4;
+
     /// One that is dropped before its turn is skipped.
-    void add(std::weak_ptr<Decoding> decoding);
+    void add(const std::shared_ptr<Decoding>& decoding);
+    /// Whether what the decoding made is to be taken up now: as soon as it is finished, or on a repeatable engine
+    /// once its frame has come, finished or not. Never waits.
+    bool isDue(const Decoding& decoding) const;
+    /// Finishes the decodings that are due, here or by waiting for their threads. For a repeatable engine, whose
+    /// frames outrun those threads, so that the wait lies between frames and not in one.
+    void finishDue();
 
 private:
     void work(std::stop_token stop);
 
+    /// All that have been queued and may be unfinished, oldest first. Only the engine's thread touches these.
+    std::deque<std::weak_ptr<Decoding>> queued_;
     std::mutex mutex_;
     std::condition_variable_any hasWork_;
     std::deque<std::weak_ptr<Decoding>> waiting_;

@@ -20,6 +20,7 @@ public:
     Picture& pictureOf(Texture& texture);
     /// Starts decoding the texture in the background.
     void prepareAhead(Texture& texture) { pictureOf(texture).prepareAhead(texture, decodings_); }
+    DecodingQueue& decodings() { return decodings_; }
     /// The level of detail to draw, for a draw that would like the one given.
     int levelToDraw(Texture& texture, int level);
     /// Whether what is being drawn is replaced in a moment, so that a coarser level will do while a finer one is

@@ -44,7 +44,7 @@ void Picture::prepareAhead(const Texture& texture, DecodingQueue& queue) {
 
 int Picture::levelAtHand(const Texture& texture, int level, DecodingQueue& queue) {
     if (levels_[level].isPrepared() || level + 1 == LEVEL_COUNT) return level;
-    if (ahead_ && ahead_->isFinished()) adopt(*std::exchange(ahead_, nullptr));
+    if (ahead_ && queue.isDue(*ahead_)) adopt(*std::exchange(ahead_, nullptr));
     if (levels_[level].isPrepared() || !levels_[level + 1].isPrepared()) return level;
     if (!ahead_) enqueue(texture, level, queue);
     return ahead_ ? level + 1 : level;
