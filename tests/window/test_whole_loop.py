@@ -30,6 +30,7 @@ PEDAL = Button(120, 1674, 200, GREEN)
 CLOSE_LEVELS = Button(2612, 120, 200, RED)
 LEAVE_FINISH = Button(691, 1375, 300, BLUE)
 DELETE_SWITCH = Button(2567, 165, 240, RED)
+DELETE_FIRST = Button(1213, 333, 200, RED)  # in the first cell, once the switch is on
 CLOSE_REPLAY = Button(2599, 133, 200, RED)
 EDIT = Button(1108, 1024, 375, ORANGE)
 
@@ -105,11 +106,13 @@ class WholeLoopTest(VirtualScreenTest):
         self.drive_until(LEAVE_FINISH)
         self.use(LEAVE_FINISH)
 
-    def newest_vehicle(self):
-        newest = max(self.folder.glob("*/documents/data/*/data.json"), key=lambda file: file.stat().st_mtime)
-        return json.loads(newest.read_text())
+    def newest_document(self):
+        return max(self.folder.glob("*/documents/data/*/data.json"), key=lambda file: file.stat().st_mtime)
 
-    def test_a_vehicle_is_built_driven_found_replayed_changed_and_driven_again(self):
+    def newest_vehicle(self):
+        return json.loads(self.newest_document().read_text())
+
+    def test_a_vehicle_is_built_driven_found_replayed_changed_driven_again_and_deleted(self):
         self.start_server()
         app = self.launch(APP, quiet=True)
         self.use(START)
@@ -146,6 +149,26 @@ class WholeLoopTest(VirtualScreenTest):
         vehicle = self.newest_vehicle()
         self.assertEqual(len(vehicle["children"]), 4)
         self.assertEqual(vehicle["sound"]["name"], "assets/audios/engine/r_3")
+        app.terminate()
+        self.assertEqual(app.wait(), 0)
+
+        # The next start finds it. Once deleted, it is gone from the gallery, and its folder at the start after.
+        folder = self.newest_document().parent
+        app = self.launch(APP, quiet=True)
+        self.use(GALLERY)
+        self.wait_for(DELETE_SWITCH)
+        self.click(*DELETE_SWITCH)
+        self.use(DELETE_FIRST)
+        self.wait_for(START)
+        self.assertFalse(self.shows(GALLERY))
+        app.terminate()
+        self.assertEqual(app.wait(), 0)
+        self.assertTrue(folder.exists())
+
+        app = self.launch(APP, quiet=True)
+        self.wait_for(START)
+        self.assertFalse(folder.exists())
+        self.assertFalse(self.shows(GALLERY))
         app.terminate()
         self.assertEqual(app.wait(), 0)
 
