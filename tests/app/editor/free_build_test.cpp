@@ -49,28 +49,35 @@ TEST_F(FreeBuildTest, DraggedPiecesKeepTheirPlaceAtTheFinger) {
     EXPECT_EQ(page().buildGroup().numChildren() + page().tempGroup().numChildren(), 0);
 }
 
-TEST_F(FreeBuildTest, APlacedPieceKeepsItsGripUnderTheFinger) {
+class GripTest : public FreeBuildTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(GripTest, APlacedPieceKeepsItsGripUnderTheFinger) {
+    restartEngine(Device::named(GetParam()).value());
     openRunabout();
     const double cell = catalogue().cellSize().x;
-    const auto follow = [&](std::string_view name) {
+    // Gripped off its centre. Bricks and wheels snap on the way; a sticker follows exactly.
+    const auto follow = [&](std::string_view name, Vec2 share, double tolerance) {
         SCOPED_TRACE(name);
         Piece& piece = placed(name);
-        const Vec2 finger = piece.contentBounds().center() + Vec2{15, -10};
+        const Rect bounds = piece.contentBounds();
+        const Vec2 finger = bounds.center() + bounds.size() * share;
         const Vec2 grip = piece.position() - finger;
         press(finger);
         for (const Vec2 to : {Vec2{1700, 700}, {900, 800}, {1450, 1050}}) {
             moveTo(to, 300ms);
             wait(100ms);
-            EXPECT_THAT(piece.position(), IsNear(to + grip, cell));
+            EXPECT_THAT(piece.position(), IsNear(to + grip, tolerance));
         }
         lift();
         wait(400ms);
     };
-    follow("blocks-head-red-1");
-    follow("equips-tire-1-3");
+    follow("blocks-head-red-1", {-0.3, 0.3}, cell);
+    follow("equips-tire-1-3", {-0.3, 0.2}, cell);
     enterStickerStep();
-    follow("pasters-logo-nil-star");
+    follow("pasters-logo-nil-star", {-0.2, 0.05}, 3);
 }
+
+INSTANTIATE_TEST_SUITE_P(Devices, GripTest, testing::Values("tablet", "phone"));
 
 TEST_F(FreeBuildTest, WheelsGoBySizeBandsAndKeepTheirBottom) {
     open();
