@@ -222,6 +222,21 @@ TEST_F(OnlineGalleryTest, ADocumentCannotSmuggleAHeader) {
     EXPECT_EQ(upload.header("x-vesu-uw"), "2731");
 }
 
+TEST_F(OnlineGalleryTest, AnUploadThatCannotBePackedEndsWithItsSpinner) {
+    installVehicle("runabout");
+    openGallery();
+    tapOn(UPLOAD_TAB);
+    tapOn("cell_1");
+    file_util::deleteFile("data/runabout/data.json");
+    tapOn(UPLOAD);
+    awaitPopupGone();
+    settle();
+    EXPECT_FALSE(findShown("spinner"));
+    EXPECT_THAT(service.requests("/upload_data"), IsEmpty());
+    EXPECT_THAT(service.requests("/request_a_short_rcode"), IsEmpty());
+    EXPECT_FALSE(GalleryList::load().entries.at(0).uploaded);
+}
+
 TEST_F(OnlineGalleryTest, AFingerLeftOnATabCannotStrandThePopup) {
     share();
     openGallery();
