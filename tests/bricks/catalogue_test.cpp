@@ -92,6 +92,21 @@ TEST_F(CatalogueTest, EveryStretchableStickerCanBeMade) {
     for (const auto& [name, info] : stripes) EXPECT_NO_THROW(createPieceView(stage(), name)) << name;
 }
 
+// Whatever wheel an old vehicle names, and whatever letter or digit, the loader finds a piece that it can make.
+TEST_F(CatalogueTest, EveryOldWheelLetterAndDigitBecomesAPieceThatCanBeMade) {
+    std::vector<std::string> old;
+    for (int style = 0; style <= 30; ++style) old.push_back(fmt::format("equips-tire-{}-1", style));
+    old.push_back("equips-tire-grey-5");
+    for (char letter = 'a'; letter <= 'z'; ++letter) old.push_back(fmt::format("pasters-letter-nil-{}", letter));
+    for (char digit = '0'; digit <= '9'; ++digit) old.push_back(fmt::format("pasters-number-nil-{}", digit));
+    for (const std::string& name : old) {
+        const std::optional<std::string> real = getRealName(name);
+        ASSERT_TRUE(real) << name;
+        EXPECT_NO_THROW(createPieceView(stage(), *real)) << name << " becomes " << *real;
+    }
+    EXPECT_EQ(getRealName("equips-tire-grey-5"), "equips-tire-grey-3");
+}
+
 TEST_F(CatalogueTest, TablesFallBack) {
     EXPECT_EQ(levelGroupFor("test/crane").levels.at(2).levelId, "crane/300");
     EXPECT_EQ(levelGroupFor("test/crane").levels.at(2).index, 3);
