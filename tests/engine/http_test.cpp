@@ -86,6 +86,21 @@ TEST_F(HttpTest, RefusesWhatIsUnsafeOrEndless) {
     }
 }
 
+// So a stepped clock delivers every answer on the frame after its request, however quickly the server gives it.
+TEST_F(HttpTest, AwaitingTheAnswersLeavesEachOneToTheNextFrame) {
+    std::vector<std::string> answers;
+    const auto note = [&answers](const HttpResponse& response) {
+        answers.push_back(response.isError() ? "failed" : response.body.substr(0, 1));
+    };
+    http().request(owner, {.url = base + "/long"}, note);
+    http().request(owner, {.url = base + "/never", .timeout = 200ms}, note);
+    http().awaitAnswers();
+    EXPECT_THAT(answers, testing::IsEmpty());
+    step();
+    EXPECT_THAT(answers, testing::ElementsAre("x", "failed"));
+    EXPECT_EQ(http().pendingCount(), 0);
+}
+
 TEST_F(HttpTest, ARequestEndsWithItsOwner) {
     Owner scene;
     http().request(scene, {.url = base + "/long"}, [](const HttpResponse&) { ADD_FAILURE(); });

@@ -54,8 +54,9 @@ void Player::restart() {
 }
 
 void Player::step() {
-    // While the app waits for a server, game time runs no faster than real time.
-    if (Http* requests = engine_->services().find<Http>()) requests->waitForNews(FRAME_TIME);
+    // Each answer comes on the frame after its request, however quickly the server gives it, and the wait is no part
+    // of a frame.
+    if (Http* requests = engine_->services().find<Http>()) requests->awaitAnswers();
     require(!engine_->hasExited(), "the app has quit");
 
     meter.charge([this] { engine_->step(); });

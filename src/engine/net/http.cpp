@@ -11,6 +11,8 @@ namespace {
 
 constexpr const char* PROTOCOLS = "http,https";
 constexpr long MAX_REDIRECTS = 5;
+/// How long `awaitAnswers` waits for news at a time; curl's own timers need a call now and then.
+constexpr Millis AWAIT_SLICE = 100ms;
 
 bool isSafe(const HttpRequest& request) {
     return !hasControlCharacters(request.method) && !hasControlCharacters(request.url) &&
@@ -69,6 +71,8 @@ public:
             response_.headers[name] = at->value;
         }
     }
+
+    bool isFinished() const { return isFinished_; }
 
     void deliverIfFinished() {
         if (!isFinished_ || !isActive()) return;
@@ -137,10 +141,15 @@ void Http::waitForNews(Millis limit) {
         curl_multi_wait(pool_->multi.get(), nullptr, 0, static_cast<int>(limit.count()), nullptr);
 }
 
-void Http::pump() {
-    const auto transfers = transfers_.snapshot();
-    if (transfers.empty()) return;
+void Http::awaitAnswers() {
+    const auto isUnderWay = [](const auto& task) {
+        const auto& transfer = static_cast<const Transfer&>(*task);
+        return transfer.isActive() && !transfer.isFinished();
+    };
+    for (receive(); std::ranges::any_of(transfers_.snapshot(), isUnderWay); receive()) waitForNews(AWAIT_SLICE);
+}
 
+void Http::receive() {
     int count = 0;
     curl_multi_perform(pool_->multi.get(), &count);
     while (const CURLMsg* message = curl_multi_info_read(pool_->multi.get(), &count)) {
@@ -148,6 +157,13 @@ void Http::pump() {
         curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
         static_cast<Transfer*>(transfer)->finish(message->data.result);
     }
+}
+
+void Http::pump() {
+    const auto transfers = transfers_.snapshot();
+    if (transfers.empty()) return;
+
+    receive();
     for (const auto& transfer : transfers) {
         engine().guarded([&] { static_cast<Transfer&>(*transfer).deliverIfFinished(); });
     }

@@ -50,14 +50,19 @@ public:
     Ticket request(const Owner& owner, HttpRequest request, HttpCallback onDone);
 
     int pendingCount() const { return transfers_.activeCount(); }
-    /// Blocks until a transfer has news, or for `limit`. For the stepped clock, which would outrun any server.
+    /// Blocks until a transfer has news, or for `limit`. For a stepped clock, which would outrun any server.
     void waitForNews(Millis limit);
+    /// Blocks until every request under way has its answer or has failed, which the next frame then delivers. For a
+    /// stepped clock that is to run alike however quickly the server answers: there game time stands still meanwhile.
+    void awaitAnswers();
 
 private:
     class Transfer;
     struct Pool;
 
     void pump();
+    /// Takes in what the transfers have received.
+    void receive();
 
     std::shared_ptr<Pool> pool_;
     TaskList transfers_;
