@@ -10,10 +10,6 @@ TransitionRecord TransitionManager::add(DisplayObject& object, TweenOptions opti
     return keep(object, tweens().add(object, std::move(options)));
 }
 
-TransitionRecord TransitionManager::addValues(const Owner& owner, TweenOptions options) {
-    return keep(owner, tweens().addValues(owner, std::move(options)));
-}
-
 void TransitionManager::cancel(const Owner& target) {
     for (const Entry& entry : entries_) {
         if (entry.target.get() == &target) entry.tween.cancel();

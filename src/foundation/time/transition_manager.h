@@ -20,8 +20,6 @@ public:
 
     /// A tween added during a pause runs.
     TransitionRecord add(DisplayObject& object, TweenOptions options);
-    /// A tween of `channels` and `onUpdate` alone.
-    TransitionRecord addValues(const Owner& owner, TweenOptions options);
 
     /// Cancels the target's tweens that this manager started, and no others.
     void cancel(const Owner& target);
