@@ -152,6 +152,27 @@ TEST_F(DrawingTest, APictureShownSmallIsAveragedAndSharpAgainWhenShownLarge) {
     EXPECT_EQ(look().at(3, 0), BLACK);
 }
 
+// Boxes drawn one after another with one picture may share what is made ready for it, but not their size or tint.
+TEST_F(DrawingTest, NeighboursWithOnePictureKeepTheirOwnSizeTintAndAlpha) {
+    const TextureRef stripes = painted(801, 801, [](int x, int) { return x % 8 < 2 ? WHITE : BLACK; });
+    const auto add = [&](Vec2 size, Vec2 position) -> RectShape& {
+        auto& image = scene.add<RectShape>(stripes, size);
+        image.setPosition(position);
+        return image;
+    };
+    add({50, 50}, {-25, -25});
+    add({801, 801}, {400.5, 0});
+    add({50, 25}, {-25, 12.5}).setFillColor({1, 0, 0});
+    add({50, 25}, {-25, 37.5}).setAlpha(0.5);
+
+    const View view = look();
+    EXPECT_THAT(view.at(-30, -30), Looks({64, 64, 64, 255}, 24));
+    EXPECT_EQ(view.at(0, 0), WHITE);
+    EXPECT_EQ(view.at(3, 0), BLACK);
+    EXPECT_THAT(view.at(-30, 10), Looks({64, 0, 0, 255}, 24));
+    EXPECT_THAT(view.at(-30, 40), Looks({64, 64, 64, 128}, 24));
+}
+
 // Large pictures are drawn in clear, flat, opaque and mixed patches.
 TEST_F(DrawingTest, ALargePictureComesOutPixelForPixel) {
     const auto landscape = [](int x, int y) -> Pixel {

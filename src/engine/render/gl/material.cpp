@@ -8,13 +8,22 @@
 namespace dz::gl {
 namespace {
 
+bool isSmooth(const Texture& texture) {
+    return texture.sampling().filter == TextureFilter::Linear;
+}
+
+/// Before what is at hand is considered.
+int levelWanted(const Gpu& gpu, const Texture& texture, double uvsPerPixel) {
+    const auto [width, height] = texture.pixelSize();
+    int level = isSmooth(texture) ? Picture::levelFor(uvsPerPixel * std::sqrt(1.0 * width * height)) : 0;
+    while (std::max(width, height) > gpu.maxSurfaceSide() << level) ++level;
+    return level;
+}
+
 Source sourceOf(Gpu& gpu, Texture& texture, double uvsPerPixel, bool mayShareSurface) {
     if (Canvas* canvas = texture.asCanvas()) return refresh(gpu, *canvas);
-    const auto [width, height] = texture.pixelSize();
-    const bool isSmooth = texture.sampling().filter == TextureFilter::Linear;
-    int level = isSmooth ? Picture::levelFor(uvsPerPixel * std::sqrt(1.0 * width * height)) : 0;
-    while (std::max(width, height) > gpu.maxSurfaceSide() << level) ++level;
-    if (isSmooth && uvsPerPixel > 0) level = gpu.levelToDraw(texture, level);
+    int level = levelWanted(gpu, texture, uvsPerPixel);
+    if (isSmooth(texture) && uvsPerPixel > 0) level = gpu.levelToDraw(texture, level);
     Atlas* atlas = mayShareSurface && texture.sampling() == Sampling() ? &gpu.atlas() : nullptr;
     return gpu.pictureOf(texture).source(texture, level, atlas);
 }
@@ -63,6 +72,26 @@ Material::Material(Gpu& gpu, const Paint& paint, const Usage& usage)
     const bool hasOpaqueColor = color_.a == 255 && (!gradient_ || std::min(gradient_->from.a, gradient_->to.a) >= 1);
     keepsOpacity =
         hasOpaqueColor && state.blend == Blend::Normal && !paint.secondPicture && (!effect || effect->keepsOpacity);
+}
+
+std::optional<Material::Key> Material::keyOf(const Gpu& gpu, const Paint& paint, const Usage& usage) {
+    if (paint.effect || paint.gradient || paint.secondPicture || paint.uvTransform) return std::nullopt;
+    const Texture* picture = paint.picture.texture.get();
+    // As the first picture's source is chosen in usePictures.
+    const double uvsPerPixel = usage.uvsPerPixel * Transform::onto(paint.picture.uv).meanScale();
+    return Key{.picture = picture,
+               .uv = paint.picture.uv,
+               .color = paint.color,
+               .blendMode = paint.blendMode,
+               .alpha = usage.alpha,
+               .staysInUnitSquare = usage.staysInUnitSquare,
+               .level = picture ? levelWanted(gpu, *picture, uvsPerPixel) : 0};
+}
+
+bool Material::isCurrent() const {
+    return std::ranges::all_of(state.samplers, [](const Sampler& sampler) {
+        return !sampler.surface || sampler.surface->revision() == sampler.revision;
+    });
 }
 
 void Material::usePictures(Gpu& gpu, const Paint& paint, const Usage& usage, const EffectDefinition* effect) {

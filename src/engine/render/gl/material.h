@@ -18,7 +18,27 @@ struct Usage {
 
 /// A Paint made ready for one draw: textures uploaded, canvases up to date, effect graphs run.
 struct Material {
+    /// What a material for a plain paint depends on: one without an effect, a gradient, a second picture or moved UVs.
+    /// Draws with the same key may share one material, as long as the surfaces that it samples stay as they are.
+    struct Key {
+        const Texture* picture;
+        Rect uv;
+        Color color;
+        BlendMode blendMode;
+        double alpha;
+        bool staysInUnitSquare;
+        /// The level of detail asked of the picture.
+        int level;
+
+        bool operator==(const Key&) const = default;
+    };
+
     Material(Gpu& gpu, const Paint& paint, const Usage& usage);
+
+    /// Empty for a paint that is not plain.
+    static std::optional<Key> keyOf(const Gpu& gpu, const Paint& paint, const Usage& usage);
+    /// Whether the surfaces that it samples have not been drawn into since it was made.
+    bool isCurrent() const;
 
     /// Premultiplied, at a point of the object's UV square.
     Pixel colorAt(Vec2 uv) const { return gradient_ ? gradientAt(uv) : color_; }

@@ -3,12 +3,12 @@
 #include <functional>
 
 #include "engine/render/gl/draw_list.h"
+#include "engine/render/gl/material.h"
 #include "engine/render/painter.h"
 
 namespace dz::gl {
 
 class Gpu;
-struct Material;
 
 /// Walks display objects and records their draws for one target. Whatever needs a target of its own on the way, such
 /// as a masked group, is drawn at once and recorded as one quad.
@@ -37,6 +37,8 @@ private:
                     const TextureRef& mask);
     /// The pixels that a draw of the box may touch, or nothing when it cannot be seen.
     std::optional<Rect> reach(const Rect& box, const Paint& paint, const Placement& placement) const;
+    /// Made once for a run of boxes with the same plain paint, such as a crowd of sprites.
+    Material& boxMaterial(const Paint& paint, const Usage& usage);
     Batch& batchFor(Material& material, const Rect& pixels, bool isOpaque);
     /// Smooths the edges of a turned quad.
     static void addFringe(Batch& batch, const std::array<Vertex, 4>& quad);
@@ -45,6 +47,12 @@ private:
     Gpu& gpu_;
     DrawList& draws_;
     Rect clip_;
+
+    struct BoxMaterial {
+        std::optional<Material::Key> key;
+        Material material;
+    };
+    std::optional<BoxMaterial> lastBox_;
 };
 
 }  // namespace dz::gl

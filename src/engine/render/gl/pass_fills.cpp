@@ -75,6 +75,13 @@ std::optional<Rect> Pass::reach(const Rect& box, const Paint& paint, const Place
     return pixels.intersected(clip_);
 }
 
+Material& Pass::boxMaterial(const Paint& paint, const Usage& usage) {
+    auto key = Material::keyOf(gpu_, paint, usage);
+    const bool isReused = key && lastBox_ && lastBox_->key == key && lastBox_->material.isCurrent();
+    if (!isReused) lastBox_.emplace(BoxMaterial{std::move(key), Material(gpu_, paint, usage)});
+    return lastBox_->material;
+}
+
 Batch& Pass::batchFor(Material& material, const Rect& pixels, bool isOpaque) {
     material.state.clip = clip_;
     if (material.keepsOpacity) material.state.blend = isOpaque ? Blend::Replace : Blend::Normal;
@@ -91,7 +98,7 @@ void Pass::drawBox(const Rect& box, const Paint& paint, const Placement& placeme
     }
 
     Transform uvToPosition = placement.toPixels * Transform::onto(box);
-    Material material(gpu_, paint, {.uvsPerPixel = 1 / uvToPosition.meanScale(), .alpha = placement.alpha});
+    Material& material = boxMaterial(paint, {.uvsPerPixel = 1 / uvToPosition.meanScale(), .alpha = placement.alpha});
     const bool isLarge = areaOf(*pixels) > LARGE_DRAW_PIXELS;
     Rect part = UNIT_SQUARE;
     if (material.state.program->hasVertexKernel()) {
