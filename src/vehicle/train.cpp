@@ -8,7 +8,6 @@
 #include "engine/display/rect_shape.h"
 #include "engine/physics/physics.h"
 #include "foundation/display/display_ext.h"
-#include "foundation/display/world.h"
 #include "level/context/level_context.h"
 #include "vehicle/bloom.h"
 #include "vehicle/building/carriage_bodies.h"

@@ -2,7 +2,6 @@
 #include "config/asset_paths.h"
 #include "config/layout.h"
 #include "engine/display/group.h"
-#include "engine/display/rect_shape.h"
 #include "graphics/image.h"
 #include "level/action/action_registry.h"
 #include "level/camera/sky_backdrop.h"

@@ -1,6 +1,5 @@
 #include "actions/dragging/dragging_table.h"
 #include "actions/dragging/physic_mtouch_dragger.h"
-#include "engine/display/group.h"
 #include "level/action/action_registry.h"
 
 namespace dz {

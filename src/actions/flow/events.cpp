@@ -2,7 +2,6 @@
 #include "engine/input/touches.h"
 #include "foundation/text/string_ext.h"
 #include "level/action/action_registry.h"
-#include "level/action/helper.h"
 #include "level/camera/camera_manager.h"
 #include "level/context/root_context.h"
 #include "level/godot/godot_loader.h"

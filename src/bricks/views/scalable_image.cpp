@@ -1,7 +1,6 @@
 #include "bricks/views/scalable_image.h"
 
 #include "bricks/views/pictures/nine_slice.h"
-#include "bricks/views/pictures/piece_pictures.h"
 #include "config/layout.h"
 #include "engine/display/rect_shape.h"
 #include "engine/render/texture_cache.h"

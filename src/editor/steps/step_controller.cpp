@@ -10,7 +10,6 @@
 #include "foundation/time/entrances.h"
 #include "ui/animation/pulses.h"
 #include "ui/buttons/button_group.h"
-#include "ui/ui_context.h"
 
 namespace dz {
 namespace {

@@ -11,7 +11,6 @@
 #include "game/popups/choice_popups.h"
 #include "level/camera/camera_manager.h"
 #include "level/context/root_context.h"
-#include "level/host/game_sound_manager.h"
 #include "vehicle/train.h"
 
 namespace dz {

@@ -1,7 +1,6 @@
 // Building a level, revealing it and tearing it down.
 #include "bricks/storage/data_loader.h"
 #include "config/app_config.h"
-#include "engine/engine.h"
 #include "engine/physics/physics.h"
 #include "foundation/log.h"
 #include "game/controls/controller.h"

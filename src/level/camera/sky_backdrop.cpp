@@ -1,7 +1,6 @@
 #include "level/camera/sky_backdrop.h"
 
 #include "engine/display/group.h"
-#include "engine/display/rect_shape.h"
 #include "foundation/display/full_screen.h"
 #include "level/camera/camera.h"
 #include "level/context/level_context.h"

@@ -12,7 +12,6 @@
 #include "engine/engine.h"
 #include "foundation/debug/overlays.h"
 #include "foundation/display/full_screen.h"
-#include "foundation/time/entrances.h"
 #include "graphics/image.h"
 #include "screens/menu/corners.h"
 #include "shell/logo.h"

@@ -4,7 +4,6 @@
 #include <ranges>
 
 #include "engine/engine.h"
-#include "engine/physics/physics.h"
 #include "foundation/display/world.h"
 #include "level/context/level_context.h"
 #include "level/context/object_fields.h"

@@ -4,7 +4,6 @@
 #include "engine/engine.h"
 #include "engine/render/canvas.h"
 #include "engine/render/gl/gpu.h"
-#include "engine/render/gl/material.h"
 #include "engine/render/gl/pass.h"
 
 namespace dz::gl {
