@@ -3,7 +3,6 @@
 #include "config/layout.h"
 #include "engine/physics/physics.h"
 #include "level/action/action_registry.h"
-#include "level/action/helper.h"
 #include "level/godot/godot_loader.h"
 #include "level/host/mini_game_base.h"
 #include "support/actions/level_test.h"

@@ -1,6 +1,5 @@
 // The classes that carry, tip and pour, in their own test drives.
 #include "engine/particles/liquid_system.h"
-#include "engine/physics/physics.h"
 #include "level/context/object_fields.h"
 #include "support/actions/level_test.h"
 #include "support/vehicle/vehicle_test.h"

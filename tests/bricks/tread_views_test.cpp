@@ -2,7 +2,6 @@
 #include "bricks/views/piece_factory.h"
 #include "config/layout.h"
 #include "engine/display/shape.h"
-#include "engine/render/effect.h"
 #include "graphics/image.h"
 #include "support/engine/engine_test.h"
 

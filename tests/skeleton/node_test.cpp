@@ -1,4 +1,3 @@
-#include "engine/display/rect_shape.h"
 #include "shell/sound/sound_loader.h"
 #include "skeleton/animation/animation_state.h"
 #include "skeleton/view/playlist.h"

@@ -1,4 +1,3 @@
-#include "engine/display/outline_shapes.h"
 #include "graphics/grid/base_grid.h"
 #include "graphics/grid/fixed_grid.h"
 #include "support/engine/engine_test.h"
