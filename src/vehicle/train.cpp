@@ -6,6 +6,7 @@
 #include "bricks/storage/vehicle_pictures.h"
 #include "config/layout.h"
 #include "engine/display/rect_shape.h"
+#include "engine/physics/collision.h"
 #include "engine/physics/physics.h"
 #include "foundation/display/display_ext.h"
 #include "level/context/level_context.h"
@@ -121,7 +122,7 @@ void Train::initCollisionListener() {
     contactListeners_.clear();
     const auto listenTo = [this](DisplayObject& part) {
         contactListeners_.emplace_back(collisionsOf(part).collision.connect(*this, [this](const CollisionEvent& event) {
-            groundContacts_.note(event);
+            if (event.phase != CollisionPhase::Began || event.other.isVisible()) groundContacts_.count(event);
             carCollided_.emit(event);
         }));
     };

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "level/host/vehicle.h"
-#include "vehicle/ground_contacts.h"
+#include "level/trigger/contact_counter.h"
 #include "vehicle/throttle.h"
 #include "vehicle/train_preview.h"
 
@@ -78,7 +78,7 @@ public:
     void stopImmediately() override;
     void bounce(double force) override;
     void setHopsOnTouch(bool hops) override;
-    bool isInTheAir() const override { return groundContacts_.isEmpty(); }
+    bool isInTheAir() const override { return !groundContacts_.isTouching(); }
 
     // Its bodies.
 
@@ -186,7 +186,8 @@ private:
     double maxAngularSpeed_ = 360;
     bool isStart_ = false;
     bool isBraked_ = true;
-    GroundContacts groundContacts_;
+    /// The open contacts with things that were visible when the vehicle met them.
+    ContactCounter groundContacts_;
     std::vector<Subscription> contactListeners_;
     Subscription touchListener_;
     Subscription turnTimer_;

@@ -14,6 +14,7 @@ public:
     /// True when the event opens the first contact or closes the last.
     bool count(const CollisionEvent& event);
     bool isTouching() const { return !open_.empty(); }
+    void clear() { open_.clear(); }
 
 private:
     struct Contact {
