@@ -8,11 +8,19 @@ namespace dz {
 
 /// An affine map: (x, y) goes to (a x + c y + tx, b x + d y + ty).
 struct Transform {
+    /// Below this many, 360 times the whole turns and what is left of the angle are exact.
+    static constexpr double MAX_TURNS_TAKEN_OFF = 1e12;
+
     double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
     /// Scales, then turns, then moves.
     static Transform from(Vec2 position, double degrees, Vec2 scale) {
         if (degrees == 0) return {scale.x, 0, 0, scale.y, position.x, position.y};
+        // Whole turns come off exactly, which spares the sine the long way round for an angle that keeps growing.
+        if (std::abs(degrees) > 180 && std::abs(degrees) < MAX_TURNS_TAKEN_OFF * 360) {
+            const auto turns = static_cast<long long>(degrees / 360 + (degrees > 0 ? 0.5 : -0.5));
+            degrees -= 360 * static_cast<double>(turns);
+        }
         const double cos = std::cos(toRadians(degrees)), sin = std::sin(toRadians(degrees));
         return {cos * scale.x, sin * scale.x, -sin * scale.y, cos * scale.y, position.x, position.y};
     }
@@ -27,6 +35,17 @@ struct Transform {
     constexpr bool isUpright() const { return b == 0 && c == 0; }
 
     constexpr Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+
+    /// The rectangle's corners in the order of `Rect::corners`, each as `apply` maps it, sharing what they have in
+    /// common.
+    constexpr std::array<Vec2, 4> applyToCorners(const Rect& r) const {
+        const double ax0 = a * r.xMin, ax1 = a * r.xMax, bx0 = b * r.xMin, bx1 = b * r.xMax;
+        const double cy0 = c * r.yMin, cy1 = c * r.yMax, dy0 = d * r.yMin, dy1 = d * r.yMax;
+        return {{{ax0 + cy0 + tx, bx0 + dy0 + ty},
+                 {ax1 + cy0 + tx, bx1 + dy0 + ty},
+                 {ax1 + cy1 + tx, bx1 + dy1 + ty},
+                 {ax0 + cy1 + tx, bx0 + dy1 + ty}}};
+    }
 
     /// The upright box around the mapped one.
     Rect apply(const Rect& r) const {

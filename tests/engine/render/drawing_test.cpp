@@ -173,6 +173,35 @@ TEST_F(DrawingTest, NeighboursWithOnePictureKeepTheirOwnSizeTintAndAlpha) {
     EXPECT_THAT(view.at(-30, 40), Looks({64, 64, 64, 128}, 24));
 }
 
+// A box with the paint of the box before it goes straight into that one's draw, unless something came between them,
+// its clip differs or its edge needs smoothing.
+TEST_F(DrawingTest, ABoxLikeTheOneBeforeItKeepsTheOrderItsClipAndItsSmoothEdges) {
+    const TextureRef red = square();
+    scene.add<RectShape>(red, Vec2{100, 100}).setPosition({-40, -40});
+    scene.add<CircleShape>(30).setFillColor(Color::grey(0));
+    scene.add<RectShape>(red, Vec2{100, 100});
+    View view = look();
+    EXPECT_EQ(view.at(0, 0), RED);
+    EXPECT_EQ(view.at(24, 0), BLACK);
+    EXPECT_EQ(view.at(-45, -45), RED);
+
+    scene.removeChildren();
+    scene.add<RectShape>(red, Vec2{100, 100}).setPosition({-40, -40});
+    scene.add<Container>(Vec2{10, 10}).add<RectShape>(red, Vec2{100, 100});
+    EXPECT_EQ(inkOf(look().pixels), 30 * 30 + 10 * 10);
+
+    scene.removeChildren();
+    const TextureRef edgeToEdge = quarters();
+    scene.add<RectShape>(edgeToEdge, Vec2{40, 20}).setPosition({-25, 0});
+    auto& turned = scene.add<RectShape>(edgeToEdge, Vec2{40, 20});
+    turned.setPosition({25, 0});
+    turned.setRotation(3);
+    view = look();
+    std::set<int> alphas;
+    for (int x = 15; x < 35; ++x) alphas.insert(view.at(x, 10).a);
+    EXPECT_GT(alphas.size(), 8);
+}
+
 // Large pictures are drawn in clear, flat, opaque and mixed patches.
 TEST_F(DrawingTest, ALargePictureComesOutPixelForPixel) {
     const auto landscape = [](int x, int y) -> Pixel {

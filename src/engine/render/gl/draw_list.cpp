@@ -26,6 +26,12 @@ constexpr BlendFactors BLEND_FACTORS[] = {
     {GL_ZERO, GL_SRC_ALPHA},                 // KeepByAlpha
 };
 
+const Program& programFor(const Batch& batch) {
+    const Program* untinted = batch.state.program->untinted();
+    const auto isWhite = [](const Vertex& corner) { return corner.color == WHITE; };
+    return untinted && std::ranges::all_of(batch.vertices, isWhite) ? *untinted : *batch.state.program;
+}
+
 void setEnabled(GLenum capability, bool isEnabled) {
     isEnabled ? glEnable(capability) : glDisable(capability);
 }
@@ -51,6 +57,7 @@ void Batch::addQuad(const std::array<Vertex, 4>& corners) {
 }
 
 Batch& DrawList::batchFor(const DrawState& state, std::span<const EffectValue> values, const Rect& bounds) {
+    ++recorded_;
     const Rect touched = bounds.intersected(state.clip);
     for (std::size_t back = 1; back <= std::min(count_, LOOK_BACK); ++back) {
         Batch& batch = batches_[count_ - back];
@@ -73,6 +80,13 @@ Batch& DrawList::batchFor(const DrawState& state, std::span<const EffectValue> v
     return batch;
 }
 
+Batch& DrawList::continueLast(const Rect& bounds) {
+    ++recorded_;
+    Batch& batch = batches_[count_ - 1];
+    batch.bounds = batch.bounds.united(bounds);
+    return batch;
+}
+
 void DrawList::clear() {
     for (Batch& batch : std::span(batches_.data(), count_)) {
         batch.surfacesKeptAlive = {};
@@ -80,6 +94,7 @@ void DrawList::clear() {
         batch.indices.clear();
     }
     count_ = 0;
+    ++recorded_;
 }
 
 std::optional<Rect> DrawList::bounds() const {
@@ -103,7 +118,7 @@ void DrawList::submit(PixelSize target, bool isWindow) const {
     for (const Batch& batch : batches()) {
         if (batch.indices.empty()) continue;
         const DrawState& state = batch.state;
-        state.program->use(pixelsToClip * state.toPixels, state.texelSize, state.seconds, batch.values);
+        programFor(batch).use(pixelsToClip * state.toPixels, state.texelSize, state.seconds, batch.values);
         for (int unit = 0; const Sampler& sampler : state.samplers) {
             if (sampler.surface) sampler.surface->bind(unit, sampler.sampling);
             ++unit;

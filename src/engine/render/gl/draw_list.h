@@ -73,6 +73,11 @@ public:
     /// The batch to add a draw to that touches `bounds`: an earlier one with the same state, provided that nothing
     /// drawn since overlaps the draw, or else a new one. The reference lasts until the next call.
     Batch& batchFor(const DrawState& state, std::span<const EffectValue> values, const Rect& bounds);
+    /// What `batchFor` answers when the draw has the same state and values as the last one, while nothing has been
+    /// recorded since: the last batch. The bounds lie within the clip.
+    Batch& continueLast(const Rect& bounds);
+    /// Changes with every draw that is recorded.
+    std::size_t recorded() const { return recorded_; }
     /// Keeps the memory for the next frame.
     void clear();
 
@@ -86,6 +91,7 @@ public:
 private:
     std::vector<Batch> batches_;
     std::size_t count_ = 0;
+    std::size_t recorded_ = 0;
 };
 
 }  // namespace dz::gl

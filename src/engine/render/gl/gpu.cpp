@@ -24,11 +24,12 @@ const Program& Gpu::program(const EffectDefinition& effect) {
 }
 
 const Program& Gpu::program(Plain kernel) {
-    constexpr const char* NAMES[] = {"COLOR", "PICTURE", "TWO_PICTURES", "MASK"};
+    constexpr const char* NAMES[] = {"COLOR", "PICTURE", "TWO_PICTURES", "MASK", "UNTINTED_PICTURE"};
     const int index = static_cast<int>(kernel);
     std::optional<Program>& program = plainPrograms_[index];
     if (!program) {
         program.emplace(EffectDefinition{NAMES[index], fmt::format("#define {}\n{}", NAMES[index], PLAIN_KERNELS)});
+        if (kernel == Plain::Picture) program->setUntinted(this->program(Plain::UntintedPicture));
     }
     return *program;
 }

@@ -10,7 +10,8 @@ namespace dz::gl {
 /// What lives as long as the GL context: programs, the atlas and scratch surfaces. Owned by the Renderer.
 class Gpu : public Owner {
 public:
-    enum class Plain { Color, Picture, TwoPictures, Mask };
+    /// `UntintedPicture` stands in for `Picture` where every corner is opaque white; no material asks for it.
+    enum class Plain { Color, Picture, TwoPictures, Mask, UntintedPicture };
 
     Gpu();
 
@@ -50,7 +51,7 @@ private:
     DecodingQueue decodings_;
     SurfaceRef white_;
     std::map<const EffectDefinition*, Program> programs_;
-    std::array<std::optional<Program>, 4> plainPrograms_;
+    std::array<std::optional<Program>, 5> plainPrograms_;
     std::vector<Scratch> scratch_;
     int maxSurfaceSide_ = 0;
     int drawCalls_ = 0;

@@ -20,6 +20,15 @@ int levelWanted(const Gpu& gpu, const Texture& texture, double uvsPerPixel) {
     return level;
 }
 
+/// As the first picture's source is chosen in usePictures.
+int levelWanted(const Gpu& gpu, const Texture& texture, const Rect& region, double uvsPerPixel) {
+    return levelWanted(gpu, texture, uvsPerPixel * Transform::onto(region).meanScale());
+}
+
+bool isPlain(const Paint& paint) {
+    return !paint.effect && !paint.gradient && !paint.secondPicture && !paint.uvTransform;
+}
+
 Source sourceOf(Gpu& gpu, Texture& texture, double uvsPerPixel, bool mayShareSurface) {
     if (Canvas* canvas = texture.asCanvas()) return refresh(gpu, *canvas);
     int level = levelWanted(gpu, texture, uvsPerPixel);
@@ -75,17 +84,24 @@ Material::Material(Gpu& gpu, const Paint& paint, const Usage& usage)
 }
 
 std::optional<Material::Key> Material::keyOf(const Gpu& gpu, const Paint& paint, const Usage& usage) {
-    if (paint.effect || paint.gradient || paint.secondPicture || paint.uvTransform) return std::nullopt;
+    if (!isPlain(paint)) return std::nullopt;
     const Texture* picture = paint.picture.texture.get();
-    // As the first picture's source is chosen in usePictures.
-    const double uvsPerPixel = usage.uvsPerPixel * Transform::onto(paint.picture.uv).meanScale();
     return Key{.picture = picture,
                .uv = paint.picture.uv,
                .color = paint.color,
                .blendMode = paint.blendMode,
                .alpha = usage.alpha,
                .staysInUnitSquare = usage.staysInUnitSquare,
-               .level = picture ? levelWanted(gpu, *picture, uvsPerPixel) : 0};
+               .level = picture ? levelWanted(gpu, *picture, paint.picture.uv, usage.uvsPerPixel) : 0,
+               .uvsPerPixel = usage.uvsPerPixel};
+}
+
+bool Material::Key::fits(const Gpu& gpu, const Paint& paint, const Usage& usage) const {
+    const bool isAlike = isPlain(paint) && paint.picture.texture.get() == picture && paint.picture.uv == uv &&
+                         paint.color == color && paint.blendMode == blendMode && usage.alpha == alpha &&
+                         usage.staysInUnitSquare == staysInUnitSquare;
+    return isAlike &&
+           (!picture || usage.uvsPerPixel == uvsPerPixel || levelWanted(gpu, *picture, uv, usage.uvsPerPixel) == level);
 }
 
 bool Material::isCurrent() const {

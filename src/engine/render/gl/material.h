@@ -27,10 +27,13 @@ struct Material {
         BlendMode blendMode;
         double alpha;
         bool staysInUnitSquare;
-        /// The level of detail asked of the picture.
+        /// The level of detail asked of the picture, for a draw that reached that far in UVs with each pixel.
         int level;
+        double uvsPerPixel;
 
-        bool operator==(const Key&) const = default;
+        /// Whether a draw of the paint would get this key, but for the UVs per pixel that it is worked out from.
+        /// Quicker than making its key.
+        bool fits(const Gpu& gpu, const Paint& paint, const Usage& usage) const;
     };
 
     Material(Gpu& gpu, const Paint& paint, const Usage& usage);

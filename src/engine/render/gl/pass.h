@@ -39,6 +39,9 @@ private:
     std::optional<Rect> reach(const Rect& box, const Paint& paint, const Placement& placement) const;
     /// Made once for a run of boxes with the same plain paint, such as a crowd of sprites.
     Material& boxMaterial(const Paint& paint, const Usage& usage);
+    /// Whether a box can go where the last box of the run went, as it would after working out its material and
+    /// batch again.
+    bool continuesRun(const Paint& paint, const Usage& usage, bool isUpright) const;
     Batch& batchFor(Material& material, const Rect& pixels, bool isOpaque);
     /// Smooths the edges of a turned quad.
     static void addFringe(Batch& batch, const std::array<Vertex, 4>& quad);
@@ -48,11 +51,16 @@ private:
     DrawList& draws_;
     Rect clip_;
 
-    struct BoxMaterial {
+    struct BoxRun {
         std::optional<Material::Key> key;
         Material material;
+        /// While the run can be continued: what the draw list had recorded after its last box, which was clipped
+        /// thus, showed this part of its UV square and had no fringe.
+        std::optional<std::size_t> recorded;
+        Rect clip;
+        Rect part;
     };
-    std::optional<BoxMaterial> lastBox_;
+    std::optional<BoxRun> run_;
 };
 
 }  // namespace dz::gl

@@ -27,9 +27,12 @@ Rect partShowing(const Rect& inTexture, const Rect& region) {
 }
 
 std::array<Vertex, 4> quadOf(const Rect& part, const Transform& uvToPosition, const Material& material) {
+    const auto corners = part.corners();
+    const auto positions = uvToPosition.applyToCorners(part);
+    const auto uvs = material.toSurface.applyToCorners(part);
     std::array<Vertex, 4> quad;
-    for (int i = 0; const Vec2 uv : part.corners()) {
-        quad[i++] = Vertex::at(uvToPosition.apply(uv), material.toSurface.apply(uv), material.colorAt(uv));
+    for (std::size_t i = 0; i < quad.size(); ++i) {
+        quad[i] = Vertex::at(positions[i], uvs[i], material.colorAt(corners[i]));
     }
     return quad;
 }
@@ -76,10 +79,17 @@ std::optional<Rect> Pass::reach(const Rect& box, const Paint& paint, const Place
 }
 
 Material& Pass::boxMaterial(const Paint& paint, const Usage& usage) {
-    auto key = Material::keyOf(gpu_, paint, usage);
-    const bool isReused = key && lastBox_ && lastBox_->key == key && lastBox_->material.isCurrent();
-    if (!isReused) lastBox_.emplace(BoxMaterial{std::move(key), Material(gpu_, paint, usage)});
-    return lastBox_->material;
+    const bool isReused = run_ && run_->key && run_->key->fits(gpu_, paint, usage) && run_->material.isCurrent();
+    if (!isReused)
+        run_.emplace(BoxRun{.key = Material::keyOf(gpu_, paint, usage), .material = Material(gpu_, paint, usage)});
+    return run_->material;
+}
+
+bool Pass::continuesRun(const Paint& paint, const Usage& usage, bool isUpright) const {
+    if (!run_ || run_->recorded != draws_.recorded() || !(run_->clip == clip_)) return false;
+    const Coverage* coverage = run_->material.coverage;
+    const bool showsTurnedEdge = !isUpright && coverage && coverage->reachesEdge;
+    return !showsTurnedEdge && run_->key->fits(gpu_, paint, usage) && run_->material.isCurrent();
 }
 
 Batch& Pass::batchFor(Material& material, const Rect& pixels, bool isOpaque) {
@@ -98,8 +108,15 @@ void Pass::drawBox(const Rect& box, const Paint& paint, const Placement& placeme
     }
 
     Transform uvToPosition = placement.toPixels * Transform::onto(box);
-    Material& material = boxMaterial(paint, {.uvsPerPixel = 1 / uvToPosition.meanScale(), .alpha = placement.alpha});
+    const Usage usage{.uvsPerPixel = 1 / uvToPosition.meanScale(), .alpha = placement.alpha};
     const bool isLarge = areaOf(*pixels) > LARGE_DRAW_PIXELS;
+    if (!isLarge && continuesRun(paint, usage, isUpright)) {
+        draws_.continueLast(*pixels).addQuad(quadOf(run_->part, uvToPosition, run_->material));
+        run_->recorded = draws_.recorded();
+        return;
+    }
+
+    Material& material = boxMaterial(paint, usage);
     Rect part = UNIT_SQUARE;
     if (material.state.program->hasVertexKernel()) {
         material.state.toPixels = placement.toPixels;
@@ -112,10 +129,17 @@ void Pass::drawBox(const Rect& box, const Paint& paint, const Placement& placeme
         if (!hasArea(part)) return;
     }
     const auto quad = quadOf(part, uvToPosition, material);
-    batchFor(material, *pixels, isLarge && material.hasOpaquePicture).addQuad(quad);
+    const bool isOpaque = isLarge && material.hasOpaquePicture;
+    batchFor(material, *pixels, isOpaque).addQuad(quad);
     const bool showsTurnedEdge =
         !isUpright && material.coverage && material.coverage->reachesEdge && !material.state.program->hasVertexKernel();
-    if (showsTurnedEdge) addFringe(batchFor(material, pixels->grown(2), false), quad);
+    if (showsTurnedEdge) {
+        addFringe(batchFor(material, pixels->grown(2), false), quad);
+    } else if (run_->key && !isOpaque) {
+        run_->recorded = draws_.recorded();
+        run_->clip = clip_;
+        run_->part = part;
+    }
 }
 
 void Pass::drawPatches(const Rect& box, const Paint& paint, Material& material, const Placement& placement) {

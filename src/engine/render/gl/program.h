@@ -21,6 +21,10 @@ public:
     bool hasVertexKernel() const { return hasVertexKernel_; }
     bool readsTime() const { return seconds_ >= 0; }
     bool readsTexelSize() const { return texelSize_ >= 0; }
+    /// The same kernel without the colour scale, which saves work on every pixel of a draw whose corners are all
+    /// opaque white. Null when there is none.
+    const Program* untinted() const { return untinted_; }
+    void setUntinted(const Program& twin) { untinted_ = &twin; }
 
     void use(const Transform& toClip, Vec2 texelSize, double seconds, std::span<const EffectValue> values) const;
 
@@ -31,6 +35,7 @@ private:
     int texelSize_;
     int seconds_;
     std::vector<int> parameters_;
+    const Program* untinted_ = nullptr;
 };
 
 }  // namespace dz::gl

@@ -4,6 +4,8 @@ vec4 fragment(vec2 uv) {
     return colorScale;
 #elif defined(PICTURE)
     return colorScale * texture2D(paint1, uv);
+#elif defined(UNTINTED_PICTURE)
+    return texture2D(paint1, uv);
 #elif defined(TWO_PICTURES)
     return colorScale * texture2D(paint1, uv) * texture2D(paint2, uv);
 #elif defined(MASK)
