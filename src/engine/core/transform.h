@@ -8,20 +8,12 @@ namespace dz {
 
 /// An affine map: (x, y) goes to (a x + c y + tx, b x + d y + ty).
 struct Transform {
-    /// Below this many, 360 times the whole turns and what is left of the angle are exact.
-    static constexpr double MAX_TURNS_TAKEN_OFF = 1e12;
-
     double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
     /// Scales, then turns, then moves.
     static Transform from(Vec2 position, double degrees, Vec2 scale) {
         if (degrees == 0) return {scale.x, 0, 0, scale.y, position.x, position.y};
-        // Whole turns come off exactly, which spares the sine the long way round for an angle that keeps growing.
-        if (std::abs(degrees) > 180 && std::abs(degrees) < MAX_TURNS_TAKEN_OFF * 360) {
-            const auto turns = static_cast<long long>(degrees / 360 + (degrees > 0 ? 0.5 : -0.5));
-            degrees -= 360 * static_cast<double>(turns);
-        }
-        const double cos = std::cos(toRadians(degrees)), sin = std::sin(toRadians(degrees));
+        const auto [sin, cos] = sinCosDegrees(degrees);
         return {cos * scale.x, sin * scale.x, -sin * scale.y, cos * scale.y, position.x, position.y};
     }
 

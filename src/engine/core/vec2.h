@@ -13,6 +13,12 @@ constexpr double toDegrees(double radians) {
     return radians * (180 / PI);
 }
 
+struct SinCos {
+    double sin, cos;
+};
+/// Exact at every quarter turn, and as near as the library's elsewhere, but quicker.
+SinCos sinCosDegrees(double degrees);
+
 /// A point, offset or size in content units. y points down, so positive angles turn clockwise.
 struct Vec2 {
     double x = 0;
@@ -49,7 +55,7 @@ struct Vec2 {
     /// A quarter turn clockwise.
     constexpr Vec2 perpendicular() const { return {-y, x}; }
     Vec2 rotatedDegrees(double degrees) const {
-        const double c = std::cos(toRadians(degrees)), s = std::sin(toRadians(degrees));
+        const auto [s, c] = sinCosDegrees(degrees);
         return {c * x - s * y, s * x + c * y};
     }
     double angleDegrees() const { return toDegrees(std::atan2(y, x)); }
