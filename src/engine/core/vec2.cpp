@@ -12,14 +12,15 @@ constexpr double S1 = -1.66666666666666324348e-01, S2 = 8.33333333332248946124e-
 constexpr double C1 = 4.16666666666666019037e-02, C2 = -1.38888888888741095749e-03, C3 = 2.48015872894767294178e-05,
                  C4 = -2.75573143513906633035e-07, C5 = 2.08757232129817482790e-09, C6 = -1.13596475577881948265e-11;
 
+// In pairs rather than one term after another, so that a turn waits less for its sine.
 double sineNearZero(double x) {
-    const double z = x * x;
-    return x + x * z * (S1 + z * (S2 + z * (S3 + z * (S4 + z * (S5 + z * S6)))));
+    const double z = x * x, z2 = z * z, z4 = z2 * z2;
+    return x + x * z * ((S1 + z * S2) + z2 * (S3 + z * S4) + z4 * (S5 + z * S6));
 }
 
 double cosineNearZero(double x) {
-    const double z = x * x;
-    return 1 - (0.5 * z - z * z * (C1 + z * (C2 + z * (C3 + z * (C4 + z * (C5 + z * C6))))));
+    const double z = x * x, z2 = z * z, z4 = z2 * z2;
+    return 1 - (0.5 * z - z2 * ((C1 + z * C2) + z2 * (C3 + z * C4) + z4 * (C5 + z * C6)));
 }
 
 }  // namespace
@@ -28,16 +29,15 @@ SinCos sinCosDegrees(double degrees) {
     if (!(std::abs(degrees) < MAX_QUARTERS_TAKEN_OFF * 90)) {
         return {std::sin(toRadians(degrees)), std::cos(toRadians(degrees))};
     }
-    // The nearest number of quarter turns, and what is left, both exact.
-    const auto quarters = static_cast<long long>(degrees / 90 + (degrees > 0 ? 0.5 : -0.5));
+    // About the nearest number of quarter turns, and what is left, which is exact.
+    const auto quarters = static_cast<long long>(degrees * (1.0 / 90) + (degrees > 0 ? 0.5 : -0.5));
     const double x = toRadians(degrees - 90 * static_cast<double>(quarters));
-    const double sin = sineNearZero(x), cos = cosineNearZero(x);
-    switch (quarters & 3) {
-        case 0: return {sin, cos};
-        case 1: return {cos, -sin};
-        case 2: return {-sin, -cos};
-        default: return {-cos, sin};
-    }
+    // Each further quarter turn swaps the two and changes a sign, which is looked up rather than branched on, as the
+    // quarters of a crowd of turning things come at random.
+    const double both[] = {sineNearZero(x), cosineNearZero(x)};
+    constexpr double SIGNS[] = {1, -1};
+    const auto quarter = static_cast<unsigned>(quarters & 3), next = quarter + 1;
+    return {both[quarter & 1] * SIGNS[quarter >> 1], both[next & 1] * SIGNS[(next >> 1) & 1]};
 }
 
 }  // namespace dz

@@ -197,18 +197,19 @@ private:
     void finalizeTree();
     void releaseTree();
 
+    // What moving an object touches comes first, within one cache line, and what drawing it touches next.
     Group* parent_ = nullptr;
-    Vec2 position_;
-    Vec2 scale_{1, 1};
+    BodyLink* bodyLink_ = nullptr;
     double rotation_ = 0;
     double alpha_ = 1;
-    Vec2 anchor_{0.5, 0.5};
-    mutable Transform transform_;
     mutable bool isTransformStale_ = true;
     bool isVisible_ = true;
     bool isHitTestable_ = false;
+    Vec2 position_;
+    Vec2 scale_{1, 1};
+    Vec2 anchor_{0.5, 0.5};
+    mutable Transform transform_;
     std::unique_ptr<Mask> mask_;
-    BodyLink* bodyLink_ = nullptr;
     std::unique_ptr<Listeners> listeners_;
     std::string name_;
 };

@@ -25,6 +25,18 @@ int layerSide(double length) {
     return (static_cast<int>(length) + LAYER_STEP - 1) / LAYER_STEP * LAYER_STEP;
 }
 
+/// A walk over many objects would wait on the memory of each, which lie apart; asking for those a few children ahead
+/// hides most of that.
+constexpr std::size_t PREFETCH_AHEAD = 4;
+/// As much as a shape with its paint takes. Reading past the object's end is harmless.
+constexpr int PREFETCH_BYTES = 384;
+constexpr int CACHE_LINE = 64;
+
+void prefetch(const DisplayObject& object) {
+    const auto* bytes = reinterpret_cast<const char*>(&object);
+    for (int offset = 0; offset < PREFETCH_BYTES; offset += CACHE_LINE) __builtin_prefetch(bytes + offset);
+}
+
 }  // namespace
 
 void Pass::drawObject(const DisplayObject& object, const Placement& parent) {
@@ -44,7 +56,11 @@ bool Pass::shows(const Rect& box, const Placement& placement) const {
 }
 
 void Pass::drawChildren(const Group& group, const Placement& placement) {
-    for (const DisplayObject& child : group.children()) drawObject(child, placement);
+    const auto& children = group.children().list;
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        if (i + PREFETCH_AHEAD < children.size()) prefetch(*children[i + PREFETCH_AHEAD]);
+        drawObject(*children[i], placement);
+    }
 }
 
 void Pass::drawChildrenClipped(const Group& group, const Rect& box, const Placement& placement) {
