@@ -27,7 +27,7 @@ int layerSide(double length) {
 
 /// A walk over many objects would wait on the memory of each, which lie apart; asking for those a few children ahead
 /// hides most of that.
-constexpr std::size_t PREFETCH_AHEAD = 4;
+constexpr std::size_t PREFETCH_AHEAD = 8;
 /// As much as a shape with its paint takes. Reading past the object's end is harmless.
 constexpr int PREFETCH_BYTES = 384;
 constexpr int CACHE_LINE = 64;

@@ -111,7 +111,12 @@ void Pass::drawBox(const Rect& box, const Paint& paint, const Placement& placeme
     const Usage usage{.uvsPerPixel = 1 / uvToPosition.meanScale(), .alpha = placement.alpha};
     const bool isLarge = areaOf(*pixels) > LARGE_DRAW_PIXELS;
     if (!isLarge && continuesRun(paint, usage, isUpright)) {
-        draws_.continueLast(*pixels).addQuad(quadOf(run_->part, uvToPosition, run_->material));
+        std::array<Vertex, 4>& quad = run_->quad;
+        for (std::size_t i = 0; const Vec2 corner : uvToPosition.applyToCorners(run_->part)) {
+            quad[i].x = static_cast<float>(corner.x);
+            quad[i++].y = static_cast<float>(corner.y);
+        }
+        draws_.continueLast(*pixels).addQuad(quad);
         run_->recorded = draws_.recorded();
         return;
     }
@@ -139,6 +144,7 @@ void Pass::drawBox(const Rect& box, const Paint& paint, const Placement& placeme
         run_->recorded = draws_.recorded();
         run_->clip = clip_;
         run_->part = part;
+        run_->quad = quad;
     }
 }
 
