@@ -1,6 +1,7 @@
 #include "engine/display/group.h"
 #include "engine/engine.h"
 #include "engine/physics/physics.h"
+#include "fastest.h"
 
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
@@ -35,7 +36,7 @@ void bodies(benchmark::State& state) {
     running.advance(FRAME_TIME * SETTLING_FRAMES);
     for (auto _ : state) running.step();
 }
-BENCHMARK(bodies)->Unit(benchmark::kMicrosecond);
+BENCHMARK(bodies)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", fastest);
 
 void bodies_floor(benchmark::State& state) {
     const auto metres = [](double units) { return float(units / Physics::UNITS_PER_METRE); };
@@ -68,7 +69,7 @@ void bodies_floor(benchmark::State& state) {
     for (int frame = 0; frame < SETTLING_FRAMES; ++frame) runFrame();
     for (auto _ : state) runFrame();
 }
-BENCHMARK(bodies_floor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(bodies_floor)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", fastest);
 
 }  // namespace
 }  // namespace dz

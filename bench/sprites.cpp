@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "engine/render/renderer.h"
 #include "engine/window/window.h"
+#include "fastest.h"
 
 namespace dz {
 namespace {
@@ -54,12 +55,12 @@ void runSprites(benchmark::State& state, int offScreen) {
 void sprites(benchmark::State& state) {
     runSprites(state, 0);
 }
-BENCHMARK(sprites)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(sprites)->Unit(benchmark::kMicrosecond)->UseRealTime()->ComputeStatistics("min", fastest);
 
 void sprites_offscreen(benchmark::State& state) {
     runSprites(state, SPRITES_OFF_SCREEN);
 }
-BENCHMARK(sprites_offscreen)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(sprites_offscreen)->Unit(benchmark::kMicrosecond)->UseRealTime()->ComputeStatistics("min", fastest);
 
 GLuint bindNewTexture(int width, int height, const Pixel* pixels) {
     GLuint texture = 0;
@@ -128,7 +129,7 @@ void sprites_floor(benchmark::State& state) {
     for (auto _ : state) drawFrame();
     if (glGetError() != GL_NO_ERROR) state.SkipWithError("GL reported an error");
 }
-BENCHMARK(sprites_floor)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(sprites_floor)->Unit(benchmark::kMicrosecond)->UseRealTime()->ComputeStatistics("min", fastest);
 
 }  // namespace
 }  // namespace dz
