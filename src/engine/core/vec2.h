@@ -16,7 +16,7 @@ constexpr double toDegrees(double radians) {
 struct SinCos {
     double sin, cos;
 };
-/// Exact at every quarter turn, and as near as the library's elsewhere, but quicker.
+/// Exact at every quarter turn, within a few parts in 10^16 elsewhere, and quicker than the library's pair.
 SinCos sinCosDegrees(double degrees);
 
 /// A point, offset or size in content units. y points down, so positive angles turn clockwise.
