@@ -3,6 +3,7 @@
 #include "engine/render/gl/pass.h"
 
 #include "engine/display/group.h"
+#include "engine/display/rect_shape.h"
 #include "engine/render/gl/gpu.h"
 #include "engine/render/gl/material.h"
 #include "engine/render/gl/offscreen.h"
@@ -28,13 +29,13 @@ int layerSide(double length) {
 /// A walk over many objects would wait on the memory of each, which lie apart; asking for those a few children ahead
 /// hides most of that.
 constexpr std::size_t PREFETCH_AHEAD = 8;
-/// As much as a shape with its paint takes. Reading past the object's end is harmless.
-constexpr int PREFETCH_BYTES = 384;
-constexpr int CACHE_LINE = 64;
+/// As much as a box with its paint takes, such as a picture. Reading past an object's end is harmless.
+constexpr std::size_t PREFETCH_BYTES = sizeof(RectShape);
+constexpr std::size_t CACHE_LINE = 64;
 
 void prefetch(const DisplayObject& object) {
     const auto* bytes = reinterpret_cast<const char*>(&object);
-    for (int offset = 0; offset < PREFETCH_BYTES; offset += CACHE_LINE) __builtin_prefetch(bytes + offset);
+    for (std::size_t offset = 0; offset < PREFETCH_BYTES; offset += CACHE_LINE) __builtin_prefetch(bytes + offset);
 }
 
 }  // namespace

@@ -26,14 +26,20 @@ Rect partShowing(const Rect& inTexture, const Rect& region) {
     return toObject ? toObject->apply(inTexture).intersected(UNIT_SQUARE) : UNIT_SQUARE;
 }
 
+/// Puts the quad's corners where the transform takes those of the part of the UV square, leaving the rest alone.
+void placeCorners(std::array<Vertex, 4>& quad, const Rect& part, const Transform& uvToPosition) {
+    for (std::size_t i = 0; const Vec2 corner : uvToPosition.applyToCorners(part)) {
+        quad[i].x = static_cast<float>(corner.x);
+        quad[i++].y = static_cast<float>(corner.y);
+    }
+}
+
 std::array<Vertex, 4> quadOf(const Rect& part, const Transform& uvToPosition, const Material& material) {
     const auto corners = part.corners();
-    const auto positions = uvToPosition.applyToCorners(part);
     const auto uvs = material.toSurface.applyToCorners(part);
     std::array<Vertex, 4> quad;
-    for (std::size_t i = 0; i < quad.size(); ++i) {
-        quad[i] = Vertex::at(positions[i], uvs[i], material.colorAt(corners[i]));
-    }
+    for (std::size_t i = 0; i < quad.size(); ++i) quad[i] = Vertex::at({}, uvs[i], material.colorAt(corners[i]));
+    placeCorners(quad, part, uvToPosition);
     return quad;
 }
 
@@ -111,12 +117,8 @@ void Pass::drawBox(const Rect& box, const Paint& paint, const Placement& placeme
     const Usage usage{.uvsPerPixel = 1 / uvToPosition.meanScale(), .alpha = placement.alpha};
     const bool isLarge = areaOf(*pixels) > LARGE_DRAW_PIXELS;
     if (!isLarge && continuesRun(paint, usage, isUpright)) {
-        std::array<Vertex, 4>& quad = run_->quad;
-        for (std::size_t i = 0; const Vec2 corner : uvToPosition.applyToCorners(run_->part)) {
-            quad[i].x = static_cast<float>(corner.x);
-            quad[i++].y = static_cast<float>(corner.y);
-        }
-        draws_.continueLast(*pixels).addQuad(quad);
+        placeCorners(run_->quad, run_->part, uvToPosition);
+        draws_.continueLast(*pixels).addQuad(run_->quad);
         run_->recorded = draws_.recorded();
         return;
     }
