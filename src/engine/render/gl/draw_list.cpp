@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/render/gl/program.h"
 
@@ -26,10 +27,16 @@ constexpr BlendFactors BLEND_FACTORS[] = {
     {GL_ZERO, GL_SRC_ALPHA},                 // KeepByAlpha
 };
 
+bool isAllWhite(std::span<const Vertex> vertices) {
+    // Every corner is looked at, as a crowd of sprites is, rather than branching after each.
+    std::uint32_t all = ~0u;
+    for (const Vertex& corner : vertices) all &= std::bit_cast<std::uint32_t>(corner.color);
+    return all == ~0u;
+}
+
 const Program& programFor(const Batch& batch) {
     const Program* untinted = batch.state.program->untinted();
-    const auto isWhite = [](const Vertex& corner) { return corner.color == WHITE; };
-    return untinted && std::ranges::all_of(batch.vertices, isWhite) ? *untinted : *batch.state.program;
+    return untinted && isAllWhite(batch.vertices) ? *untinted : *batch.state.program;
 }
 
 void setEnabled(GLenum capability, bool isEnabled) {

@@ -104,12 +104,6 @@ bool Material::Key::fits(const Gpu& gpu, const Paint& paint, const Usage& usage)
            (!picture || usage.uvsPerPixel == uvsPerPixel || levelWanted(gpu, *picture, uv, usage.uvsPerPixel) == level);
 }
 
-bool Material::isCurrent() const {
-    return std::ranges::all_of(state.samplers, [](const Sampler& sampler) {
-        return !sampler.surface || sampler.surface->revision() == sampler.revision;
-    });
-}
-
 void Material::usePictures(Gpu& gpu, const Paint& paint, const Usage& usage, const EffectDefinition* effect) {
     Texture* first = paint.picture.texture.get();
     Texture* second = paint.secondPicture.get();

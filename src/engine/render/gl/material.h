@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "engine/render/gl/draw_list.h"
 #include "engine/render/paint.h"
 
@@ -41,7 +43,11 @@ struct Material {
     /// Empty for a paint that is not plain.
     static std::optional<Key> keyOf(const Gpu& gpu, const Paint& paint, const Usage& usage);
     /// Whether the surfaces that it samples have not been drawn into since it was made.
-    bool isCurrent() const;
+    bool isCurrent() const {
+        return std::ranges::all_of(state.samplers, [](const Sampler& sampler) {
+            return !sampler.surface || sampler.surface->revision() == sampler.revision;
+        });
+    }
 
     /// Premultiplied, at a point of the object's UV square.
     Pixel colorAt(Vec2 uv) const { return gradient_ ? gradientAt(uv) : color_; }
