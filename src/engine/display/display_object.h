@@ -197,7 +197,7 @@ private:
     void finalizeTree();
     void releaseTree();
 
-    // What moving an object touches comes first, within one cache line, and what drawing it touches next.
+    // What moving an object touches comes first, after its bases' fields, and what drawing it touches next.
     Group* parent_ = nullptr;
     BodyLink* bodyLink_ = nullptr;
     double rotation_ = 0;
