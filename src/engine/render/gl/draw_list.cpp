@@ -28,10 +28,12 @@ constexpr BlendFactors BLEND_FACTORS[] = {
 };
 
 bool isAllWhite(std::span<const Vertex> vertices) {
-    // Every corner is looked at, as a crowd of sprites is, rather than branching after each.
-    std::uint32_t all = ~0u;
+    // The batches worth asking about, crowds of sprites, are white all through, so every corner is looked at rather
+    // than stopping at the first that is not.
+    constexpr auto WHITE_BITS = std::bit_cast<std::uint32_t>(WHITE);
+    std::uint32_t all = WHITE_BITS;
     for (const Vertex& corner : vertices) all &= std::bit_cast<std::uint32_t>(corner.color);
-    return all == ~0u;
+    return all == WHITE_BITS;
 }
 
 const Program& programFor(const Batch& batch) {

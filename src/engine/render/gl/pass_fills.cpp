@@ -73,6 +73,12 @@ bool liesOff(const Rect& clip, const Vertex& a, const Vertex& b, const Vertex& c
            std::max({a.y, b.y, c.y}) < clip.yMin || std::min({a.y, b.y, c.y}) > clip.yMax;
 }
 
+/// Whether a quad of the material is turned so that its picture's edges need smoothing.
+bool showsTurnedEdge(const Material& material, bool isUpright) {
+    return !isUpright && material.coverage && material.coverage->reachesEdge &&
+           !material.state.program->hasVertexKernel();
+}
+
 }  // namespace
 
 std::optional<Rect> Pass::reach(const Rect& box, const Paint& paint, const Placement& placement) const {
@@ -93,9 +99,8 @@ Material& Pass::boxMaterial(const Paint& paint, const Usage& usage) {
 
 bool Pass::continuesRun(const Paint& paint, const Usage& usage, bool isUpright) const {
     if (!run_ || run_->recorded != draws_.recorded() || !(run_->clip == clip_)) return false;
-    const Coverage* coverage = run_->material.coverage;
-    const bool showsTurnedEdge = !isUpright && coverage && coverage->reachesEdge;
-    return !showsTurnedEdge && run_->key->fits(gpu_, paint, usage) && run_->material.isCurrent();
+    return !showsTurnedEdge(run_->material, isUpright) && run_->key->fits(gpu_, paint, usage) &&
+           run_->material.isCurrent();
 }
 
 Batch& Pass::batchFor(Material& material, const Rect& pixels, bool isOpaque) {
@@ -138,9 +143,7 @@ void Pass::drawBox(const Rect& box, const Paint& paint, const Placement& placeme
     const auto quad = quadOf(part, uvToPosition, material);
     const bool isOpaque = isLarge && material.hasOpaquePicture;
     batchFor(material, *pixels, isOpaque).addQuad(quad);
-    const bool showsTurnedEdge =
-        !isUpright && material.coverage && material.coverage->reachesEdge && !material.state.program->hasVertexKernel();
-    if (showsTurnedEdge) {
+    if (showsTurnedEdge(material, isUpright)) {
         addFringe(batchFor(material, pixels->grown(2), false), quad);
     } else if (run_->key && !isOpaque) {
         run_->recorded = draws_.recorded();
