@@ -59,12 +59,6 @@ void applyClip(const Rect& clip, PixelSize target, bool isWindow) {
 
 }  // namespace
 
-void Batch::addQuad(const std::array<Vertex, 4>& corners) {
-    const auto first = static_cast<unsigned>(vertices.size());
-    vertices.insert(vertices.end(), corners.begin(), corners.end());
-    indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
-}
-
 Batch& DrawList::batchFor(const DrawState& state, std::span<const EffectValue> values, const Rect& bounds) {
     ++recorded_;
     const Rect touched = bounds.intersected(state.clip);
@@ -86,13 +80,6 @@ Batch& DrawList::batchFor(const DrawState& state, std::span<const EffectValue> v
         if (Surface* surface = state.samplers[unit].surface)
             batch.surfacesKeptAlive[unit] = surface->shared_from_this();
     }
-    return batch;
-}
-
-Batch& DrawList::continueLast(const Rect& bounds) {
-    ++recorded_;
-    Batch& batch = batches_[count_ - 1];
-    batch.bounds = batch.bounds.united(bounds);
     return batch;
 }
 

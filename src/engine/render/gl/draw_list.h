@@ -4,6 +4,7 @@
 
 #include "engine/core/transform.h"
 #include "engine/render/effect.h"
+#include "engine/render/gl/appendable.h"
 #include "engine/render/gl/surface.h"
 
 namespace dz::gl {
@@ -59,11 +60,20 @@ struct Batch {
     std::array<SurfaceRef, 2> surfacesKeptAlive;
     /// The pixels that it may touch.
     Rect bounds;
-    std::vector<Vertex> vertices;
-    std::vector<unsigned> indices;
+    Appendable<Vertex> vertices;
+    Appendable<unsigned> indices;
 
-    /// The corners go round.
-    void addQuad(const std::array<Vertex, 4>& corners);
+    /// Answers the quad's four corners, which go round, for the caller to fill in.
+    Vertex* addQuad() {
+        const auto first = static_cast<unsigned>(vertices.size());
+        unsigned* corner = indices.extend(6);
+        corner[0] = corner[3] = first;
+        corner[1] = first + 1;
+        corner[2] = corner[4] = first + 2;
+        corner[5] = first + 3;
+        return vertices.extend(4);
+    }
+    void addQuad(const std::array<Vertex, 4>& corners) { std::ranges::copy(corners, addQuad()); }
     bool operator==(const Batch&) const = default;
 };
 
@@ -75,7 +85,12 @@ public:
     Batch& batchFor(const DrawState& state, std::span<const EffectValue> values, const Rect& bounds);
     /// What `batchFor` answers when the draw has the same state and values as the last one, while nothing has been
     /// recorded since: the last batch. The bounds lie within the clip.
-    Batch& continueLast(const Rect& bounds);
+    Batch& continueLast(const Rect& bounds) {
+        ++recorded_;
+        Batch& batch = batches_[count_ - 1];
+        batch.bounds = batch.bounds.united(bounds);
+        return batch;
+    }
     /// Changes with every draw that is recorded.
     std::size_t recorded() const { return recorded_; }
     /// Keeps the memory for the next frame.

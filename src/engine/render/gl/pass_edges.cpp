@@ -60,7 +60,7 @@ void addBand(Batch& batch, std::span<const PathPoint> points, bool isClosed, std
     for (unsigned i = 0; i + (isClosed ? 0 : 1) < count; ++i) {
         for (unsigned rail = 0; rail + 1 < across; ++rail) {
             const unsigned here = first + i * across + rail, next = first + (i + 1) % count * across + rail;
-            batch.indices.insert(batch.indices.end(), {here, here + 1, next, next, here + 1, next + 1});
+            batch.indices.append({here, here + 1, next, next, here + 1, next + 1});
         }
     }
 }
@@ -79,10 +79,9 @@ void Pass::addFringe(Batch& batch, const std::array<Vertex, 4>& quad) {
     const auto first = static_cast<unsigned>(batch.vertices.size());
     for (unsigned i = 0; i < 4; ++i) {
         const Vec2 outwards = (at(i) - at(i + 1)).normalized() + (at(i) - at(i + 3)).normalized();
-        batch.vertices.insert(batch.vertices.end(),
-                              {quad[i], Vertex::at(at(i) + outwards, {quad[i].u, quad[i].v}, {})});
+        batch.vertices.append({quad[i], Vertex::at(at(i) + outwards, {quad[i].u, quad[i].v}, {})});
         const unsigned here = first + 2 * i, next = first + 2 * ((i + 1) % 4);
-        batch.indices.insert(batch.indices.end(), {here, here + 1, next, next, here + 1, next + 1});
+        batch.indices.append({here, here + 1, next, next, here + 1, next + 1});
     }
 }
 

@@ -122,8 +122,14 @@ void Pass::drawBox(const Rect& box, const Paint& paint, const Placement& placeme
     const Usage usage{.uvsPerPixel = 1 / uvToPosition.meanScale(), .alpha = placement.alpha};
     const bool isLarge = areaOf(*pixels) > LARGE_DRAW_PIXELS;
     if (!isLarge && continuesRun(paint, usage, isUpright)) {
-        placeCorners(run_->quad, run_->part, uvToPosition);
-        draws_.continueLast(*pixels).addQuad(run_->quad);
+        // Straight into the batch: a quad that was just written and read back whole would wait for its writes.
+        Vertex* quad = draws_.continueLast(*pixels).addQuad();
+        const auto corners = uvToPosition.applyToCorners(run_->part);
+#pragma GCC unroll 4
+        for (std::size_t i = 0; i < corners.size(); ++i) {
+            const Vertex& like = run_->quad[i];
+            quad[i] = {static_cast<float>(corners[i].x), static_cast<float>(corners[i].y), like.u, like.v, like.color};
+        }
         run_->recorded = draws_.recorded();
         return;
     }
@@ -193,7 +199,7 @@ void Pass::drawTriangles(const Triangles& triangles, const Paint& paint, const P
         const unsigned a = first + triangles.indices[i], b = first + triangles.indices[i + 1],
                        c = first + triangles.indices[i + 2];
         if (!staysLocal && liesOff(clip_, batch.vertices[a], batch.vertices[b], batch.vertices[c])) continue;
-        batch.indices.insert(batch.indices.end(), {a, b, c});
+        batch.indices.append({a, b, c});
     }
 }
 
