@@ -59,7 +59,7 @@ private:
         std::optional<std::size_t> recorded;
         Rect clip;
         Rect part;
-        /// The last box's quad, whose UVs and colours every box of the run shares.
+        /// The quad of the box that began the run, whose UVs and colours every box of the run shares.
         std::array<Vertex, 4> quad;
     };
     std::optional<BoxRun> run_;
