@@ -26,20 +26,14 @@ Rect partShowing(const Rect& inTexture, const Rect& region) {
     return toObject ? toObject->apply(inTexture).intersected(UNIT_SQUARE) : UNIT_SQUARE;
 }
 
-/// Puts the quad's corners where the transform takes those of the part of the UV square, leaving the rest alone.
-void placeCorners(std::array<Vertex, 4>& quad, const Rect& part, const Transform& uvToPosition) {
-    for (std::size_t i = 0; const Vec2 corner : uvToPosition.applyToCorners(part)) {
-        quad[i].x = static_cast<float>(corner.x);
-        quad[i++].y = static_cast<float>(corner.y);
-    }
-}
-
 std::array<Vertex, 4> quadOf(const Rect& part, const Transform& uvToPosition, const Material& material) {
     const auto corners = part.corners();
+    const auto positions = uvToPosition.applyToCorners(part);
     const auto uvs = material.toSurface.applyToCorners(part);
     std::array<Vertex, 4> quad;
-    for (std::size_t i = 0; i < quad.size(); ++i) quad[i] = Vertex::at({}, uvs[i], material.colorAt(corners[i]));
-    placeCorners(quad, part, uvToPosition);
+    for (std::size_t i = 0; i < quad.size(); ++i) {
+        quad[i] = Vertex::at(positions[i], uvs[i], material.colorAt(corners[i]));
+    }
     return quad;
 }
 
@@ -124,11 +118,11 @@ void Pass::drawBox(const Rect& box, const Paint& paint, const Placement& placeme
     if (!isLarge && continuesRun(paint, usage, isUpright)) {
         // Straight into the batch: a quad that was just written and read back whole would wait for its writes.
         Vertex* quad = draws_.continueLast(*pixels).addQuad();
-        const auto corners = uvToPosition.applyToCorners(run_->part);
+        const auto positions = uvToPosition.applyToCorners(run_->part);
 #pragma GCC unroll 4
-        for (std::size_t i = 0; i < corners.size(); ++i) {
+        for (std::size_t i = 0; i < positions.size(); ++i) {
             const Vertex& like = run_->quad[i];
-            quad[i] = {static_cast<float>(corners[i].x), static_cast<float>(corners[i].y), like.u, like.v, like.color};
+            quad[i] = Vertex::at(positions[i], {like.u, like.v}, like.color);
         }
         run_->recorded = draws_.recorded();
         return;
