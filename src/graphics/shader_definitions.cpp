@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/error.h"
 #include "graphics/shaders/kernels.h"
 
 namespace dz::shader {
@@ -125,6 +126,38 @@ EffectDefinition eraseDefinition() {
 
 EffectDefinition testDefinition() {
     return composite("test", TEST);
+}
+
+std::vector<EffectDefinition> unregisteredFilterDefinitions() {
+    const Parameters resampling{{"scale_x", 0, -1, 100}, {"scale_y", 0, -1, 100}};
+    const std::string bilinear = fmt::format("{}{}", BILINEAR, RESIZE);
+    return {
+        filter("aura", AURA),
+        filter("blinked_outline2", BLINKED_OUTLINE2, {{"outlineWidth", 1}}),
+        filter("time_dependent_color", TIME_DEPENDENT_COLOR),
+        filter("hole", HOLE, {{"radius", 0.1, 0, 1}}),
+        filter("clamp_to_border", CLAMP_TO_BORDER),
+        filter("dynamic_tilling", DYNAMIC_TILLING, {{"wh_tiling", {1, 1, 1, 1}}, {"transform", {0, 0, 0}}},
+               tiles(byWhTiling)),
+        filter("reflection", REFLECTION, {{"waterLevel", 0.6, 0, 1}}),
+        filter("test", TEST_FILTER, {{"color", {0, 0, 0, 0.3}, 0, 1}, {"offset", {-6, 5}, -99, 99}}),
+        filter("anti_aliase", ANTI_ALIASE, {{"w", 0}, {"h", 0}}, RECOLORS),
+        filter("resize", bilinear, resampling),
+        filter("resize_bi_linear", fmt::format("{}{}", BILINEAR, RESIZE_BI_LINEAR), resampling),
+        filter("resize_bell", RESIZE_BELL, resampling),
+        filter("loading1", LOADING1),
+        filter("dynamic_neon_circle", DYNAMIC_NEON_CIRCLE),
+        filter("crunchy_gradient", CRUNCHY_GRADIENT,
+               {{"color_r", 0.1, 0, 1}, {"color_g", 0.1, 0, 1}, {"color_b", 0.1, 0, 1}, {"color_alpha", 1, 0, 1}}),
+        filter("anti_aliase_test", ANTI_ALIASE_TEST),
+    };
+}
+
+EffectDefinition unregisteredFilterDefinition(std::string_view name) {
+    for (EffectDefinition& definition : unregisteredFilterDefinitions()) {
+        if (definition.id == identifier(Category::Filter, name)) return std::move(definition);
+    }
+    fail("{} is not one of the filters that the registry leaves out", name);
 }
 
 }  // namespace dz::shader

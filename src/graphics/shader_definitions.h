@@ -17,4 +17,10 @@ EffectDefinition dropShadowDefinition(const Registry& registry);
 EffectDefinition eraseDefinition();
 EffectDefinition testDefinition();
 
+/// The image filters, resampling kernels and procedural pictures that the registry leaves out of its tables, in the
+/// same way: whoever wants one defines it with the engine and uses its identifier.
+std::vector<EffectDefinition> unregisteredFilterDefinitions();
+/// One of those by name; throws for a name that is not among them.
+EffectDefinition unregisteredFilterDefinition(std::string_view name);
+
 }  // namespace dz::shader

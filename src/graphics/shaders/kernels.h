@@ -105,6 +105,57 @@ inline constexpr std::string_view TEXTURE_IGNORE{
 inline constexpr std::string_view TEXTURE_TILING{
 #include "graphics/shaders/composite/texture_tiling.glsl.inc"
 };
+inline constexpr std::string_view BILINEAR{
+#include "graphics/shaders/bilinear.glsl.inc"
+};
+inline constexpr std::string_view AURA{
+#include "graphics/shaders/filter/aura.glsl.inc"
+};
+inline constexpr std::string_view BLINKED_OUTLINE2{
+#include "graphics/shaders/filter/blinked_outline2.glsl.inc"
+};
+inline constexpr std::string_view TIME_DEPENDENT_COLOR{
+#include "graphics/shaders/filter/time_dependent_color.glsl.inc"
+};
+inline constexpr std::string_view HOLE{
+#include "graphics/shaders/filter/hole.glsl.inc"
+};
+inline constexpr std::string_view CLAMP_TO_BORDER{
+#include "graphics/shaders/filter/clamp_to_border.glsl.inc"
+};
+inline constexpr std::string_view DYNAMIC_TILLING{
+#include "graphics/shaders/filter/dynamic_tilling.glsl.inc"
+};
+inline constexpr std::string_view REFLECTION{
+#include "graphics/shaders/filter/reflection.glsl.inc"
+};
+inline constexpr std::string_view TEST_FILTER{
+#include "graphics/shaders/filter/test.glsl.inc"
+};
+inline constexpr std::string_view ANTI_ALIASE{
+#include "graphics/shaders/filter/anti_aliase.glsl.inc"
+};
+inline constexpr std::string_view RESIZE{
+#include "graphics/shaders/filter/resize.glsl.inc"
+};
+inline constexpr std::string_view RESIZE_BI_LINEAR{
+#include "graphics/shaders/filter/resize_bi_linear.glsl.inc"
+};
+inline constexpr std::string_view RESIZE_BELL{
+#include "graphics/shaders/filter/resize_bell.glsl.inc"
+};
+inline constexpr std::string_view LOADING1{
+#include "graphics/shaders/filter/loading1.glsl.inc"
+};
+inline constexpr std::string_view DYNAMIC_NEON_CIRCLE{
+#include "graphics/shaders/filter/dynamic_neon_circle.glsl.inc"
+};
+inline constexpr std::string_view CRUNCHY_GRADIENT{
+#include "graphics/shaders/filter/crunchy_gradient.glsl.inc"
+};
+inline constexpr std::string_view ANTI_ALIASE_TEST{
+#include "graphics/shaders/filter/anti_aliase_test.glsl.inc"
+};
 // clang-format on
 
 }  // namespace dz::shader::kernels

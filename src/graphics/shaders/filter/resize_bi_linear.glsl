@@ -1,0 +1,4 @@
+// The picture resampled bilinearly.
+vec4 fragment(vec2 uv) {
+    return colorScale * bilinear(uv);
+}
