@@ -19,6 +19,7 @@
 #include "screens/consent/agreement_and_privacy_popup.h"
 #include "shell/app_hooks.h"
 #include "shell/capture_screen.h"
+#include "shell/dev_pages.h"
 #include "shell/host/kestro_view_event_manager.h"
 #include "shell/logo.h"
 #include "shell/notices/storage_status.h"
@@ -84,6 +85,10 @@ void App::prepareInstall() {
 }
 
 void App::openFirstScene() {
+    if (openDevPage()) {
+        hasStarted_ = true;
+        return;
+    }
     if (options_.firstScene) {
         logo::removeAtOnce();
         sceneManager().gotoScene(*options_.firstScene);
@@ -94,6 +99,21 @@ void App::openFirstScene() {
         captureScreen_ = std::make_unique<CaptureScreen>(sound("/camera.mp3"));
     }
     hasStarted_ = true;
+}
+
+/// Only a developer build heeds the switch. A page resets what a scene would be using, such as the physics world, so
+/// it opens on an empty stage. A name that no page has stops the app, with the names that there are.
+bool App::openDevPage() {
+    const std::string request = options_.devPage.value_or(devPageSwitch());
+    if (request.empty() || !isDeveloperBuild()) return false;
+    logo::removeAtOnce();
+    if (const std::optional<std::string> refused = devPages().refusal(request)) {
+        logger().error(*refused);
+        engine().requestExit();
+    } else {
+        devPages().open(request);
+    }
+    return true;
 }
 
 }  // namespace dz

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "app/start_gate.h"
 #include "shell/scene/scene_info.h"
@@ -13,6 +14,8 @@ class CaptureScreen;
 struct AppOptions {
     /// For tests and tools: opens this in place of the home scene, and without waiting for the logo.
     std::optional<SceneInfo> firstScene;
+    /// For tests and tools: the developer page to open, as the start-up switch names it; absent to read the switch.
+    std::optional<std::string> devPage;
 };
 
 /// The app on a running Engine: fills the registries, then starts up step by step as the engine runs. Destroy it before
@@ -31,6 +34,8 @@ private:
     void configure();
     void prepareInstall();
     void openFirstScene();
+    /// The developer page that start-up opens on an empty stage, in place of any scene; false when none is asked for.
+    bool openDevPage();
 
     AppOptions options_;
     StartGate gate_;

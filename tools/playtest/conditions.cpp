@@ -2,6 +2,9 @@
 
 #include "engine/display/group.h"
 #include "engine/engine.h"
+#include "engine/physics/physics.h"
+#include "engine/time/timers.h"
+#include "engine/time/tweens.h"
 #include "playtest/finder.h"
 #include "shell/scene/scene_manager.h"
 
@@ -58,6 +61,17 @@ Condition file(Words& words) {
     };
 }
 
+/// Whatever a page or scene started has ended: nothing is shown, and no timer, tween or body is left.
+Condition bare(Words&) {
+    return [] {
+        bool isShowing = false;
+        for (DisplayObject& object : stage().children())
+            isShowing = isShowing || (object.isVisible() && object.alpha() > 0);
+        return !isShowing && timers().activeCount() == 0 && tweens().activeCount() == 0 && physics().bodyCount() == 0 &&
+               physics().jointCount() == 0;
+    };
+}
+
 Condition negation(Words& words) {
     return [condition = readCondition(words)] { return !condition(); };
 }
@@ -68,6 +82,7 @@ constexpr std::pair<std::string_view, Condition (*)(Words&)> CONDITIONS[] = {
     {"count", count},
     {"file", file},
     {"not", negation},
+    {"bare", bare},
     {"left",
      [](Words& words) {
          return beyond(words, {-1, 0});

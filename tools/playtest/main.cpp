@@ -10,7 +10,8 @@ namespace {
 constexpr const char* USAGE =
     "usage: playtest [--device desktop|tablet|phone|ipad|iphone|mac|harmony|simulator] [--size WxH] [--language CODE]\n"
     "                [--seed N] [--documents DIR] [--service URL] [--store ID] [--set NAME=VALUE] [--draw]\n"
-    "                [--slow MS] [--derail FRAMES SEED] [--last-shot FILE] SCRIPT";
+    "                [--slow MS] [--derail FRAMES SEED] [--last-shot FILE] [--debug] [--test-mode]\n"
+    "                [--dev-page NAME[:EXPERIMENT]] SCRIPT";
 
 Device readDevice(const std::string& name, const std::string& size) {
     auto device = Device::named(name);
@@ -48,6 +49,12 @@ Options readOptions(Words words) {
             options.derailSeed = words.integer();
         } else if (words.accept("--last-shot")) {
             options.lastShot = words.text();
+        } else if (words.accept("--debug")) {
+            options.debug = true;
+        } else if (words.accept("--test-mode")) {
+            options.testMode = true;
+        } else if (words.accept("--dev-page")) {
+            options.devPage = words.text();
         } else if (words.accept("--draw")) {
             options.drawsEveryFrame = true;
         } else if (words.accept("--slow")) {

@@ -10,6 +10,7 @@
 #include "engine/render/texture_cache.h"
 #include "engine/time/timers.h"
 #include "playtest/finder.h"
+#include "shell/dev_pages.h"
 
 namespace dz::playtest {
 namespace {
@@ -39,9 +40,14 @@ void Player::launch() {
     });
     if (options_.service) buildSettings().serviceUrl = buildSettings().siteUrl = *options_.service;
     if (options_.store) buildSettings().appstore = buildSettings().paymentType = *options_.store;
+    buildSettings().debug = buildSettings().debug || options_.debug;
+    buildSettings().testMode = buildSettings().testMode || options_.testMode;
     // As a window is opened before the first frame, so is the GL context here.
     if (options_.drawsEveryFrame) renderer().drawFrame();
-    app_.emplace();
+    app_.emplace(AppOptions{.devPage = options_.devPage});
+    if (options_.devPage && isDeveloperBuild()) {
+        if (const auto refused = devPages().refusal(*options_.devPage)) fail("{}", *refused);
+    }
     meter.noteCover();
 }
 

@@ -25,6 +25,11 @@ struct Options {
     std::filesystem::path lastShot;
     /// Slower frames are reported one by one.
     std::optional<Millis> slowFrame;
+    /// The developer page that start-up opens, as DOZOMAT_DEV_PAGE names it.
+    std::optional<std::string> devPage;
+    // What the `dev` preset builds in: the developer overlays, and the developer scenes and pages.
+    bool debug = false;
+    bool testMode = false;
     Variables variables;
     std::filesystem::path script;
 };

@@ -6,6 +6,7 @@ void fillRegistries() {
     // One line for each table.
     registerActions();
     registerAttachments();
+    registerDevPages();
     registerScenes();
 }
 

@@ -5,6 +5,7 @@ namespace dz {
 
 void registerActions();
 void registerAttachments();
+void registerDevPages();
 void registerScenes();
 
 /// Fills them all. Doing so again does no harm.
