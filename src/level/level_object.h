@@ -9,7 +9,7 @@
 namespace dz {
 
 class DisplayObject;
-class GodotLoader;
+class SceneLoader;
 
 /// An object's action lists by trigger key, such as "onLoad".
 using CustomInfo = std::map<std::string, std::string, std::less<>>;
@@ -22,7 +22,7 @@ struct LevelObject {
     std::optional<int> lhTag = {};
     CustomInfo lhUserCustomInfo = {};
     /// These two are set on registered objects, by the loader's `addPhysics` or `translateSprite`.
-    Handle<GodotLoader> loaderID = {};
+    Handle<SceneLoader> loaderID = {};
     std::string levelName = {};
 };
 

@@ -55,7 +55,7 @@ void LoaderManager::addToLayer(DisplayObject& object, Group& group) const {
     }
 }
 
-GodotLoader& LoaderManager::addLoader(std::unique_ptr<GodotLoader> loader) {
+void LoaderManager::add(std::unique_ptr<SceneLoader> loader) {
     if (DisplayObject* start = loader->anySpriteWithTag(lhTag.start)) carPosMark = start;
     if (DisplayObject* goal = loader->anySpriteWithTag(lhTag.goal)) endPosMark = goal;
     if (DisplayObject* test = loader->anySpriteWithTag(lhTag.test)) {
@@ -65,10 +65,10 @@ GodotLoader& LoaderManager::addLoader(std::unique_ptr<GodotLoader> loader) {
     spreadOverLayers(*loader);
     allSprites_ = allSprites();
     append(allSprites_, loader->allKestroSprites());
-    return keepLoader(std::move(loader));
+    keep(std::move(loader));
 }
 
-void LoaderManager::spreadOverLayers(GodotLoader& loader) const {
+void LoaderManager::spreadOverLayers(SceneLoader& loader) const {
     loader.grounds = loader.batchWithUniqueName("road");
     loader.allKestroGroups = loader.view().childHandles();
     LevelLayer side = loader.grounds ? LevelLayer::Behind : LevelLayer::Front;
@@ -79,11 +79,11 @@ void LoaderManager::spreadOverLayers(GodotLoader& loader) const {
     }
 }
 
-GodotLoader& LoaderManager::keepLoader(std::unique_ptr<GodotLoader> loader) {
-    return *loaders_.emplace_back(std::move(loader));
+void LoaderManager::keep(std::unique_ptr<SceneLoader> loader) {
+    loaders_.push_back(std::move(loader));
 }
 
-DisplayObject* LoaderManager::spriteWithUniqueName(std::string_view name, const Handle<GodotLoader>& loader) const {
+DisplayObject* LoaderManager::spriteWithUniqueName(std::string_view name, const Handle<SceneLoader>& loader) const {
     return loader ? loader->spriteWithUniqueName(name) : nullptr;
 }
 

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <array>
+#include <concepts>
 #include <memory>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/owner.h"
+#include "engine/display/group.h"
 #include "level/godot/godot_loader.h"
+#include "level/scene_loader.h"
 
 namespace dz {
 
@@ -63,16 +66,26 @@ public:
     void addToLayer(DisplayObject& object, Group& group) const;
 
     /// Takes a freshly built scene's start and goal marks, spreads it over the layers and keeps its loader.
-    GodotLoader& addLoader(std::unique_ptr<GodotLoader> loader);
+    template <std::derived_from<SceneLoader> T>
+    T& addLoader(std::unique_ptr<T> loader) {
+        T& kept = *loader;
+        add(std::move(loader));
+        return kept;
+    }
     /// Moves the root's children into "behind", "grounds" and "front", around the one named "road", and notes them in
     /// the loader's `grounds` and `allKestroGroups`.
-    void spreadOverLayers(GodotLoader& loader) const;
+    void spreadOverLayers(SceneLoader& loader) const;
     /// Only keeps the loader, for callers that place its scene and read its marks themselves.
-    GodotLoader& keepLoader(std::unique_ptr<GodotLoader> loader);
-    const std::vector<std::unique_ptr<GodotLoader>>& loaders() const { return loaders_; }
+    template <std::derived_from<SceneLoader> T>
+    T& keepLoader(std::unique_ptr<T> loader) {
+        T& kept = *loader;
+        keep(std::move(loader));
+        return kept;
+    }
+    const std::vector<std::unique_ptr<SceneLoader>>& loaders() const { return loaders_; }
 
     /// Names are unique within a loader, not within a level. Null when there is no such object or no loader.
-    DisplayObject* spriteWithUniqueName(std::string_view name, const Handle<GodotLoader>& loader) const;
+    DisplayObject* spriteWithUniqueName(std::string_view name, const Handle<SceneLoader>& loader) const;
     /// The registered objects of every loader on screen.
     ObjectList getAllSprites() const;
     /// Those that `addLoader` has gathered and that still exist.
@@ -101,14 +114,16 @@ public:
     Handle<DisplayObject> viewBottomTag;
 
 private:
+    void add(std::unique_ptr<SceneLoader> loader);
+    void keep(std::unique_ptr<SceneLoader> loader);
     bool isSceneLayer(const Group* group) const;
 
     Handle<Group> layer_;
     std::array<Handle<Group>, LEVEL_LAYER_NAMES.size()> allLayers_;
-    std::vector<std::unique_ptr<GodotLoader>> loaders_;
+    std::vector<std::unique_ptr<SceneLoader>> loaders_;
     ObjectList allSprites_;
     ObjectList prevAllGroups_;
-    std::vector<std::unique_ptr<GodotLoader>> preLoaders_;
+    std::vector<std::unique_ptr<SceneLoader>> preLoaders_;
 };
 
 }  // namespace dz

@@ -23,7 +23,8 @@ Handle<DisplayObject> placeholderOf(const ActionTarget& part) {
 NpcMachine::NpcMachine(LevelContext& ctx, const LevelAction& params, Handle<DisplayObject> group)
     : Npc(std::move(group)),
       ctx_(ctx),
-      loader_(params.target().loader),
+      // A machine's rig is always a scene export.
+      loader_(dynamic_cast<GodotLoader*>(params.target().loader.get())),
       carrier_(params.target().object),
       options_(params.extension()) {
     require(carrier_ && loader_, "the machine {} is no object of a level", params.target().name);

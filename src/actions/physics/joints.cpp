@@ -143,9 +143,10 @@ class JointCtrl final : public LevelAction {
 
     void run(LevelContext&) override {
         joints_.clear();
-        if (!target().loader) return;
-        for (GodotJoint* joint : target().loader->jointsWithPattern(pattern_))
-            joints_.push_back(joint->getKestroJoint());
+        // Only scene exports name their joints for machines.
+        const auto* loader = dynamic_cast<const GodotLoader*>(target().loader.get());
+        if (!loader) return;
+        for (GodotJoint* joint : loader->jointsWithPattern(pattern_)) joints_.push_back(joint->getKestroJoint());
 
         const Value& speed = extension()["motorSpeed"];
         if (speed.isSet()) onControlUpdate({.motorSpeed = speed.number().value_or(0)});

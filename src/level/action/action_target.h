@@ -7,7 +7,7 @@
 namespace dz {
 
 class DisplayObject;
-class GodotLoader;
+class SceneLoader;
 
 /// What a statement is run on. It remembers the object's name and level, so that the rest of a list still finds its
 /// way after the object was removed.
@@ -18,7 +18,7 @@ struct ActionTarget {
 
     Handle<DisplayObject> object;
     /// Names are looked up among this loader's objects.
-    Handle<GodotLoader> loader;
+    Handle<SceneLoader> loader;
     std::string name = "nil";
     std::string levelName = "nil";
 };

@@ -88,17 +88,19 @@ std::vector<int> randomSomeUnique(int low, int high, int count, std::vector<int>
     return free;
 }
 
-DisplayObject* findLevelObject(const LevelContext& ctx, const std::string& name, const GodotLoader* loader) {
+DisplayObject* findLevelObject(const LevelContext& ctx, const std::string& name, const SceneLoader* loader) {
     const Value resolved = getVariable(ctx, name);
     return loader && resolved.isPlain() ? loader->spriteWithUniqueName(resolved.toText()) : nullptr;
 }
 
-DisplayObject* findLevelNode(const LevelContext& ctx, const std::string& name, const GodotLoader* loader) {
+DisplayObject* findLevelNode(const LevelContext& ctx, const std::string& name, const SceneLoader* loader) {
     const Value resolved = getVariable(ctx, name);
-    return loader && resolved.isPlain() ? loader->nodeWithUniqueName(resolved.toText()) : nullptr;
+    // Only scene exports have named groups.
+    const auto* exported = dynamic_cast<const GodotLoader*>(loader);
+    return exported && resolved.isPlain() ? exported->nodeWithUniqueName(resolved.toText()) : nullptr;
 }
 
-LevelContext* findContext(const LevelContext& ctx, const std::string& name, const GodotLoader* loader) {
+LevelContext* findContext(const LevelContext& ctx, const std::string& name, const SceneLoader* loader) {
     const DisplayObject* owner = findLevelObject(ctx, name, loader);
     if (!owner) return nullptr;
     for (const Handle<LevelContext>& level : ctx.root().levels()) {
@@ -108,7 +110,7 @@ LevelContext* findContext(const LevelContext& ctx, const std::string& name, cons
 }
 
 LevelContext* contextOf(DisplayObject& object) {
-    const Handle<GodotLoader>& loader = levelObject(object).loaderID;
+    const Handle<SceneLoader>& loader = levelObject(object).loaderID;
     const LoadedLevel* level = loader ? loader->find<LoadedLevel>() : nullptr;
     return level ? level->ctx.get() : nullptr;
 }
@@ -149,7 +151,7 @@ DisplayObject* getNpcCarBodyByExtension(const LevelContext& ctx, const LevelActi
     return bodyOf(getNpcCarByExtension(ctx, action));
 }
 
-MiniGameBase* findMiniGameByLoaderID(const LevelContext& ctx, const GodotLoader* loader) {
+MiniGameBase* findMiniGameByLoaderID(const LevelContext& ctx, const SceneLoader* loader) {
     const auto game = std::ranges::find(ctx.miniGames, loader, &MiniGameBase::id);
     return loader && game != ctx.miniGames.end() ? game->get() : nullptr;
 }

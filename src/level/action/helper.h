@@ -8,6 +8,7 @@ namespace dz {
 class MiniGameBase;
 class Npc;
 class Resident;
+class SceneLoader;
 
 /// How the rest of the app works with a level: it runs statements, reads variables and finds things. Lookups give null
 /// when there is nothing, and a name may be a "$variable".
@@ -34,10 +35,10 @@ void setVariable(LevelContext& ctx, std::string_view name, Value value);
 /// `count` different integers from `low` to `high`, none of them in `taken`, to which they are added.
 std::vector<int> randomSomeUnique(int low, int high, int count, std::vector<int>* taken = nullptr);
 
-DisplayObject* findLevelObject(const LevelContext& ctx, const std::string& name, const GodotLoader* loader);
-DisplayObject* findLevelNode(const LevelContext& ctx, const std::string& name, const GodotLoader* loader);
+DisplayObject* findLevelObject(const LevelContext& ctx, const std::string& name, const SceneLoader* loader);
+DisplayObject* findLevelNode(const LevelContext& ctx, const std::string& name, const SceneLoader* loader);
 /// The context of the chain that the named object's action made.
-LevelContext* findContext(const LevelContext& ctx, const std::string& name, const GodotLoader* loader);
+LevelContext* findContext(const LevelContext& ctx, const std::string& name, const SceneLoader* loader);
 /// The context that an object's level or piece was loaded into. Machines run their statements there.
 LevelContext* contextOf(DisplayObject& object);
 
@@ -54,7 +55,7 @@ DisplayObject& getNpcFocusedObjectByTarget(const LevelContext& ctx, DisplayObjec
 Npc* getNpcCarByExtension(const LevelContext& ctx, const LevelAction& action);
 DisplayObject* getNpcCarBodyByExtension(const LevelContext& ctx, const LevelAction& action);
 
-MiniGameBase* findMiniGameByLoaderID(const LevelContext& ctx, const GodotLoader* loader);
+MiniGameBase* findMiniGameByLoaderID(const LevelContext& ctx, const SceneLoader* loader);
 /// The mini-game of the level that an object, or an action's target, belongs to.
 MiniGameBase* findMiniGameByTarget(const LevelContext& ctx, const ActionTarget& target);
 MiniGameBase* findMiniGame(const LevelContext& ctx, const LevelAction& action);

@@ -11,6 +11,7 @@
 #include "engine/core/vec2.h"
 #include "engine/platform/directories.h"
 #include "level/level_object.h"
+#include "level/scene_loader.h"
 
 namespace dz {
 
@@ -27,8 +28,6 @@ struct PathRecord;
 struct SpriteRecord;
 }  // namespace godot
 
-using ObjectList = std::vector<Handle<DisplayObject>>;
-
 struct GodotLoaderOptions {
     /// Makes each sprite record's object inside the given parent, in place of the standard sprite.
     std::function<DisplayObject&(Group&, const godot::SpriteRecord&)> onCreateSprite = {};
@@ -38,7 +37,7 @@ struct GodotLoaderOptions {
 /// Builds the display tree of one scene export (a level, a machine's rig, a background) and remembers what it built,
 /// for lookups and for adding bodies, joints and path movement later. The tree belongs to its parent and outlives the
 /// loader; a level's loader belongs to the LoaderManager.
-class GodotLoader : public Owner, public Attachments {
+class GodotLoader : public SceneLoader {
 public:
     /// Builds the file's scene on top of `parent`. Throws when it is missing or malformed.
     GodotLoader(Group& parent, std::string path, GodotLoaderOptions options = {});
@@ -49,39 +48,41 @@ public:
     /// An empty loader, for its builders.
     explicit GodotLoader(GodotLoaderOptions options = {});
     ~GodotLoader() override;
+    GodotLoader(const GodotLoader&) = delete;
+    GodotLoader& operator=(const GodotLoader&) = delete;
 
     Handle<GodotLoader> handle() { return this; }
     /// The path, or the root's name for a scene that came already read.
-    const std::string& levelFile() const { return levelFile_; }
+    const std::string& levelFile() const override { return levelFile_; }
     /// The root. Throws once it has been removed.
-    Group& view() const { return *view_; }
+    Group& view() const override { return *view_; }
 
     /// The registered objects that still exist, in file order: sprites, terrains, physic groups and inserted nodes.
-    ObjectList allKestroSprites() const;
+    ObjectList allKestroSprites() const override;
     /// The plain groups below the root that still exist, each after its own descendants.
     std::vector<Handle<GodotNode>> allNodes() const;
     /// Registers an object that the caller made.
-    void addToSpritesList(DisplayObject& object);
+    void addToSpritesList(DisplayObject& object) override;
     /// Lets another object take a registered one's place, in the list and in lookups.
-    void replaceInSpritesList(const DisplayObject& old, DisplayObject& replacement);
+    void replaceInSpritesList(const DisplayObject& old, DisplayObject& replacement) override;
 
     // Lookups answer null when there is no such object.
     /// A direct child of the root.
-    DisplayObject* batchWithUniqueName(std::string_view name) const;
-    DisplayObject* spriteWithUniqueName(std::string_view name) const;
+    DisplayObject* batchWithUniqueName(std::string_view name) const override;
+    DisplayObject* spriteWithUniqueName(std::string_view name) const override;
     GodotNode* nodeWithUniqueName(std::string_view name) const;
-    ObjectList spritesWithTag(int tag) const;
+    ObjectList spritesWithTag(int tag) const override;
     /// The last one.
-    DisplayObject* anySpriteWithTag(int tag) const;
+    DisplayObject* anySpriteWithTag(int tag) const override;
 
     /// Moves every registered object, and gives it its `loaderID` and `levelName`.
-    void translateSprite(Vec2 offset = {});
+    void translateSprite(Vec2 offset = {}) override;
     /// Makes the registered objects' bodies where they stand.
     void createPhysics();
     /// `translateSprite`, `createPhysics` and `createJoints`.
-    void addPhysics(Vec2 offset = {});
+    void addPhysics(Vec2 offset = {}) override;
     /// Starts the path followers that are marked to start at launch.
-    void startAllPaths();
+    void startAllPaths() override;
 
     /// `scale` is what the scene was scaled by before its bodies were made; a negative x mirrors the joints.
     void createJoints(Vec2 scale = {1, 1});
@@ -90,12 +91,12 @@ public:
     /// Those whose names contain a match of a text pattern.
     std::vector<GodotJoint*> jointsWithPattern(std::string_view pattern) const;
     /// Removes and forgets the first joint of that name, if there is one.
-    void removeJoint(std::string_view name);
+    void removeJoint(std::string_view name) override;
     /// Takes every joint out of the physics; the GodotJoints stay.
-    void removeAllJoints();
+    void removeAllJoints() override;
 
     /// Removes the root with whatever is still below it and forgets everything. Handles to the loader go empty.
-    void removeSelf();
+    void removeSelf() override;
 
     // The builders. What they make goes on top of `parent`.
     /// Builds a group and registers its contents.
@@ -106,12 +107,6 @@ public:
     /// Builds the path's targets and gives each a follower.
     void createPathFollow(Group& parent, const godot::PathRecord& record);
     DisplayObject& createSprite(Group& parent, const godot::SpriteRecord& record);
-
-    // Noted by `LoaderManager::spreadOverLayers`.
-    /// The group named "road".
-    Handle<DisplayObject> grounds;
-    /// The children that the root had.
-    ObjectList allKestroGroups;
 
 private:
     enum class Registering { No, Yes };

@@ -1,0 +1,265 @@
+#include "level/plist/lh_helpers.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+#include <cmath>
+#include <iostream>
+#include <sstream>
+
+#include "engine/display/group.h"
+#include "engine/engine.h"
+#include "engine/render/texture_cache.h"
+#include "foundation/storage/assets_manager.h"
+#include "foundation/text/pattern.h"
+
+namespace dz {
+namespace {
+
+constexpr std::string_view OPEN_STRING = "<string>";
+constexpr std::string_view CLOSE_STRING = "</string>";
+
+bool isSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
+
+std::string_view trimmed(std::string_view text) {
+    while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+/// The text between the first opening tag and the last closing tag after it, or nothing.
+std::optional<std::string> stringBetweenTags(std::string_view text) {
+    const size_t open = text.find(OPEN_STRING);
+    if (open == std::string_view::npos) return std::nullopt;
+    const size_t from = open + OPEN_STRING.size();
+    const size_t close = text.rfind(CLOSE_STRING);
+    if (close == std::string_view::npos || close < from) return std::nullopt;
+    return std::string(text.substr(from, close - from));
+}
+
+/// "{" first ", " second "}", the first part reaching up to the last ", " before the closing brace.
+std::pair<double, double> pairFromString(std::string_view text) {
+    const std::string_view inner = trimmed(text);
+    if (inner.size() < 2 || inner.front() != '{' || inner.back() != '}') return {0, 0};
+    const std::string_view body = inner.substr(1, inner.size() - 2);
+    const size_t comma = body.rfind(", ");
+    if (comma == std::string_view::npos) return {0, 0};
+    return {lh_numberValue(body.substr(0, comma)).value_or(0), lh_numberValue(body.substr(comma + 2)).value_or(0)};
+}
+
+std::string number14(double value) {
+    return fmt::format("{:.14g}", value);
+}
+
+}  // namespace
+
+LevelHelperSettings& levelHelperSettings() {
+    return engine().service<LevelHelperSettings>();
+}
+
+void lh_print(std::string_view line) {
+    std::cout << line << '\n';
+}
+
+Fixture toFixture(const LHFixtureDescription& description) {
+    Fixture fixture{.density = description.density,
+                    .friction = description.friction,
+                    .bounce = description.bounce,
+                    .isSensor = description.isSensor,
+                    .filter = description.filter};
+    if (description.radius) {
+        fixture.shape = FixtureCircle{.radius = *description.radius};
+    } else {
+        FixturePolygon polygon;
+        for (size_t i = 0; i + 1 < description.shape.size(); i += 2) {
+            polygon.points.push_back({description.shape[i], description.shape[i + 1]});
+        }
+        if (polygon.points.size() == 2) {
+            fixture.shape = FixtureChain{.points = std::move(polygon.points)};
+        } else {
+            fixture.shape = std::move(polygon);
+        }
+    }
+    return fixture;
+}
+
+std::optional<std::string> lh_valueForField(std::string_view line) {
+    const size_t open = line.find('>');
+    const size_t close = line.rfind("</");
+    if (open == std::string_view::npos || close == std::string_view::npos || close < open + 1) return std::nullopt;
+    return std::string(line.substr(open + 1, close - open - 1));
+}
+
+std::optional<double> lh_numberValue(std::string_view text) {
+    std::string_view number = trimmed(text);
+    bool negative = false;
+    if (!number.empty() && (number.front() == '+' || number.front() == '-')) {
+        negative = number.front() == '-';
+        number.remove_prefix(1);
+    }
+    // Decimal notation only: from_chars would also take "inf", "nan" and hexadecimal digits.
+    if (number.empty() || !(std::isdigit(static_cast<unsigned char>(number.front())) || number.front() == '.')) {
+        return std::nullopt;
+    }
+    double value = 0;
+    const auto [end, error] =
+        std::from_chars(number.data(), number.data() + number.size(), value, std::chars_format::general);
+    if (error != std::errc() || end != number.data() + number.size()) return std::nullopt;
+    return negative ? -value : value;
+}
+
+std::optional<std::string> lh_StringValue(std::istream& file, std::string_view line) {
+    if (auto value = stringBetweenTags(line)) return value;
+    std::string joined(line);
+    std::string next;
+    while (std::getline(file, next)) {
+        joined += next;
+        if (next.find(CLOSE_STRING) != std::string::npos) return stringBetweenTags(joined).value_or("");
+    }
+    return std::nullopt;
+}
+
+Vec2 lh_pointFromString(std::string_view text) {
+    const auto [x, y] = pairFromString(text);
+    return {x, y};
+}
+
+Vec2 lh_sizeFromString(std::string_view text) {
+    return lh_pointFromString(text);
+}
+
+LHRect lh_rectFromString(std::string_view text) {
+    const std::string_view inner = trimmed(text);
+    if (inner.size() < 4 || !inner.starts_with("{{") || !inner.ends_with("}}")) return {};
+    const size_t middle = inner.find("}, {");
+    if (middle == std::string_view::npos) return {};
+    const std::string_view first = inner.substr(1, middle);
+    const std::string_view second = inner.substr(middle + 3, inner.size() - middle - 4);
+    return {lh_pointFromString(first), lh_sizeFromString(second)};
+}
+
+std::string lh_pointToString(Vec2 point) {
+    return "{" + number14(point.x) + ", " + number14(point.y) + "}";
+}
+
+std::string lh_scaleToString(const DisplayObject& node) {
+    return lh_pointToString(node.scaleXY());
+}
+
+void lh_printSize(Vec2 size) {
+    lh_print(fmt::format("{{ size = {{ width: {} height: {} }}}}", number14(size.x), number14(size.y)));
+}
+
+void lh_printRect(const LHRect& rect) {
+    lh_print(fmt::format("{{ origin {{ x: {} y: {} }} size = {{ width: {} height: {} }}}}", number14(rect.origin.x),
+                         number14(rect.origin.y), number14(rect.size.x), number14(rect.size.y)));
+}
+
+std::vector<double> lh_quadFromSize(double w, double h) {
+    return {-w / 2, h / 2, -w / 2, -h / 2, w / 2, -h / 2, w / 2, h / 2};
+}
+
+std::vector<LHFixtureDescription> lh_polygonPointsFromStrings(const LHArray& fixtures, Vec2 size, double density,
+                                                              double friction, double bounce,
+                                                              const CollisionFilter& filter) {
+    std::vector<LHFixtureDescription> result;
+    for (const LHObject& fixture : fixtures.objects()) {
+        const std::optional<LHArray> points = fixture.arrayValue();
+        if (!points) continue;
+        std::vector<double> shape;
+        for (int i = points->count(); i >= 1; --i) {
+            const Vec2 point = points->pointAtIndex(i);
+            shape.push_back(point.x * size.x);
+            shape.push_back(point.y * -size.y);
+        }
+        result.push_back(
+            {.density = density, .friction = friction, .bounce = bounce, .filter = filter, .shape = std::move(shape)});
+    }
+    return result;
+}
+
+std::vector<std::string> lh_splitString(std::string_view text, std::string_view separator) {
+    std::vector<std::string> pieces;
+    size_t from = 0;
+    while (from <= text.size()) {
+        const std::optional<pattern::Match> match = pattern::find(text, separator, from);
+        if (!match) break;
+        if (!(match->begin == 0 && from == 0)) pieces.emplace_back(text.substr(from, match->begin - from));
+        // An empty match would never move on.
+        from = match->end > match->begin ? match->end : match->end + 1;
+    }
+    if (from < text.size()) pieces.emplace_back(text.substr(from));
+    return pieces;
+}
+
+double lh_toInt(double n) {
+    return std::trunc(n);
+}
+
+bool lh_PointEqualToPoint(Vec2 a, Vec2 b) {
+    return a.x == b.x && a.y == b.y;
+}
+
+Vec2 lh_Sub(Vec2 a, Vec2 b) {
+    return a - b;
+}
+
+double lh_Dot(Vec2 a, Vec2 b) {
+    return a.x * b.x + a.y * b.y;
+}
+
+double lh_LengthSQ(Vec2 p) {
+    return lh_Dot(p, p);
+}
+
+double lh_Length(Vec2 p) {
+    return std::sqrt(lh_LengthSQ(p));
+}
+
+double lh_Distance(Vec2 a, Vec2 b) {
+    return lh_Length(a - b);
+}
+
+bool lh_CheckSign(double n) {
+    return n > 0;
+}
+
+std::vector<double> lh_CreateEmptyTable(int n) {
+    return std::vector<double>(static_cast<size_t>(std::max(n, 0)), 0.0);
+}
+
+bool lh_fileExists(std::string_view file) {
+    return assets().exists(file) && textures().load(std::string(file)) != nullptr;
+}
+
+std::string imageFileWithFolder(std::string_view file) {
+    const std::string& folder = levelHelperSettings().imagesSubfolder;
+    return folder.empty() ? std::string(file) : folder + "/" + std::string(file);
+}
+
+void lh_addToDirectorGroup(DisplayObject* node) {
+    const Handle<Group>& group = levelHelperSettings().directorGroup;
+    if (node && group) group->insert(*node);
+}
+
+std::string lh_capturePath(std::string_view name) {
+    const std::string& folder = levelHelperSettings().imagesSubfolder;
+    const size_t slash = folder.rfind('/');
+    const std::string parent = slash == std::string::npos ? std::string() : folder.substr(0, slash + 1);
+    return parent + "zcapture/" + std::string(name);
+}
+
+std::optional<LHDictionary> readPropertyList(std::string_view path) {
+    const std::optional<std::string> bytes = assets().read(path);
+    if (!bytes) return std::nullopt;
+    std::istringstream file(*bytes);
+    try {
+        return LHDictionary::initWithContentOfFile(file);
+    } catch (const Error& error) {
+        fail("{}: {}", path, error.what());
+    }
+}
+
+}  // namespace dz
