@@ -1,0 +1,67 @@
+#include "graphics/geometry/polygon/sweep_event.h"
+
+#include "graphics/geometry/polygon/geometry.h"
+
+#include <fmt/format.h>
+
+namespace dz::polygon {
+
+double SweepEvent::side(Vec2 p) const {
+    return signedArea(lineLeft, lineRight, p);
+}
+
+std::string SweepEvent::toString() const {
+    std::string text = fmt::format("{}, {},p0:[{},{}]", left, isVertical(), point.x, point.y);
+    if (prevInResult) text += " prevInResult" + prevInResult->toString();
+    return text;
+}
+
+int compare_events(const SweepEvent* e1, const SweepEvent* e2) {
+    const Vec2 p1 = e1->point, p2 = e2->point;
+    if (p1.x != p2.x) return p1.x > p2.x ? 1 : -1;
+    if (p1.y != p2.y) return p1.y > p2.y ? 1 : -1;
+    // At one point a segment ends before the next one starts.
+    if (e1->left != e2->left) return e1->left ? 1 : -1;
+    // The lower segment first, for segments that end here as for those that start here.
+    if (const double turn = e1->direction().cross(e2->direction()); turn != 0) {
+        return (e1->left ? turn > 0 : turn < 0) ? -1 : 1;
+    }
+    return !e1->isSubject && e2->isSubject ? 1 : -1;
+}
+
+int compare_segments(const SweepEvent* a, const SweepEvent* b) {
+    if (a == b) return 0;
+    const Vec2 aLeft = a->point, aRight = a->otherEvent->point;
+    const Vec2 da = a->direction(), db = b->direction();
+    if (da.cross(db) != 0 || a->side(b->lineLeft) != 0) {
+        if (equals(aLeft, b->point)) return da.cross(db) > 0 ? -1 : 1;
+        if (aLeft.x == b->point.x) {
+            // A segment that starts on a vertical one, above its lower end, lies below it from there on.
+            const Vec2 bLeft = b->point;
+            if (a->isVertical() && bLeft.y > aLeft.y && bLeft.y < aRight.y) return 1;
+            if (b->isVertical() && aLeft.y > bLeft.y && aLeft.y < b->otherEvent->point.y) return -1;
+            return aLeft.y < bLeft.y ? -1 : 1;
+        }
+        // Against whichever segment the sweep met first, by where the later one starts, or by the way it leaves when
+        // it starts on the earlier one's line.
+        if (compare_events(a, b) == 1) {
+            const double side = b->side(a->exact);
+            if (side != 0) return side < 0 ? -1 : 1;
+            return db.cross(da) < 0 ? -1 : 1;
+        }
+        const double side = a->side(b->exact);
+        if (side != 0) return side > 0 ? -1 : 1;
+        return da.cross(db) > 0 ? -1 : 1;
+    }
+    if (a->isSubject == b->isSubject) {
+        if (equals(aLeft, b->point)) {
+            if (equals(aRight, b->otherEvent->point)) return 0;
+            return a->contourId > b->contourId ? 1 : -1;
+        }
+    } else {
+        return a->isSubject ? -1 : 1;
+    }
+    return compare_events(a, b) == 1 ? 1 : -1;
+}
+
+}  // namespace dz::polygon
