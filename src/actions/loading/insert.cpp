@@ -1,10 +1,11 @@
 // Pieces: groups of a level whose content is built only when an action asks for it.
-#include "actions/loading/default_game.h"
 #include "actions/loading/level_building.h"
 #include "actions/loading/loading_table.h"
+#include "actions/mini_games/mini_games_table.h"
 #include "level/action/action_registry.h"
 #include "level/godot/godot_node.h"
 #include "level/godot/godot_path_follow.h"
+#include "level/host/mini_game_base.h"
 #include "level/loader_manager.h"
 #include "level/trigger/parser.h"
 
@@ -62,16 +63,26 @@ class LevelInsertGame final : public LevelInsert {
     [[maybe_unused]] bool loading_ = flag("loading", false);
 
     void runOn(DisplayObject& placeholder, LevelContext& ctx) override {
-        require(script_ == "default", "level_insert_game: script {} not exists in {} (!{})", script_,
-                target().levelName, target().name);
+        const std::string where = fmt::format("{} (!{})", target().levelName, target().name);
+        require(script_ == "default", "level_insert_game: there is no script {} for {}", script_, where);
         LevelContext& own = ctx.newSubLevel(&placeholder);
         GodotLoader* piece = build(placeholder, own);
         if (!piece) return;
 
         LoadedLevel& loaded = piece->ensure<LoadedLevel>();
-        require(loaded.extension.isEmpty(), "level_insert_game: mini-game {} not exists in {} (!{})",
-                loaded.extension["script"].toText(), target().levelName, target().name);
-        own.addMiniGame<DefaultGame>(*piece);
+        MiniGameSetup setup{.loader = *piece, .ctx = own, .where = where};
+        for (const Handle<DisplayObject>& object : piece->allKestroSprites()) {
+            const std::string id = extIdOf(*object);
+            if (id == "MINI_GAME_END") setup.endObject = object;
+            if (!id.empty() && id != "MINI_GAME_END") setup.objects.push_back(object);
+        }
+        const bool named = !loaded.extension.isEmpty();
+        const std::string script = named ? loaded.extension["script"].toText() : "default";
+        const MiniGameMaker make = miniGameNamed(script);
+        require(make != nullptr, "level_insert_game: there is no mini-game {} for {}", script, where);
+        setup.options = named ? loaded.extension : extension();
+
+        own.game = make(setup);
         own.currentLoader = piece;
         loaded.miniGameID = placeholder;
     }

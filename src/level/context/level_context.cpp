@@ -100,11 +100,15 @@ void LevelContext::clearLists() {
 void LevelContext::onPause() {
     scripts.forEach([](Resident& script) { script.onPause(); });
     spineObjects.forEach([](Resident& role) { role.onPause(); });
+    for (const auto& game : miniGames) game->pause();
+    for (const auto& game : insertedGames) game->pause();
 }
 
 void LevelContext::onResume() {
     scripts.forEach([](Resident& script) { script.onResume(); });
     spineObjects.forEach([](Resident& role) { role.onResume(); });
+    for (const auto& game : miniGames) game->resume();
+    for (const auto& game : insertedGames) game->resume();
 }
 
 }  // namespace dz

@@ -16,6 +16,16 @@ void MiniGameBase::setCarControllable(bool controllable) {
     if (const Handle<Game>& host = ctx().root().game) host->setCarControllable(controllable);
 }
 
+void MiniGameBase::pause() {
+    timerMgr.pauseAll();
+    transMgr.pauseAll();
+}
+
+void MiniGameBase::resume() {
+    timerMgr.resumeAll();
+    transMgr.resumeAll();
+}
+
 void MiniGameBase::callMethod(std::string_view method, const Properties& params) {
     if (method == "show") show();
     if (method == "hide") hide();

@@ -29,6 +29,9 @@ public:
     virtual void hide() {}
     void stop() override { isStopped_ = true; }
     void setCarControllable(bool controllable) override;
+    /// While the host is paused its timers and tweens stand still, and go on from where they were.
+    virtual void pause();
+    virtual void resume();
     void callMethod(std::string_view method, const Properties& params) override;
 
     /// Cancels its timers and unsets the level variables ("$name").

@@ -1,0 +1,190 @@
+#include <fmt/format.h>
+
+#include "actions/mini_games/control.h"
+#include "config/layout.h"
+#include "engine/engine.h"
+#include "foundation/text/string_ext.h"
+#include "level/context/object_fields.h"
+#include "level/host/mini_game_base.h"
+#include "support/actions/level_test.h"
+#include "ui/components/button.h"
+
+namespace dz {
+namespace {
+
+/// One object of a piece or an interface level: an unseen mark with action lists.
+struct Mark {
+    std::string name;
+    std::string onLoad;
+    std::string more = {};
+    Vec2 at = {};
+    std::string picture = "kestro/_tags/mark.png";
+};
+
+std::string records(const std::vector<Mark>& marks) {
+    std::vector<std::string> written;
+    for (const Mark& mark : marks) {
+        written.push_back(fmt::format(
+            R"({{"name": "{}", "type": "sprite", "res_path": "res://{}", "x": {}, "y": {},
+                 "width": 200, "height": 200, "xScale": 1, "yScale": 1, "rotation": 0, "color": "ffffffff",
+                 "tag": 0, "custom_info": {{"onLoad": "{}"{}}}}})",
+            mark.name, mark.picture, mark.at.x, mark.at.y, mark.onLoad, mark.more.empty() ? "" : ", " + mark.more));
+    }
+    return string_ext::join(written, ",");
+}
+
+/// A piece "bay" that is built with a game at once.
+std::string piece(const std::vector<Mark>& marks) {
+    return fmt::format(R"({{"name": "bay", "type": "group", "custom_info": {{"onLoad": "level_insert_game"}},
+                            "children": [{}]}})",
+                       records(marks));
+}
+
+class MiniGamesTest : public LevelTest {
+protected:
+    /// An interface level of one button, "go", linked to every object marked "lift".
+    static void writeButtonPad() {
+        writeLevel("ui/pad", {{"go",
+                               {{"onLoad", "prop,ext_id=lift"}, {"onButtonPress", "note,text=pad"}},
+                               {},
+                               Thing::Kind::Scenery,
+                               {200, 200}}});
+    }
+    MiniGameBase& game() const {
+        require(!level().next()->miniGames.empty(), "the piece has no game");
+        return *level().next()->miniGames.back();
+    }
+    Control& control() const { return dynamic_cast<Control&>(game()); }
+    void pauseAll() {
+        for (LevelContext* ctx = root.next(); ctx; ctx = ctx->next()) ctx->onPause();
+    }
+    void resumeAll() {
+        for (LevelContext* ctx = root.next(); ctx; ctx = ctx->next()) ctx->onResume();
+    }
+};
+
+TEST_F(MiniGamesTest, BrokenPiecesStopWithTheLevelAndThePiece) {
+    writeButtonPad();
+    struct Case {
+        std::vector<Mark> marks;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{Mark{"props", "set_level_props,script=lift"}},
+         "there is no mini-game lift for assets/levels/export/inline.json (!bay)"},
+        {{Mark{"props", "set_level_props,script=control,ui=pad,ui_type=crank"}},
+         "inline.json (!bay): there is no controller crank"},
+        {{Mark{"props", "set_level_props,script=control,ui=nowhere"}},
+         "inline.json (!bay): there is no interface level ui/nowhere"},
+        {{Mark{"props", "set_level_props,script=boat_transport_car,ext_typename=controller_base,ext_ui=pad"},
+          Mark{"boat", "prop,ext_id=1"}, Mark{"block", "prop,ext_id=block"}},
+         "inline.json (!bay): no object is marked ext_id=MESSENGER"},
+        {{Mark{"props", "set_level_props,script=control_joystick_elevator,ui=pad"}}, "marked ext_id=elevator"},
+    };
+    for (const auto& [marks, message] : cases) {
+        SCOPED_TRACE(message);
+        try {
+            start({}, piece(marks));
+            ADD_FAILURE() << "no stop";
+        } catch (const Error& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(message));
+        }
+        leave();
+    }
+}
+
+TEST_F(MiniGamesTest, OneButtonDrivesEveryObjectLinkedToIt) {
+    writeButtonPad();
+    start({}, piece({{"props", "set_level_props,script=control,ui=pad"},
+                     {"left", "prop,ext_id=lift", R"("onPlayerTrigger": "note,text=name")"},
+                     {"right", "prop,ext_id=lift", R"("onPlayerTrigger": "note,text=name")"},
+                     {"other", "prop,ext_id=drop", R"("onPlayerTrigger": "note,text=name")"}}));
+    EXPECT_EQ(helper::contextOf(object("left"))->game.get(), &game());
+    ControllerBase& pad = control().controller();
+    game().start();
+    wait(400ms);
+    EXPECT_TRUE(pad.isVisible());
+    EXPECT_EQ(pad.position(), pad.shownPosition());
+
+    Button& go = *component::get<Button>(*pad.loader()->spriteWithUniqueName("go"));
+    go.onPress.emit(TouchEvent{});
+    EXPECT_EQ(notes(), "pad left right");
+
+    game().stop();
+    wait(400ms);
+    EXPECT_GT(pad.contentBounds().yMin, layout().B);
+}
+
+TEST_F(MiniGamesTest, TheDepartureOfTheLorryIsWatchedOnceHoweverOftenItIsAskedFor) {
+    start({}, piece({{"props", "set_level_props,script=transport_objects"},
+                     {"truck", "prop,ext_id=truck_body;npc_car,id=1"},
+                     {"crate", "prop,ext_id=object"},
+                     {"end", "prop,ext_id=MINI_GAME_END", R"("onPlayerTrigger": "note,text=ended")"}}));
+    run("crate", "mini_game_play;mini_game_excute;mini_game_play;mini_game_excute");
+    ASSERT_NE(helper::getNpcCarBodyByTarget(*level().next(), object("truck")), nullptr);
+    DisplayObject& truck = *helper::getNpcCarBodyByTarget(*level().next(), object("truck"));
+    truck.setX(layout().SCREEN_BOUNDS.xMax + 5000);
+    wait(200ms);
+    EXPECT_EQ(notes(), "ended");
+    EXPECT_FALSE(object("crate").isVisible());
+}
+
+TEST_F(MiniGamesTest, APieceWithoutAnEndObjectOnlySaysSo) {
+    start({}, piece({{"props", "set_level_props,script=transport_objects"},
+                     {"truck", "prop,ext_id=truck_body;npc_car,id=1"}}));
+    run("truck", "mini_game_excute");
+    helper::getNpcCarBodyByTarget(*level().next(), object("truck"))->setX(layout().SCREEN_BOUNDS.xMax + 5000);
+    wait(200ms);
+    EXPECT_EQ(notes(), "");
+}
+
+TEST_F(MiniGamesTest, AGamesTimersStandStillWhileTheHostIsPaused) {
+    writeButtonPad();
+    start({},
+          piece({{"props", "set_level_props,script=control_joystick,ui=pad,ui_type=controller_base,ext_direction=1"},
+                 {"crank", "prop,ext_id=lift"}}));
+    run("crank", "set,start_move=true");
+    wait(100ms);
+    EXPECT_FALSE(control().direction);
+
+    // The stop clears the variable 300 ms later, on the game's own timers, and so does a delayed step of its context.
+    run("crank", "mini_game_stop;note,text=late,delay=200");
+    pauseAll();
+    wait(1000ms);
+    EXPECT_EQ(notes(), "");
+    EXPECT_TRUE(helper::getVariable(*level().next(), "$start_move").is("true"));
+    resumeAll();
+    wait(250ms);
+    EXPECT_EQ(notes(), "late");
+    wait(100ms);
+    EXPECT_FALSE(helper::getVariable(*level().next(), "$start_move").isSet());
+}
+
+TEST_F(MiniGamesTest, TheCraneTurnsOnlyOneWayUntilTheLevelLetsIt) {
+    writeButtonPad();
+    start({},
+          piece({{"props", "set_level_props,script=control_joystick,ui=pad,ui_type=controller_base,ext_direction=-1"},
+                 {"crank", "prop,ext_id=lift"}}));
+    EXPECT_EQ(control().direction, -1);
+    EXPECT_EQ(control().stickRadius, 30);
+    run("crank", "set,start_move=true");
+    wait(40ms);
+    EXPECT_FALSE(control().direction);
+    run("crank", "set,start_move=no");
+    wait(40ms);
+    EXPECT_EQ(control().direction, -1);
+}
+
+TEST_F(MiniGamesTest, LeavingInTheMiddleOfAGameLeavesNoTimersBehind) {
+    writeButtonPad();
+    start({}, piece({{"props", "set_level_props,script=control_joystick,ui=pad,ui_type=controller_base"},
+                     {"crank", "prop,ext_id=lift"}}));
+    run("crank", "mini_game_play");
+    const Handle<MiniGameBase> playing = game();
+    EXPECT_GT(playing->timerMgr.activeCount(), 0);
+    leave();
+    EXPECT_FALSE(playing);
+}
+
+}  // namespace
+}  // namespace dz
