@@ -15,6 +15,7 @@
 #include "foundation/log.h"
 #include "foundation/storage/assets_manager.h"
 #include "foundation/touch/touch_record.h"
+#include "graphics/layout/magnet.h"
 #include "online/start_services.h"
 #include "screens/consent/agreement_and_privacy_popup.h"
 #include "shell/app_hooks.h"
@@ -23,6 +24,7 @@
 #include "shell/host/kestro_view_event_manager.h"
 #include "shell/logo.h"
 #include "shell/notices/storage_status.h"
+#include "shell/scene/my_scene.h"
 #include "shell/scene/scene_manager.h"
 #include "shell/screen_frame.h"
 
@@ -70,6 +72,10 @@ void App::configure() {
     appHooks();
     handleBackKey(*this);
     hostBridge();
+    magnet().sceneView = []() -> const Group* {
+        const MyScene* scene = sceneManager().current();
+        return scene ? &scene->view() : nullptr;
+    };
     AgreementAndPrivacyPopup::create(*this, [this] { prepareInstall(); });
 }
 

@@ -112,12 +112,29 @@ RectShape& Image::createImageFrame(Group& parent, std::string_view frameName, st
     return addFrame(parent, loadSheet(jsonPath, directory), frameName);
 }
 
-RectShape& Image::createSingleImageFromSheet(Group& parent, std::string_view frameName, std::string_view imagePath) {
+RectShape& Image::createSingleImageFromSheet(Group& parent, std::string_view frameName, std::string_view imagePath,
+                                             SheetLoading loading) {
     auto kept = imageSheetHashtable_.find(imagePath);
-    if (kept == imageSheetHashtable_.end()) {
-        kept = imageSheetHashtable_.emplace(imagePath, loadSheet(pattern::replace(imagePath, "%.png$", ".json"))).first;
+    if (kept == imageSheetHashtable_.end()) kept = imageSheetHashtable_.emplace(imagePath, KeptSheet{}).first;
+    KeptSheet& entry = kept->second;
+    if (!entry.sheetMsg) {
+        entry.path = pattern::replace(pattern::replace(imagePath, "%.png$", ""), "/", ".");
+        entry.imageName = std::string(imagePath);
+        entry.sheetMsg = loadSheet(pattern::replace(imagePath, "%.png$", ".json"));
     }
-    return addFrame(parent, kept->second, frameName);
+    entry.lazyLoad = entry.lazyLoad || loading == SheetLoading::Lazy;
+    return addFrame(parent, *entry.sheetMsg, frameName);
+}
+
+void Image::clearLazyLoadedImageSheet() {
+    for (auto& [imagePath, entry] : imageSheetHashtable_) {
+        if (entry.lazyLoad) entry.sheetMsg.reset();
+    }
+}
+
+const Image::KeptSheet* Image::keptSheet(std::string_view imagePath) const {
+    const auto kept = imageSheetHashtable_.find(imagePath);
+    return kept == imageSheetHashtable_.end() ? nullptr : &kept->second;
 }
 
 SheetInfo Image::getSheetInfo(std::string_view animationPath) {
@@ -131,8 +148,12 @@ SheetInfo Image::getSheetInfo(std::string_view animationPath) {
 TextureRef Image::loadRepeatTexture(const std::string& fileName, Directory directory) {
     if (TextureRef texture = textureStore().getTexture(fileName)) return texture;
     TextureRef texture = loadPaint({fileName, directory});
-    textureStore().addTexture(fileName, texture);
-    return texture;
+    if (!texture) return nullptr;
+    // A handle of its own, even when the picture is still on screen under an older one: releasing that older one
+    // must not take this one out of the store.
+    TextureRef handle(texture.get(), [texture](Texture*) mutable { texture.reset(); });
+    textureStore().addTexture(fileName, handle);
+    return handle;
 }
 
 void Image::cacheTexture(std::string name, TextureRef texture) {
@@ -145,7 +166,7 @@ TextureRef Image::getCachedTexture(std::string_view name) const {
 
 void Image::releaseTexture(TextureRef& texture) {
     const TextureRef released = std::move(texture);
-    if (released) textureStore().removeTexture(*released);
+    if (released) textureStore().removeHandle(released);
 }
 
 void Image::clearCachedTexture() {

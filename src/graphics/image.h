@@ -73,8 +73,28 @@ public:
                       Directory directory = Directory::Resource);
     RectShape& createImageFrame(Group& parent, std::string_view frameName, std::string_view jsonPath,
                                 Directory directory = Directory::Resource);
-    /// Names the sheet by its picture, and keeps it for the rest of the run.
-    RectShape& createSingleImageFromSheet(Group& parent, std::string_view frameName, std::string_view imagePath);
+    enum class SheetLoading {
+        /// For the rest of the run.
+        Kept,
+        /// Until `clearLazyLoadedImageSheet`, and then again from its files at the next use.
+        Lazy,
+    };
+    /// Names the sheet by its picture, and keeps it. Once lazy, a sheet stays lazy.
+    RectShape& createSingleImageFromSheet(Group& parent, std::string_view frameName, std::string_view imagePath,
+                                          SheetLoading loading = SheetLoading::Kept);
+    /// Lets go of the lazily loaded sheets; their entries stay.
+    void clearLazyLoadedImageSheet();
+
+    /// A sheet kept by its picture's path.
+    struct KeptSheet {
+        /// The picture's path less ".png", with dots for slashes.
+        std::string path;
+        std::string imageName;
+        /// Empty while a lazy sheet is not loaded.
+        std::optional<NamedSheet> sheetMsg;
+        bool lazyLoad = false;
+    };
+    const KeptSheet* keptSheet(std::string_view imagePath) const;
     /// From "<path>.json", which holds {"sheet": name, "sequence": {"frames": [...]}}. The sheet lies in the same
     /// folder, less any "animations/".
     SheetInfo getSheetInfo(std::string_view animationPath);
@@ -97,7 +117,7 @@ private:
     Sizes& list();
 
     std::optional<Sizes> list_;
-    std::map<std::string, NamedSheet, std::less<>> imageSheetHashtable_;
+    std::map<std::string, KeptSheet, std::less<>> imageSheetHashtable_;
 };
 
 Image& images();

@@ -20,6 +20,12 @@ void MyLHSharedInfo::removeTexture(const Texture& texture) {
     std::erase_if(textures_, [&texture](const auto& entry) { return entry.second.get() == &texture; });
 }
 
+void MyLHSharedInfo::removeHandle(const TextureRef& handle) {
+    std::erase_if(textures_, [&handle](const auto& entry) {
+        return !entry.second.owner_before(handle) && !handle.owner_before(entry.second);
+    });
+}
+
 void MyLHSharedInfo::preLoadTextures(const std::vector<std::string>& paths) {
     for (const std::string& path : paths) {
         if (!textures_.contains(path)) addTexture(path, loadPaint({path}));

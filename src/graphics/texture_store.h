@@ -22,6 +22,8 @@ public:
     TextureRef getTexture(std::string_view path) const;
     /// Under whatever paths it is kept.
     void removeTexture(const Texture& texture);
+    /// Only the entries that are this very handle: a texture kept again since under a fresh handle stays.
+    void removeHandle(const TextureRef& handle);
 
     /// Loads the packaged pictures that are not kept yet.
     void preLoadTextures(const std::vector<std::string>& paths);

@@ -99,6 +99,39 @@ TEST_F(ImageTest, TheStoreLetsGoWithoutBlankingTheScreen) {
     EXPECT_EQ(textures().usedCount(), 1);
 }
 
+TEST_F(ImageTest, ARepeatFillAfterAClearMakesAFreshHandle) {
+    TextureRef old = images().loadRepeatTexture("day/tree.png");
+    auto& shape = stage().add<RectShape>(old);
+    images().clearCachedTexture();
+    // The picture is still on screen, and so still loaded; the store hands out a handle of its own all the same.
+    TextureRef fresh = images().loadRepeatTexture("day/tree.png");
+    ASSERT_TRUE(fresh);
+    EXPECT_EQ(fresh.get(), old.get());
+    EXPECT_TRUE(fresh.owner_before(old) || old.owner_before(fresh));
+    TextureRef again = old;
+    images().releaseTexture(old);
+    EXPECT_EQ(images().getCachedTexture("day/tree.png"), fresh);
+    images().releaseTexture(again);
+    EXPECT_EQ(images().getCachedTexture("day/tree.png"), fresh);
+    EXPECT_EQ(images().loadRepeatTexture("day/tree.png"), fresh);
+    EXPECT_EQ(shape.texture()->path(), "day/tree.png");
+    images().releaseTexture(fresh);
+    EXPECT_FALSE(images().getCachedTexture("day/tree.png"));
+}
+
+TEST_F(ImageTest, LazySheetsAreLetGoAndLoadedAgain) {
+    images().createSingleImageFromSheet(stage(), "up", "day/bird.png", Image::SheetLoading::Lazy);
+    const Image::KeptSheet* kept = images().keptSheet("day/bird.png");
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->path, "day.bird");
+    EXPECT_EQ(kept->imageName, "day/bird.png");
+    EXPECT_TRUE(kept->lazyLoad && kept->sheetMsg);
+    images().clearLazyLoadedImageSheet();
+    EXPECT_FALSE(kept->sheetMsg);
+    EXPECT_EQ(images().createSingleImageFromSheet(stage(), "up", "day/bird.png").size(), (Vec2{2, 4}));
+    EXPECT_TRUE(kept->lazyLoad && kept->sheetMsg);
+}
+
 TEST_F(ImageTest, ASavedPictureCanBeTraced) {
     file_util::write("block.png", Bitmap(40, 20, {.a = 255}).encodePng());
     EXPECT_THAT(getImgEdgeShape("block.png", {40, 20}, Directory::Documents),

@@ -28,6 +28,45 @@ geometry::Ring cornersOf(std::span<const Vec2> points) {
     return corners;
 }
 
+/// Ear clipping as the meshes of saved vehicles were made: the walk starts at the first vertex and goes forward
+/// round the ring, and each ear gives its corners as previous, current, next. Concave vertices are noted once, at
+/// the start, and stay noted until they are cut off.
+std::vector<Vec2> clipEars(const geometry::Ring& vertices) {
+    std::vector<Vec2> ring = vertices;
+    const auto bend = [&ring](std::size_t i) {
+        const std::size_t n = ring.size();
+        const Vec2 previous = ring[(i + n - 1) % n], next = ring[(i + 1) % n];
+        return (ring[i] - previous).cross(next - previous);
+    };
+    std::vector<bool> concave;
+    for (std::size_t i = 0; i < ring.size(); ++i) concave.push_back(bend(i) < 0);
+
+    std::vector<Vec2> corners;
+    std::size_t i = 0;
+    std::size_t misses = 0;
+    while (ring.size() > 3) {
+        const std::size_t n = ring.size();
+        const std::size_t before = (i + n - 1) % n, after = (i + 1) % n;
+        bool isEar = bend(i) >= 0;
+        for (std::size_t k = 0; isEar && k < n; ++k) {
+            if (concave[k] && k != before && k != i && k != after)
+                isEar = !geometry::inTriangle(ring[k], ring[before], ring[i], ring[after]);
+        }
+        if (isEar) {
+            corners.insert(corners.end(), {ring[before], ring[i], ring[after]});
+            ring.erase(ring.begin() + std::ptrdiff_t(i));
+            concave.erase(concave.begin() + std::ptrdiff_t(i));
+            i %= ring.size();
+            misses = 0;
+        } else {
+            require(++misses <= n, "Cannot triangulate polygon");
+            i = after;
+        }
+    }
+    corners.insert(corners.end(), ring.begin(), ring.end());
+    return corners;
+}
+
 }  // namespace
 
 SimplePolygon::SimplePolygon(std::span<const Vec2> points) : vertices_(cornersOf(points)) {
@@ -58,9 +97,9 @@ std::vector<geometry::Triangle> SimplePolygon::triangulate() const {
 }
 
 IndexedTriangles SimplePolygon::triangulateToIndices() const {
+    require(!crossesItself_, "Cannot triangulate polygon");
     IndexedTriangles mesh;
-    for (const geometry::Triangle& triangle : triangulate())
-        mesh.vertices.insert(mesh.vertices.end(), triangle.begin(), triangle.end());
+    if (vertices_.size() >= 3) mesh.vertices = clipEars(vertices_);
     mesh.indices.resize(mesh.vertices.size());
     std::iota(mesh.indices.begin(), mesh.indices.end(), 1);
     return mesh;

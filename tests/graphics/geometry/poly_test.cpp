@@ -114,6 +114,25 @@ TEST_F(PolyTest, AMeshSharesNoCornersAndCountsFromOne) {
     EXPECT_THAT(uvs, testing::IsSupersetOf({Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}}));
 }
 
+TEST_F(PolyTest, AMeshClipsEarsFromTheFirstVertexOn) {
+    // Each ear gives its corners as previous, current, next; the last three stay in their order.
+    const auto square = Poly({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, target).convertToMesh();
+    EXPECT_THAT(square.vertices,
+                ElementsAre(Vec2{0, 10}, Vec2{0, 0}, Vec2{10, 0}, Vec2{10, 0}, Vec2{10, 10}, Vec2{0, 10}));
+    // The concave corner at (5, 5) lies on the first candidate ear, so the walk goes on to the next vertex.
+    const auto ell = Poly({{0, 0}, {10, 0}, {10, 5}, {5, 5}, {5, 10}, {0, 10}}, target).convertToMesh();
+    EXPECT_THAT(ell.indices, ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12));
+    EXPECT_THAT(ell.vertices, ElementsAre(Vec2{0, 0}, Vec2{10, 0}, Vec2{10, 5}, Vec2{0, 0}, Vec2{10, 5}, Vec2{5, 5},
+                                          Vec2{0, 0}, Vec2{5, 5}, Vec2{5, 10}, Vec2{0, 0}, Vec2{5, 10}, Vec2{0, 10}));
+    double area = 0;
+    for (std::size_t i = 0; i < ell.vertices.size(); i += 3) {
+        const double turn = geometry::turn(ell.vertices[i], ell.vertices[i + 1], ell.vertices[i + 2]);
+        EXPECT_GT(turn, 0) << i;
+        area += turn / 2;
+    }
+    EXPECT_EQ(area, 75);
+}
+
 TEST_F(PolyTest, AnExtraTouchAreaAddsABandToEachEdge) {
     const TouchArea area = Poly::createExtraTouchArea(Poly(ELL, target), target, -10);
     EXPECT_EQ(area.arrays.size(), 7u);
