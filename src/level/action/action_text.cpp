@@ -1,5 +1,6 @@
 #include "level/action/action_text.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "foundation/text/number_text.h"
@@ -109,6 +110,15 @@ std::optional<std::string_view> insideBraces(std::string_view text) {
 
 std::vector<std::string> listItems(std::string_view text) {
     return string_ext::fastSplit(withoutBraces(text), ',');
+}
+
+int nestingDepth(std::string_view text) {
+    int depth = 0, deepest = 0;
+    for (const char c : text) {
+        if (c == '{') deepest = std::max(deepest, ++depth);
+        if (c == '}') --depth;
+    }
+    return deepest;
 }
 
 std::vector<std::optional<double>> decodeNumbers(std::string_view text) {

@@ -43,6 +43,9 @@ std::optional<std::string_view> insideBraces(std::string_view text);
 /// The items of a list value such as "{a,b,c}"; the braces are optional.
 std::vector<std::string> listItems(std::string_view text);
 
+/// How deep its brace groups go: 0 without any.
+int nestingDepth(std::string_view text);
+
 /// The items of a list value as numbers; an item that is none leaves its place empty.
 std::vector<std::optional<double>> decodeNumbers(std::string_view text);
 

@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "level/action/action_registry.h"
+#include "level/action/parsed_lists.h"
 #include "level/context/root_context.h"
 #include "level/godot/godot_loader.h"
 #include "level/godot/godot_node.h"
@@ -43,7 +44,8 @@ std::shared_ptr<LevelAction> createAction(LevelContext& ctx, std::string_view st
 ActionList createActions(LevelContext& ctx, std::string_view list, const ActionTarget& target,
                          const Properties& extra) {
     ActionList actions;
-    for (const auto& statement : action_text::readStatements(list)) {
+    const ParsedLists::List statements = parsedLists(ctx).get(std::string(list));
+    for (const auto& statement : *statements) {
         actions.push_back(createAction(ctx, statement, target, extra));
     }
     return actions;

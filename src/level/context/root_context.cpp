@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/engine.h"
+#include "level/action/parsed_lists.h"
 #include "level/godot/godot_loader.h"
 #include "level/host/game.h"
 #include "level/trigger/parser.h"
@@ -41,6 +42,7 @@ void RootContext::clearLevels() {
     }
     // The root's own timers and tweens are the host's, which may have more to do.
     clearLists();
+    if (auto* lists = find<ParsedLists>()) lists->clear();
 }
 
 void RootContext::unlink(LevelContext& level) {

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "level/action/helper.h"
+#include "level/action/parsed_lists.h"
 #include "level/context/level_context.h"
 #include "level/host/vehicle.h"
 #include "level/level_object.h"
@@ -13,6 +14,9 @@
 
 namespace dz {
 namespace {
+
+/// Many times what any level needs, and few enough that running them cannot exhaust the stack.
+constexpr int MAX_NESTING = 24;
 
 /// What fires a trigger, which also decides the prefix that its list takes.
 enum class Watch { None, Vehicle, Contact, Touch, Button, Counter };
@@ -107,8 +111,10 @@ void Parser::parseEntry(DisplayObject& object, const std::string& key, std::stri
     require(std::ranges::count(list, '{') == std::ranges::count(list, '}'), "a brace is not matched");
     ctx_.customSignal().add(object, key, row->trigger, installWatch(ctx_, object, *row, list));
 
+    require(action_text::nestingDepth(list) <= MAX_NESTING, "its lists are nested more than {} deep", MAX_NESTING);
     ActionList& actions = object.ensure<ObjectActions>().byKey[key];
-    for (const auto& statement : action_text::readStatements(list)) {
+    const ParsedLists::List statements = parsedLists(ctx_).readAll(list);
+    for (const auto& statement : *statements) {
         if (!statement.isComment()) actions.push_back(helper::createAction(ctx_, statement, object));
     }
     (row->trigger == Trigger::Load ? unloaded_ : carriers_).emplace_back(object);
