@@ -13,7 +13,7 @@ add_custom_target(content ALL COMMAND ${bake} COMMENT "Baking content")
 add_custom_target(tool_content ALL
     COMMAND ${bake} --tools ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}
     COMMENT "Baking content with our own tools")
-add_dependencies(tool_content content bake_vehicle)
+add_dependencies(tool_content content bake_vehicle check_levels)
 
 # The loose files stay beside the archive: the bake's own tools read them.
 if(DOZOMAT_ARCHIVED)

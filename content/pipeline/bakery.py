@@ -1,14 +1,19 @@
 """One run of the bake, from finding the families to the final checks."""
 import fcntl
 import json
+import subprocess
 
-from .files import digest, remove_with_empty_folders, write_if_changed
+from .files import digest, remove_with_empty_folders, stamp, write_if_changed
 from .records import RecordStore
 from .settings import BakeError
 
 IMAGE_INFO = "assets/image_info.json"
 FAMILY_FILE = "family.py"
 TOOL_FAMILY_FILE = "tool_family.py"
+SCENE_FOLDER = "assets/levels/export/"
+# Scenes whose custom info holds no action lists: the rigs read their own marks, and backgrounds none.
+SCENES_WITHOUT_ACTIONS = (SCENE_FOLDER + "background/", SCENE_FOLDER + "machines/")
+LEVEL_CHECKER = "check_levels"
 
 
 def bake(settings):
@@ -41,6 +46,8 @@ class Bakery:
             self._bake_stage(with_tools, basis)
         if not self.settings.only:
             self._check_references(plain + with_tools if self.settings.tools else plain)
+            if self.settings.tools:
+                self._check_action_lists()
         if self.settings.sheets:
             from .contact import render_previews
             render_previews(self.settings)
@@ -83,6 +90,25 @@ class Bakery:
     def _write_image_info(self):
         sizes = {path: size for record in self.records.values() for path, size in record.sizes.items()}
         write_if_changed(self.settings.out / IMAGE_INFO, json.dumps(sizes, sort_keys=True).encode())
+
+    def _check_action_lists(self):
+        """Runs the app's own check of the levels' action lists, again only when a scene or the checker has changed."""
+        scenes = sorted(path for record in self.records.values() for path in record.outputs
+                        if path.startswith(SCENE_FOLDER) and path.endswith(".json")
+                        and not path.startswith(SCENES_WITHOUT_ACTIONS))
+        checker = self.settings.tools / LEVEL_CHECKER
+        if not scenes:
+            return
+        if not checker.is_file():
+            raise BakeError(f"{checker} is needed to check the levels")
+        key = digest(stamp(checker), [(path, stamp(self.settings.out / path)) for path in scenes])
+        done = self.settings.work / "checked_levels"
+        if done.is_file() and done.read_text() == key:
+            return
+        result = subprocess.run([checker, *scenes], cwd=self.settings.out, capture_output=True, text=True)
+        if result.returncode != 0:
+            raise BakeError(f"the action lists of these levels name what the app does not know:\n{result.stderr}")
+        write_if_changed(done, key.encode())
 
     def _check_references(self, families):
         known = {name for family in families for name in (*self.records[family].outputs, *self.records[family].names)}

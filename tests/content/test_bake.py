@@ -112,6 +112,23 @@ class BakeTest(unittest.TestCase):
             self.bake("--tools", "/bin")
             self.assertEqual((self.out / "copies/a.txt").read_text(), text)
 
+    def test_the_app_refuses_a_level_whose_lists_name_what_it_does_not_know(self):
+        tools = Path(os.environ["BAKED_RESOURCES"]).parents[1] / "bin"
+        sprite = {"name": "sign", "type": "sprite", "res_path": "res://kestro/_tags/mark.png", "x": 0, "y": 0,
+                  "width": 10, "height": 10, "xScale": 1, "yScale": 1, "rotation": 0, "color": "ffffffff", "tag": 0}
+        objects = [{**sprite, "custom_info": {"onLoad": lists}}
+                   for lists in ("prop,visible=true;move_to,goal=sign,speed=2", "nudge;move_to,goal=sign,sped=2")]
+        for index, sign in enumerate(objects):
+            layout = {"layout": [{"name": "t", "type": "group", "children": [sign]}]}
+            self.family("a", f'out.json("assets/levels/export/t/level.json", {layout!r})')
+            if index == 0:
+                self.bake("--tools", tools)
+            else:
+                message = self.bake("--tools", tools, succeeds=False)
+                self.assertIn('assets/levels/export/t/level.json: object sign, onLoad: no action is called "nudge"',
+                              message)
+                self.assertIn('object sign, onLoad: move_to has no property "sped"', message)
+
 
 if __name__ == "__main__":
     unittest.main()

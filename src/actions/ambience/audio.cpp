@@ -57,7 +57,7 @@ private:
 class SoundEffect final : public SoundAction {
 public:
     explicit SoundEffect(const ActionSource& source) : SoundAction(source, {0, 0ms, 0ms, -1}) {
-        requireSound(soundLoader().findSound(name_));
+        if (!isChecking()) requireSound(soundLoader().findSound(name_));
     }
 
 private:

@@ -143,6 +143,10 @@ std::vector<FixtureShape> partShapes(SkeletalRole& record) {
 /// Replaces its target by a skeleton at the first run, and plays that skeleton's animations.
 class SpineAction final : public ObjectAction {
     using ObjectAction::ObjectAction;
+    void describeExtension(ActionSchema& schema) const override {
+        schema.keys.insert({"class", "is_spine_physics"});
+        schema.lists.emplace("onComplete");
+    }
 
     std::string name_ = text("name");
     std::string play_ = text("play");

@@ -54,6 +54,7 @@ class CarCtrl final : public LevelAction {
 /// Works on its extra properties. No vehicle has a life bar, so "potion_healing" is only checked.
 class CarProp final : public LevelAction {
     using LevelAction::LevelAction;
+    void describeExtension(ActionSchema& schema) const override { schema.keys.insert({"gravity", "potion_healing"}); }
 
     void run(LevelContext& ctx) override {
         if (!ctx.car) return;

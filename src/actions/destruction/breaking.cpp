@@ -66,6 +66,7 @@ public:
     explicit MarkAsExplosive(const ActionSource& source) : CuttingAction(source, {.gridW = 50, .filterType = 2}) {}
 
 private:
+    void describeExtension(ActionSchema& schema) const override { schema.lists.emplace("onExplosion"); }
     static constexpr double STRENGTH_PER_FORCE = 50;
     double force_ = number("force", 25, {0, 1000000});
 

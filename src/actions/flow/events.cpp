@@ -29,6 +29,8 @@ std::string eventName(const std::string& event, const std::string& id, const Act
 
 class EventDispatcher final : public LevelAction {
     using LevelAction::LevelAction;
+    /// Its other properties go with the event.
+    void describeExtension(ActionSchema& schema) const override { schema.takesAnyKey = true; }
     std::string id_ = text("id", "", NAME_LENGTH);
     std::string event_ = text("event", "", NAME_LENGTH);
 
@@ -41,6 +43,7 @@ class EventDispatcher final : public LevelAction {
 /// Listens until its level ends. `listener` is a braced list, "game:<method>", or a function from code.
 class EventRegister final : public LevelAction {
     using LevelAction::LevelAction;
+    void describeExtension(ActionSchema& schema) const override { schema.lists.emplace("listener"); }
     std::string id_ = text("id");
     bool once_ = flag("once", false);
     std::string event_ = text("event", "", NAME_LENGTH);

@@ -20,6 +20,7 @@ class Null final : public LevelAction {
 /// Stores each of its properties as a level variable.
 class Set final : public LevelAction {
     using LevelAction::LevelAction;
+    void describeExtension(ActionSchema& schema) const override { schema.takesAnyKey = true; }
 
     void run(LevelContext& ctx) override {
         for (const auto& [name, value] : extension()) {
@@ -31,6 +32,10 @@ class Set final : public LevelAction {
 /// Runs `order` once for each condition "<left>==<right>" that holds. Only texts compare equal.
 class If final : public LevelAction {
     using LevelAction::LevelAction;
+    void describeExtension(ActionSchema& schema) const override {
+        schema.keys.emplace("condition");
+        schema.lists.emplace("order");
+    }
     std::string cond_ = text("cond");
     std::string order_ = withoutBraces(text("order"));
 
@@ -55,6 +60,7 @@ class If final : public LevelAction {
 /// Runs `order` on each of the named objects.
 class Let final : public LevelAction {
     using LevelAction::LevelAction;
+    void describeExtension(ActionSchema& schema) const override { schema.lists.emplace("order"); }
     std::vector<std::string> targets_ = listItems(text("targets"));
     std::string order_ = withoutBraces(text("order"));
 
@@ -102,6 +108,12 @@ class CoinCounter final : public LevelAction {
 /// Makes the named script the first time it meets an object, and calls its `method` every time.
 class Script final : public LevelAction {
     using LevelAction::LevelAction;
+    /// A script reads its options by name.
+    void describeExtension(ActionSchema& schema) const override {
+        schema.takesAnyKey = true;
+        schema.lists.emplace("onComplete");
+        schema.lists.emplace("listener");
+    }
     std::string name_ = text("name", "base");
     std::string method_ = text("method", "run");
 

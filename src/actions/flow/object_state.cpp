@@ -55,6 +55,7 @@ constexpr Limits VELOCITY_LIMITS{-100000, 100000};
 /// Sets properties of the target and its body. A key that it does not know becomes a field for machines and scripts.
 class Prop final : public ObjectAction {
     using ObjectAction::ObjectAction;
+    void describeExtension(ActionSchema& schema) const override { schema.takesAnyKey = true; }
 
     template <class Target>
     void assign(Target* subject, const NumberField<Target>& field, const Value& value) const {

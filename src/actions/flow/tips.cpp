@@ -66,6 +66,11 @@ private:
 class HintAction : public LevelAction {
 protected:
     using LevelAction::LevelAction;
+    /// The chosen button's event takes all other properties with it; `order1` and on are the lists of the others.
+    void describeExtension(ActionSchema& schema) const override {
+        schema.takesAnyKey = true;
+        for (const char* key : {"order1", "order2", "order3", "order4", "order5"}) schema.lists.emplace(key);
+    }
 
     /// Makes them the first time. Null when there is nothing to hang them on.
     virtual Hints* hints(LevelContext& ctx) = 0;

@@ -36,6 +36,8 @@ class MiniGameStop final : public MiniGameAction {
 
 class MiniGameExcute final : public MiniGameAction {
     using MiniGameAction::MiniGameAction;
+    /// Its other properties go with the signal.
+    void describeExtension(ActionSchema& schema) const override { schema.takesAnyKey = true; }
     std::string signal_ = text("signal", "", {0, 100});
 
     void tell(Game& game) override { game.sigEmit(signal_.empty() ? game.defaultSignal() : signal_, extension()); }
@@ -44,6 +46,8 @@ class MiniGameExcute final : public MiniGameAction {
 /// Lets a piece name its mini-game and that game's options, in place of any named before.
 class SetLevelProps final : public LevelAction {
     using LevelAction::LevelAction;
+    /// Its other properties are the game's options.
+    void describeExtension(ActionSchema& schema) const override { schema.takesAnyKey = true; }
     std::string script_ = text("script", "base");
     std::string ui_ = text("ui");
     std::string uiType_ = text("ui_type");

@@ -92,6 +92,7 @@ private:
 /// Joins the same two, by a weld (`type` 1) or a pivot (2), in place of any earlier binding.
 class Bind final : public Unbind {
     using Unbind::Unbind;
+    void describeExtension(ActionSchema& schema) const override { schema.keys.insert({"dampingRatio", "frequency"}); }
     std::string anchor_ = text("anchor");
     bool isPivot_ = number("type", 1, {1, 2}) == 2;
 
@@ -138,6 +139,7 @@ class CreateJoint final : public ObjectAction {
 /// Sets the `motorSpeed` of the level file's joints whose names match `pattern`, and lets a control steer them.
 class JointCtrl final : public LevelAction {
     using LevelAction::LevelAction;
+    void describeExtension(ActionSchema& schema) const override { schema.keys.emplace("motorSpeed"); }
     std::string pattern_ = requiredText("pattern", NAME_LENGTH);
     std::vector<Handle<Joint>> joints_;
 

@@ -25,15 +25,30 @@ constexpr auto ALIASES = std::to_array<Alias>({
 
 }  // namespace
 
-std::shared_ptr<LevelAction> ActionRegistry::create(std::string_view typeName, ActionSource source) const {
+const std::pair<const std::string, ActionRegistry::Maker>* ActionRegistry::find(std::string_view typeName) const {
     const auto alias = std::ranges::find(ALIASES, typeName, &Alias::name);
     const auto type = actions_.find(alias == ALIASES.end() ? typeName : alias->type);
-    require(type != actions_.end(), "action name {} not exists, target={}", typeName, source.target.name);
+    return type == actions_.end() ? nullptr : &*type;
+}
+
+std::shared_ptr<LevelAction> ActionRegistry::create(std::string_view typeName, ActionSource source) const {
+    const auto* type = find(typeName);
+    require(type, "action name {} not exists, target={}", typeName, source.target.name);
 
     source.actionName = type->first;
     std::shared_ptr<LevelAction> action = type->second(source);
     action->finishParsing();
     return action;
+}
+
+std::optional<ActionSchema> ActionRegistry::schema(std::string_view typeName, LevelContext& ctx) const {
+    const auto* type = find(typeName);
+    if (!type) return std::nullopt;
+    ActionSchema schema{.keys = {"target"}};
+    const ActionSource source{
+        .ctx = ctx, .target = ActionTarget("check"), .actionName = type->first, .schema = &schema};
+    type->second(source)->finishParsing();
+    return schema;
 }
 
 LevelScript& ActionRegistry::createScript(const std::string& name, LevelContext& ctx, LevelAction& params) const {

@@ -28,9 +28,18 @@ public:
     std::shared_ptr<LevelAction> create(std::string_view typeName, ActionSource source) const;
     LevelScript& createScript(const std::string& name, LevelContext& ctx, LevelAction& params) const;
 
+    /// For the bake's check: what the type of that name, or alias, declares, learnt by making one in `ctx` that reads
+    /// nothing. Nothing when no type has the name.
+    std::optional<ActionSchema> schema(std::string_view typeName, LevelContext& ctx) const;
+    bool hasScript(std::string_view name) const { return scripts_.contains(name); }
+
 private:
     std::map<std::string, std::shared_ptr<LevelAction> (*)(const ActionSource&), std::less<>> actions_;
-    std::map<std::string, LevelScript& (*)(LevelContext&, LevelAction&)> scripts_;
+    using Maker = std::shared_ptr<LevelAction> (*)(const ActionSource&);
+    /// The row of the type of that name or alias, or null.
+    const std::pair<const std::string, Maker>* find(std::string_view typeName) const;
+
+    std::map<std::string, LevelScript& (*)(LevelContext&, LevelAction&), std::less<>> scripts_;
 };
 
 ActionRegistry& actionRegistry();

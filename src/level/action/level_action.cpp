@@ -16,6 +16,7 @@ constexpr Limits DELAY_LIMITS{0, 10000};
 
 LevelAction::LevelAction(const ActionSource& source)
     : ctx_(source.ctx),
+      schema_(source.schema),
       actionName_(source.actionName),
       target_(source.target),
       hasTargetProp_(source.hasTargetProp),
@@ -71,11 +72,16 @@ Ticket LevelAction::after(Millis delay, Callback callback) {
 
 /// What the statement wrote for the key, with its variable read. Values from code are not converted.
 std::optional<Value> LevelAction::written(std::string_view key) const {
+    if (schema_) {
+        schema_->keys.emplace(key);
+        return std::nullopt;
+    }
     const std::string* raw = unclaimed_[key].text();
     return raw ? std::optional(helper::getVariable(*ctx_, *raw)) : std::nullopt;
 }
 
 void LevelAction::requireGiven(bool isGiven, std::string_view key) const {
+    if (schema_) return;
     require(isGiven, "property {} is required, target={}, atcion={}", key, target_.name, actionName_);
 }
 
@@ -95,7 +101,7 @@ double LevelAction::number(std::string_view key, double fallback, Limits limits)
 double LevelAction::requiredNumber(std::string_view key, Limits limits) {
     const std::optional<double> result = optionalNumber(key, limits);
     requireGiven(result.has_value(), key);
-    return *result;
+    return result.value_or(0);
 }
 
 Millis LevelAction::time(std::string_view key, Millis fallback, Limits limits) {
@@ -123,6 +129,7 @@ std::string LevelAction::requiredText(std::string_view key, Limits length) {
 }
 
 Value LevelAction::list(std::string_view key, Limits length) {
+    if (schema_) schema_->lists.emplace(key);
     if (const Value given = unclaimed_[key]; given.function()) {
         unclaimed_.set(key, {});
         return given;
@@ -137,6 +144,7 @@ void LevelAction::finishParsing() {
     roleName_ = text("role", SELF);
     contextName_ = text("context", SELF);
     if (contextName_ != SELF) gameName_ = roleName_ = contextName_;
+    if (schema_) return describeExtension(*schema_);
 
     for (const auto& [key, value] : std::exchange(unclaimed_, {})) {
         if (const std::string* raw = value.text()) {

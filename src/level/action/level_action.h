@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 
 #include "engine/core/millis.h"
 #include "engine/core/ticket.h"
@@ -13,6 +14,16 @@ class Game;
 class LevelContext;
 class Vehicle;
 
+/// What a type makes of level data, for the check that the bake runs on every level.
+struct ActionSchema {
+    /// The properties that it reads.
+    std::set<std::string, std::less<>> keys;
+    /// Those among them that hold action lists.
+    std::set<std::string, std::less<>> lists;
+    /// It passes any property on, as `set`, `prop` and the events do.
+    bool takesAnyKey = false;
+};
+
 /// A statement on its way to becoming an action.
 struct ActionSource {
     LevelContext& ctx;
@@ -23,6 +34,8 @@ struct ActionSource {
     bool targetAltering = false;
     /// Filled in by the registry.
     std::string_view actionName = {};
+    /// Set for the bake's check: the action reads no property, but records what it declares.
+    ActionSchema* schema = nullptr;
 };
 
 /// What a mini-game's control tells the actions of the object that it steers.
@@ -89,8 +102,13 @@ protected:
     virtual void run(LevelContext& ctx) = 0;
     /// Called once the action is made, in test mode.
     virtual void test(LevelContext&) {}
+    /// For the bake's check: what the type reads of its extension, beyond what it declares. Any type may run an
+    /// `onComplete` list when it is done.
+    virtual void describeExtension(ActionSchema& schema) const { schema.lists.emplace("onComplete"); }
     /// True during the first run only.
     bool isFirstRun() const { return runCount_ == 1; }
+    /// Made for the bake's check, which reads no property: a constructor looks nothing up then.
+    bool isChecking() const { return schema_ != nullptr; }
 
     // Property declarations, for member initialisers only. A "$variable" is read at that moment.
     double number(std::string_view key, double fallback, Limits limits = {});
@@ -116,6 +134,7 @@ private:
     LevelContext* context() const { return (namedContext_ ? namedContext_ : ctx_).get(); }
 
     Handle<LevelContext> ctx_;
+    ActionSchema* schema_;
     std::string_view actionName_;
     ActionTarget target_;
     bool hasTargetProp_;

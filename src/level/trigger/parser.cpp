@@ -52,6 +52,16 @@ constexpr auto TRIGGER_KEYS = std::to_array<TriggerKey>({
     {"onRptCounter", Trigger::RepeatableCounter, Watch::Counter},
 });
 
+/// The key of the prefix that lists under such a trigger may begin with; empty for none.
+std::string_view prefixKey(Watch watch) {
+    switch (watch) {
+        case Watch::Vehicle: return "from";
+        case Watch::Contact: return "with";
+        case Watch::Counter: return "value";
+        default: return {};
+    }
+}
+
 TouchedSide sideNamed(const std::optional<std::string>& name) {
     if (!name) return TouchedSide::Any;
     if (name == "left") return TouchedSide::Left;
@@ -72,22 +82,31 @@ TouchedSide installWatch(LevelContext& ctx, DisplayObject& object, const Trigger
     using action_text::takePrefix;
     switch (row.watch) {
         case Watch::None: break;
-        case Watch::Vehicle: watchVehicleContacts(object, row.trigger); return sideNamed(takePrefix(list, "from"));
+        case Watch::Vehicle:
+            watchVehicleContacts(object, row.trigger);
+            return sideNamed(takePrefix(list, prefixKey(row.watch)));
         case Watch::Contact:
-            if (const auto name = takePrefix(list, "with")) {
+            if (const auto name = takePrefix(list, prefixKey(row.watch))) {
                 watchContact(ctx, object, partnerNamed(ctx, object, *name), row.trigger);
             }
             break;
         case Watch::Touch: watchTouch(ctx, object); break;
         case Watch::Button: watchButton(ctx, object, row.trigger); break;
         case Watch::Counter:
-            if (const auto value = takePrefix(list, "value")) watchCounter(ctx, object, row.trigger, *value);
+            if (const auto value = takePrefix(list, prefixKey(row.watch)))
+                watchCounter(ctx, object, row.trigger, *value);
             break;
     }
     return TouchedSide::Any;
 }
 
 }  // namespace
+
+std::optional<std::string_view> triggerPrefix(std::string_view key) {
+    const auto row = std::ranges::find(TRIGGER_KEYS, key, &TriggerKey::key);
+    if (row == TRIGGER_KEYS.end()) return std::nullopt;
+    return prefixKey(row->watch);
+}
 
 void Parser::parse(DisplayObject& object) {
     const CustomInfo& info = levelObject(object).lhUserCustomInfo;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/ticket.h"
@@ -10,6 +12,10 @@ namespace dz {
 
 class LevelContext;
 class Vehicle;
+
+/// Whether a key of an object's custom info names a trigger, and then the key of the prefix that its lists may begin
+/// with, such as "from"; empty for none.
+std::optional<std::string_view> triggerPrefix(std::string_view key);
 
 /// Brings level objects to life: builds the action list under each trigger key of their custom info, and sets up the
 /// watches that fire them. Every level's context owns one.
