@@ -78,9 +78,12 @@ class WindowTest(VirtualScreenTest):
             time.sleep(0.2)
         window = self.xdotool("search", "--name", "^Vesu Dozomat$")
         self.xdotool("mousemove", "--window", window, *EXIT_BUTTON)
-        # The first clicks may still land on the logo.
+        # The first clicks may still land on the logo. A click can fail while the window closes under it.
         while game.poll() is None:
-            self.xdotool("click", 1, "sleep", 0.5)
+            try:
+                self.xdotool("click", 1, "sleep", 0.5)
+            except subprocess.CalledProcessError:
+                game.wait(timeout=TIMEOUT)
         self.assertEqual(game.returncode, 0)
         self.assertTrue((self.folder / "dozomat/documents/install_id_c").exists())
 
