@@ -141,10 +141,12 @@ class GameLevel(_Drive):
         return [self.coin(*point) for point in self.along(left, right, count, lift, arch)]
 
     def let_hop(self):
-        """A tap makes the vehicle hop and turn upright, which gets it off its roof. Not for a level with inserted
-        pieces, whose triggers would then no longer hear of the vehicle."""
-        self.front.mark(*self.above(0, 200), name="hopper").on_load(
-            do.event_register(event="let_hop", listener=[do.switch_car()]))
+        """A tap makes the vehicle hop and turn upright, which gets it off its roof; a vehicle that lies on its back is
+        ringed after a few seconds, to show where to tap. Not for a level with inserted pieces, whose triggers would then
+        no longer hear of the vehicle."""
+        hopper = self.front.mark(*self.above(0, 200), name="hopper")
+        hopper.on_load(do.event_register(event="let_hop", listener=[do.switch_car()]),
+                       do.script(name="tip_when_overturned"))
         self.on_ready.insert(0, do.event_dispatcher(event="let_hop"))
 
     def pit(self, left, right, y=GROUND_Y + PIT_DEPTH, actions=()):

@@ -77,6 +77,7 @@ public:
     void stop(Callback onRest) override;
     void stopImmediately() override;
     void bounce(double force) override;
+    void rightItself() override;
     void setHopsOnTouch(bool hops) override;
     bool isInTheAir() const override { return !groundContacts_.isTouching(); }
 

@@ -147,6 +147,12 @@ void Train::bounce(double force) {
     chassis->applyLinearImpulse({0, impulse}, getMassCenter(members_));
 }
 
+void Train::rightItself() {
+    if (!ctx_) return;
+    turnTimer_ = ctx_->timerMgr.setInterval(
+        *this, CHECK_INTERVAL, [this](const TimerEvent&) { turnUpright(); }, RIGHTING_TICKS);
+}
+
 void Train::setHopsOnTouch(bool hops) {
     touchListener_ = hops ? onTouch([this](const TouchEvent& event) { return touch(event); }) : Ticket();
 }
@@ -157,8 +163,7 @@ bool Train::touch(const TouchEvent& event) {
     if (canHop && event.phase == TouchPhase::Began) {
         if (sounds()) sounds()->carTouch();
         bounce(HOP_FORCE);
-        turnTimer_ = ctx_->timerMgr.setInterval(
-            *this, CHECK_INTERVAL, [this](const TimerEvent&) { turnUpright(); }, RIGHTING_TICKS);
+        rightItself();
         touches().setFocus(*this, event.id);
         return true;
     }

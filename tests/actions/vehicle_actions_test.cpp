@@ -20,7 +20,11 @@ TEST_F(VehicleActionsTest, CommandTheChildsVehicle) {
     EXPECT_EQ(car().direction, 1);
     EXPECT_EQ(car().speedScale, 3);
     EXPECT_THAT(car().bounces, testing::ElementsAre(-220));
+    EXPECT_EQ(car().rightings, 0);
     EXPECT_EQ(car().getBody().body()->gravityScale(), -1);
+    run("sign", "bounce,force=-300,upright=1");
+    EXPECT_THAT(car().bounces, testing::ElementsAre(-220, -300));
+    EXPECT_EQ(car().rightings, 1);
 
     run("sign", "car_ctrl,dir=0;car_prop,gravity=0;speed,delta=-50;stop;scale_role,value=2;die");
     EXPECT_FALSE(car().power);

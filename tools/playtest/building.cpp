@@ -35,8 +35,12 @@ constexpr std::string_view MACHINE_CONTROLS[] = {"knob1", "knob2", "knob3", "kno
 /// Slanted, so that it serves upright and level knobs alike.
 constexpr Vec2 KNOB_PUSH{200, 200};
 constexpr Millis TRY_TIME = 1500ms;
+constexpr Millis PEDAL_TRY_TIME = 4s;
 constexpr double BACKING_CHANCE = 0.15;
 constexpr int TRIES_IN_A_ROW = 2;
+/// A run is over once one of these shows.
+constexpr std::string_view RUN_ENDINGS[] = {"finish_popup", "fail_popup"};
+constexpr std::string_view MARKER = "marker_", OWN_MARKER = "marker_mainCar";
 
 Vec2 centerOf(const DisplayObject& object) {
     return object.contentBounds().center();
@@ -115,6 +119,66 @@ void muddleThrough(Player& player, Millis limit) {
         require(engine().now() < end, "still driving after {} ms", limit.count());
         work(player, "pad_go", {}, TRY_TIME);
         for (int i = 0; i < TRIES_IN_A_ROW; ++i) tryAnyControl(player);
+    }
+}
+
+/// The marker of a machine that the level offers to be taken over; the child's own vehicle's does not count.
+DisplayObject* offeredMachine() {
+    DisplayObject* offered = nullptr;
+    forEachObject([&](DisplayObject& object, int) {
+        if (object.name().starts_with(MARKER) && object.name() != OWN_MARKER && isInSight(object)) offered = &object;
+    });
+    return offered;
+}
+
+/// The child's vehicle, when the level has just drawn a ring round it.
+const DisplayObject* ringedVehicle() {
+    const DisplayObject* ring = findInSight("tip");
+    const DisplayObject* vehicle = findInSight("main_car");
+    if (!ring || !vehicle) return nullptr;
+    return vehicle->contentBounds().contains(ring->contentBounds().center()) ? vehicle : nullptr;
+}
+
+/// The control of a machine whose only control is one slider.
+std::optional<std::string_view> onlyKnob() {
+    std::vector<std::string_view> shown;
+    std::ranges::copy_if(MACHINE_CONTROLS, std::back_inserter(shown), findInSight);
+    if (shown.size() != 1 || !shown[0].starts_with("knob")) return std::nullopt;
+    return shown[0];
+}
+
+void playOut(Player& player, Hands hands, Millis limit) {
+    const Millis end = engine().now() + limit;
+    const auto isOver = [] { return std::ranges::any_of(RUN_ENDINGS, findInSight); };
+    const auto machineShown = [] { return std::ranges::any_of(MACHINE_CONTROLS, findInSight); };
+    bool isBackwards = false;
+    while (!isOver()) {
+        require(engine().now() < end, "the run has not ended after {} ms", limit.count());
+        if (const DisplayObject* vehicle = ringedVehicle()) {
+            // The level shows where to tap: a vehicle on its back hops upright.
+            player.press(FINGER, touchPointOf(*vehicle));
+            player.lift(FINGER);
+            player.wait(REST_TIME);
+        } else if (findInSight("pad_go")) {
+            work(player, "pad_go", {}, hands == Hands::GoOnly ? end - engine().now() : TRY_TIME);
+            if (hands == Hands::Muddling) {
+                for (int i = 0; i < TRIES_IN_A_ROW; ++i) tryAnyControl(player);
+            }
+        } else if (hands == Hands::Muddling && machineShown()) {
+            // The controls of a machine that was taken over, without a pedal.
+            tryAnyControl(player);
+        } else if (const std::optional<std::string_view> knob = onlyKnob()) {
+            // A ship or a lift that has one slider for a pedal, tried one way and then the other.
+            work(player, *knob, KNOB_PUSH * (std::exchange(isBackwards, !isBackwards) ? -1 : 1), PEDAL_TRY_TIME);
+        } else if (const DisplayObject* offered = offeredMachine()) {
+            // Whoever only drives still takes what the level offers.
+            player.press(FINGER, touchPointOf(*offered));
+            player.lift(FINGER);
+            player.wait(REST_TIME);
+        } else {
+            // A ride, or the level itself, has the controls for a while.
+            player.wait(REST_TIME);
+        }
     }
 }
 

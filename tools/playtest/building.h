@@ -21,4 +21,9 @@ void assembleCourse(Player& player);
 /// not within the time.
 void muddleThrough(Player& player, Millis limit);
 
+enum class Hands { GoOnly, Muddling };
+/// Plays a level to its end, with the go pedal alone or muddling as above, and waits out whatever takes the controls
+/// away for a while. Throws unless the finish or the failure popup shows within the time.
+void playOut(Player& player, Hands hands, Millis limit);
+
 }  // namespace dz::playtest

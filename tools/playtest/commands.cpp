@@ -54,6 +54,13 @@ void pull(Player& player, Words& words) {
     pullPiece(player, card, readPoint(player, words));
 }
 
+/// "go MS" or "muddle MS".
+void playOutLevel(Player& player, Words& words) {
+    const std::string hands = words.text();
+    require(hands == "go" || hands == "muddle", "play_out takes go or muddle, not {}", hands);
+    playOut(player, hands == "go" ? Hands::GoOnly : Hands::Muddling, Millis(words.number()));
+}
+
 void expect(Player& player, Words& words) {
     const Condition condition = readCondition(words);
     const Millis limit = words.accept("within") ? Millis(words.number()) : PATIENCE;
@@ -143,6 +150,7 @@ constexpr std::pair<std::string_view, void (*)(Player&, Words&)> COMMANDS[] = {
     {"course", [](Player& player, Words& words) { enterEditor(player, courseModel(words.text())); }},
     {"pull", pull},
     {"muddle", [](Player& player, Words& words) { muddleThrough(player, Millis(words.number())); }},
+    {"play_out", playOutLevel},
     {"assemble", [](Player& player, Words&) { assembleCourse(player); }},
     {"wait", [](Player& player, Words& words) { player.wait(Millis(words.number())); }},
     {"expect", expect},

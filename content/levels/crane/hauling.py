@@ -1,5 +1,8 @@
 """Lifting jobs. A load stands beside the road, where the vehicle passes it and only a hook can touch it, so nothing
-gets bulldozed or jams. Let go anywhere near its place, it glides there by itself. A gate waits for the job."""
+gets bulldozed or jams. Let go anywhere near its place, it glides there by itself. A gate waits for the job.
+
+No job can hold a child up for good: a while after the vehicle has reached it, the load floats to its place by itself,
+wherever it is, as a dig crumbles or an obstacle gives way."""
 import jobs
 from levels import set_pieces as pieces
 from levels.template import DEBRIS, WALL_HEIGHT
@@ -10,6 +13,7 @@ from scenes import box, do, dynamic, static
 from scenes.background import Wash
 from scenes.bodies import CARGO, EVERYTHING, ROADWAY
 
+from ..excavator.site import Event
 from .art import loads, signs, sites
 
 ZOOM = .2
@@ -21,6 +25,7 @@ NEAR_ENOUGH, LOW_ENOUGH = 480, 80  # how far short of its place, and below it, a
 BEYOND, ABOVE = 2600, 1500  # and how far past it and over it
 NEAR_A_GAP = 950  # the vehicle cannot pass the edge, and its hook may well be at its back
 TIP_LEAD = 1000
+PATIENCE = 45000  # milliseconds from the arrival at a job, once it has begun, until its load goes by itself
 GATE_LEAD = 850  # from a load's place to the tip of its gate
 SHADE = "#5d5578"
 MACHINERY = 256
@@ -35,11 +40,12 @@ class Haul:
     Play scripts know the load as `name` and its place as `name`_place. `on_done` is a list to add to, and `placed` the
     picture that then shows, made in `layer` with `placed_options`. A job that comes `after` another begins when that is
     done. `floor` is what the load stands on, if not the ground. Load and place are ringed as the vehicle reaches
-    `tip_x`. The load may be let go up to `near` short of its place.
+    `tip_x`, and the wait for the load to go by itself begins at `arrival_x`, by default the same. The load may be let go
+    up to `near` short of its place.
     """
 
-    def __init__(self, level, name, load, x, to, *, floor=None, after=None, tip_x=None, near=NEAR_ENOUGH, layer=None,
-                 **placed_options):
+    def __init__(self, level, name, load, x, to, *, floor=None, after=None, tip_x=None, arrival_x=None, near=NEAR_ENOUGH,
+                 layer=None, **placed_options):
         self.level, self.x, self.to, self.on_done = level, x, to, []
         centre = to[0], to[1] - load.height / 2
         self.placed = (layer or level.behind).sprite(load.bare, *centre, hidden=True, name=f"{name}_done",
@@ -54,19 +60,26 @@ class Haul:
         sparks = pieces.burst(level, STAR, *centre, count=10, reach=load.width + 120, spread=200, tints=PARTY_COLOURS)
         landed = [do.remove(target=self.cargo), do.remove(target=ghost), do.prop(target=self.placed, visible=True),
                   do.audio(name="car_sparkle"), sparks, self.on_done]
+        # Building the body afresh also takes it off a hook that may still hold it.
         settle = [do.remove(target=pointer), do.change_physic(target=self.cargo, mask=0),
                   do.move_to(target=self.cargo, goal=ghost, speed=GLIDE_SPEED, onComplete=landed)]
+        done = Event(level, f"{name}_settling").then(settle)
         mission = level.behind.mark(*centre, name=f"{name}_mission")
-        mission.on_load(do.event_register(event="mission_complete", id="self", listener=settle))
+        mission.on_load(do.event_register(event="mission_complete", id="self", listener=done.happen))
+        # The wait begins once the vehicle has come and the job has begun, in whichever order.
+        waiting = level.behind.mark(*centre, name=level.fresh_name(f"{name}_waiting"))
+        waiting.on_count(2, done.at_the_latest(PATIENCE))
+        level.zone(arrival_x or tip_x or x - TIP_LEAD).on_vehicle(do.counter(id=waiting, delta=1))
+        begun = do.counter(id=waiting, delta=1)
         check = do.script(name="check_mission", target=mission, goals=[ghost, self._catchment(near)],
                           targets=[self.cargo], blink=True, noCountDown=True, delay=1)
         tips = do.script(name="show_mission_tips", target=mission, goals=[ghost], targets=[self.cargo])
         if after:
             after.on_done += [do.let(targets=[self.cargo, ghost, pointer], order=[do.prop(visible=True)]),
                               do.prop(target=self.cargo, sensor=False), do.physic_to_dynamic(target=self.cargo), check,
-                              do.audio(name="car_pop", delay=400), tips]
+                              do.audio(name="car_pop", delay=400), tips, begun]
         else:
-            mission.on_load(check)
+            mission.on_load(check, begun)
             settle.append(do.remove(target=level.zone(tip_x or x - TIP_LEAD).on_vehicle(tips)))
 
     def _catchment(self, near):

@@ -16,6 +16,8 @@ HOOK_DROP, SHORTEST_CABLE = 750, 150
 BOARDING_ROOM = 420
 CHOOSING_ZOOM = -.35
 SETTLING_TIME, ADMIRING_TIME = 500, 2200
+ARRIVAL_LEAD = 700
+"""From a tower crane's stop back to where its jobs begin to wait, well before the vehicle halts at the call."""
 
 
 def _offer(level, machine, view, sound="car_whistle"):
@@ -73,7 +75,8 @@ def tower_crane(level, x, base_height, parts, layer=None):
     piece, stop = _build_tower_crane(level, x), x - 700
     plot, y, job = x + BUILDING_PLOT, level.y(x + BUILDING_PLOT) - base_height + 8, None
     for name, load in parts:
-        job = Haul(level, name, load, x + YARD, (plot, y), after=job, tip_x=stop - 200, layer=layer)
+        job = Haul(level, name, load, x + YARD, (plot, y), after=job, tip_x=stop - 200, arrival_x=stop - ARRIVAL_LEAD,
+                   layer=layer)
         y -= load.height
     room = max(load.width for _, load in parts) / 2 + 120
     fence(level, x + YARD - room)

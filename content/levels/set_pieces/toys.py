@@ -19,10 +19,11 @@ def button(level, x, *actions):
 
 
 def trampoline(level, x, force=-225):
-    """Throws the vehicle up each time that it comes along."""
+    """Throws the vehicle up each time that it comes along, and turns it upright in the air, so that one that stops on
+    the mat bounces on the spot and lands on its wheels."""
     mat = level.road.sprite(gadgets.TRAMPOLINE, *level.above(x))
     twang = [do.prop(target=mat, y=mat.y + shift, delay=step * 70) for step, shift in enumerate((-34, 14, -16, 6, 0))]
-    level.zone(x + 190, 40, 120).on_vehicle(do.audio(name="car_boing"), do.bounce(force=force), twang, always=True)
+    level.zone(x + 190, 40, 120).on_vehicle(do.audio(name="car_boing"), do.bounce(force=force, upright=1), twang, always=True)
 
 
 def boost(level, x, until):

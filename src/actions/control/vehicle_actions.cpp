@@ -18,9 +18,13 @@ constexpr Limits LARGE{-10000, 10000};
 class Bounce final : public LevelAction {
     using LevelAction::LevelAction;
     double force_ = number("force", -220, LARGE);
+    /// Whether it turns the vehicle upright in the air, so that it lands on its wheels.
+    bool rights_ = flag("upright", false);
 
     void run(LevelContext&) override {
-        if (role()) role()->bounce(force_);
+        if (!role()) return;
+        role()->bounce(force_);
+        if (rights_) role()->rightItself();
     }
 };
 

@@ -3,6 +3,7 @@
 #include "actions/missions/wipe_ring.h"
 #include "actions/setup/goal_hint.h"
 #include "foundation/display/world.h"
+#include "foundation/math/angles.h"
 #include "level/action/action_registry.h"
 #include "level/action/helper.h"
 #include "level/host/vehicle.h"
@@ -35,6 +36,12 @@ protected:
         return createTip(object.localToContent(), object.contentSize());
     }
 
+    Tip createTipForCar(const Vehicle* vehicle) const {
+        if (!vehicle) return {};
+        const Rect box = vehicle->getContentBoundsWithoutTransparent();
+        return createTip(box.center(), box.size());
+    }
+
     /// The ring draws itself closed. Without a ring, `done` comes at once.
     void drawTip(const Tip& tip, Callback done) {
         if (!tip) return done();
@@ -64,12 +71,6 @@ private:
         if (const Npc* npc = helper::getNpcByTarget(ctx_, *object)) return createTipForCar(npc->train());
         const GoalHint* hint = object->find<GoalHint>();
         return createTip(hint && hint->ghost && !object->isVisible() ? *hint->ghost : *object);
-    }
-
-    Tip createTipForCar(const Vehicle* vehicle) const {
-        if (!vehicle) return {};
-        const Rect box = vehicle->getContentBoundsWithoutTransparent();
-        return createTip(box.center(), box.size());
     }
 
     void run(LevelAction&) override {
@@ -124,11 +125,55 @@ private:
     std::vector<Pair> tipsPairs_;
 };
 
+/// Rings the child's vehicle whenever it has lain on its back for a while, for a level where a tap on it rights it.
+/// It watches for as long as the level lasts.
+class TipWhenOverturned final : public TipScript {
+public:
+    using TipScript::TipScript;
+
+private:
+    static constexpr Millis CHECK_INTERVAL = 250ms;
+    /// On its back before the first ring, and between rings.
+    static constexpr Millis PATIENCE = 2500ms;
+    /// Degrees from upright.
+    static constexpr double OVERTURNED = 100;
+
+    void run(LevelAction&) override {
+        ctx_.timerMgr.setInterval(*this, CHECK_INTERVAL, [this](const TimerEvent&) { check(); });
+    }
+
+    static bool isOverturned(const Vehicle& car) {
+        const DisplayObject& chassis = car.getChassis();
+        const bool isFalling = chassis.body() && chassis.body()->gravityScale() < 0;
+        return std::abs(angleTranslate(chassis.rotation() - (isFalling ? 180 : 0))) > OVERTURNED;
+    }
+
+    void check() {
+        const Vehicle* car = ctx_.car.get();
+        if (!car || !isOverturned(*car)) {
+            onBack_ = {};
+            return;
+        }
+        onBack_ += CHECK_INTERVAL;
+        if (onBack_ < PATIENCE) return;
+        onBack_ = {};
+        if (ring_) ring_->removeSelf();
+        ring_ = createTipForCar(car);
+        drawTip(ring_, [this] {
+            if (ring_) transMgr_.add(*ring_, {.time = 300ms, .alpha = 0});
+        });
+    }
+
+    Millis onBack_{};
+    Tip ring_;
+};
+
 }  // namespace
 
 void addTipScripts(ActionRegistry& registry) {
     registry.addScript<ShowTip>("show_tip");
     registry.addScript<ShowMissionTips>("show_mission_tips");
+    registry.addScript<TipWhenOverturned>("tip_when_overturned");
 }
 
 }  // namespace dz

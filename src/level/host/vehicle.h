@@ -39,6 +39,8 @@ public:
     virtual void stopImmediately() = 0;
 
     virtual void bounce(double force) = 0;
+    /// Turns itself upright over the next second, as it does after a hop.
+    virtual void rightItself() = 0;
     /// Whether a touch on it makes it hop.
     virtual void setHopsOnTouch(bool hops) = 0;
     virtual bool isInTheAir() const = 0;

@@ -47,6 +47,7 @@ public:
     void stopImmediately() override;
 
     void bounce(double force) override { bounces.push_back(force); }
+    void rightItself() override { ++rightings; }
     void setHopsOnTouch(bool hops) override { hopsOnTouch = hops; }
     bool isInTheAir() const override { return false; }
     void changeHeadPhysicType(BodyType type, bool) override { headType = type; }
@@ -78,6 +79,7 @@ public:
     double speedDelta = 0;
     int stops = 0;
     std::vector<double> bounces;
+    int rightings = 0;
     bool hopsOnTouch = false;
     BodyType headType = BodyType::Dynamic;
     CameraOffset cameraOffset;
