@@ -23,8 +23,6 @@ constexpr int FINGER = -2;
 constexpr Millis OPENING_TIME = 2s;
 constexpr Millis MOVE_TIME = 200ms;
 constexpr Millis REST_TIME = 400ms;
-/// A card this far from the sides is clear of the tabs and the colours.
-constexpr double CLEAR_MARGIN = 230;
 constexpr double LONGEST_SWIPE = 1000;
 constexpr int MOST_SWIPES = 30;
 constexpr Vec2 PULL{0, -400};
@@ -56,10 +54,25 @@ DisplayObject* findCard(std::string_view name = {}) {
     return nullptr;
 }
 
+/// Whether the card lies wholly on the screen, clear of the colours and of a phone's column of tabs: as far as a child
+/// need swipe it.
+bool isInFullSight(const DisplayObject& card) {
+    const Rect bounds = card.contentBounds();
+    double left = layout().SCREEN_BOUNDS.xMin, right = layout().SCREEN_BOUNDS.xMax;
+    if (const DisplayObject* colors = findInSight("color-panel")) right = std::min(right, colors->contentBounds().xMin);
+    forEachObject([&](DisplayObject& object, int) {
+        if (!object.name().starts_with("tab:") || !isInSight(object)) return;
+        const Rect tab = object.contentBounds();
+        if (tab.yMax > bounds.yMin && tab.yMin < bounds.yMax) left = std::max(left, tab.xMax);
+    });
+    return bounds.xMin >= left && bounds.xMax <= right;
+}
+
+/// Swipes the strip, as a child does, only until the card is in full sight, or as far as the strip goes.
 void bringIntoReach(Player& player, const DisplayObject& card) {
     for (int swipe = 0; swipe < MOST_SWIPES; ++swipe) {
         const Vec2 before = centerOf(card);
-        if (std::abs(layout().CX - before.x) < layout().RW / 2 - CLEAR_MARGIN) return;
+        if (isInFullSight(card)) return;
         const double way = std::clamp(layout().CX - before.x, -LONGEST_SWIPE, LONGEST_SWIPE);
         player.press(FINGER, {layout().CX, before.y});
         player.move(FINGER, {layout().CX + way, before.y}, MOVE_TIME * 4);
@@ -70,14 +83,25 @@ void bringIntoReach(Player& player, const DisplayObject& card) {
     fail("the card {} does not come into reach", card.name());
 }
 
+/// The names of what a touch at that point is offered to, topmost first, as far as the card itself.
+std::string namesOver(const DisplayObject& card, Vec2 point) {
+    std::string names;
+    for (const Handle<DisplayObject>& hit : Touches::hitTest(point)) {
+        if (hit.get() == &card) break;
+        if (hit && !hit->name().empty()) names += (names.empty() ? "" : ", ") + hit->name();
+    }
+    return names;
+}
+
 /// Answers the piece that the finger then holds.
 Handle<DisplayObject> pullOut(Player& player, const DisplayObject& card) {
     bringIntoReach(player, card);
     const Vec2 start = centerOf(card);
+    const std::string over = namesOver(card, start);
     player.press(FINGER, start);
     player.move(FINGER, start + PULL, MOVE_TIME);
     const Group& hand = *findAll("in-hand").at(0)->asGroup();
-    require(hand.numChildren() > 0, "the card {} gave no piece", card.name());
+    require(hand.numChildren() > 0, "the card {} gave no piece; above it lie {}", card.name(), over);
     return hand.child(hand.numChildren() - 1);
 }
 
@@ -211,6 +235,15 @@ DrawSceneInfo courseModel(const std::string& name) {
 void pullPiece(Player& player, const std::string& cardName, Vec2 place) {
     require(player.waitUntil([&] { return findCard(cardName); }, PATIENCE), "no card is called {}", cardName);
     dropAt(player, *pullOut(player, *findCard(cardName)), place);
+}
+
+void pullEveryPiece(Player& player, Vec2 place) {
+    require(player.waitUntil([] { return findCard(); }, PATIENCE), "no palette is open");
+    std::vector<std::string> names;
+    for (DisplayObject& card : findInSight("palette")->asGroup()->children()) {
+        if (card.isVisible()) names.push_back(card.name());
+    }
+    for (const std::string& name : names) dropAt(player, *pullOut(player, *findCard(name)), place);
 }
 
 void assembleCourse(Player& player) {

@@ -14,6 +14,8 @@ DrawSceneInfo courseModel(const std::string& name);
 
 /// Pulls a piece out of the card of that name in the open palette, and drops it with its centre on `place`.
 void pullPiece(Player& player, const std::string& cardName, Vec2 place);
+/// Pulls a piece out of each card of the open palette in turn, from the first, and drops it on `place`.
+void pullEveryPiece(Player& player, Vec2 place);
 /// Pulls out all the pieces of a course. Throws when one does not come to rest on its outline.
 void assembleCourse(Player& player);
 

@@ -149,6 +149,7 @@ constexpr std::pair<std::string_view, void (*)(Player&, Words&)> COMMANDS[] = {
     {"edit", [](Player& player, Words&) { enterEditor(player, newestVehicle()); }},
     {"course", [](Player& player, Words& words) { enterEditor(player, courseModel(words.text())); }},
     {"pull", pull},
+    {"pull_every", [](Player& player, Words& words) { pullEveryPiece(player, readPoint(player, words)); }},
     {"muddle", [](Player& player, Words& words) { muddleThrough(player, Millis(words.number())); }},
     {"play_out", playOutLevel},
     {"assemble", [](Player& player, Words&) { assembleCourse(player); }},

@@ -15,6 +15,13 @@ namespace {
 constexpr const char* WHITE = "white";
 /// How far above the middle of its list a row of cards lies.
 constexpr double CARD_LIFT = 20;
+/// How far apart a colour's strongest and weakest channel lie at least, for it to read as a colour at all.
+constexpr double LIVELY_SPREAD = 0.25;
+
+/// Neither white, grey nor black: a strip in one of those would look unpainted, or burnt.
+bool isLively(const Color& color) {
+    return std::max({color.r, color.g, color.b}) - std::min({color.r, color.g, color.b}) > LIVELY_SPREAD;
+}
 
 }  // namespace
 
@@ -28,7 +35,8 @@ Palette::Palette(TabInfo tab) : tab_(std::move(tab)) {
     colors_ = found->second;
 
     std::vector<ColorEntry> bright = colors_;
-    std::erase_if(bright, [](const ColorEntry& color) { return color.name == WHITE; });
+    std::erase_if(bright, [](const ColorEntry& color) { return color.name == WHITE || !isLively(color.color); });
+    if (bright.empty()) bright = colors_;
     currentColor_ = bright.at(engine().random().integer(0, static_cast<int>(bright.size()) - 1)).name;
 }
 

@@ -40,7 +40,7 @@ struct PaletteCard {
 /// The cards of one tab, from left to right. They have no pictures until `showColor` is first called.
 class Palette : public Group {
 public:
-    /// Random at first, but never white. Empty for a plain palette.
+    /// Random at first, but a lively one: never white, grey or black. Empty for a plain palette.
     const std::string& currentColor() const { return currentColor_; }
     /// Null when the category lacks it.
     const ColorEntry* foundColor(std::string_view colorName) const;

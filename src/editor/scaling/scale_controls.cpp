@@ -33,10 +33,16 @@ constexpr double FLIP_INSET_PHONE = 290, FLIP_INSET_TABLET = 240;
 /// How far a tablet's slider steps aside for the flip button.
 constexpr double ROOM_FOR_FLIP = 190;
 
-/// A phone's slider floats above the strip; a tablet's lies under it, beside the tabs.
-Vec2 sliderPlace(Vec2 size, const Rect& strip) {
-    if (pf().isPhone()) return {layout().R - 1.25 * size.x - 30, strip.yMin - size.y / 2 + 30};
-    return {layout().R - 0.8 * size.x - 20, strip.yMax + size.y / 2 - 48};
+/// Between the knob and the strip, so that neither the knob nor the finger's room round it covers a card.
+constexpr double STRIP_CLEARANCE = 8;
+
+/// A phone's slider floats above the strip; a tablet's lies under it, beside the tabs. Either way its knob, whose
+/// touch area reaches away from the strip, stays clear of the cards. `height` is that of the knob or the track,
+/// whichever is taller.
+Vec2 sliderPlace(Vec2 size, double height, const Rect& strip) {
+    const double clear = height / 2 + STRIP_CLEARANCE;
+    if (pf().isPhone()) return {layout().R - 1.25 * size.x - 30, strip.yMin - clear};
+    return {layout().R - 0.8 * size.x - 20, strip.yMax + clear};
 }
 
 bool canFlip(Piece& piece) {
@@ -53,8 +59,11 @@ ScaleControls::ScaleControls(BuildPage& page, const Rect& strip) : page_(page) {
 
 void ScaleControls::createSlider(const Rect& strip) {
     slider_ = &add<ScaleSlider>(ScaleSlider::Options{.top = image("/scene/draw/scaleButton.png"),
-                                                     .bottom = image("/scene/draw/scaleButtonBase.png")});
-    slider_->setPosition(sliderPlace(slider_->size(), strip));
+                                                     .bottom = image("/scene/draw/scaleButtonBase.png"),
+                                                     .reachSide = pf().isPhone() ? -1.0 : 1.0});
+    const double height = std::max(images().requireImageInfo(image("/scene/draw/scaleButton.png")).y,
+                                   images().requireImageInfo(image("/scene/draw/scaleButtonBase.png")).y);
+    slider_->setPosition(sliderPlace(slider_->size(), height, strip));
     slider_->setAlpha(0);
     blockX_ = slider_->x();
     attachX_ = blockX_ - (pf().isTablet() ? ROOM_FOR_FLIP : 0);
@@ -101,7 +110,8 @@ void ScaleControls::makeScaleSliderVisible(bool isVisible) {
     fadeTo(*flipButton_, isShown && page_.isAttachStep() && canFlip(*target_));
     if (!target_) return;
 
-    levelLabel_->setVisible(isShown && target_->isWheel());
+    // The bubble shows only while the knob is held, so that it never lies over a card that a finger wants.
+    levelLabel_->setVisible(false);
     if (isShown) return slider_->setX(page_.isBlockStep() ? blockX_ : attachX_);
     target_->setOutlineVisible(false);
     target_.reset();

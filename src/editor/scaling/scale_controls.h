@@ -37,7 +37,7 @@ private:
     BuildPage& page_;
     ScaleSlider* slider_ = nullptr;
     Group* flipButton_ = nullptr;
-    /// The size band of a wheel, in a bubble above the knob.
+    /// The size band of a wheel, in a bubble above the knob while that is held.
     Group* levelLabel_ = nullptr;
     Text* levelText_ = nullptr;
     /// The slider's x in the two steps.

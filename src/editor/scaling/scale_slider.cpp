@@ -19,7 +19,9 @@ ScaleSlider::ScaleSlider(const Options& options) : axis_(options.isHorizontal ? 
     const Vec2 trackSize = images().newImageRect(*this, options.bottom).size();
     top_ = &add<Group>();
     const Vec2 knobSize = images().newImageRect(*top_, options.top).size();
-    ui::addTouchArea(*top_, knobSize + KNOB_MARGIN * ppi(1)).toBack();
+    const Vec2 margin = KNOB_MARGIN * ppi(1);
+    const Vec2 across = options.isHorizontal ? Vec2{0, 1} : Vec2{1, 0};
+    ui::addTouchArea(*top_, knobSize + margin, across * (margin.dot(across) / 2 * options.reachSide)).toBack();
     travel_ = (trackSize - knobSize / 2).dot(axis_);
     top_->onTouch([this](const TouchEvent& event) { return touch(event); });
 }

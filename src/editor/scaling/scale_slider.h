@@ -14,6 +14,9 @@ public:
         std::string top;     ///< The knob's picture.
         std::string bottom;  ///< The track's.
         bool isHorizontal = true;
+        /// Which way across the track the knob's larger touch area reaches: 1 down, -1 up, 0 both ways alike. It is
+        /// kept from whatever lies on the other side.
+        double reachSide = 0;
     };
 
     explicit ScaleSlider(const Options& options);

@@ -15,6 +15,8 @@ namespace {
 // In design units. A phone's tabs cover the left of the strip, and the colours its right.
 constexpr ListPadding PHONE_PADDING{220, 140}, TABLET_PADDING{80, 100};
 constexpr double LIST_OVERHANG = 30;
+/// Between the strip's last card, scrolled to the end, and the colour panel.
+constexpr double COLOR_PANEL_GAP = 30;
 
 /// Of a phone's column from the strip's bottom left corner, and how far a tablet's row is tucked under the strip.
 constexpr Vec2 COLUMN_OFFSET{-25, 4};
@@ -29,18 +31,23 @@ constexpr Millis COLOR_SWITCH_TIME = 200ms;
 PaletteToolbar::PaletteToolbar(FreeBuild& page, const std::vector<TabInfo>& tabs, const SelectPanel::Style& style,
                                ColorPanel* sharedColors)
     : Toolbar(page.scene()), page_(page), colorPanel_(sharedColors) {
+    if (!colorPanel_) {
+        colorPanel_ = &add<ColorPanel>(scene());
+        colorPanel_->dockAt(layout().SCREEN_BOUNDS.bottomRight());
+    }
     for (const TabInfo& info : tabs) addTab(info);
     createSelectPanel(tabs, style);
-    if (colorPanel_) return;
-    colorPanel_ = &add<ColorPanel>(scene());
-    colorPanel_->dockAt(layout().SCREEN_BOUNDS.bottomRight());
+    // Above the strip, which it covers at the right.
+    colorPanel_->toFront();
 }
 
 void PaletteToolbar::addTab(const TabInfo& info) {
     const auto [leading, trailing] = pf().isPhone() ? PHONE_PADDING : TABLET_PADDING;
+    // Scrolled to its end, the strip brings its last card out from under the colour panel.
+    const double clearOfColors = colorPanel_->contentWidth() + ppi(COLOR_PANEL_GAP);
     Palette& palette = createLayoutFromPSD(layoutGroup(), info);
     DragScrollList& list = createScrollView(layoutGroup(), {layout().RW + ppi(LIST_OVERHANG), base().height()},
-                                            {ppi(leading), ppi(trailing)}, palette, info.oy);
+                                            {ppi(leading), std::max(ppi(trailing), clearOfColors)}, palette, info.oy);
     list.setName(info.name);
     list.attachNewCardRender(
         [this](DisplayObject& card) { return &page_.drag().createPiece(card.ensure<PaletteCard>().name); });
