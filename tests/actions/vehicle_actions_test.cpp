@@ -22,7 +22,7 @@ TEST_F(VehicleActionsTest, CommandTheChildsVehicle) {
     EXPECT_THAT(car().bounces, testing::ElementsAre(-220));
     EXPECT_EQ(car().rightings, 0);
     EXPECT_EQ(car().getBody().body()->gravityScale(), -1);
-    run("sign", "bounce,force=-300,upright=1");
+    run("sign", "bounce,force=-300,upright=true");
     EXPECT_THAT(car().bounces, testing::ElementsAre(-220, -300));
     EXPECT_EQ(car().rightings, 1);
 

@@ -23,7 +23,7 @@ def trampoline(level, x, force=-225):
     the mat bounces on the spot and lands on its wheels."""
     mat = level.road.sprite(gadgets.TRAMPOLINE, *level.above(x))
     twang = [do.prop(target=mat, y=mat.y + shift, delay=step * 70) for step, shift in enumerate((-34, 14, -16, 6, 0))]
-    level.zone(x + 190, 40, 120).on_vehicle(do.audio(name="car_boing"), do.bounce(force=force, upright=1), twang, always=True)
+    level.zone(x + 190, 40, 120).on_vehicle(do.audio(name="car_boing"), do.bounce(force=force, upright=True), twang, always=True)
 
 
 def boost(level, x, until):
