@@ -2,6 +2,7 @@
 import re
 from collections import Counter
 
+from . import mini_game_checks
 from .actions import statements
 from .groups import Group, Part, Path
 from .joints import Joint
@@ -60,6 +61,10 @@ def _check_scope(scene, root, out):
             yield f"part {thing.name} cannot hold joints, paths or other parts"
         if _onload(thing).startswith("level_insert"):
             yield from _check_scope(scene, thing, out)
+        if _onload(thing).startswith("level_insert_game"):
+            inside = list(_members(thing))
+            yield from mini_game_checks.check_piece(scene, thing, inside,
+                                                    [joint for joint in inside if isinstance(joint, Joint)], out)
     for thing in objects:
         for trigger, text in thing.custom_info().items():
             for action, properties in statements(text):

@@ -19,6 +19,8 @@ struct Mark {
     std::string more = {};
     Vec2 at = {};
     std::string picture = "kestro/_tags/mark.png";
+    /// More of the record, such as its body.
+    std::string record = {};
 };
 
 std::string records(const std::vector<Mark>& marks) {
@@ -27,8 +29,9 @@ std::string records(const std::vector<Mark>& marks) {
         written.push_back(fmt::format(
             R"({{"name": "{}", "type": "sprite", "res_path": "res://{}", "x": {}, "y": {},
                  "width": 200, "height": 200, "xScale": 1, "yScale": 1, "rotation": 0, "color": "ffffffff",
-                 "tag": 0, "custom_info": {{"onLoad": "{}"{}}}}})",
-            mark.name, mark.picture, mark.at.x, mark.at.y, mark.onLoad, mark.more.empty() ? "" : ", " + mark.more));
+                 "tag": 0, "custom_info": {{"onLoad": "{}"{}}}{}}})",
+            mark.name, mark.picture, mark.at.x, mark.at.y, mark.onLoad, mark.more.empty() ? "" : ", " + mark.more,
+            mark.record.empty() ? "" : ", " + mark.record));
     }
     return string_ext::join(written, ",");
 }
@@ -158,6 +161,33 @@ TEST_F(MiniGamesTest, AGamesTimersStandStillWhileTheHostIsPaused) {
     EXPECT_EQ(notes(), "late");
     wait(100ms);
     EXPECT_FALSE(helper::getVariable(*level().next(), "$start_move").isSet());
+}
+
+TEST_F(MiniGamesTest, TurningTheCrankDrivesTheObject) {
+    const std::string body = R"("physic_properties": {"object_type": "static", "linear_velocity": [0, 0], "fixtures": [{
+        "density": 1, "friction": 0.3, "bounce": 0, "is_sensor": false, "category": 1, "mask": 65535, "group_index": 0,
+        "box": {"x": 0, "y": 0, "halfWidth": 30, "halfHeight": 100, "angle": 0}}]})";
+    writeLevel("ui/crank", {},
+               records({{"base", "prop,visible=true", "", {}, "kestro/_tags/mark.png"},
+                        {"arm", "prop,visible=true", "", {0, -60}},
+                        {"knob", "prop,visible=true,ext_id=1,joystick_base=base,joystick_body=arm", "", {0, -120}}}));
+    start({}, piece({{"props", "set_level_props,script=control_joystick,ui=crank,ui_type=controller_joystick"},
+                     {"top", "note,text=name", "", {500, -700}},
+                     {"post",
+                      "prop,ext_id=1",
+                      R"("onPlayerTrigger": "move_to,goal=top,x=false,speed=0,onComplete={note,text=up}")",
+                      {500, 0},
+                      "kestro/_tags/mark.png",
+                      body}}));
+    game().start();
+    wait(400ms);
+    const Vec2 centre = control().controller().loader()->spriteWithUniqueName("base")->contentBounds().center();
+    press(centre + Vec2{0, -120});
+    for (int turn = 0; turn < 12; ++turn) {
+        for (const Vec2 way : {Vec2{120, 0}, Vec2{0, 120}, Vec2{-120, 0}, Vec2{0, -120}}) moveTo(centre + way, 150ms);
+    }
+    lift();
+    EXPECT_LT(object("post").y(), -600);
 }
 
 TEST_F(MiniGamesTest, TheCraneTurnsOnlyOneWayUntilTheLevelLetsIt) {

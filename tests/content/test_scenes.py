@@ -80,6 +80,43 @@ class CheckTest(unittest.TestCase):
                 mistake(level, level.stand(CRATE, 500, body=dynamic()))
                 level.bake(Recorder())
 
+    def test_a_mini_game_piece_must_be_one_that_can_work(self):
+        def piece(level, script="control_joystick", **options):
+            made = level.insert("gate", action="level_insert_game")
+            made.mark(0, 0, name="props").on_load(do.set_level_props(script=script, **options))
+            return made
+
+        def undriven(level):
+            made = piece(level, ui="joystick")
+            post = made.mark(500, 0, name="post", body=dynamic())
+            made.pivot(post, made.mark(500, 100, name="axle", body=dynamic()), name="lift_joint")
+            post.on("onPlayerTrigger", do.lh_joint_ctrl(pattern="lift_joint"))
+
+        def started_twice(level):
+            made = piece(level, ui="joystick")
+            made.mark(0, 0, name="zone").on_vehicle(do.game_camera_transform())
+            level.mark(0, 0, name="button").on_touch(do.mini_game_play(context=made))
+
+        mistakes = {
+            "piece gate: there is no mini-game lift": lambda level: piece(level, "lift"),
+            "piece gate: there is no controller crank": lambda level: piece(level, ui="joystick", ui_type="crank"),
+            "piece gate: its controller has no interface level": lambda level: piece(level, "control"),
+            "piece gate: joint lift_joint is driven by the mini-game, but has no motor": undriven,
+            "piece gate is started both by game_camera_transform and by mini_game_play": started_twice,
+        }
+        for message, mistake in mistakes.items():
+            with self.subTest(message), self.assertRaisesRegex(ValueError, message):
+                level = meadow()
+                mistake(level)
+                level.bake(Recorder())
+
+    def test_a_piece_refers_to_its_controllers_interface_level(self):
+        level, out = meadow(), Recorder()
+        level.insert("boat", action="level_insert_game").mark(0, 0, name="props").on_load(
+            do.set_level_props(script="boat_transport_car"))
+        level.bake(out)
+        self.assertIn("assets/levels/export/ui/steering_wheel.json", out.references)
+
     def test_pictures_and_sounds_are_left_to_the_bake(self):
         level, out = meadow(), Recorder()
         level.stand(CRATE, 500).on_touch(do.audio(name="car_pop"))

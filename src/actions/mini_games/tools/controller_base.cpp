@@ -18,6 +18,7 @@ namespace {
 constexpr double SHOWN_SHARE = .65;
 constexpr double HIDDEN_SHARE = .85;
 constexpr Millis SLIDE_TIME = 300ms;
+constexpr Millis SETTLE = 50ms;
 
 }  // namespace
 
@@ -130,6 +131,12 @@ Rect ControllerBase::sliderTrack(DisplayObject& handle) const {
     const double left = parent.contentToLocal({bounds.xMin, bounds.yMin}).x;
     const double right = parent.contentToLocal({bounds.xMax, bounds.yMin}).x;
     return {left, handle.y(), right, handle.y()};
+}
+
+void ControllerBase::settle(const DisplayObject& handle, Callback then) {
+    Timer& pending = settles_[&handle];
+    pending.cancel();
+    pending = game_.timerMgr.setTimeout(SETTLE, std::move(then));
 }
 
 void ControllerBase::fireOnce(DisplayObject& handle, const std::vector<Handle<DisplayObject>>& slaves) {

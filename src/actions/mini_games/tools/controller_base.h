@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "engine/display/group.h"
 #include "engine/input/touch_event.h"
+#include "engine/time/timers.h"
 #include "ui/components/component.h"
 
 namespace dz {
@@ -68,6 +70,9 @@ protected:
     /// The player triggers of the driven objects, once per link, on the first move.
     void fireOnce(DisplayObject& handle, const std::vector<Handle<DisplayObject>>& slaves);
     void keepComponent(Component& component) { components_.push_back(&component); }
+    /// Runs `then` 50 ms after the handle's last report, on the mini-game's timers. A later report puts it off again,
+    /// so that a steady hand is never interrupted by the stop of an earlier step.
+    void settle(const DisplayObject& handle, Callback then);
 
     Control& game_;
     std::vector<Handle<DisplayObject>> targets_;
@@ -81,6 +86,7 @@ private:
     Handle<LevelContext> context_;
     std::unique_ptr<GodotLoader> loader_;
     std::vector<Handle<Component>> components_;
+    std::map<const DisplayObject*, Timer> settles_;
     Vec2 initPos_;
 };
 

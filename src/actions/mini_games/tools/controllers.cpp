@@ -19,7 +19,6 @@
 namespace dz {
 namespace {
 
-constexpr Millis SETTLE = 50ms;
 /// Two moves within one millisecond are timed as one frame apart.
 constexpr Millis SHORTEST_STEP = 17ms;
 constexpr double SHOWN_SHARE = .65;
@@ -51,7 +50,7 @@ private:
                 const ControlEvent event{
                     .moveSpeed = speed, .rotateSpeed = speed, .value = moved.value, .phase = moved.phase};
                 tellAll(game_, slaves, &event);
-                game_.timerMgr.setTimeout(SETTLE, [this, slaves] {
+                settle(handle, [this, slaves] {
                     const ControlEvent still{.moveSpeed = 0, .rotateSpeed = 0};
                     tellAll(game_, slaves, &still);
                 });
@@ -103,7 +102,7 @@ protected:
                 if (*event.rotateSpeed * *only < 0) event.rotateSpeed = 0;
             }
             tellAll(game_, slaves, &event);
-            game_.timerMgr.setTimeout(SETTLE, [this, slaves] {
+            settle(handle, [this, slaves] {
                 const ControlEvent still{.moveSpeed = 0, .rotateSpeed = 0};
                 tellAll(game_, slaves, &still);
             });
@@ -165,7 +164,7 @@ private:
             const ControlEvent event{
                 .moveSpeed = speed, .rotateSpeed = speed, .value = moved.value, .phase = moved.phase};
             tellAll(game_, slaves, &event);
-            game_.timerMgr.setTimeout(SETTLE, [this, slaves] { tellAll(game_, slaves, nullptr); });
+            settle(handle, [this, slaves] { tellAll(game_, slaves, nullptr); });
         });
         keepComponent(slider);
     }
@@ -187,7 +186,7 @@ private:
             fireOnce(handle, slaves);
             const ControlEvent event{.value = turned.value, .direction = turned.direction, .phase = turned.phase};
             tellAll(game_, slaves, &event);
-            game_.timerMgr.setTimeout(SETTLE, [this, slaves] { tellAll(game_, slaves, nullptr); });
+            settle(handle, [this, slaves] { tellAll(game_, slaves, nullptr); });
         });
         keepComponent(wheel);
     }

@@ -1,0 +1,139 @@
+"""The pictures of the controllers and of the mini-games' machines, in the toy set of the rest."""
+from kit import (BLUE, BROWN, CREAM, GLASS, GREEN, INK, ORANGE, RED, SILVER, STEEL, WHITE, YELLOW, Picture, at, ball,
+                 block, circle_outline, dark, disc, hazard_stripes, light, line, polygon, solid, tube)
+from kit.buttons import GO, WORK, button, button_face
+from kit.signs import sign
+from scenes import Shelf
+
+SHELF = Shelf("mini_games")
+
+BUTTON_SIZE = 220
+CRANK_BASE, CRANK_KNOB, CRANK_REACH = 340, 190, 120
+TRACK_LENGTH, TRACK_HEIGHT, SLIDER_KNOB = 760, 130, 190
+WHEEL_SIZE = 400
+
+
+def _track(length, height):
+    well = block(-length / 2, -height / 2, length, height, dark(CREAM, .35), height / 2)
+    notches = "".join(disc(x, 0, 10, dark(CREAM, .55)) for x in range(round(-length / 2 + 70), round(length / 2 - 60), 155))
+    return Picture.centred(length + 20, height + 30, well + notches)
+
+
+def _crank_base():
+    face = ball(0, 0, CRANK_BASE / 2 - 14, light(BLUE, .15)) + disc(0, 0, CRANK_BASE / 2 - 48, light(BLUE, .45))
+    ticks = "".join(at(0, 0, line("M0 -140V-118", WHITE, 10), angle=a) for a in range(0, 360, 45))
+    return Picture.centred(CRANK_BASE + 20, CRANK_BASE + 30, face + ticks + ball(0, 0, 30, SILVER))
+
+
+def _crank_arm():
+    return Picture.centred(70, CRANK_REACH + 70, block(-24, -CRANK_REACH / 2 - 24, 48, CRANK_REACH + 48, SILVER, 24))
+
+
+def _crank_knob():
+    grip = disc(0, 0, 48, dark(WORK, .2)) + disc(0, 5, 42, light(WORK, .3))
+    return button(WORK, grip, CRANK_KNOB)
+
+
+def _wheel():
+    r = WHEEL_SIZE / 2 - 16
+    rim = tube(circle_outline(0, 0, r - 22), dark(RED, .05), 44) + line(f"M{-r + 30} 0H{r - 30}", SILVER, 30)
+    spoke = line(f"M0 0V{r - 30}", SILVER, 30)
+    hub = ball(0, 0, 58, RED) + at(0, -2, sign("horn", WHITE), .5)
+    top = block(-18, -r - 16, 36, 48, YELLOW, 10)
+    return Picture.centred(WHITE and WHEEL_SIZE, WHEEL_SIZE + 20, rim + spoke + hub + top)
+
+
+def _frame():
+    return Picture.centred(280, 280, block(-125, -125, 250, 250, CREAM, 40, inside=block(-105, -105, 210, 210,
+                                                                                           light(BLUE, .7), 28)))
+
+
+TRACK = SHELF.add("slider_track", _track(TRACK_LENGTH, TRACK_HEIGHT))
+SLIDER = SHELF.add("slider_knob", button(WORK, "", SLIDER_KNOB))
+CRANK_BASE_ART = SHELF.add("crank_base", _crank_base())
+CRANK_ARM = SHELF.add("crank_arm", _crank_arm())
+CRANK_KNOB_ART = SHELF.add("crank_knob", _crank_knob())
+WHEEL = SHELF.add("steering_wheel", _wheel())
+UP = SHELF.add("button_up", button(WORK, "up", BUTTON_SIZE))
+DOWN = SHELF.add("button_down", button(WORK, "down", BUTTON_SIZE))
+GRAB = SHELF.add("button_grab", button(YELLOW, "bolt", BUTTON_SIZE))
+DROP = SHELF.add("button_drop", button(BLUE, "download", BUTTON_SIZE))
+GO_BUTTON = SHELF.add("button_go", button(GO, "play", BUTTON_SIZE))
+OK = SHELF.add("button_ok", button(GO, "check", BUTTON_SIZE))
+FRAME = SHELF.add("selector_frame", _frame())
+
+
+# The machines of the pieces.
+def _boat():
+    hull = solid(polygon([(-330, -40), (330, -40), (270, 60), (-270, 60)], 20), RED, "M-300 -28H300")
+    band = block(-320, -52, 640, 26, WHITE, 10)
+    return Picture.centred(700, 140, hull + band)
+
+
+def _barrier(length):
+    return Picture.centred(length + 20, 60, block(-length / 2, -20, length, 40, WHITE, 20,
+                                                  inside=hazard_stripes(-length / 2, -20, length, 40, 70, (WHITE, RED))))
+
+
+def _lorry():
+    bed = block(-360, -40, 620, 80, ORANGE, 12) + block(-350, -130, 20, 100, dark(ORANGE, .2), 6)
+    cab = block(250, -190, 150, 230, YELLOW, 26, inside=block(280, -170, 90, 80, GLASS, 14))
+    return Picture.centred(800, 280, bed + cab)
+
+
+def _magnet(lit):
+    body = solid("M-110 -30H110V40C110 90 -110 90 -110 40Z", RED if lit is None else (YELLOW if lit == "yellow" else GREEN))
+    poles = block(-110, 48, 80, 40, SILVER, 8) + block(30, 48, 80, 40, SILVER, 8)
+    return Picture.centred(260, 180, block(-16, -80, 32, 60, STEEL, 10) + body + poles)
+
+
+def _box():
+    return Picture.centred(190, 190, block(-85, -85, 170, 170, BROWN, 16,
+                                           inside=line("M-60 -60L60 60M60 -60L-60 60", dark(BROWN, .25), 14)))
+
+
+def _cannon():
+    barrel = at(0, 0, block(-40, -70, 300, 140, STEEL, 60), angle=-30)
+    wheel = ball(0, 40, 80, BROWN) + ball(0, 40, 22, SILVER)
+    return Picture.centred(560, 420, barrel + wheel)
+
+
+def _ball():
+    return Picture.centred(130, 130, ball(0, 0, 56, INK and dark(STEEL, .4)))
+
+
+def _cabin():
+    cab = block(-150, -110, 300, 220, BLUE, 30, inside=block(-120, -90, 240, 90, GLASS, 16))
+    return Picture.centred(320, 360, line("M0 -170V-110", SILVER, 16) + cab)
+
+
+def _deck(length):
+    return Picture.centred(length + 20, 70, block(-length / 2, -25, length, 50, SILVER, 14,
+                                                  inside=hazard_stripes(-length / 2, 12, length, 13, 40)))
+
+
+def _lamp(color):
+    return Picture.centred(110, 110, ball(0, 0, 44, color))
+
+
+BOAT = SHELF.add("boat", _boat())
+def _post(height):
+    stripes = hazard_stripes(-30, -height / 2, 60, height, 90, (WHITE, RED))
+    return Picture.centred(80, height + 20, block(-30, -height / 2, 60, height, WHITE, 24, inside=stripes)
+                           + ball(0, -height / 2 + 4, 36, YELLOW))
+
+
+POST_HEIGHT = 520
+BARRIER = SHELF.add("barrier", _post(POST_HEIGHT))
+STICK = SHELF.add("stick", _barrier(300))
+LORRY = SHELF.add("lorry", _lorry())
+MAGNET = SHELF.add("magnet", _magnet(None))
+MAGNET_YELLOW = SHELF.add("magnet_yellow", _magnet("yellow"))
+MAGNET_GREEN = SHELF.add("magnet_green", _magnet("green"))
+BOX = SHELF.add("box", _box())
+CANNON = SHELF.add("cannon", _cannon())
+CANNON_BALL = SHELF.add("cannon_ball", _ball())
+CABIN = SHELF.add("cable_cabin", _cabin())
+DECK = SHELF.add("lift_deck", _deck(640))
+RED_LAMP = SHELF.add("lamp_red", _lamp(RED))
+GREEN_LAMP = SHELF.add("lamp_green", _lamp(GREEN))
