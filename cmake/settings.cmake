@@ -13,6 +13,8 @@ set(DOZOMAT_DEVELOPER_ID "" CACHE STRING "The maker's developer id in the store"
 # Addresses: HTTPS, ending with "/". Empty means that there is none.
 set(DOZOMAT_SERVICE_URL "" CACHE STRING "Base address of the web service")
 set(DOZOMAT_SITE_URL "" CACHE STRING "Address of the maker's web site")
+set(DOZOMAT_DEV_SERVER_URL "http://127.0.0.1:8765/" CACHE STRING "The developers' test server, which takes the course set")
+set(DOZOMAT_DEV_SET_KEY "dozomat_course" CACHE STRING "The name of the course set on the developers' test server")
 
 # Where parents turn to. Empty means that there is none.
 set(DOZOMAT_CONTACT_EMAIL "hello@example.org" CACHE STRING "The maker's e-mail address, as shown to parents")
@@ -54,6 +56,8 @@ dz::BuildSettings::BuildSettings()
       developerId(R"dz(@DOZOMAT_DEVELOPER_ID@)dz"),
       serviceUrl(R"dz(@DOZOMAT_SERVICE_URL@)dz"),
       siteUrl(R"dz(@DOZOMAT_SITE_URL@)dz"),
+      devServerUrl(R"dz(@DOZOMAT_DEV_SERVER_URL@)dz"),
+      devSetKey(R"dz(@DOZOMAT_DEV_SET_KEY@)dz"),
       contactEmail(R"dz(@DOZOMAT_CONTACT_EMAIL@)dz"),
       storeHost(R"dz(@DOZOMAT_STORE_HOST@)dz"),
       developerPage(R"dz(@DOZOMAT_DEVELOPER_PAGE@)dz"),

@@ -19,6 +19,9 @@ struct BuildSettings {
 
     std::string serviceUrl;  ///< The web service, ending with "/"; empty when there is none.
     std::string siteUrl;     ///< The maker's web site, likewise.
+    /// The developers' test server, plain HTTP and ending with "/", and the name of the course set there.
+    std::string devServerUrl;
+    std::string devSetKey;
 
     std::string contactEmail;
     std::string storeHost;      ///< The host name in the iOS store's links.

@@ -17,6 +17,7 @@ namespace {
 
 constexpr std::string_view API = "/api/vesu_bricks_v1/";
 constexpr std::string_view FILES = "/app/works/";
+constexpr std::string_view DOWNLOADS = "/download/";
 constexpr zip_uint64_t MAX_FILE_BYTES = 32 << 20;
 constexpr int REJECTED = -1;
 
@@ -60,6 +61,9 @@ Reply page(const std::string& path) {
 
 Reply Endpoints::answer(const Request& request) {
     if (request.path.starts_with(FILES)) return file(request.path.substr(FILES.size()));
+    if (request.path == "/upload_file" && request.method == "POST") return uploadFile(request);
+    if (request.path == "/clear_pool") return clearPool(request);
+    if (request.path.starts_with(DOWNLOADS)) return downloadFile(request.path.substr(DOWNLOADS.size()));
     if (!request.path.starts_with(API)) return page(request.path);
     if (request.header("x-vesu-key") != BuildSettings().apiKey) return refusal("Unknown key");
     return answerApi(request.path.substr(API.size()), request);
@@ -126,6 +130,35 @@ Reply Endpoints::audit(const Request& request) {
     if (!work || !statuses.contains(request.field("act"))) return NOT_FOUND;
     work->status = statuses.at(request.field("act"));
     return {};
+}
+
+Reply Endpoints::uploadFile(const Request& request) {
+    const std::string type = request.header("type"), id = request.header("id"), name = request.header("filename");
+    if (type.empty() || id.empty() || name.empty()) return {.body = "incomplete", .code = "", .status = 400};
+    pools_[type + "/" + id][name] = request.body;
+    return {.body = "ok " + name, .code = "", .contentType = "text/plain"};
+}
+
+/// The pool of one upload replaces the set of its type.
+Reply Endpoints::clearPool(const Request& request) {
+    const auto pool = pools_.find(request.field("type") + "/" + request.field("id"));
+    if (pool == pools_.end()) return {.body = "no such pool", .code = "", .status = 404};
+    courseSets[request.field("type")] = std::move(pool->second);
+    pools_.erase(pool);
+    return {.body = "ok", .code = "", .contentType = "text/plain"};
+}
+
+/// "KEY-TYPE-course_info.json" is the index of the set KEY, and "KEY-TYPE-NAME-FILE" a work's file, which was uploaded
+/// under its name with every "." made "_".
+Reply Endpoints::downloadFile(const std::string& name) const {
+    const std::vector<std::string> parts = string_ext::split(name, "-");
+    if (parts.size() < 3 || !courseSets.contains(parts[0])) return NOT_FOUND;
+    const Table& set = courseSets.at(parts[0]);
+    const std::string file =
+        parts.size() == 3 ? parts[2] : string_ext::replaceAll(parts[2], ".", "_") + "/" + parts.back();
+    if (parts.size() > 4 || !set.contains(file)) return NOT_FOUND;
+    const char* type = file.ends_with(".png") ? "image/png" : "application/json";
+    return {.body = set.at(file), .code = "", .contentType = type};
 }
 
 Work* Endpoints::find(const std::string& id) {

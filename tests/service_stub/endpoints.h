@@ -50,6 +50,8 @@ public:
     std::string base;
     /// A work's id is its place here, counted from 1.
     std::vector<Work> works;
+    /// The developers' test server: the course sets by their names, each file by the name it was uploaded as.
+    std::map<std::string, Table> courseSets;
 
 private:
     Reply answerApi(const std::string& name, const Request& request);
@@ -57,11 +59,17 @@ private:
     Reply file(const std::string& path);
     Reply upload(const Request& request);
     Reply audit(const Request& request);
+    // The developers' test server.
+    Reply uploadFile(const Request& request);
+    Reply clearPool(const Request& request);
+    Reply downloadFile(const std::string& name) const;
     Work* find(const std::string& id);
     /// Each code serves once.
     bool passesChallenge(const Request& request);
 
     std::set<std::string> openCodes_;
+    /// Uploads by "type/id", until the set is complete.
+    std::map<std::string, Table> pools_;
     int codeCount_ = 0;
 };
 

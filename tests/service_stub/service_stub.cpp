@@ -101,6 +101,16 @@ std::vector<stub::Work> ServiceStub::works() const {
     return server_->endpoints.works;
 }
 
+std::map<std::string, stub::Table> ServiceStub::courseSets() const {
+    const std::lock_guard lock(server_->mutex);
+    return server_->endpoints.courseSets;
+}
+
+void ServiceStub::setCourseSet(const std::string& name, stub::Table files) {
+    const std::lock_guard lock(server_->mutex);
+    server_->endpoints.courseSets[name] = std::move(files);
+}
+
 std::vector<stub::Request> ServiceStub::requests(std::string_view path) const {
     const std::lock_guard lock(server_->mutex);
     std::vector<stub::Request> found = server_->requests;

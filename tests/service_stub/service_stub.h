@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -23,6 +24,9 @@ public:
     /// Shares the vehicle in a folder on the disk.
     void addWork(const std::filesystem::path& folder);
     std::vector<stub::Work> works() const;
+    /// The developers' course sets, by name: each file by the name it was uploaded as.
+    std::map<std::string, stub::Table> courseSets() const;
+    void setCourseSet(const std::string& name, stub::Table files);
     /// Those that have arrived, oldest first.
     std::vector<stub::Request> requests(std::string_view path = {}) const;
 

@@ -38,7 +38,9 @@ void Player::launch() {
         if (!error_) error_ = message;
         return true;
     });
-    if (options_.service) buildSettings().serviceUrl = buildSettings().siteUrl = *options_.service;
+    if (options_.service) {
+        buildSettings().serviceUrl = buildSettings().siteUrl = buildSettings().devServerUrl = *options_.service;
+    }
     if (options_.store) buildSettings().appstore = buildSettings().paymentType = *options_.store;
     buildSettings().debug = buildSettings().debug || options_.debug;
     buildSettings().testMode = buildSettings().testMode || options_.testMode;

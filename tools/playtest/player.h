@@ -12,7 +12,7 @@ struct Options {
     std::uint64_t seed = 1;
     /// Empty for a fresh temporary one.
     std::filesystem::path documents;
-    /// The address of both the web service and the web site.
+    /// The address of the web service, the web site and the developers' test server.
     std::optional<std::string> service;
     /// Both the target store and the payment type.
     std::optional<std::string> store;

@@ -17,8 +17,12 @@ class TimerManager;
 
 /// A template of the developers' course editor, which is saved into its own folder and list.
 struct SavedItemInfo {
+    std::string dataPath() const { return dir + "/data.json"; }
+    std::string thumbPath() const { return dir + "/thumb.png"; }
+    std::string bodyPath() const { return dir + "/body.png"; }
+
     std::string id, dir, sname, target;
-    int tabId = 0;
+    int tabId = 0;  ///< From 1.
 };
 
 class SavedDataManager {

@@ -19,7 +19,7 @@ protected:
 
     /// Call it again after restarting the engine.
     void useService() {
-        buildSettings().serviceUrl = buildSettings().siteUrl = service.url();
+        buildSettings().serviceUrl = buildSettings().siteUrl = buildSettings().devServerUrl = service.url();
         engine().service<RecordingHost>();
     }
 
