@@ -4,6 +4,8 @@
 
 #include <csignal>
 
+#include "engine/dialogs/text_field.h"
+#include "engine/input/keys.h"
 #include "engine/input/touches.h"
 #include "engine/render/renderer.h"
 #include "playtest/building.h"
@@ -143,6 +145,22 @@ void where(Player&, Words& words) {
     }
 }
 
+/// Types the rest of the line into the text field that has the keyboard focus.
+void type(Player& player, Words& words) {
+    require(TextField::focused(), "no text field has the keyboard focus");
+    std::string text = words.text();
+    while (!words.isDone()) text += " " + words.text();
+    keys().type(text);
+    player.step();
+}
+
+void key(Player& player, Words& words) {
+    const std::string name = words.text();
+    keys().send({.keyName = name, .phase = KeyPhase::Down});
+    keys().send({.keyName = name, .phase = KeyPhase::Up});
+    player.step();
+}
+
 constexpr std::pair<std::string_view, void (*)(Player&, Words&)> COMMANDS[] = {
     {"play", play},
     {"build", [](Player& player, Words&) { enterEditor(player, {}); }},
@@ -156,6 +174,8 @@ constexpr std::pair<std::string_view, void (*)(Player&, Words&)> COMMANDS[] = {
     {"wait", [](Player& player, Words& words) { player.wait(Millis(words.number())); }},
     {"expect", expect},
     {"tap", tap},
+    {"type", type},
+    {"key", key},
     {"pass_gate", passGate},
     {"hold", hold},
     {"drag", drag},

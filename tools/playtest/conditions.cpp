@@ -5,7 +5,9 @@
 #include "engine/physics/physics.h"
 #include "engine/time/timers.h"
 #include "engine/time/tweens.h"
+#include "foundation/storage/file_util.h"
 #include "playtest/finder.h"
+#include "playtest/player.h"
 #include "shell/scene/scene_manager.h"
 
 namespace dz::playtest {
@@ -72,6 +74,21 @@ Condition bare(Words&) {
     };
 }
 
+/// Every file of the stand-in server's course sets is on the device, in the set's data folder, with the same bytes.
+Condition stubAgrees(Words&) {
+    require(runningStub(), "stub_agrees needs --stub");
+    return [] {
+        const auto sets = runningStub()->courseSets();
+        if (sets.empty()) return false;
+        for (const auto& [name, files] : sets) {
+            for (const auto& [path, bytes] : files) {
+                if (file_util::read("course_data/" + path) != bytes) return false;
+            }
+        }
+        return true;
+    };
+}
+
 Condition negation(Words& words) {
     return [condition = readCondition(words)] { return !condition(); };
 }
@@ -83,6 +100,7 @@ constexpr std::pair<std::string_view, Condition (*)(Words&)> CONDITIONS[] = {
     {"file", file},
     {"not", negation},
     {"bare", bare},
+    {"stub_agrees", stubAgrees},
     {"left",
      [](Words& words) {
          return beyond(words, {-1, 0});

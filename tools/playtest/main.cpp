@@ -9,7 +9,7 @@ namespace {
 
 constexpr const char* USAGE =
     "usage: playtest [--device desktop|tablet|phone|ipad|iphone|mac|harmony|simulator] [--size WxH] [--language CODE]\n"
-    "                [--seed N] [--documents DIR] [--service URL] [--store ID] [--set NAME=VALUE] [--draw]\n"
+    "                [--seed N] [--documents DIR] [--service URL | --stub] [--store ID] [--set NAME=VALUE] [--draw]\n"
     "                [--slow MS] [--derail FRAMES SEED] [--last-shot FILE] [--debug] [--test-mode]\n"
     "                [--dev-page NAME[:EXPERIMENT]] SCRIPT";
 
@@ -49,6 +49,8 @@ Options readOptions(Words words) {
             options.derailSeed = words.integer();
         } else if (words.accept("--last-shot")) {
             options.lastShot = words.text();
+        } else if (words.accept("--stub")) {
+            options.stub = true;
         } else if (words.accept("--debug")) {
             options.debug = true;
         } else if (words.accept("--test-mode")) {

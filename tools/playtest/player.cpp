@@ -21,13 +21,26 @@ double peakMemoryInMegabytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
+ServiceStub* stubInUse = nullptr;
+
 }  // namespace
 
+ServiceStub* runningStub() {
+    return stubInUse;
+}
+
 Player::Player(Options options) : random(options.seed), meter(options.slowFrame), options_(std::move(options)) {
+    if (options_.stub) {
+        stub_ = std::make_unique<ServiceStub>();
+        stubInUse = stub_.get();
+        options_.service = stub_->url();
+    }
     launch();
 }
 
-Player::~Player() = default;
+Player::~Player() {
+    stubInUse = nullptr;
+}
 
 void Player::launch() {
     auto engineOptions = EngineOptions::repeatable(options_.device, folder_.path());

@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "playtest/frame_meter.h"
 #include "playtest/script.h"
+#include "service_stub/service_stub.h"
 
 namespace dz::playtest {
 
@@ -14,6 +15,8 @@ struct Options {
     std::filesystem::path documents;
     /// The address of the web service, the web site and the developers' test server.
     std::optional<std::string> service;
+    /// Runs the stand-in service in the same process, at that address.
+    bool stub = false;
     /// Both the target store and the payment type.
     std::optional<std::string> store;
     bool drawsEveryFrame = false;
@@ -33,6 +36,9 @@ struct Options {
     Variables variables;
     std::filesystem::path script;
 };
+
+/// The stand-in service that `--stub` started, or null.
+ServiceStub* runningStub();
 
 /// The real app on the stepped clock, and the fingers that play it. An unhandled error in the app is thrown from here.
 class Player {
@@ -66,6 +72,7 @@ private:
     void launch();
 
     Options options_;
+    std::unique_ptr<ServiceStub> stub_;
     ScratchFolder folder_;
     std::optional<Engine> engine_;
     std::optional<App> app_;

@@ -1,4 +1,5 @@
 #include "app/registries/registries.h"
+#include "devtools/editor_gallery/editor_gallery_scene.h"
 #include "editor/draw_scene.h"
 #include "game/game_scene.h"
 #include "screens/create_train/create_train_scene.h"
@@ -23,6 +24,7 @@ void registerScenes() {
     scenes.add<DrawScene>(scene_name::DRAW);
     scenes.add<GameScene>(scene_name::GAME);
     scenes.add<PurchaseScene>(scene_name::PURCHASE);
+    scenes.add<EditorGalleryScene>(scene_name::EDITOR_GALLERY);
 }
 
 }  // namespace dz

@@ -1,8 +1,11 @@
 // The gallery's cells in each of its modes.
+#include "bricks/storage/editor_saved_data_manager.h"
 #include "config/app_config.h"
 #include "config/asset_paths.h"
 #include "config/platform.h"
 #include "engine/display/text.h"
+#include "foundation/debug/overlays.h"
+#include "foundation/storage/file_util.h"
 #include "screens/gallery/gallery_card.h"
 #include "screens/gallery/gallery_scene.h"
 #include "ui/buttons/button_group.h"
@@ -22,6 +25,9 @@ constexpr double SMALL_BUTTON_INSET = 115;
 constexpr double CORNER_BUTTON_INSET = 70;
 
 constexpr double LEFT = -1, RIGHT = 1;
+constexpr double COPY_BUTTON_DROP = 120;
+/// Where a test-mode copy goes in the developers' course list.
+constexpr int COURSE_LIST_TAB = 5;
 
 Vec2 inTopCorner(const PagerSlideViewCell& cell, double side, double inset) {
     return (cell.size / 2 - Vec2{inset, inset}) * Vec2{side, -1};
@@ -93,7 +99,35 @@ void GalleryScene::addNormalControls(Group& card, const PagerSlideViewCell& cell
     addCellButton(card, smallButton("/scene/common/movie.png", LEFT, [this, number] { replay(number); }),
                   "S:gallery bttn preview")
         .setAlpha(REPLAY_ALPHA);
-    if (appConfig().testMode) addNameLabel(card, vehicle.name, cell.size.y / 2);
+    if (appConfig().testMode) {
+        addNameLabel(card, vehicle.name, cell.size.y / 2);
+        const auto copy = std::make_shared<Handle<DisplayObject>>();
+        auto& button = addCellButton(card,
+                                     {.image = image("/scene/webview/ui7-icon-5-2.png"),
+                                      .position = {0, cell.size.y / 2 + COPY_BUTTON_DROP},
+                                      .onRelease =
+                                          [this, number, copy] {
+                                              if (copyToCourseList(number) && *copy) (*copy)->setVisible(false);
+                                          }},
+                                     "S:gallery bttn copy to course");
+        button.setName("copy_to_course");
+        *copy = button;
+    }
+}
+
+bool GalleryScene::copyToCourseList(int number) const {
+    EditorSavedDataManager manager("course");
+    const SavedItemInfo item = manager.createSavedItem(COURSE_LIST_TAB, "add");
+    file_util::makeDirP(item.dir);
+    for (const char* file : {"thumb.png", "data.json", "body.png"}) {
+        file_util::copy(fileOf(number, file), Directory::Documents, item.dir + "/" + file, Directory::Documents);
+    }
+    if (!file_util::filesAllExists({item.thumbPath(), item.dataPath()})) return false;
+    const bool isListed =
+        manager.add({.name = item.id, .target = item.target, .isTemp = this->item(number).isTemp, .isFavorite = false},
+                    COURSE_LIST_TAB);
+    if (isListed) logOnScreen(item.target);
+    return isListed;
 }
 
 }  // namespace dz

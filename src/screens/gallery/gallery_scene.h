@@ -35,6 +35,8 @@ private:
     // Its cells: gallery_cells.cpp.
     DisplayObject* addCell(const PagerSlideViewCell& cell);
     void addNormalControls(Group& card, const PagerSlideViewCell& cell);
+    /// In test mode: copies the vehicle into the developers' course list, as a new template of its last tab.
+    bool copyToCourseList(int number) const;
 
     // What is done with a vehicle: gallery_actions.cpp.
     void open(int number, DisplayObject& card);

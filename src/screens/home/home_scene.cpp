@@ -14,6 +14,7 @@
 #include "foundation/display/full_screen.h"
 #include "graphics/image.h"
 #include "screens/menu/corners.h"
+#include "shell/dev_pages.h"
 #include "shell/logo.h"
 #include "shell/sound/sound_entry.h"
 #include "ui/animation/pulses.h"
@@ -70,6 +71,7 @@ void HomeScene::onCreate() {
     addOnlineButton();
     pf().isDesktop() ? addExitButton() : addPromotion();
     addBuildLabels();
+    addDeveloperEntries();
     timerMgr.setTimeout(REVEAL_DELAY, [this] { reveal(); });
 }
 
@@ -189,6 +191,26 @@ void HomeScene::addBuildLabels() {
     if (pf().isNotArchived()) addLabel("NotArchived", 200, layout().CY);
     if (appConfig().testMode) addLabel("TestMode", 100, layout().B - 100);
     if (pf().isDesktop() && appConfig().debug) logOnScreen(engine().directories().documents.string());
+}
+
+void HomeScene::addDeveloperEntries() {
+    constexpr Vec2 EDITOR_ENTRY{200, 200};
+    constexpr Vec2 SYNC_ENTRY{150, 150};
+    if (appConfig().debug || appConfig().testMode) {
+        auto& entry = ui::newButton(view(), {.rect = RectFace{EDITOR_ENTRY, Color{1, 0, 0, 0.25}},
+                                             .position = {layout().L + EDITOR_ENTRY.x / 2, layout().CY},
+                                             .onRelease = [this] { leaveFor(scene_info::editorGallery()); }});
+        entry.setName("editor_gallery_entry");
+        // A developer build without test mode keeps the square out of screenshots.
+        entry.setVisible(appConfig().testMode);
+        entry.setHitTestable(true);
+    }
+    if (appConfig().testMode && pf().isSimulator()) {
+        auto& entry = ui::newButton(view(), {.rect = RectFace{SYNC_ENTRY, Color{1, 0, 0, 0.2}},
+                                             .position = {layout().L + SYNC_ENTRY.x / 2, layout().B - SYNC_ENTRY.y / 2},
+                                             .onRelease = [] { devPages().open("sync_color"); }});
+        entry.setName("color_sync_entry");
+    }
 }
 
 void HomeScene::autoTest() {

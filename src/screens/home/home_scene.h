@@ -32,6 +32,8 @@ private:
     void addExitButton();
     void addTabletSwitch();
     void addBuildLabels();
+    /// In a developer build: the ways to the course editor and to the colour table sync.
+    void addDeveloperEntries();
     void setMusic(bool isOn);
     void reveal();
 

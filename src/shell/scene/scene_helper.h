@@ -6,11 +6,17 @@
 namespace dz {
 
 /// What scenes remember from one visit to the next. Kept for the run of the app, never saved.
+/// The course editor's tabs: the page that each was on, and the one in front.
+struct EditorCoursePages {
+    std::vector<std::pair<int, int>> pages;  ///< Tab id and page number, both from 1.
+    int currentTab = 1;
+};
+
 struct SceneVariables {
     std::optional<BackScene> gameBackScene;
     std::optional<int> galleryPageNo;
     std::optional<int> selectPageNo;
-    std::optional<int> editorCoursePageNo;
+    std::optional<EditorCoursePages> editorCoursePageNo;
     std::optional<int> levelSelectPageNo;
 };
 
