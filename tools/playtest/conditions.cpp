@@ -9,6 +9,7 @@
 #include "playtest/finder.h"
 #include "playtest/player.h"
 #include "shell/scene/scene_manager.h"
+#include "shell/screen_frame.h"
 
 namespace dz::playtest {
 namespace {
@@ -66,9 +67,21 @@ Condition file(Words& words) {
 /// Whatever a page or scene started has ended: nothing is shown, and no timer, tween or body is left.
 Condition bare(Words&) {
     return [] {
+        const auto isShown = [](const DisplayObject& object) { return object.isVisible() && object.alpha() > 0; };
+        // The frame around the scenes, with its background sheet and side bars, is always there: only what stands in
+        // it counts.
+        const Group& frame = *screenFrame().globalContainer().parent();
         bool isShowing = false;
         for (DisplayObject& object : stage().children())
-            isShowing = isShowing || (object.isVisible() && object.alpha() > 0);
+            isShowing = isShowing || (&object != &frame && isShown(object));
+        for (DisplayObject& object : screenFrame().globalContainer().children()) {
+            if (&object == &screenFrame().sceneStage()) {
+                for (DisplayObject& inScene : screenFrame().sceneStage().children())
+                    isShowing = isShowing || isShown(inScene);
+            } else {
+                isShowing = isShowing || isShown(object);
+            }
+        }
         return !isShowing && timers().activeCount() == 0 && tweens().activeCount() == 0 && physics().bodyCount() == 0 &&
                physics().jointCount() == 0;
     };
