@@ -1,6 +1,8 @@
 #include "app/registries/registries.h"
 #include "devtools/base.h"
 #include "devtools/sync_color.h"
+#include "devtools/test_convert_course.h"
+#include "devtools/test_grid.h"
 
 namespace dz {
 
@@ -9,6 +11,8 @@ namespace dz {
 void registerDevPages() {
     DevPages& pages = devPages();
     pages.add(pageRow<SyncColor>("sync_color"));
+    pages.add(pageRow<TestConvertCourse>("convert_course"));
+    pages.add(pageRow<TestTestGrid>("grid"));
 }
 
 }  // namespace dz
