@@ -1,5 +1,7 @@
 #include "game/game_scene.h"
 
+#include "game/device_test.h"
+
 #include "bricks/storage/gallery_list.h"
 #include "bricks/tables/course.h"
 #include "config/app_config.h"
@@ -8,6 +10,7 @@
 #include "engine/engine.h"
 #include "engine/physics/physics.h"
 #include "foundation/display/display_ext.h"
+#include "game/device_test.h"
 #include "game/driving/car_game.h"
 #include "game/driving/level_coins.h"
 #include "game/game_manager.h"
@@ -33,6 +36,7 @@ constexpr double LEFT = -1, RIGHT = 1;
 
 void GameScene::onCreate() {
     appConfig().pushAction("Enter scene game");
+    device_test::setLevelData(sceneData().levelInfo, sceneData().rolePathName);
     require(Course::getGameName(sceneData().courseName), "no game for {}", sceneData().courseName);
 
     gameGroup_ = view().add<Group>();
