@@ -14,7 +14,7 @@ TYPE_DEFINITION = re.compile(r"(?:struct|class|enum class) (\w+)(?: final)?(?: :
 # The start of a library header's path, and the layer that wraps it.
 LIBRARY_HOMES = {
     "SDL": "engine", "GLES": "engine", "EGL": "engine", "box2d/": "engine", "AL/": "engine", "sndfile": "engine",
-    "pango/": "engine", "cairo": "engine", "curl/": "engine",
+    "pango/": "engine", "cairo": "engine", "curl/": "engine", "libav": "engine", "libswscale/": "engine",
     "openssl/": "foundation", "zip.h": "foundation", "nlohmann/json.hpp": "foundation",
     "polyclipping/": "graphics", "clipper": "graphics",
 }

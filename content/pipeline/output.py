@@ -62,6 +62,15 @@ class Output:
         suffix = self._claim(path, (".mp3", ".wav"))
         self.jobs[path] = renderers.sound_job(suffix, synth, arguments, rate, effects, self._settings.sources)
 
+    def video(self, path, frames, rate):
+        """An Ogg Theora clip of `kit.Picture` frames at `rate` a second, and its still: the first frame as a JPEG of
+        the same name beside it, which is listed in the image-info table."""
+        self._claim(path, (".ogv",))
+        if not frames or any((frame.width, frame.height) != (frames[0].width, frames[0].height) for frame in frames):
+            raise BakeError(f"{path} needs frames, all of one size")
+        self.jobs[path] = renderers.video_job([frame.svg() for frame in frames], rate)
+        self.picture(str(PurePosixPath(path).with_suffix(".jpg")), frames[0])
+
     def tool(self, folder, program, arguments, inputs=None, uses=(), code=()):
         """In a tool family: fills `folder` with whatever one of our own programs writes to "{out}".
 

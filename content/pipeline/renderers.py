@@ -69,6 +69,23 @@ def sound_job(suffix, synth, arguments, rate, effects, sources):
     return Job(digest(RECIPE, suffix, synth.__module__, synth.__qualname__, arguments, rate, effects, *code), render)
 
 
+THEORA_QUALITY = 8  # ffmpeg's scale for Theora, 0 to 10 (best)
+
+
+def video_job(svgs, rate):
+    def render(scratch):
+        for number, svg in enumerate(svgs):
+            (scratch / f"frame{number:04d}.png").write_bytes(rasterise(svg))
+        clip = scratch / "clip.ogv"
+        # Bit-exact, or the container would number its stream at random.
+        run(["ffmpeg", "-v", "error", "-nostdin", "-fflags", "+bitexact", "-framerate", rate,
+             "-i", scratch / "frame%04d.png", "-c:v", "libtheora", "-q:v", THEORA_QUALITY, "-g", rate,
+             "-pix_fmt", "yuv420p", "-flags:v", "+bitexact", clip])
+        return clip
+
+    return Job(digest(RECIPE, "video", rate, *(svg.encode() for svg in svgs)), render)
+
+
 def tool_job(program, arguments, inputs, resources, ingredients):
     def render(scratch):
         result = scratch / "result"

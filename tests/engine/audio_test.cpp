@@ -18,12 +18,14 @@ protected:
     }
 
     /// A WAV file of 8000 one-byte samples at 8000 a second.
-    std::shared_ptr<Sound> loadOneSecond() {
+    static std::string oneSecond() {
         using namespace std::string_literals;
         const auto header =
             "RIFF\x64\x1f\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1f\0\0\x40\x1f\0\0\1\0\x08\0data\x40\x1f\0\0"s;
-        return audio().loadSound(writeFile("second.wav", header + std::string(8000, '\x80')));
+        return header + std::string(8000, '\x80');
     }
+
+    std::shared_ptr<Sound> loadOneSecond() { return audio().loadSound(writeFile("second.wav", oneSecond())); }
 
     Playback play(const PlayOptions& options = {}) {
         const Playback playback = audio().play(second, options);
@@ -118,6 +120,73 @@ TEST_F(AudioTest, SuspendHoldsEverythingAndResumeLeavesPausedChannelsPaused) {
     wait(2s);
     EXPECT_FALSE(audio().isActive(running));
     EXPECT_TRUE(audio().isActive(paused));
+}
+
+TEST_F(AudioTest, SoundsLoadFromBytesAsFromFiles) {
+    for (const auto& sound : {audio().loadSoundFromBytes(oneSecond(), "whole.wav"),
+                              audio().loadStreamFromBytes(oneSecond(), "stream.wav")}) {
+        ASSERT_TRUE(sound);
+        EXPECT_EQ(sound->file, sound->kind == Sound::Kind::Whole ? "whole.wav" : "stream.wav");
+        EXPECT_EQ(sound->sampleRate, 8000);
+        EXPECT_NEAR(sound->duration.count(), 1000, 1e-6);
+        ends.clear();
+        const Playback playback = audio().play(sound);
+        audio().onComplete(owner, playback, [this](const SoundEnd& end) { ends.push_back(end.completed); });
+        wait(1100ms);
+        EXPECT_THAT(ends, ElementsAre(true));
+    }
+    EXPECT_FALSE(audio().loadSoundFromBytes("RIFF but no more", "junk.wav"));
+    EXPECT_FALSE(audio().loadStreamFromBytes("", "empty.wav"));
+}
+
+TEST_F(AudioTest, APlaybackHasARateAndASpeedOfItsOwnOnTopOfItsChannelsPitch) {
+    const Playback playback = play({.loops = -1});
+    EXPECT_EQ(audio().sampleRate(playback.channel), 8000);
+    audio().setSampleRate(playback.channel, 16000);
+    audio().setSpeed(playback.channel, 2);
+    audio().setPitch(playback.channel, 0.5);
+    EXPECT_EQ(audio().sampleRate(playback.channel), 16000);
+    EXPECT_EQ(audio().speed(playback.channel), 2);
+    audio().stop(playback.channel);
+    step();
+    ends.clear();
+    audio().setPitch(playback.channel, 1);
+
+    // Played at twice its rate, it lasts half a second.
+    const Playback next = play();
+    ASSERT_EQ(next.channel, playback.channel);
+    EXPECT_EQ(audio().sampleRate(next.channel), 8000);
+    EXPECT_EQ(audio().speed(next.channel), 1);
+    audio().setSampleRate(next.channel, 16000);
+    wait(550ms);
+    EXPECT_THAT(ends, ElementsAre(true));
+    EXPECT_EQ(audio().sampleRate(next.channel), 0);
+}
+
+TEST_F(AudioTest, AScheduledStopCountsOnlyThePlayingTime) {
+    const Playback playback = play({.loops = -1});
+    wait(200ms);
+    audio().stopAfter(playback.channel, 300ms);
+    audio().pause(playback.channel);
+    wait(1s);
+    audio().resume(playback.channel);
+    wait(250ms);
+    EXPECT_TRUE(audio().isActive(playback));
+    wait(100ms);
+    EXPECT_FALSE(audio().isActive(playback));
+    step(2);
+    EXPECT_THAT(ends, ElementsAre(false));
+}
+
+TEST_F(AudioTest, TheMasterVolumeScalesEveryChannelButChangesNone) {
+    play({.channel = 1, .volume = 0.5});
+    audio().setMasterVolume(0.5);
+    EXPECT_EQ(audio().masterVolume(), 0.5);
+    EXPECT_EQ(audio().volume(1), 0.5);
+    audio().setMasterVolume(3);
+    EXPECT_EQ(audio().masterVolume(), 1);
+    audio().setMasterVolume(std::nan(""));
+    EXPECT_EQ(audio().masterVolume(), 1);
 }
 
 TEST_F(AudioTest, MissingAndDamagedFilesAreEmptyAnswers) {

@@ -24,10 +24,11 @@ double Audio::Channel::gain() const {
     return std::lerp(fade->from, fade->stopsAtEnd ? 0 : volume, progress);
 }
 
-void Audio::Channel::applyToVoice() {
-    if (!playing) return;
-    playing->voice->setGain(gain());
-    playing->voice->setPitch(pitch);
+void Audio::applyToVoice(Channel& channel) const {
+    if (!channel.playing) return;
+    Playing& playing = *channel.playing;
+    playing.voice->setGain(channel.gain() * masterVolume_);
+    playing.voice->setPitch(std::clamp(channel.pitch * playing.rate * playing.speed, MIN_PITCH, MAX_PITCH));
 }
 
 Audio::Audio() : output_(std::make_unique<SilentOutput>()) {
@@ -44,11 +45,19 @@ void Audio::setOutput(std::unique_ptr<AudioOutput> output) {
 }
 
 std::shared_ptr<Sound> Audio::loadSound(const std::filesystem::path& file) {
-    return output_->load(file, Sound::Kind::Whole);
+    return output_->load(file, nullptr, Sound::Kind::Whole);
 }
 
 std::shared_ptr<Sound> Audio::loadStream(const std::filesystem::path& file) {
-    return output_->load(file, Sound::Kind::Stream);
+    return output_->load(file, nullptr, Sound::Kind::Stream);
+}
+
+std::shared_ptr<Sound> Audio::loadSoundFromBytes(std::string bytes, const std::filesystem::path& name) {
+    return output_->load(name, std::make_shared<const std::string>(std::move(bytes)), Sound::Kind::Whole);
+}
+
+std::shared_ptr<Sound> Audio::loadStreamFromBytes(std::string bytes, const std::filesystem::path& name) {
+    return output_->load(name, std::make_shared<const std::string>(std::move(bytes)), Sound::Kind::Stream);
 }
 
 Playback Audio::play(const std::shared_ptr<Sound>& sound, const PlayOptions& options) {
@@ -63,7 +72,7 @@ Playback Audio::play(const std::shared_ptr<Sound>& sound, const PlayOptions& opt
     if (options.fadeIn > 0ms) channel->fade = Fade{.from = 0, .time = options.fadeIn};
     channel->playing =
         std::make_unique<Playing>(Playback{number, ++lastSerial_}, sound, std::move(voice), options.duration);
-    channel->applyToVoice();
+    applyToVoice(*channel);
     setPaused(number, false);
     return channel->playing->playback;
 }
@@ -134,7 +143,7 @@ void Audio::setVolume(int number, double volume) {
     if (!channel) return;
     channel->volume = clampVolume(volume);
     if (!channel->isFadingOut()) channel->fade.reset();
-    channel->applyToVoice();
+    applyToVoice(*channel);
 }
 
 double Audio::pitch(int channel) const {
@@ -145,7 +154,7 @@ void Audio::setPitch(int number, double pitch) {
     Channel* channel = find(number);
     if (!channel || std::isnan(pitch)) return;
     channel->pitch = std::clamp(pitch, MIN_PITCH, MAX_PITCH);
-    channel->applyToVoice();
+    applyToVoice(*channel);
 }
 
 void Audio::fade(int number, Millis time, double volume) {
@@ -161,6 +170,41 @@ void Audio::fadeOut(int number, Millis time) {
     // Asking again every frame must not put the end off.
     if (channel.isFadingOut() && channel.fade->time - channel.fade->elapsed <= time) return;
     channel.fade = Fade{.from = channel.gain(), .time = time, .stopsAtEnd = true};
+}
+
+void Audio::stopAfter(int channel, Millis delay) {
+    if (!isChannelActive(channel)) return;
+    Playing& playing = *find(channel)->playing;
+    playing.limit = playing.elapsed + std::max(delay, Millis{});
+}
+
+void Audio::setMasterVolume(double volume) {
+    if (std::isnan(volume)) return;
+    masterVolume_ = clampVolume(volume);
+    for (Channel& channel : channels_) applyToVoice(channel);
+}
+
+double Audio::sampleRate(int channel) const {
+    if (!isChannelActive(channel)) return 0;
+    const Playing& playing = *find(channel)->playing;
+    return playing.rate * playing.sound->sampleRate;
+}
+
+void Audio::setSampleRate(int channel, double samplesPerSecond) {
+    if (!isChannelActive(channel) || !(samplesPerSecond > 0)) return;
+    Playing& playing = *find(channel)->playing;
+    playing.rate = samplesPerSecond / std::max(playing.sound->sampleRate, 1);
+    applyToVoice(*find(channel));
+}
+
+double Audio::speed(int channel) const {
+    return isChannelActive(channel) ? find(channel)->playing->speed : 1;
+}
+
+void Audio::setSpeed(int channel, double speed) {
+    if (!isChannelActive(channel) || !(speed > 0)) return;
+    find(channel)->playing->speed = speed;
+    applyToVoice(*find(channel));
 }
 
 void Audio::setSuspended(bool isSuspended) {
@@ -197,7 +241,7 @@ void Audio::setPaused(int channel, bool isPaused) {
 void Audio::advance(Channel& channel, Millis elapsed) {
     if (channel.fade) {
         channel.fade->elapsed += elapsed;
-        channel.applyToVoice();
+        applyToVoice(channel);
         if (hasReached(channel.fade->elapsed, channel.fade->time)) {
             if (channel.isFadingOut()) end(channel);
             channel.fade.reset();

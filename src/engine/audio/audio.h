@@ -50,6 +50,9 @@ public:
     /// Both are null when the file is missing or is no sound.
     std::shared_ptr<Sound> loadSound(const std::filesystem::path& file);
     std::shared_ptr<Sound> loadStream(const std::filesystem::path& file);
+    /// The same from a file's bytes, such as an archive gives; `name` only names the sound.
+    std::shared_ptr<Sound> loadSoundFromBytes(std::string bytes, const std::filesystem::path& name);
+    std::shared_ptr<Sound> loadStreamFromBytes(std::string bytes, const std::filesystem::path& name);
 
     /// Plays nothing, and answers an empty playback, when the channel asked for is busy or none is free.
     Playback play(const std::shared_ptr<Sound>& sound, const PlayOptions& options = {});
@@ -84,6 +87,22 @@ public:
     void fade(int channel, Millis time, double volume);
     /// Glides to silence, stops, and gives the channel its volume back.
     void fadeOut(int channel, Millis time);
+    /// Stops the playback on the channel once it has played that much longer. Paused time does not count.
+    void stopAfter(int channel, Millis delay);
+
+    /// Scales every channel's volume, from 0 to 1.
+    double masterVolume() const { return masterVolume_; }
+    void setMasterVolume(double volume);
+
+    // A playback's own rate and speed, which end with it. Each multiplies the channel's pitch: the outputs cannot
+    // change the speed without the pitch.
+
+    /// Samples a second that the playback is played at: its sound's own rate at first. 0 on an idle channel.
+    double sampleRate(int channel) const;
+    void setSampleRate(int channel, double samplesPerSecond);
+    /// 1 on an idle channel.
+    double speed(int channel) const;
+    void setSpeed(int channel, double speed);
 
 private:
     struct Fade {
@@ -98,6 +117,8 @@ private:
         std::unique_ptr<Voice> voice;
         std::optional<Millis> limit;
         Millis elapsed{};
+        double rate = 1;  ///< Of the sound's own sample rate.
+        double speed = 1;
         bool isPaused = false;
         bool hasPlayedOut = false;
         Signal<const SoundEnd&> onEnd;
@@ -110,7 +131,6 @@ private:
 
         double gain() const;
         bool isFadingOut() const { return fade && fade->stopsAtEnd; }
-        void applyToVoice();
     };
 
     /// Holds every sound while the app is out of sight. Channels that were paused stay so afterwards.
@@ -120,6 +140,7 @@ private:
     Channel* find(int channel);
     const Channel* find(int channel) const;
     void setPaused(int channel, bool isPaused);
+    void applyToVoice(Channel& channel) const;
     void advance(Channel& channel, Millis elapsed);
     void end(Channel& channel);
 
@@ -127,6 +148,7 @@ private:
     std::array<Channel, CHANNELS> channels_;
     std::deque<std::unique_ptr<Playing>> ended_;
     std::uint64_t lastSerial_ = 0;
+    double masterVolume_ = 1;
     bool isSuspended_ = false;
 };
 

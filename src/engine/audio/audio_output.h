@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "engine/core/millis.h"
 
@@ -13,9 +14,14 @@ struct Sound {
 
     virtual ~Sound() = default;
 
+    /// Names the sound, and is read unless it came as bytes.
     std::filesystem::path file;
+    /// The whole file, for a sound loaded from memory: a stream reads it again for every playback.
+    std::shared_ptr<const std::string> bytes;
     Kind kind = Kind::Whole;
     Millis duration{};
+    /// Samples a second, as the file has it.
+    int sampleRate = 0;
 };
 
 /// One playback of a sound on an output. It begins paused, and destroying it stops it.
@@ -36,8 +42,9 @@ class AudioOutput {
 public:
     virtual ~AudioOutput() = default;
 
-    /// Null when the file is missing or is no sound.
-    virtual std::shared_ptr<Sound> load(const std::filesystem::path& file, Sound::Kind kind) = 0;
+    /// Null when the file is missing or is no sound. With `bytes`, they are the file and `file` only names it.
+    virtual std::shared_ptr<Sound> load(const std::filesystem::path& file, std::shared_ptr<const std::string> bytes,
+                                        Sound::Kind kind) = 0;
     /// `sound` is one that this output loaded. `loops` counts the repeats; -1 is for ever. Null on failure.
     virtual std::unique_ptr<Voice> start(std::shared_ptr<Sound> sound, int loops) = 0;
 };

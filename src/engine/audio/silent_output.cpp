@@ -35,13 +35,16 @@ private:
 
 }  // namespace
 
-std::shared_ptr<Sound> SilentOutput::load(const std::filesystem::path& file, Sound::Kind kind) {
-    const auto opened = SoundFile::open(file);
+std::shared_ptr<Sound> SilentOutput::load(const std::filesystem::path& file, std::shared_ptr<const std::string> bytes,
+                                          Sound::Kind kind) {
+    const auto opened = SoundFile::open(file, bytes);
     if (!opened) return nullptr;
     auto sound = std::make_shared<Sound>();
     sound->file = file;
+    sound->bytes = std::move(bytes);
     sound->kind = kind;
     sound->duration = opened->duration();
+    sound->sampleRate = opened->sampleRate();
     return sound;
 }
 

@@ -10,7 +10,8 @@ namespace dz {
 /// and the latest ones are remembered.
 class SilentOutput : public AudioOutput {
 public:
-    std::shared_ptr<Sound> load(const std::filesystem::path& file, Sound::Kind kind) override;
+    std::shared_ptr<Sound> load(const std::filesystem::path& file, std::shared_ptr<const std::string> bytes,
+                                Sound::Kind kind) override;
     std::unique_ptr<Voice> start(std::shared_ptr<Sound> sound, int loops) override;
 
     /// The files started, oldest first.

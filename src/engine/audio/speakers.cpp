@@ -160,14 +160,18 @@ class Speakers : public AudioOutput {
 public:
     bool isOpen() const { return connection_->isOpen(); }
 
-    std::shared_ptr<Sound> load(const std::filesystem::path& file, Sound::Kind kind) override {
-        auto opened = SoundFile::open(file);
+    std::shared_ptr<Sound> load(const std::filesystem::path& file, std::shared_ptr<const std::string> bytes,
+                                Sound::Kind kind) override {
+        auto opened = SoundFile::open(file, bytes);
         if (!opened) return nullptr;
         auto sound = std::make_shared<LoadedSound>();
         sound->connection = connection_;
         sound->file = file;
         sound->kind = kind;
         sound->duration = opened->duration();
+        sound->sampleRate = opened->sampleRate();
+        // A whole sound is decoded now, and needs its bytes no longer.
+        if (kind == Sound::Kind::Stream) sound->bytes = std::move(bytes);
         if (kind == Sound::Kind::Whole) {
             std::vector<std::int16_t> samples;
             while (opened->read(BLOCK_FRAMES, samples) > 0) continue;
@@ -179,7 +183,7 @@ public:
     std::unique_ptr<Voice> start(std::shared_ptr<Sound> sound, int loops) override {
         auto loaded = std::static_pointer_cast<LoadedSound>(std::move(sound));
         if (loaded->whole) return std::make_unique<WholeVoice>(std::move(loaded), loops);
-        auto file = SoundFile::open(loaded->file);
+        auto file = SoundFile::open(loaded->file, loaded->bytes);
         if (!file) return nullptr;
         return std::make_unique<StreamVoice>(std::move(loaded), std::move(*file), loops);
     }

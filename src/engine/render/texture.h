@@ -9,6 +9,7 @@
 namespace dz {
 
 class Canvas;
+class StreamTexture;
 class Texture;
 namespace gl {
 class Picture;
@@ -48,6 +49,7 @@ public:
     /// Its pixels, decoded afresh. Empty for a canvas.
     virtual Bitmap bitmap() const = 0;
     virtual Canvas* asCanvas() { return nullptr; }
+    virtual StreamTexture* asStream() { return nullptr; }
 
     const Sampling& sampling() const { return sampling_; }
     void setWrap(TextureWrap x, TextureWrap y) { sampling_ = {x, y, sampling_.filter}; }

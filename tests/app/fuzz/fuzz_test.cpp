@@ -6,8 +6,10 @@
 #include "bricks/storage/gallery_list.h"
 #include "bricks/storage/saved_vehicle.h"
 #include "engine/platform/read_file.h"
+#include "engine/video/video.h"
 #include "foundation/storage/zip_util.h"
 #include "foundation/text/number_text.h"
+#include "online/media/video_rect.h"
 #include "shell/scene/scene_helper.h"
 
 namespace dz {
@@ -16,6 +18,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int USUAL_CASES = 3;
+/// Clips are quick to try, with no app to start.
+constexpr int USUAL_CLIPS = 20;
 constexpr const char* FILES[] = {"data.json", "record.json", "thumb.png", "body.png"};
 
 int setting(const char* name, int fallback) {
@@ -141,6 +145,34 @@ protected:
     Mutator mutate{random};
     std::vector<fs::path> samples;
 };
+
+TEST_F(Fuzz, VideoClips) {
+    const std::string clip = read(engine().directories().resource / "assets/videos/clip.ogv");
+    const int first = setting("DOZOMAT_FUZZ_SEED", 1);
+    int playable = 0;
+    for (int seed = first; seed < first + setting("DOZOMAT_FUZZ_CASES", USUAL_CLIPS) && !HasFailure(); ++seed) {
+        fmt::print(stderr, "DOZOMAT_FUZZ_SEED={}\n", seed);
+        random.seed(seed);
+        const std::string damaged =
+            random.chance(0.3) ? clip.substr(0, random.integer(0, static_cast<int>(clip.size()))) : mutate.bytes(clip);
+        ASSERT_TRUE(file_util::write("clip.ogv", damaged));
+        if (const auto texture = video().newTexture("clip.ogv", Directory::Documents)) {
+            ++playable;
+            texture->play();
+            for (int frame = 0; frame < 200 && texture->isActive(); ++frame) {
+                texture->advance(random.between(0, 100) * 1ms);
+                texture->invalidate();
+            }
+        }
+        VideoRectControls& rect =
+            addVideoRect(stage(), {.width = 64, .height = 36, .filename = "clip.ogv", .baseDir = Directory::Documents});
+        rect.play();
+        step(3);
+        rect.shape().removeSelf();
+        step(2);
+    }
+    fmt::print("{} of the clips played\n", playable);
+}
 
 TEST_F(Fuzz, VehicleDocuments) {
     forEachCase([this] {

@@ -4,6 +4,7 @@
 #include "engine/render/canvas.h"
 #include "engine/render/gl/gpu.h"
 #include "engine/render/gl/offscreen.h"
+#include "engine/render/stream_texture.h"
 
 namespace dz::gl {
 namespace {
@@ -29,8 +30,23 @@ bool isPlain(const Paint& paint) {
     return !paint.effect && !paint.gradient && !paint.secondPicture && !paint.uvTransform;
 }
 
+/// Uploads the stream's latest picture, once.
+Source refresh(Gpu& gpu, StreamTexture& stream) {
+    Picture::Streamed& streamed = gpu.pictureOf(stream).streamed;
+    if (!streamed.surface) {
+        streamed.surface = std::make_shared<Surface>(gpu, stream.pixelSize(), stream.picture().data());
+        streamed.coverage.isOpaque = stream.isOpaque();
+        streamed.revision = stream.revision();
+    } else if (streamed.revision != stream.revision()) {
+        streamed.surface->write(0, 0, stream.picture());
+        streamed.revision = stream.revision();
+    }
+    return {streamed.surface.get(), UNIT_SQUARE, &streamed.coverage};
+}
+
 Source sourceOf(Gpu& gpu, Texture& texture, double uvsPerPixel, bool mayShareSurface) {
     if (Canvas* canvas = texture.asCanvas()) return refresh(gpu, *canvas);
+    if (StreamTexture* stream = texture.asStream()) return refresh(gpu, *stream);
     int level = levelWanted(gpu, texture, uvsPerPixel);
     if (isSmooth(texture) && uvsPerPixel > 0) level = gpu.levelToDraw(texture, level);
     Atlas* atlas = mayShareSurface && texture.sampling() == Sampling() ? &gpu.atlas() : nullptr;

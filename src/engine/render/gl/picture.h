@@ -48,6 +48,14 @@ public:
     };
     Drawing drawing;
 
+    /// A stream has one level too, which takes each new picture in place.
+    struct Streamed {
+        SurfaceRef surface;
+        Coverage coverage;
+        std::uint64_t revision = 0;
+    };
+    Streamed streamed;
+
 private:
     struct Level {
         /// Kept until uploaded, or for good when small enough for the atlas.

@@ -1,0 +1,62 @@
+#include <benchmark/benchmark.h>
+
+#include "engine/display/group.h"
+#include "engine/display/rect_shape.h"
+#include "engine/engine.h"
+#include "engine/platform/read_file.h"
+#include "engine/render/renderer.h"
+#include "engine/video/video.h"
+#include "fastest.h"
+
+namespace dz {
+namespace {
+
+// One picture of the baked clip, 1024 x 576.
+constexpr const char* CLIP = "assets/videos/clip.ogv";
+/// On screen the clip is small, so that the frame's drawing adds little to its upload.
+constexpr Vec2 SHOWN_SIZE{160, 90};
+
+/// The floor: the decoder alone, reading the next picture and converting it into a bitmap.
+void video_decode(benchmark::State& state) {
+    const ScratchFolder folder;
+    Engine running(EngineOptions::repeatable({}, folder.path()));
+    auto bytes = readFile(engine().directories().resolve(CLIP, Directory::Resource));
+    const auto decoder = bytes ? openClip(std::make_shared<const std::string>(std::move(*bytes))) : nullptr;
+    if (!decoder) return state.SkipWithError("the clip is not there");
+    Bitmap picture(decoder->size().width, decoder->size().height);
+    for (auto _ : state) {
+        if (!decoder->decode()) {
+            decoder->rewind();
+            decoder->decode();
+        }
+        decoder->convert(picture);
+        benchmark::DoNotOptimize(picture.data());
+    }
+}
+BENCHMARK(video_decode)->Unit(benchmark::kMicrosecond)->UseRealTime()->ComputeStatistics("min", fastest);
+
+/// The same picture through a video texture, shown in a rectangle: decoded, converted, uploaded and drawn.
+void video_frame(benchmark::State& state) {
+    const ScratchFolder folder;
+    Engine running(EngineOptions::repeatable({}, folder.path()));
+    const auto texture = video().newTexture(CLIP);
+    if (!texture) return state.SkipWithError("the clip is not there");
+    auto& rect = stage().add<RectShape>(TextureRef(texture->texture()), SHOWN_SIZE);
+    rect.setPosition(engine().screen().bounds().center());
+    const Millis interval = 1000ms / 24.0;
+    texture->play();
+    renderer().drawFrame();
+    for (auto _ : state) {
+        texture->advance(interval);
+        if (!texture->isActive()) {
+            texture->stop();
+            texture->play();
+        }
+        texture->invalidate();
+        renderer().drawFrame();
+    }
+}
+BENCHMARK(video_frame)->Unit(benchmark::kMicrosecond)->UseRealTime()->ComputeStatistics("min", fastest);
+
+}  // namespace
+}  // namespace dz
