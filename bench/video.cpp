@@ -35,17 +35,28 @@ void video_decode(benchmark::State& state) {
 }
 BENCHMARK(video_decode)->Unit(benchmark::kMicrosecond)->UseRealTime()->ComputeStatistics("min", fastest);
 
+/// An engine that shows the clip in a small rectangle, drawn once.
+struct Showing {
+    Showing() {
+        if (!texture) return;
+        stage()
+            .add<RectShape>(TextureRef(texture->texture()), SHOWN_SIZE)
+            .setPosition(engine().screen().bounds().center());
+        renderer().drawFrame();
+    }
+
+    ScratchFolder folder;
+    Engine running{EngineOptions::repeatable({}, folder.path())};
+    std::shared_ptr<VideoTexture> texture = video().newTexture(CLIP);
+};
+
 /// The same picture through a video texture, shown in a rectangle: decoded, converted, uploaded and drawn.
 void video_frame(benchmark::State& state) {
-    const ScratchFolder folder;
-    Engine running(EngineOptions::repeatable({}, folder.path()));
-    const auto texture = video().newTexture(CLIP);
+    const Showing showing;
+    VideoTexture* texture = showing.texture.get();
     if (!texture) return state.SkipWithError("the clip is not there");
-    auto& rect = stage().add<RectShape>(TextureRef(texture->texture()), SHOWN_SIZE);
-    rect.setPosition(engine().screen().bounds().center());
     const Millis interval = 1000ms / 24.0;
     texture->play();
-    renderer().drawFrame();
     for (auto _ : state) {
         texture->advance(interval);
         if (!texture->isActive()) {
@@ -57,6 +68,14 @@ void video_frame(benchmark::State& state) {
     }
 }
 BENCHMARK(video_frame)->Unit(benchmark::kMicrosecond)->UseRealTime()->ComputeStatistics("min", fastest);
+
+/// What `video_frame` spends besides the video: the same frame drawn again, with no new picture to upload.
+void video_draw(benchmark::State& state) {
+    const Showing showing;
+    if (!showing.texture) return state.SkipWithError("the clip is not there");
+    for (auto _ : state) renderer().drawFrame();
+}
+BENCHMARK(video_draw)->Unit(benchmark::kMicrosecond)->UseRealTime()->ComputeStatistics("min", fastest);
 
 }  // namespace
 }  // namespace dz

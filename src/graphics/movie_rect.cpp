@@ -28,8 +28,9 @@ MovieRect::MovieRect(MovieRectOptions options)
 
 void MovieRect::play() {
     if (playing_) return;
-    if (!texture_) {
-        logger().info(fmt::format("the video {} was let go of at its stop, and cannot play again", options_.filename));
+    // A texture that is let go of may still be there for the millisecond before its release.
+    if (!texture_ || isLetGo_) {
+        logger().info(fmt::format("the video {} was let go of, and cannot play again", options_.filename));
         return;
     }
     if (stop_) {
@@ -58,7 +59,8 @@ void MovieRect::stop() {
     if (texture_) texture_->stop();
     stop_ = true;
     started_ = false;
-    if (options_.listener) options_.listener(MovieEvent{.completed = complete_});
+    // A copy: the listener may remove the rectangle, which forgets it.
+    if (const auto listener = options_.listener) listener(MovieEvent{.completed = complete_});
     if (!options_.preserve) dispose();
 }
 
@@ -83,16 +85,19 @@ void MovieRect::reset() {
 
 void MovieRect::dispose() {
     if (playing_) return;
+    isLetGo_ = true;
     // The texture is read when the delay ends: a removal in the meantime has released it already.
     timers().after(video(), RELEASE_DELAY, [rect = Handle<MovieRect>(this)] {
         MovieRect* alive = rect.get();
-        if (alive && alive->texture_ && !alive->playing_) release(*std::exchange(alive->texture_, nullptr));
+        if (alive && alive->texture_) release(*std::exchange(alive->texture_, nullptr));
     });
 }
 
 void MovieRect::onRemove() {
     removeFrameListener();
     playing_ = false;
+    isLetGo_ = true;
+    options_.listener = {};
     if (texture_) releaseLater(std::move(texture_));
 }
 

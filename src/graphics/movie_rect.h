@@ -46,14 +46,15 @@ public:
     /// Shows the video's first picture, not playing. Throws an Error that names the file when it cannot be played.
     explicit MovieRect(MovieRectOptions options);
 
-    /// Nothing while playing. After a stop it plays again only with `preserve`, from the start, and can stop again.
+    /// Nothing while playing. After a stop it plays again only with `preserve`, from the start, and can stop again;
+    /// after `dispose`, which a stop without `preserve` makes, it refuses with one line in the log.
     void play();
     void pause();
     /// Tells the listener, then lets go of the texture unless `preserve` is set. Nothing more until it plays again.
     void stop();
     /// Only while playing: starts again with a fresh texture.
     void reset();
-    /// Only while not playing: lets go of the texture.
+    /// Only while not playing: lets go of the texture, and the rectangle no longer plays.
     void dispose();
 
     bool isPlaying() const { return playing_; }
@@ -78,6 +79,8 @@ private:
     bool started_ = false;
     bool stop_ = false;
     bool complete_ = false;
+    /// By `dispose` or removal: the texture is released, or about to be.
+    bool isLetGo_ = false;
 };
 
 }  // namespace dz

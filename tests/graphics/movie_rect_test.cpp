@@ -92,6 +92,17 @@ TEST_F(MovieRectTest, TheEndStopsOnceAndReleasesTheTexture) {
     step(30);
     EXPECT_THAT(stops, ElementsAre(true));
     EXPECT_EQ(log.size(), 1u) << "a play without a texture is refused, once";
+
+    MovieRect& other = addRect();
+    other.play();
+    step(3);
+    other.stop();
+    other.play();
+    EXPECT_FALSE(other.isPlaying()) << "refused also in the millisecond before the texture goes";
+    EXPECT_EQ(log.size(), 2u);
+    step(30);
+    EXPECT_THAT(stops, ElementsAre(true, false));
+    EXPECT_FALSE(other.texture());
 }
 
 TEST_F(MovieRectTest, ALoopStartsAgainOnAFreshTextureAndReleasesTheOldOne) {

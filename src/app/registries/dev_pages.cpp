@@ -3,6 +3,7 @@
 #include "devtools/sync_color.h"
 #include "devtools/test_convert_course.h"
 #include "devtools/test_grid.h"
+#include "devtools/test_video.h"
 
 namespace dz {
 
@@ -13,6 +14,7 @@ void registerDevPages() {
     pages.add(pageRow<SyncColor>("sync_color"));
     pages.add(pageRow<TestConvertCourse>("convert_course"));
     pages.add(pageRow<TestTestGrid>("grid"));
+    pages.add(pageRow<TestVideo>("video"));
 }
 
 }  // namespace dz
