@@ -67,6 +67,16 @@ TEST_F(MotionTest, MoveToArrivesRestsAndReports) {
     wait(1s);
     EXPECT_NEAR(lift().x(), 200, 3);
     EXPECT_EQ(notes(), "");
+
+    // Steered back against its start, as a load pushes a cranked lift, it has not arrived; at the goal it has.
+    const auto steered = helper::runAction(level(), "move_to,dx=100,speed=0,onComplete={note,text=up}", lift());
+    steered->onControlUpdate({.moveSpeed = -300});
+    wait(500ms);
+    EXPECT_EQ(notes(), "");
+    steered->onControlUpdate({.moveSpeed = 300});
+    wait(1s);
+    EXPECT_EQ(notes(), "up");
+    EXPECT_NEAR(lift().x(), 300, 3);
     EXPECT_THAT([&] { run("lift", "move_to,goal=ghost"); }, StopsWith("Move to ghost! ghost not exist!"));
     EXPECT_THAT([&] { run("goal", "rotate"); }, StopsWith("goal has no body"));
 }

@@ -134,6 +134,27 @@ BOX = SHELF.add("box", _box())
 CANNON = SHELF.add("cannon", _cannon())
 CANNON_BALL = SHELF.add("cannon_ball", _ball())
 CABIN = SHELF.add("cable_cabin", _cabin())
-DECK = SHELF.add("lift_deck", _deck(640))
+DECK = SHELF.add("lift_deck", _deck(1200))
 RED_LAMP = SHELF.add("lamp_red", _lamp(RED))
 GREEN_LAMP = SHELF.add("lamp_green", _lamp(GREEN))
+
+
+def _hanger(height):
+    """Two rods from the ends of a platform up to the wheel that runs on the cable."""
+    rods = line(f"M-520 {height / 2 - 10}L0 {-height / 2 + 40}L520 {height / 2 - 10}", STEEL, 22)
+    return Picture.centred(1100, height + 40, rods + ball(0, -height / 2 + 40, 46, RED) + ball(0, -height / 2 + 40, 16, SILVER))
+
+
+def _mast(height):
+    return Picture.centred(120, height + 20, block(-30, -height / 2, 60, height, STEEL, 20)
+                           + ball(0, -height / 2 + 10, 44, YELLOW))
+
+
+def _lamp_post(height):
+    return Picture.centred(150, height + 20, block(-18, -height / 2, 36, height, STEEL, 14)
+                           + block(-62, -height / 2 - 4, 124, 124, INK, 36))
+
+
+HANGER = SHELF.add("cable_hanger", _hanger(560))
+MAST = SHELF.add("cable_mast", _mast(820))
+LAMP_POST = SHELF.add("lamp_post", _lamp_post(640))

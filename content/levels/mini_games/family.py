@@ -14,12 +14,24 @@ def test_level():
     from levels import GameLevel
     from places import SITE
     from scenes import GROUND_Y
+    from levels.set_pieces.water import pool
+    from scenes.geometry import Corner
 
     from . import pieces
 
-    level = GameLevel("test/mini_games", SITE, 6000, coin_count=2)
-    level.ground([(level.left, GROUND_Y), (level.right, GROUND_Y)])
+    level = GameLevel("test/mini_games", SITE, 15500, coin_count=2)
+    well, cable, crank_well, rise = 7000, (9200, 11600), 12600, 400
+    ledge, top = GROUND_Y - rise, GROUND_Y - 2 * rise
+    step = well + pieces.art.DECK.width + 10
+    crank_step = crank_well + pieces.art.DECK.width + 10
+    level.ground([(level.left, GROUND_Y), Corner(step, GROUND_Y), Corner(step + 2, ledge), (cable[0], ledge)])
+    level.ground([(cable[1], ledge), Corner(crank_step, ledge), Corner(crank_step + 2, top), (level.right, top)])
+    pool(level, *cable)
     pieces.gate(level, 1800, "control", "buttons", "controller_base")
     pieces.gate(level, 3800, "control_joystick", "joystick", "controller_joystick", ext_direction=1)
     level.coins(4500, 4800, 2)
+    pieces.stone(level, 5800)
+    pieces.elevator(level, well, rise)
+    pieces.cable_car(level, *cable)
+    pieces.lift_with_lights(level, crank_well, rise)
     return level

@@ -1,9 +1,13 @@
 """Pieces that hold a mini-game. Each is offered when the vehicle reaches its zone: the camera turns to the piece, the
 controller slides in, and when the job is done the camera and the controls go back to the vehicle."""
-from scenes import do, sensor, static
+from jobs import rope
+from levels.template import WORKS
+from props.prehistoric import BOULDERS
+from scenes import box, do, sensor, static
 
 from . import art
 
+BOULDER = BOULDERS[0]
 GATE_LIFT = 640
 ZONE_ROOM = 500
 
@@ -37,4 +41,104 @@ def gate(level, x, script, ui, ui_type, **options):
     lift = do.move_to(goal=top, x=False, speed=0 if ext_id == "1" else 300, onComplete=_release())
     barrier.on_load(do.prop(ext_id=ext_id)).on("onPlayerTrigger", lift)
     _offer(level, piece, x, focus)
+    return piece
+
+
+def stone(level, x):
+    """A boulder across the road that a crank winches up, turning one way only, like the gate."""
+    piece = _piece(level, "stone", "control_stone", ui="joystick", ui_type="controller_joystick", ext_direction=1)
+    ground = level.y(x)
+    middle = ground - BOULDER.height / 2 + 10
+    top = piece.mark(x, middle - GATE_LIFT, name="stone_top")
+    boulder = piece.sprite(BOULDER, x, middle, name="stone_boulder", body=static())
+    focus = piece.mark(x - 300, ground - 400, name="stone_focus")
+    lift = do.move_to(goal=top, x=False, speed=0, onComplete=_release())
+    boulder.on_load(do.prop(ext_id="1")).on("onPlayerTrigger", lift)
+    _offer(level, piece, x, focus)
+    return piece
+
+
+def _deck(piece, art_, x, y, name):
+    """A platform that the vehicle drives onto, moved by the game."""
+    half = art_.width / 2 - 10
+    deck = piece.part(name, (x, y), static(box(x, y, 2 * half, DECK_THICKNESS), friction=1, group=WORKS))
+    deck.sprite(art_, x, y)
+    return deck
+
+
+DECK_THICKNESS = 50
+
+
+def elevator(level, left, rise):
+    """A platform in a well that the up button raises to the ground `rise` higher. The controller goes as soon as the
+    platform is up, and the camera with the controls a moment later."""
+    piece = _piece(level, "elevator", "control_elevator", ui="buttons", ui_type="controller_base")
+    y = level.y(left)
+    x = left + art.DECK.width / 2
+    deck = _deck(piece, art.DECK, x, y + DECK_THICKNESS / 2, "elevator_deck")
+    top = piece.mark(x, y + DECK_THICKNESS / 2 - rise, name="elevator_top")
+    focus = piece.mark(x, y - rise / 2 - 200, name="elevator_focus")
+    up = do.move_to(target=deck, goal=top, x=False, speed=300,
+                    onComplete=[do.unbind(target=deck), do.mini_game_excute(), *_release()])
+    deck.on_load(do.prop(ext_id="up")).on("onPlayerTrigger", do.bind(target=deck), up)
+    _aboard(piece, x, y, focus, "elevator_zone")
+    return piece
+
+
+BOW_ROOM = 250
+"""How far from a platform's front end the vehicle's nose stops: a large vehicle is then aboard from end to end."""
+
+
+def _aboard(piece, x, y, focus, name):
+    """A zone at the front of the platform at x: once the vehicle's nose is there, the camera turns to the piece and
+    the game starts. The vehicle stays loose, so that the platform can carry it."""
+    zone = piece.mark(x + art.DECK.width / 2 - BOW_ROOM, y - 300, (100, 600), name=name, body=sensor())
+    zone.on_vehicle(do.game_camera_transform(target=focus, auto_scale=False, stop_car=False))
+
+
+def cable_car(level, left, right):
+    """A platform that hangs from a cable over the gap from `left` to `right`; a crank hauls it over with the vehicle
+    on it. The cable car's crank pulls twice as hard as a plain one."""
+    piece = _piece(level, "cable_car", "control_cable_car", ui="joystick", ui_type="controller_joystick")
+    y = level.y(left)
+    x = left + art.DECK.width / 2 + 10
+    far = right - art.DECK.width / 2 - 10
+    deck = _deck(piece, art.DECK, x, y + DECK_THICKNESS / 2, "cable_car_deck")
+    deck.sprite(art.HANGER, x, y - art.HANGER.height / 2 + 10)
+    pulley = piece.mark(x, y - art.HANGER.height + 30, (20, 20), name="cable_car_pulley")
+    posts = [piece.mark(post, y - art.HANGER.height - 40, (20, 20), name=f"cable_car_post{index}")
+             for index, post in enumerate((left - 200, right + 200))]
+    rope(posts[0], pulley, posts[1], texture="cable")
+    for post in (left - 200, right + 200):
+        level.behind.sprite(art.MAST, post, y - art.MAST.height / 2 + 40)
+    goal = piece.mark(far, y + DECK_THICKNESS / 2, name="cable_car_goal")
+    focus = piece.mark((left + right) / 2, y - 300, name="cable_car_focus")
+    across = do.move_to(target=deck, goal=goal, y=False, speed=0,
+                        onComplete=[do.unbind(target=deck), *_release()])
+    deck.on_load(do.prop(ext_id="1")).on("onPlayerTrigger", do.bind(target=deck), across)
+    _aboard(piece, x, y, focus, "cable_car_zone")
+    return piece
+
+
+def lift_with_lights(level, left, rise):
+    """A platform in a well that a crank winds up, with a red light that turns green once it is at the top."""
+    piece = _piece(level, "crank_lift", "control_joystick_elevator", ui="crank_lift", ui_type="controller_joystick")
+    y = level.y(left)
+    x = left + art.DECK.width / 2
+    deck = _deck(piece, art.DECK, x, y + DECK_THICKNESS / 2, "crank_lift_deck")
+    top = piece.mark(x, y + DECK_THICKNESS / 2 - rise, name="crank_lift_top")
+    focus = piece.mark(x, y - rise / 2 - 200, name="crank_lift_focus")
+    lamp_x, lamp_y = left + art.DECK.width + 160, y - rise - 560
+    piece.sprite(art.LAMP_POST, lamp_x, lamp_y + art.LAMP_POST.height / 2 - 60)
+    red = piece.sprite(art.RED_LAMP, lamp_x, lamp_y, name="crank_lift_red")
+    green = piece.sprite(art.GREEN_LAMP, lamp_x, lamp_y, name="crank_lift_green", hidden=True)
+    red.on_load(do.prop(ext_id="light_red"))
+    green.on_load(do.prop(ext_id="light_green"))
+    # At the top the game itself frees the vehicle and hands the controls back; the camera follows a moment later.
+    arrived = [do.set(elevator_stop="true"), do.audio(name="car_bell"),
+               do.event_dispatcher(game="root", event="game_car_control_began", delay=600),
+               do.game_camera_transform(resume=True, delay=600)]
+    up = do.move_to(target=deck, goal=top, x=False, speed=0, onComplete=arrived)
+    deck.on_load(do.prop(ext_id="elevator")).on("onPlayerTrigger", do.bind(target=deck), up)
+    _aboard(piece, x, y, focus, "crank_lift_zone")
     return piece

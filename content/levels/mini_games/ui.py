@@ -44,6 +44,13 @@ def joystick():
     return ui
 
 
+def crank_lift():
+    """A crank that winds up the lift that it is named after."""
+    ui = Interface("crank_lift")
+    _crank(ui, 0, "elevator")
+    return ui
+
+
 def joystick_three():
     ui = Interface("joystick_three")
     for index, x in enumerate((-420, 0, 420), 1):
@@ -102,4 +109,4 @@ def selector():
     return ui
 
 
-INTERFACES = [joystick, joystick_three, slider_stick, steering_wheel, console, buttons, magnet, ok, selector]
+INTERFACES = [joystick, crank_lift, joystick_three, slider_stick, steering_wheel, console, buttons, magnet, ok, selector]

@@ -114,8 +114,9 @@ public:
     }
 
 private:
+    /// Only the goal's end completes the run: a steered object that sinks back under its load has not arrived.
     void check() {
-        if (!reachesEnd()) return;
+        if (!reachesEnd() || lastEnd_ < 0) return;
         watch_.cancel();
         setBodyType(BodyType::Static);
         onArrival_();
