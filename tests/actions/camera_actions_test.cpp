@@ -62,6 +62,23 @@ TEST_F(CameraActionsTest, AMiniGameTakesTheControlsUntilTheCameraIsBack) {
     EXPECT_EQ(notes(), "back");
 }
 
+TEST_F(CameraActionsTest, AGameThatTakesTheCameraOnItsWayBackKeepsItAndTheControls) {
+    run("tower", "game_camera_transform,target=tower,scale=-0.2");
+    wait(8s);
+    EXPECT_EQ(notes(), "seen");
+    run("tower", "game_camera_transform,resume=true,onComplete={note,text=back}");
+    wait(500ms);
+    run("range", "game_camera_transform,target=range,scale=-0.2");
+    wait(10s);
+    EXPECT_TRUE(!host.controllable && car().headType == BodyType::Static && holds(object("range")));
+    EXPECT_EQ(notes(), "");
+
+    run("range", "game_camera_transform,resume=true,onComplete={note,text=back}");
+    wait(10s);
+    EXPECT_TRUE(host.controllable && holds(car().getBody()));
+    EXPECT_EQ(notes(), "back");
+}
+
 TEST_F(CameraActionsTest, TheOpeningGuideLeadsFromTheOverviewToTheVehicle) {
     host.controllable = false;
     camera->toGuidePanoramicView(object("range"));

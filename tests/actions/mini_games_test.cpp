@@ -181,6 +181,8 @@ TEST_F(MiniGamesTest, TurningTheCrankDrivesTheObject) {
                       body}}));
     game().start();
     wait(400ms);
+    // One interface level, whose crank alone takes the finger.
+    EXPECT_EQ(control().controller().numChildren(), 1);
     const Vec2 centre = control().controller().loader()->spriteWithUniqueName("base")->contentBounds().center();
     press(centre + Vec2{0, -120});
     for (int turn = 0; turn < 12; ++turn) {

@@ -64,10 +64,22 @@ FRAME = SHELF.add("selector_frame", _frame())
 
 
 # The machines of the pieces.
+BOAT_LENGTH, BOAT_DRAUGHT = 1300, 200
+
+
 def _boat():
-    hull = solid(polygon([(-330, -40), (330, -40), (270, 60), (-270, 60)], 20), RED, "M-300 -28H300")
-    band = block(-320, -52, 640, 26, WHITE, 10)
-    return Picture.centred(700, 140, hull + band)
+    """A ferry's hull, its deck along the top edge, with portholes and a life ring."""
+    half = BOAT_LENGTH / 2
+    hull = solid(polygon([(-half, 0), (half, 0), (half - 90, BOAT_DRAUGHT), (-half + 60, BOAT_DRAUGHT)], 24), RED,
+                 f"M{-half + 30} 14H{half - 30}")
+    band = block(-half - 6, -14, BOAT_LENGTH + 12, 36, WHITE, 12)
+    portholes = "".join(ball(x, 100, 26, GLASS) for x in range(round(-half + 200), round(half - 120), 230))
+    ring = ball(half - 150, 110, 40, WHITE, inside=disc(half - 150, 110, 18, dark(RED, .05)))
+    return Picture.centred(BOAT_LENGTH + 40, 2 * BOAT_DRAUGHT + 60, hull + band + portholes + ring)
+
+
+def _gangway(length):
+    return Picture.centred(length + 20, 50, block(-length / 2, -16, length, 32, BROWN, 10))
 
 
 def _barrier(length):
@@ -98,6 +110,10 @@ def _cannon():
     return Picture.centred(560, 420, barrel + wheel)
 
 
+def _muzzle():
+    return Picture.centred(120, 120, ball(0, 0, 50, STEEL, inside=disc(0, 0, 34, INK)))
+
+
 def _ball():
     return Picture.centred(130, 130, ball(0, 0, 56, INK and dark(STEEL, .4)))
 
@@ -117,6 +133,7 @@ def _lamp(color):
 
 
 BOAT = SHELF.add("boat", _boat())
+GANGWAY = SHELF.add("gangway", _gangway(160))
 def _post(height):
     stripes = hazard_stripes(-30, -height / 2, 60, height, 90, (WHITE, RED))
     return Picture.centred(80, height + 20, block(-30, -height / 2, 60, height, WHITE, 24, inside=stripes)
@@ -133,6 +150,7 @@ MAGNET_GREEN = SHELF.add("magnet_green", _magnet("green"))
 BOX = SHELF.add("box", _box())
 CANNON = SHELF.add("cannon", _cannon())
 CANNON_BALL = SHELF.add("cannon_ball", _ball())
+MUZZLE = SHELF.add("cannon_muzzle", _muzzle())
 CABIN = SHELF.add("cable_cabin", _cabin())
 DECK = SHELF.add("lift_deck", _deck(1200))
 RED_LAMP = SHELF.add("lamp_red", _lamp(RED))

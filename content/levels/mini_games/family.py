@@ -19,14 +19,16 @@ def test_level():
 
     from . import pieces
 
-    level = GameLevel("test/mini_games", SITE, 15500, coin_count=2)
-    well, cable, crank_well, rise = 7000, (9200, 11600), 12600, 400
+    level = GameLevel("test/mini_games", SITE, 22000, coin_count=2)
+    well, cable, crank_well, ferry, rise = 7000, (9200, 11600), 12600, (15000, 17600), 400
     ledge, top = GROUND_Y - rise, GROUND_Y - 2 * rise
     step = well + pieces.art.DECK.width + 10
     crank_step = crank_well + pieces.art.DECK.width + 10
     level.ground([(level.left, GROUND_Y), Corner(step, GROUND_Y), Corner(step + 2, ledge), (cable[0], ledge)])
-    level.ground([(cable[1], ledge), Corner(crank_step, ledge), Corner(crank_step + 2, top), (level.right, top)])
+    level.ground([(cable[1], ledge), Corner(crank_step, ledge), Corner(crank_step + 2, top), (ferry[0], top)])
+    level.ground([(ferry[1], top), (level.right, top)])
     pool(level, *cable)
+    pool(level, *ferry)
     pieces.gate(level, 1800, "control", "buttons", "controller_base")
     pieces.gate(level, 3800, "control_joystick", "joystick", "controller_joystick", ext_direction=1)
     level.coins(4500, 4800, 2)
@@ -34,4 +36,6 @@ def test_level():
     pieces.elevator(level, well, rise)
     pieces.cable_car(level, *cable)
     pieces.lift_with_lights(level, crank_well, rise)
+    pieces.ferry(level, *ferry)
+    pieces.cannon(level, 20000)
     return level

@@ -1,9 +1,12 @@
 """Pieces that hold a mini-game. Each is offered when the vehicle reaches its zone: the camera turns to the piece, the
 controller slides in, and when the job is done the camera and the controls go back to the vehicle."""
+import random
+
 from jobs import rope
-from levels.template import WORKS
+from levels.template import DEBRIS, SCATTER_SPEEDS, WORKS
+from props import CRATE
 from props.prehistoric import BOULDERS
-from scenes import box, do, sensor, static
+from scenes import box, circle, do, dynamic, sensor, static
 
 from . import art
 
@@ -89,10 +92,10 @@ BOW_ROOM = 250
 """How far from a platform's front end the vehicle's nose stops: a large vehicle is then aboard from end to end."""
 
 
-def _aboard(piece, x, y, focus, name):
+def _aboard(piece, x, y, focus, name, length=art.DECK.width):
     """A zone at the front of the platform at x: once the vehicle's nose is there, the camera turns to the piece and
     the game starts. The vehicle stays loose, so that the platform can carry it."""
-    zone = piece.mark(x + art.DECK.width / 2 - BOW_ROOM, y - 300, (100, 600), name=name, body=sensor())
+    zone = piece.mark(x + length / 2 - BOW_ROOM, y - 300, (100, 600), name=name, body=sensor())
     zone.on_vehicle(do.game_camera_transform(target=focus, auto_scale=False, stop_car=False))
 
 
@@ -134,11 +137,83 @@ def lift_with_lights(level, left, rise):
     green = piece.sprite(art.GREEN_LAMP, lamp_x, lamp_y, name="crank_lift_green", hidden=True)
     red.on_load(do.prop(ext_id="light_red"))
     green.on_load(do.prop(ext_id="light_green"))
-    # At the top the game itself frees the vehicle and hands the controls back; the camera follows a moment later.
+    # At the top the game itself frees the vehicle and hands the controls back, and the camera goes back with them.
     arrived = [do.set(elevator_stop="true"), do.audio(name="car_bell"),
-               do.event_dispatcher(game="root", event="game_car_control_began", delay=600),
-               do.game_camera_transform(resume=True, delay=600)]
+               do.event_dispatcher(game="root", event="game_car_control_began"), do.game_camera_transform(resume=True)]
     up = do.move_to(target=deck, goal=top, x=False, speed=0, onComplete=arrived)
     deck.on_load(do.prop(ext_id="elevator")).on("onPlayerTrigger", do.bind(target=deck), up)
     _aboard(piece, x, y, focus, "crank_lift_zone")
+    return piece
+
+
+def ferry(level, left, right):
+    """A ferry over the water from `left` to `right`, steered with a wheel. It berths by itself where its bow meets
+    the far quay: a gangway drops, the vehicle is let go and the controls come back."""
+    piece = _piece(level, "ferry", "boat_transport_car", ext_typename="controller_steer", ext_ui="steering_wheel")
+    y = level.y(left)
+    half = art.BOAT_LENGTH / 2
+    x = left + half + 10
+    boat = piece.part("ferry_boat", (x, y), static(box(x, y + DECK_THICKNESS / 2, 2 * half, DECK_THICKNESS),
+                                                   friction=1, group=WORKS))
+    boat.sprite(art.BOAT, x, y)
+    bow = x + half
+    messenger = piece.mark(bow + 20, y + 120, (60, 120), name="ferry_messenger",
+                           body=dynamic(sensor=True, gravity_scale=0, density=.01))
+    messenger.on_load(do.prop(ext_id="MESSENGER"))
+    gangway = piece.sprite(art.GANGWAY, right - 60, y + 10, name="ferry_gangway", body=sensor(friction=1))
+    gangway.on_load(do.prop(ext_id="block"))
+    berth = piece.mark(right - half - 10, y, name="ferry_berth")
+    focus = piece.mark((left + right) / 2, y - 300, name="ferry_focus")
+    sail = do.move_to(target=boat, goal=berth, y=False, speed=0)
+    boat.on_load(do.prop(ext_id="1")).on("onPlayerTrigger", sail, do.bind(target=boat),
+                                         do.bind(target=messenger, obj2=boat))
+    _aboard(piece, x, y, focus, "ferry_zone", art.BOAT_LENGTH)
+
+    # The quay is the level's: the ferry learns of it when the vehicle comes to the landing stage.
+    quay = level.behind.mark(right + 20, y + 200, (40, 300), name="ferry_quay", body=static(friction=0))
+    level.zone(left - 400).on_vehicle(do.stop_npc_car(id=piece.name, trigger="quay", target=quay))
+    return piece
+
+
+SHOT_FLIGHT = 700
+"""How long, in milliseconds, a cannon ball takes to reach the crates."""
+CRATES_FLYING = 1500
+"""How long the crates fly apart before they are gone."""
+
+
+def cannon(level, x):
+    """Crates piled across the road, and a cannon beside it with its ball lying by. The child drags the ball into the
+    cannon's mouth; the cannon fires, the crates fly apart and the road is free."""
+    piece = _piece(level, "cannon", "cannon")
+    ground = level.y(x)
+    gun_x = x - 550
+    piece.sprite(art.CANNON, gun_x, ground - art.CANNON.height / 2 + 30, name="cannon_gun")
+    mouth_x, mouth_y = gun_x + 215, ground - 305
+    bomb = piece.sprite(art.CANNON_BALL, x - 1000, ground - art.CANNON_BALL.height / 2 + 6, name="cannon_bomb",
+                        body=dynamic(circle(0, 0, 56), density=.5,
+                                     category=DEBRIS, friction=.8))
+    bomb.on_load(do.prop(ext_id="bomb"), do.draggable())
+    shot = piece.sprite(art.CANNON_BALL, mouth_x, mouth_y, name="cannon_shot", hidden=True,
+                        body=dynamic(circle(0, 0, 56), sensor=True, gravity_scale=0))
+    crates = [piece.sprite(CRATE, x + dx, ground - CRATE.height * (row + .5), name=f"cannon_crate{index}",
+                           body=static(category=DEBRIS, bounce=.3))
+              for index, (dx, row) in enumerate([(-90, 0), (90, 0), (0, 1)])]
+    barricade = piece.mark(x - 200, ground - 300, (60, 600), name="cannon_barricade", body=static(friction=0))
+    rng = random.Random(x)
+    kicks = [[do.physic_to_dynamic(target=crate, delay=SHOT_FLIGHT),
+              do.set_velocity(target=crate, delay=SHOT_FLIGHT + 20,
+                              **{key: rng.randint(*span) for key, span in SCATTER_SPEEDS.items()}),
+              do.prop(target=crate, visible=False, delay=SHOT_FLIGHT + CRATES_FLYING)]
+             for crate in crates]
+    mouth = piece.sprite(art.MUZZLE, mouth_x, mouth_y, name="cannon_mouth", body=sensor(box(0, 0, 200, 200)))
+    mouth.on_load(do.prop(ext_id="bomb_bounds")).on_contact(bomb, do.mini_game_excute())
+    fire = [do.audio(name="car_g_tnt_explode1"), do.prop(target=shot, visible=True),
+            do.set_velocity(target=shot, x=round((x - mouth_x) * 1000 / SHOT_FLIGHT), y=0),
+            do.prop(target=shot, visible=False, delay=SHOT_FLIGHT), do.remove(target=barricade, delay=SHOT_FLIGHT),
+            do.audio(name="car_wood_break", delay=SHOT_FLIGHT), kicks,
+            do.mini_game_stop(delay=SHOT_FLIGHT), do.game_camera_transform(resume=True, delay=SHOT_FLIGHT + 800)]
+    mouth.on("onPlayerTrigger", fire)
+    focus = piece.mark(x - 700, ground - 500, name="cannon_focus")
+    zone = piece.mark(x - 1300, ground - 300, (100, 600), name="cannon_zone", body=sensor())
+    zone.on_vehicle(do.game_camera_transform(target=focus, auto_scale=False, onComplete=[do.enable_drag()]))
     return piece

@@ -66,7 +66,7 @@ def slider_stick():
 
 def steering_wheel():
     ui = Interface("steering_wheel")
-    ui.sprite(art.WHEEL, 0, 0, name="wheel").on_load(do.prop(ext_id="1"))
+    ui.sprite(art.WHEEL, 0, 0, name="helm").on_load(do.prop(ext_id="1"))
     return ui
 
 

@@ -2,6 +2,7 @@
 #include "level/action/action_registry.h"
 #include "level/action/helper.h"
 #include "level/camera/camera_manager.h"
+#include "level/context/root_context.h"
 #include "level/host/game.h"
 #include "level/host/game_sound_manager.h"
 #include "level/host/vehicle.h"
@@ -133,7 +134,19 @@ private:
         autoScale_ ? glideThenZoom(*ctx.camera, focus, zoom, done) : jumpThenZoom(*ctx.camera, focus, zoom, done);
     }
 
+    /// The games of a level take the camera in turn, and each context remembers which turn it took: a release brings
+    /// the camera and the controls back only while no other game has taken them since.
+    struct Turns {
+        int count = 0;
+    };
+    struct Turn {
+        int taken = 0;
+    };
+
+    static int& turns(LevelContext& ctx) { return ctx.root().ensure<Turns>().count; }
+
     void enter(LevelContext& ctx) {
+        ctx.ensure<Turn>().taken = ++turns(ctx);
         ctx.game->setCarControllable(false);
         ctx.car->stopImmediately();
         if (stopCar_) ctx.car->changeHeadPhysicType(BodyType::Static);
@@ -150,15 +163,16 @@ private:
         if (ctx.sndMgr) ctx.sndMgr->play("minigame_end");
         ctx.game->stop();
 
-        const auto goBack = [this, &ctx] {
-            if (isReady(ctx)) travel(ctx, ctx.car->getFocusObject(), scale_, [this, &ctx] { giveBack(ctx); });
+        const auto goBack = [this, &ctx, turn = ctx.ensure<Turn>().taken] {
+            if (!isReady(ctx) || turns(ctx) != turn) return;
+            travel(ctx, ctx.car->getFocusObject(), scale_, [this, &ctx, turn] { giveBack(ctx, turn); });
         };
         if (!autoScale_) return goBack();
         after(LINGER, goBack);
     }
 
-    void giveBack(LevelContext& ctx) const {
-        if (!isReady(ctx)) return;
+    void giveBack(LevelContext& ctx, int turn) const {
+        if (!isReady(ctx) || turns(ctx) != turn) return;
         ctx.camera->setAutoScale(true);
         ctx.car->setSpeedScale(1);
         ctx.car->changeHeadPhysicType(BodyType::Dynamic);

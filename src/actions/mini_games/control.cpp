@@ -26,9 +26,7 @@ Control::Control(GodotLoader& loader, LevelContext& ctx, const MiniGameSetup& se
 void Control::makeController(const MiniGameSetup& setup, const Tool& tool) {
     std::unique_ptr<ControllerBase> made = makeTool(tool.type, *this, setup.objects, tool.ui);
     require(made != nullptr, "mini-game of {}: there is no controller {}", where_, tool.type);
-    auto& controller = static_cast<ControllerBase&>(view().adopt(std::move(made)));
-    controller_ = controller;
-    controller.onCreate();
+    controller_ = static_cast<ControllerBase&>(view().adopt(std::move(made)));
 }
 
 void Control::show() {

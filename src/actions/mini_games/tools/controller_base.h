@@ -40,8 +40,8 @@ public:
     ControllerBase(Control& game, std::vector<Handle<DisplayObject>> targets, std::string uiName);
     ~ControllerBase() override;
 
-    /// Loads and links the interface level; called once, right after it is made.
-    void onCreate();
+    /// Loads and links the interface level, once its mini-game's view has adopted it.
+    void onCreate() override;
 
     virtual void show();
     virtual void hide();
