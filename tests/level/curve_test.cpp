@@ -1,6 +1,6 @@
 #include "level/godot/records/curve.h"
 
-#include "level/road/road_band.h"
+#include "graphics/road/road_band.h"
 #include "support/engine/engine_test.h"
 
 namespace dz {

@@ -5,11 +5,11 @@
 #include "config/layout.h"
 #include "engine/engine.h"
 #include "graphics/image.h"
+#include "graphics/road/tiled_mesh.h"
 #include "graphics/shader.h"
 #include "level/action/action_registry.h"
 #include "level/context/level_context.h"
 #include "level/godot/godot_bezier_track.h"
-#include "level/road/tiled_mesh.h"
 
 namespace dz {
 namespace {

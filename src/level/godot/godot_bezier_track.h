@@ -1,9 +1,9 @@
 #pragma once
 
 #include "foundation/display/node.h"
+#include "graphics/road/tiled_mesh.h"
 #include "level/godot/body_builder.h"
 #include "level/godot/records/records.h"
-#include "level/road/tiled_mesh.h"
 
 namespace dz {
 

@@ -13,6 +13,9 @@ inline constexpr Pixel RED{255, 0, 0, 255}, GREEN{0, 255, 0, 255}, BLUE{0, 0, 25
 /// at one pixel to a unit.
 class PixelTest : public EngineTest {
 protected:
+    PixelTest() = default;
+    explicit PixelTest(Device device) : EngineTest(std::move(device)) {}
+
     /// The box, with straight alpha.
     struct View {
         Pixel at(double x, double y) const { return pixels.at(int(std::floor(x)) + 50, int(std::floor(y)) + 50); }

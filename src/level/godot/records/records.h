@@ -8,10 +8,10 @@
 #include "engine/core/color.h"
 #include "engine/core/millis.h"
 #include "engine/core/rect.h"
+#include "graphics/road/road_band.h"
 #include "level/godot/records/body_record.h"
 #include "level/godot/records/curve.h"
 #include "level/level_object.h"
-#include "level/road/road_band.h"
 
 /// The records of a scene export, as read by record_reader.h. Positions are in the space of the scene's root, paths are
 /// relative to the resource directory, indices count from 0 and angles are degrees.

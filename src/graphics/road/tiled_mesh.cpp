@@ -1,4 +1,4 @@
-#include "level/road/tiled_mesh.h"
+#include "graphics/road/tiled_mesh.h"
 
 #include "graphics/image.h"
 #include "graphics/shader.h"

@@ -5,7 +5,7 @@
 
 #include "engine/display/group.h"
 #include "engine/display/mesh.h"
-#include "level/road/road_band.h"
+#include "graphics/road/road_band.h"
 
 namespace dz {
 

@@ -1,4 +1,4 @@
-#include "level/road/road_band.h"
+#include "graphics/road/road_band.h"
 
 #include <cmath>
 
