@@ -1,4 +1,5 @@
 #include "shell/sound/sound_loader.h"
+#include "skeleton/animation/animation.h"
 #include "skeleton/animation/animation_state.h"
 #include "skeleton/view/playlist.h"
 #include "skeleton/wheels/spine_driving_wheel.h"
@@ -48,6 +49,18 @@ protected:
 
     std::string heard;
 };
+
+TEST_F(SkeletonNode, AReversedPlayRunsFromTheEndToTheStart) {
+    SpineAnimation& spine = show(TWO_PARTS);
+    const TrackEntryRef entry = spine.play(0, "walk", {.reverse = true});
+    spine.updateNow(250ms);
+    EXPECT_TRUE(entry->animation->isReversed);
+    // A quarter of a second into the one-second walk from 0 to 60, played backwards.
+    EXPECT_NEAR(spine.getRootBone().local.position.x, 45, 1e-6);
+    const TrackEntryRef later = spine.latePlay(0, "walk", {.reverse = true, .delay = 100ms});
+    EXPECT_TRUE(later->animation->isReversed);
+    EXPECT_FALSE(spine.play(1, "run")->animation->isReversed);
+}
 
 TEST_F(SkeletonNode, APartCoversItsRegionHoweverItIsMirrored) {
     SpineAnimation& spine = show(TWO_PARTS);

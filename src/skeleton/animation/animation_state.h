@@ -55,7 +55,7 @@ public:
     AnimationStateData data;
     double timeScale = 1;
 
-private:
+protected:
     struct Notice {
         TrackEntryRef entry;
         TrackListener TrackListeners::*kind;  ///< Null for an event.

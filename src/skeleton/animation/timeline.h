@@ -94,6 +94,14 @@ protected:
     Timeline(TimelineType type, int target) : type(type), target(target) {}
 
     void addTime(double time) { times_.push_back(time); }
+    /// Replaces that frame's time, or appends one at the end.
+    void setTime(int frame, double time) {
+        if (frame < getFrameCount()) {
+            times_[std::size_t(frame)] = time;
+        } else {
+            times_.push_back(time);
+        }
+    }
     /// The last frame at or before `time`; -1 before the first.
     int frameAt(double time) const;
 
@@ -156,6 +164,12 @@ public:
     std::optional<Values> getFrameValue(int frame) const {
         return frame >= 0 && frame < getFrameCount() ? std::optional(frames_[frame]) : std::nullopt;
     }
+    /// Replaces a frame, or appends one when `frame` is the frame count.
+    void setFrame(int frame, double time, const Values& values) {
+        if (frame >= getFrameCount()) return addFrame(time, values);
+        setTime(frame, time);
+        frames_[std::size_t(frame)] = values;
+    }
 
 protected:
     using CurveTimeline::CurveTimeline;
@@ -183,6 +197,12 @@ public:
     /// Null past the last frame.
     const Value* getFrameValue(int frame) const {
         return frame >= 0 && frame < getFrameCount() ? &frames_[frame] : nullptr;
+    }
+    /// Replaces a frame, or appends one when `frame` is the frame count.
+    void setFrame(int frame, double time, Value value) {
+        if (frame >= getFrameCount()) return addFrame(time, std::move(value));
+        setTime(frame, time);
+        frames_[std::size_t(frame)] = std::move(value);
     }
 
 protected:

@@ -7,7 +7,7 @@
 #include "foundation/text/string_ext.h"
 #include "shell/sound/sound_loader.h"
 #include "skeleton/animation/animation.h"
-#include "skeleton/animation/animation_state.h"
+#include "skeleton/animation/animation_state_ext.h"
 #include "skeleton/animation/event_timeline.h"
 #include "skeleton/view/spine_animation.h"
 

@@ -5,7 +5,7 @@
 #include "engine/render/texture_cache.h"
 #include "foundation/display/display_ext.h"
 #include "graphics/image.h"
-#include "skeleton/animation/animation_state.h"
+#include "skeleton/animation/animation_state_ext.h"
 #include "skeleton/reading/skeleton_cache.h"
 #include "skeleton/view/playlist.h"
 #include "skeleton/view/skeleton_ext.h"
@@ -38,7 +38,7 @@ void SpineAnimation::onCreate() {
         const SkeletonDataRef data = onDataImport(createSkeletonData());
         Group& group = options_.group ? *options_.group : add<Group>();
         insert(group);
-        state_ = std::make_unique<AnimationState>(data, this);
+        state_ = std::make_unique<AnimationStateExt>(data, this);
         skeleton_ = createSkeleton(data, group);
         skeleton_->premultipliedAlpha = options_.premultipliedAlpha;
         extendSkeleton();

@@ -12,7 +12,7 @@
 
 namespace dz {
 
-class AnimationState;
+class AnimationStateExt;
 class Bone;
 class Playlist;
 class SkeletonData;
@@ -31,6 +31,8 @@ struct SpineOptions {
 /// Anything else is set on the entry that `play` answers.
 struct SpinePlayOptions {
     bool loop = false;
+    /// Played from its end to its start.
+    bool reverse = false;
     Millis delay{};
     double timeScale = 1;
     TrackEventListener onEvent;
@@ -135,7 +137,7 @@ public:
     virtual std::string imageLoader(std::string_view path) const;
 
     SkeletonExt& skeleton() const { return *skeleton_; }
-    AnimationState& state() const { return *state_; }
+    AnimationStateExt& state() const { return *state_; }
     const SkeletonData& skeletonData() const;
 
 protected:
@@ -165,7 +167,7 @@ private:
     std::string basePath_;
     std::string jsonFileName_;
     std::unique_ptr<SkeletonExt> skeleton_;
-    std::unique_ptr<AnimationState> state_;
+    std::unique_ptr<AnimationStateExt> state_;
     std::map<int, std::unique_ptr<Playlist>> playlists_;
     Subscription frameListener_;
     std::optional<Millis> lastTime_;

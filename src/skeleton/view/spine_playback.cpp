@@ -1,6 +1,6 @@
 #include "engine/engine.h"
 #include "skeleton/animation/animation.h"
-#include "skeleton/animation/animation_state.h"
+#include "skeleton/animation/animation_state_ext.h"
 #include "skeleton/view/event_commands.h"
 #include "skeleton/view/playlist.h"
 #include "skeleton/view/spine_animation.h"
@@ -12,7 +12,8 @@ TrackEntryRef SpineAnimation::play(int track, std::string_view animationName) {
 }
 
 TrackEntryRef SpineAnimation::play(int track, std::string_view animationName, SpinePlayOptions options) {
-    TrackEntryRef entry = state_->setAnimation(track, animationName, options.loop);
+    TrackEntryRef entry = options.reverse ? state_->setAnimationReverseByName(track, animationName, options.loop)
+                                          : state_->setAnimation(track, animationName, options.loop);
     entry->delay = toSeconds(options.delay);
     entry->timeScale = options.timeScale;
     entry->onComplete = std::move(options.onComplete);
@@ -24,7 +25,10 @@ TrackEntryRef SpineAnimation::play(int track, std::string_view animationName, Sp
 }
 
 TrackEntryRef SpineAnimation::latePlay(int track, std::string_view animationName, SpinePlayOptions options) {
-    TrackEntryRef entry = state_->addAnimation(track, animationName, options.loop, toSeconds(options.delay));
+    TrackEntryRef entry =
+        options.reverse
+            ? state_->addAnimationReverseByName(track, animationName, options.loop, toSeconds(options.delay))
+            : state_->addAnimation(track, animationName, options.loop, toSeconds(options.delay));
     entry->timeScale = options.timeScale;
     entry->onComplete = std::move(options.onComplete);
     entry->onEvent = std::move(options.onEvent);
