@@ -239,13 +239,18 @@ def fuzz_tests(build):
 
 
 def play_scripts(chance, count):
-    """So many scripts, each with the options of one of its runs. None comes twice before all have come once."""
-    scripts = sorted(PLAY.rglob("*.play"))
+    """So many scripts, each with the options of one of its runs. None comes twice before all have come once. Runs on a
+    developer page are left out: the page opens in place of the home scene, so no touch leads home from it."""
+    scripts = []
+    for script in sorted(PLAY.rglob("*.play")):
+        runs = [line.split()[2:] for line in script.read_text().splitlines() if line.startswith("# run:")]
+        runs = [run for run in runs or [[]] if "--dev-page" not in run]
+        if runs:
+            scripts.append((script, runs))
     chance.shuffle(scripts)
     for index in range(count):
-        script = scripts[index % len(scripts)]
-        runs = [line.split()[2:] for line in script.read_text().splitlines() if line.startswith("# run:")]
-        yield script, chance.choice(runs or [[]])
+        script, runs = scripts[index % len(scripts)]
+        yield script, chance.choice(runs)
 
 
 PARTS = {
