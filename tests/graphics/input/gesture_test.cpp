@@ -146,5 +146,26 @@ TEST_F(GestureTest, TheTrailFadesBehindTheFingerAndTheSoundPlaysOnce) {
     EXPECT_THAT(g.gestureResult(), testing::ElementsAre("right"));
 }
 
+TEST_F(GestureTest, TheStraightTrailPlacesASpriteEveryOtherUnitFromItsLastAnchor) {
+    g.create({.openGestureTail = true});
+    for (int i = 0; i < 5; ++i) g.group()->add<RectShape>(Vec2{10, 10}).setAlpha(0);
+    // The first call only measures from the start, which is the origin, and takes the finger's place.
+    g.drawTail({100, 0});
+    for (const DisplayObject& sprite : g.group()->children()) EXPECT_EQ(sprite.alpha(), 0);
+    // Sprites at 1, 3, ... 99 units along, five used in turn: the last five stand at 91 to 99.
+    g.drawTail({100, 0});
+    std::vector<double> xs;
+    for (const DisplayObject& sprite : g.group()->children()) {
+        xs.push_back(sprite.x());
+        EXPECT_DOUBLE_EQ(sprite.alpha(), 0.8);
+        EXPECT_EQ(sprite.y(), 0);
+    }
+    EXPECT_THAT(xs, testing::UnorderedElementsAre(91, 93, 95, 97, 99));
+    // A step of 8 or less draws nothing.
+    g.drawTail({104, 0});
+    wait(400ms);
+    for (const DisplayObject& sprite : g.group()->children()) EXPECT_EQ(sprite.alpha(), 0);
+}
+
 }  // namespace
 }  // namespace dz

@@ -166,6 +166,31 @@ TEST_F(BakedShadowTest, EveryPartButAHiddenOneGetsABlurredShadowBehindIt) {
     EXPECT_LT(shadow->at(1, 1).a, middle.a / 4);
 }
 
+TEST_F(BakedShadowTest, AScaledLayoutWithTurnedPartsGetsItsShadowsTurnedAndScaledBack) {
+    layout.setScale(0.5);
+    layout.child(0).setRotation(90);
+    baked_shadows::create2(scene, layout, hideMiddle, std::string(DIR), {.offsetx = 0, .offsety = 12});
+    wait(200ms);
+    EXPECT_EQ(layout.child(0).asGroup()->numChildren(), 1) << "not before both waits";
+    wait(150ms);
+    EXPECT_EQ(layout.child(1).asGroup()->numChildren(), 1);
+    Group& part = *layout.child(0).asGroup();
+    ASSERT_EQ(part.numChildren(), 2);
+    auto* shadow = part.child(0).as<RectShape>();
+    ASSERT_TRUE(shadow && shadow->texture());
+    // Turned back against the part, and scaled back against the layout, so that on the stage it lies level, at the
+    // size at which it was captured; the offset turned too, so that the shadow falls down the screen.
+    EXPECT_DOUBLE_EQ(shadow->rotation(), -90);
+    EXPECT_EQ(shadow->scaleXY(), (Vec2{2, 2}));
+    EXPECT_THAT(shadow->position(), IsNear(Vec2{12, 0}, 1e-9));
+    EXPECT_THAT(shadow->localToContent() - part.localToContent(), IsNear(Vec2{0, 6}, 1e-9));
+    const std::optional<Bitmap> pixels = renderer().capture(*shadow);
+    ASSERT_TRUE(pixels);
+    const Pixel middle = pixels->at(pixels->width() / 2, pixels->height() / 2);
+    EXPECT_EQ(middle.r + middle.g + middle.b, 0);
+    EXPECT_GT(middle.a, 40);
+}
+
 TEST_F(BakedShadowTest, SavingOnAFreshInstallMakesTheFoldersAndCallsBackForEachSavedPart) {
     EXPECT_FALSE(file_util::isDirectory("shadows"));
     std::vector<std::string> saved;
