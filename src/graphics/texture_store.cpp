@@ -1,5 +1,6 @@
 #include "graphics/texture_store.h"
 
+#include "engine/display/group.h"
 #include "engine/engine.h"
 #include "foundation/collections/table_ext.h"
 #include "foundation/display/paints.h"
@@ -42,6 +43,51 @@ void MyLHSharedInfo::clearTexturesByCondition(const Condition& shouldGo) {
         logger().debug("Release preload texture: " + entry.first);
         return true;
     });
+}
+
+void MyLHSharedInfo::preload(const std::optional<std::vector<std::string>>& paths) {
+    preLoadTextures(paths ? *paths : preloadList);
+}
+
+void MyLHSharedInfo::clearTextures() {
+    textures_.clear();
+    sheets.clear();
+    sheetOptions.clear();
+}
+
+void MyLHSharedInfo::addSheet(std::string path, ImageSheetRef sheet) {
+    sheets.insert_or_assign(std::move(path), std::move(sheet));
+}
+
+ImageSheetRef MyLHSharedInfo::getSheet(std::string_view path) const {
+    return dictGet(sheets, path);
+}
+
+void MyLHSharedInfo::addSheetOptions(std::string key, SheetFrameTable options,
+                                     std::map<std::string, int, std::less<>> frameIndex) {
+    sheetOptions.insert_or_assign(std::move(key), SheetOptions{std::move(options), std::move(frameIndex)});
+}
+
+const SheetFrameTable* MyLHSharedInfo::getSheetOptions(std::string_view key) const {
+    const auto found = sheetOptions.find(key);
+    return found == sheetOptions.end() ? nullptr : &found->second.options;
+}
+
+std::optional<int> MyLHSharedInfo::getFrameIndex(std::string_view key, std::string_view spriteName) const {
+    const auto found = sheetOptions.find(key);
+    if (found == sheetOptions.end()) return std::nullopt;
+    const auto frame = found->second.frameIndex.find(spriteName);
+    if (frame == found->second.frameIndex.end()) return std::nullopt;
+    return frame->second;
+}
+
+void MyLHSharedInfo::clearSheets() {
+    sheets.clear();
+    sheetOptions.clear();
+}
+
+void MyLHSharedInfo::addDynamicLoadedSprite(std::string nodeType, std::any info, Group* parent) {
+    dynamicLoadedSprites.push_back({std::move(nodeType), std::move(info), parent});
 }
 
 MyLHSharedInfo& textureStore() {
