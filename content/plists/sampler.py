@@ -56,6 +56,7 @@ def sampler_scene():
         sprite("crate", "props", "crate", (600, 1300), scale=(2, 1), body=example_box),
         sprite("car", "props", "crate", (1400, 1250), scale=(2, 1)),
         sprite("wheel_front", "props", "wheel", (1440, 1340), flip=(True, False)),
+        sprite("wheel_back", "props", "wheel", (1360, 1340)),
         sprite("ramp", "props", "ramp", (300, 1300), tag=2,
                CustomClassInfo={"ClassName": "Default", "ClassRepresentation": {"onLoad": "print,text=ramp"}}),
         sprite("lamp", "lamp", "lamp_1", (800, 600), body=physics(body_type=3),
@@ -69,6 +70,8 @@ def sampler_scene():
                PathProperties={"PathName": "track", "PathSpeed": 2.0, "PathIsCyclic": False, "PathMoveDelta": True,
                                "PathOrientation": 0, "PathStartPoint": 0, "PathFlipX": False, "PathFlipY": False,
                                "PathOtherEnd": False, "PathStartAtLaunch": True}),
+        sprite("flap", "props", "plank", (1000, 700), body=physics(fixtures=[box_fixture(240, 40)])),
+        sprite("slide", "props", "crate", (2200, 700), body=physics(fixtures=[box_fixture(80, 80)])),
         {"NodeType": "LHBatch", "UniqueName": "crates", "Children": [
             sprite("boxed", "props", "crate", (1800, 1300))]},
         bezier("track", [curve((200, 400), (700, 400), (0, -100)), curve((700, 400), (1200, 500))], is_path=True),
@@ -76,13 +79,17 @@ def sampler_scene():
         bezier("loop", [curve((100, 100), (300, 100)), curve((300, 100), (200, 250))], closed=True),
     ]
     joints = [
-        joint("axle", 5, "car", "wheel_front", AnchorA=point(0.25, 0.5), Axis=point(0, 1), Frequency=4.0,
-              Damping=0.7, EnableMotor=True, MaxTorque=2.0, MotorSpeed=1.0),
-        joint("hinge", 1, "floor", "crate", EnableMotor=True, MotorSpeed=3.0, MaxTorque=10.0, EnableLimit=True,
+        # The editors' wheel motor is 10000 times weaker than ours: this one turns half a turn a second.
+        # Anchors are in the sprite's own units: (20, 90) on the car of scale (2, 1) is the wheel's centre.
+        joint("axle", 5, "car", "wheel_front", AnchorA=point(20, 90), Axis=point(0, 1), Frequency=4.0,
+              Damping=0.7, EnableMotor=True, MaxTorque=0.005, MotorSpeed=0.018),
+        joint("axle_back", 5, "car", "wheel_back", AnchorA=point(-20, 90), Axis=point(0, 1), Frequency=4.0,
+              Damping=0.7, EnableMotor=True, MaxTorque=0.005, MotorSpeed=0.018),
+        joint("hinge", 1, "floor", "flap", EnableMotor=True, MotorSpeed=3.0, MaxTorque=10.0, EnableLimit=True,
               LowerAngle=-30.0, UpperAngle=30.0),
-        joint("slider", 2, "floor", "boxed", Axis=point(1, 0), EnableLimit=True, LowerTranslation=-40.0,
+        joint("slider", 2, "floor", "slide", Axis=point(1, 0), EnableLimit=True, LowerTranslation=-40.0,
               UpperTranslation=60.0, EnableMotor=False, MotorSpeed=0.0, MaxMotorForce=0.0),
-        joint("rope", 0, "car", "boxed", Frequency=0.0, Damping=0.0),
+        joint("rope", 0, "slide", "boxed", Frequency=0.0, Damping=0.0),
         joint("weld", 6, "floor", "ramp"),
         joint("itself", 6, "crate", "crate"),
         joint("nobody", 6, "crate", "ghost"),

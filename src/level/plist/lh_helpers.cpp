@@ -11,6 +11,7 @@
 #include "engine/engine.h"
 #include "engine/render/texture_cache.h"
 #include "foundation/storage/assets_manager.h"
+#include "foundation/storage/file_util.h"
 #include "foundation/text/pattern.h"
 
 namespace dz {
@@ -228,6 +229,10 @@ bool lh_CheckSign(double n) {
 
 std::vector<double> lh_CreateEmptyTable(int n) {
     return std::vector<double>(static_cast<size_t>(std::max(n, 0)), 0.0);
+}
+
+bool lh_exists(std::string_view path, Directory directory) {
+    return directory == Directory::Resource ? assets().exists(path) : file_util::fileExists(path, directory);
 }
 
 bool lh_fileExists(std::string_view file) {

@@ -8,6 +8,7 @@
 
 #include "engine/core/owner.h"
 #include "engine/physics/fixture.h"
+#include "engine/platform/directories.h"
 #include "level/plist/lh_object.h"
 
 namespace dz {
@@ -93,6 +94,8 @@ double lh_Distance(Vec2 a, Vec2 b);
 bool lh_CheckSign(double n);
 std::vector<double> lh_CreateEmptyTable(int n);
 
+/// Whether the file is there: a packaged one for the resource directory.
+bool lh_exists(std::string_view path, Directory directory = Directory::Resource);
 /// Whether the packaged file is there and opens as a picture.
 bool lh_fileExists(std::string_view file);
 /// The images folder, "/" and the name; the name alone without an images folder.
