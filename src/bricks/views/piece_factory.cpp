@@ -12,6 +12,8 @@
 #include "config/layout.h"
 #include "engine/display/rect_shape.h"
 #include "graphics/image.h"
+#include "level/plist/lh_helpers.h"
+#include "level/plist/lh_sprite.h"
 
 namespace dz {
 namespace {
@@ -19,6 +21,20 @@ namespace {
 constexpr Vec2 MISSING_SIZE{2, 2};
 constexpr double ICON_SCALE = 0.4;
 constexpr double MAX_ICON_HEIGHT = 256;
+/// The brick sprite document, and the images folder that its sheets lie in.
+constexpr std::string_view BLOCK_DOCUMENT = "blocks.pshs";
+constexpr std::string_view BLOCK_SPRITES = "assets/levels/blocks/sprites";
+
+/// The document's sheet of a brick: its directory, and for a coloured block its colour too.
+std::string blockSheetOf(std::string_view name) {
+    const size_t first = name.find('-');
+    const std::string directory(name.substr(0, first));
+    const size_t second = first == std::string_view::npos ? first : name.find('-', first + 1);
+    const size_t third = second == std::string_view::npos ? second : name.find('-', second + 1);
+    if (directory != "blocks" || third == std::string_view::npos) return directory;
+    const std::string_view color = name.substr(second + 1, third - second - 1);
+    return color == "white" ? directory : directory + "_" + std::string(color);
+}
 
 PictureSource sourceOf(const std::string& name, const std::optional<BrickColorInfo>& info) {
     const std::string path = info ? Catalogue::layerFolder(*info) + ".png" : getBlockPath(name);
@@ -87,6 +103,20 @@ Shape& createBlock(Group& parent, const std::string& name) {
 
 Shape& createBlockOutline(Group& parent, const std::string& name) {
     return images().newImageRect(parent, getBlockOutlinePath(name));
+}
+
+DisplayObject* createBlockIcon(Group& parent, const std::string& name) {
+    LevelHelperSettings& settings = levelHelperSettings();
+    const std::string folder = std::exchange(settings.imagesSubfolder, std::string(BLOCK_SPRITES));
+    DisplayObject* icon = nullptr;
+    try {
+        icon = createSpriteFromSHDocument(parent, name, blockSheetOf(name), BLOCK_DOCUMENT);
+    } catch (const Error&) {
+        icon = nullptr;
+    }
+    settings.imagesSubfolder = folder;
+    if (icon) icon->setPosition({0, 0});
+    return icon;
 }
 
 DisplayObject* createBlockIcon2(Group& parent, const std::string& name) {

@@ -28,6 +28,8 @@ DisplayObject& createBlockThumb(Group& parent, const std::string& name);
 /// The piece's own editor picture, at the layout scale.
 Shape& createBlock(Group& parent, const std::string& name);
 Shape& createBlockOutline(Group& parent, const std::string& name);
+/// A palette icon from the brick sprite document, at (0, 0). Null when it cannot be made.
+DisplayObject* createBlockIcon(Group& parent, const std::string& name);
 /// A palette icon from the thumb set. Null when it cannot be made.
 DisplayObject* createBlockIcon2(Group& parent, const std::string& name);
 
