@@ -48,7 +48,7 @@ def _sampler_document():
         "plank": (plank, physics(body_type=0, fixtures=[box_fixture(240, 40, name="deck", tag=4)])),
         "wheel": (wheel, physics(fixtures=[circle_fixture(64, name="tyre", tag=7, friction=1.0)])),
         "ramp": (ramp, physics(body_type=0, fixtures=[
-            polygon_fixture([[(-0.5, -0.5), (0.5, -0.5), (-0.5, 0.5)]], name="slope", tag=2),
+            polygon_fixture([[(-60, -60), (60, -60), (-60, 60)]], name="slope", tag=2),
             box_fixture(40, 20, name="foot", offset=(0, 50), mask=255)])),
     })
     document.add_sheet("lamp", {f"lamp_{n}": Picture(48, 48, ball(24, 24, 20, color))

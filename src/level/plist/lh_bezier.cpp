@@ -11,8 +11,6 @@ namespace {
 /// Steps of t along each curve.
 constexpr int SEGMENTS = 25;
 
-enum class BodyKind { Static = 0, Kinematic = 1, Dynamic = 2, None = 3 };
-
 }  // namespace
 
 Vec2 LHBezier::pointOnCurve(Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3, double t) {
@@ -110,11 +108,8 @@ void LHBezier::makePathPoints(const std::vector<Piece>& curves) {
 void LHBezier::makeBody(const LHDictionary& node, const std::vector<Piece>& curves) {
     const std::optional<LHDictionary> properties = node.dictForKey("PhysicsProperties");
     if (!properties) return;
-    const int type = static_cast<int>(properties->intForKey("Type"));
-    if (type == static_cast<int>(BodyKind::None)) return;
-    const BodyType kind = type == static_cast<int>(BodyKind::Kinematic) ? BodyType::Kinematic
-                          : type == static_cast<int>(BodyKind::Dynamic) ? BodyType::Dynamic
-                                                                        : BodyType::Static;
+    const std::optional<BodyType> kind = lh_bodyType(properties->intForKey("Type"));
+    if (!kind) return;
     const Fixture common{
         .density = properties->floatForKey("Density"),
         .friction = properties->floatForKey("Friction"),
@@ -146,7 +141,7 @@ void LHBezier::makeBody(const LHDictionary& node, const std::vector<Piece>& curv
         }
     }
     if (fixtures.empty()) return;
-    Body& body = physics().addBody(*this, kind, fixtures);
+    Body& body = physics().addBody(*this, *kind, fixtures);
     body.setFixedRotation(properties->boolForKey("FixedRot"));
     if (properties->boolForKey("IsSensor")) body.setSensor(true);
 }

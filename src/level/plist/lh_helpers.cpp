@@ -9,6 +9,7 @@
 
 #include "engine/display/group.h"
 #include "engine/engine.h"
+#include "engine/physics/body.h"
 #include "engine/render/texture_cache.h"
 #include "foundation/storage/assets_manager.h"
 #include "foundation/storage/file_util.h"
@@ -265,6 +266,12 @@ std::optional<LHDictionary> readPropertyList(std::string_view path) {
     } catch (const Error& error) {
         fail("{}: {}", path, error.what());
     }
+}
+
+std::optional<BodyType> lh_bodyType(double type) {
+    constexpr double KINEMATIC = 1, DYNAMIC = 2, NONE = 3;
+    if (type == NONE) return std::nullopt;
+    return type == KINEMATIC ? BodyType::Kinematic : type == DYNAMIC ? BodyType::Dynamic : BodyType::Static;
 }
 
 }  // namespace dz

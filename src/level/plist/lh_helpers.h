@@ -15,6 +15,7 @@ namespace dz {
 
 class DisplayObject;
 class Group;
+enum class BodyType;
 
 /// Where the property-list scenes find their files. The level entry replaces the whole record before each load.
 struct LevelHelperSettings {
@@ -44,6 +45,9 @@ struct LHFixtureDescription {
 
     bool operator==(const LHFixtureDescription&) const = default;
 };
+
+/// A body "Type" of the editors: 0 static, 1 kinematic, 2 dynamic, 3 no body (nothing); any other number static.
+std::optional<BodyType> lh_bodyType(double type);
 
 /// The body element that a description stands for.
 Fixture toFixture(const LHFixtureDescription& description);

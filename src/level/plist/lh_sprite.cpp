@@ -26,8 +26,6 @@ bool isDynamicLoad = false;
 int untitledCount = 0;
 int dynamicUntitledCount = 0;
 
-enum class BodyKind { Static = 0, Kinematic = 1, Dynamic = 2, None = 3 };
-
 /// The key of a setting that the node gives in one of two spellings; the first when it gives neither.
 std::string_view either(const LHDictionary& settings, std::string_view first, std::string_view second) {
     return settings.objectForKey(first) || !settings.objectForKey(second) ? first : second;
@@ -384,11 +382,8 @@ void LHSprite::buildBody(const LHDictionary& properties) {
         for (LHFixture& fixture : *lhFixtures) fixture.removeSelf();
         lhFixtures.reset();
     }
-    const int type = static_cast<int>(properties.intForKey("Type"));
-    if (type == static_cast<int>(BodyKind::None)) return;
-    const BodyType kind = type == static_cast<int>(BodyKind::Kinematic) ? BodyType::Kinematic
-                          : type == static_cast<int>(BodyKind::Dynamic) ? BodyType::Dynamic
-                                                                        : BodyType::Static;
+    const std::optional<BodyType> kind = lh_bodyType(properties.intForKey("Type"));
+    if (!kind) return;
     const std::optional<LHArray> shapes = properties.arrayForKey("SH_ComplexShapes");
     if (!shapes) return;
     std::vector<LHFixtureDescription> elements;
@@ -406,7 +401,7 @@ void LHSprite::buildBody(const LHDictionary& properties) {
     if (elements.empty()) return;
     std::vector<Fixture> fixtures;
     for (const LHFixtureDescription& element : elements) fixtures.push_back(toFixture(element));
-    Body& body = physics().addBody(*this, kind, fixtures);
+    Body& body = physics().addBody(*this, *kind, fixtures);
     body.setFixedRotation(properties.boolForKey("FixedRot"));
     body.setBullet(properties.boolForKey("IsBullet"));
     body.setSleepingAllowed(properties.boolForKey("CanSleep"));

@@ -45,7 +45,7 @@ TEST_F(LHPhysicsTest, FixturesFollowTheSpritesScaleAsTheEditorsHaveIt) {
     ASSERT_EQ(ramp.size(), 2u);
     EXPECT_EQ(ramp[0].lhFixtureName, "slope");
     EXPECT_EQ(ramp[0].lhFixtureID, 2);
-    EXPECT_THAT(ramp[0].fixtureShape.front().shape, ElementsAre(-0.5, -0.5, 0.5, 0.5, -0.5, 0.5));
+    EXPECT_THAT(ramp[0].fixtureShape.front().shape, ElementsAre(-60, -60, 60, 60, -60, 60));
     EXPECT_EQ(ramp[1].fixtureShape.front().filter.maskBits, 255);
     EXPECT_EQ(std::pair(ramp[0].kestroMinFixtureIdForThisObject, ramp[0].kestroMaxFixtureIdForThisObject),
               std::pair(1, 1));
@@ -159,6 +159,20 @@ TEST_F(LHPhysicsTest, ABodyBuiltAgainReplacesTheFirst) {
     EXPECT_TRUE(lamp.lhPhysicalInfo);
     lamp.transformScale(2);
     EXPECT_FALSE(lamp.body());
+
+    // The editors' body types, any number they do not know being static; 3 takes the body away.
+    LHDictionary properties = *crate.lhPhysicalInfo;
+    for (const auto& [type, kind] : {std::pair(0, BodyType::Static), std::pair(1, BodyType::Kinematic),
+                                     std::pair(2, BodyType::Dynamic), std::pair(7, BodyType::Static)}) {
+        properties.setObjectForKey(LHObject::init(std::to_string(type), LH_OBJECT_TYPE::INT_TYPE), "Type");
+        crate.buildBody(properties);
+        ASSERT_TRUE(crate.body()) << type;
+        EXPECT_EQ(crate.body()->type(), kind) << type;
+    }
+    properties.setObjectForKey(LHObject::init(std::string("3"), LH_OBJECT_TYPE::INT_TYPE), "Type");
+    crate.buildBody(properties);
+    EXPECT_FALSE(crate.body());
+    EXPECT_EQ(physics().bodyCount(), bodies - 1);
 }
 
 }  // namespace

@@ -163,6 +163,9 @@ TEST_F(LHAnimationTest, TheMainAnimationComesLastAndIsPreparedPaused) {
     EXPECT_NEAR(blink.time.count(), 400, 1e-9);
     EXPECT_EQ(lamp.sequences()[1].loopCount, 0);
     EXPECT_NEAR(lamp.lhActiveAnimNode->animationTime(), 0.4, 1e-12);
+    // Each frame takes every sheet frame of its name, in sheet order; a name the sheet lacks gives none.
+    const SheetFrameTable sheet{.frames = {{{}, "lamp_3"}, {{}, "lamp_1"}, {{}, "lamp_3"}}};
+    EXPECT_THAT(lamp.lhActiveAnimNode->frameTableFromSheetImageOptionsBasedOnNames(sheet), ElementsAre(2, 1, 3));
 
     lamp.setAnimationFrame(3);
     lamp.setNextFrameAndLoop();
