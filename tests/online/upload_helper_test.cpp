@@ -48,12 +48,16 @@ TEST_F(UploadHelperTest, FilesGoOutSpacedAndThenTheServerTakesTheSetOver) {
     EXPECT_GE(engine().now() - start, 20ms);
     runUntil([this] { return !notes.empty(); });
 
-    const auto uploads = service.requests("/upload_file");
-    ASSERT_EQ(uploads.size(), 2U);
-    EXPECT_EQ(uploads[0].header("filename"), "m1/data.json");
-    EXPECT_EQ(uploads[0].header("type"), "course_set");
-    EXPECT_EQ(uploads[0].header("id"), "course_abc");
-    EXPECT_EQ(uploads[0].header("content-type"), "application/octet-stream");
+    // The files leave spaced in their order, but each goes on its own request, so a busy machine may deliver
+    // the second one first.
+    std::vector<std::string> names;
+    for (const auto& upload : service.requests("/upload_file")) {
+        names.push_back(upload.header("filename"));
+        EXPECT_EQ(upload.header("type"), "course_set");
+        EXPECT_EQ(upload.header("id"), "course_abc");
+        EXPECT_EQ(upload.header("content-type"), "application/octet-stream");
+    }
+    EXPECT_THAT(names, testing::UnorderedElementsAre("m1/data.json", "m1/thumb.png"));
     ASSERT_EQ(service.requests("/clear_pool").size(), 1U);
     EXPECT_EQ(service.requests("/clear_pool")[0].field("id"), "course_abc");
     EXPECT_THAT(notes, testing::ElementsAre("done"));
