@@ -5,6 +5,7 @@
 #include "actions/camera/camera_table.h"
 #include "actions/control/control_table.h"
 #include "actions/destruction/destruction_table.h"
+#include "actions/dev/dev_table.h"
 #include "actions/dragging/dragging_table.h"
 #include "actions/elements/elements_table.h"
 #include "actions/flow/flow_table.h"
@@ -24,6 +25,7 @@ void addActionTables(ActionRegistry& registry) {
     addCameraTable(registry);
     addControlTable(registry);
     addElementsTable(registry);
+    addDevTable(registry);
     addDestructionTable(registry);
     addDraggingTable(registry);
     addFlowTable(registry);
