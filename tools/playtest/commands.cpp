@@ -191,7 +191,10 @@ constexpr std::pair<std::string_view, void (*)(Player&, Words&)> COMMANDS[] = {
     {"suspend", post<SystemEvent::Suspend>},
     {"resume", post<SystemEvent::Resume>},
     {"back", post<SystemEvent::BackKey>},
-    {"restart", [](Player& player, Words&) { player.restart(); }},
+    {"restart",
+     [](Player& player, Words& words) {
+         player.restart(words.isDone() ? std::optional<std::string>() : std::optional(words.text()));
+     }},
     {"shot", shot},
     {"tree", [](Player&, Words&) { printTree(); }},
     {"where", where},

@@ -66,7 +66,8 @@ void Player::launch() {
     meter.noteCover();
 }
 
-void Player::restart() {
+void Player::restart(std::optional<std::string> devPage) {
+    if (devPage) options_.devPage = std::move(devPage);
     engine_->requestExit();
     engine_->step();
     app_.reset();

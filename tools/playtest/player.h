@@ -47,7 +47,8 @@ public:
     ~Player();
 
     /// Quits the app as closing its window does, and starts it again on the same files.
-    void restart();
+    /// Quits and starts again on the same files; with a page, as the start-up switch asks for it from now on.
+    void restart(std::optional<std::string> devPage = {});
 
     bool hasStarted() const { return app_->hasStarted(); }
 
