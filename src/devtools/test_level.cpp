@@ -23,7 +23,7 @@ Handle<Group> createTestLevelList(std::function<void(int)> onChosen) {
         .rows = 5,
         .columns = 4,
         .makeNumber = [](Group& parent, int number, std::function<void()> choose) -> DisplayObject& {
-            auto& button = ui::newButton(parent, {.rect = RectFace{NUMBER_SIZE, Color::grey(1)},
+            auto& button = ui::newButton(parent, {.rect = RectFace{NUMBER_SIZE, Color::grey(0.92)},
                                                   .overScale = PRESS_SCALE,
                                                   .text = std::to_string(number),
                                                   .textStyle = {.size = NUMBER_FONT_SIZE, .textColor = NUMBER_COLOR},

@@ -86,7 +86,7 @@ Handle<Group> createTestLevelList(std::function<void(int)> onChosen) {
             if (number <= LOW_NUMBERS) colour = LOW_NUMBER;
             if (number == LAST) colour = LAST_NUMBER;
             if (colour) style.textColor = *colour;
-            return ui::newButton(parent, {.rect = RectFace{NUMBER_SIZE, Color::grey(0.9)},
+            return ui::newButton(parent, {.rect = RectFace{NUMBER_SIZE, Color::grey(0.55)},
                                           .text = std::to_string(number),
                                           .textStyle = style,
                                           .onRelease = std::move(choose)});

@@ -3,6 +3,7 @@
 #include "devtools/sync_color.h"
 #include "devtools/test_convert_course.h"
 #include "devtools/test_grid.h"
+#include "devtools/test_level_list.h"
 #include "devtools/test_video.h"
 #include "devtools/toolbox/test_toolbox.h"
 
@@ -15,6 +16,7 @@ void registerDevPages() {
     pages.add(pageRow<SyncColor>("sync_color"));
     pages.add(pageRow<TestConvertCourse>("convert_course"));
     pages.add(pageRow<TestTestGrid>("grid"));
+    pages.add(pageRow<TestLevelList>("level_list", {"select", "level"}));
     pages.add(pageRow<TestVideo>("video"));
     pages.add(pageRow<TestToolbox>("toolbox", {"shadows", "roads", "gestures"}));
 }
