@@ -5,6 +5,7 @@
 #include "engine/physics/physics.h"
 #include "engine/time/timers.h"
 #include "engine/time/tweens.h"
+#include "foundation/debug/overlays.h"
 #include "foundation/storage/file_util.h"
 #include "playtest/finder.h"
 #include "playtest/player.h"
@@ -67,9 +68,11 @@ Condition file(Words& words) {
 /// Whatever a page or scene started has ended: nothing is shown, and no timer, tween or body is left.
 Condition bare(Words&) {
     return [] {
-        const auto isShown = [](const DisplayObject& object) { return object.isVisible() && object.alpha() > 0; };
-        // The frame around the scenes, with its background sheet and side bars, is always there: only what stands in
-        // it counts.
+        const auto isShown = [](const DisplayObject& object) {
+            return object.isVisible() && object.alpha() > 0 && object.name() != OVERLAY_NAME;
+        };
+        // The frame around the scenes, with its background sheet and side bars, is always there, and so are a debug
+        // build's overlays: only what stands in the frame counts.
         const Group& frame = *screenFrame().globalContainer().parent();
         bool isShowing = false;
         for (DisplayObject& object : stage().children())

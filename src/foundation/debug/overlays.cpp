@@ -26,12 +26,14 @@ struct ScreenLines {
 };
 
 DisplayObject& removeAfter(Millis time, DisplayObject& object) {
+    object.setName(std::string(OVERLAY_NAME));
     timers().after(object, time, [&object] { object.removeSelf(); });
     return object;
 }
 
 Text& addText(std::string text, Vec2 position, double fontSize, Color color) {
     auto& label = stage().add<Text>(TextOptions{.text = std::move(text), .fontSize = fontSize});
+    label.setName(std::string(OVERLAY_NAME));
     label.setPosition(position);
     label.setFillColor(color);
     return label;

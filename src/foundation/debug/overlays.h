@@ -10,6 +10,9 @@
 // Things that a developer puts on top of the screen, in stage coordinates.
 namespace dz {
 
+/// The name of each of them, by which a check of what the app shows can leave them out.
+inline constexpr std::string_view OVERLAY_NAME = "developer_overlay";
+
 // Marks that go away by themselves.
 DisplayObject& rangeDisplay(const Rect& bounds);
 DisplayObject& pointDisplay(Vec2 point);
