@@ -243,7 +243,11 @@ def play_scripts(chance, count):
     developer page are left out: the page opens in place of the home scene, so no touch leads home from it."""
     scripts = []
     for script in sorted(PLAY.rglob("*.play")):
-        runs = [line.split()[2:] for line in script.read_text().splitlines() if line.startswith("# run:")]
+        lines = script.read_text().splitlines()
+        # So is a script that restarts the app on a page.
+        if any(line.split()[:1] == ["restart"] and len(line.split()) > 1 for line in lines):
+            continue
+        runs = [line.split()[2:] for line in lines if line.startswith("# run:")]
         runs = [run for run in runs or [[]] if "--dev-page" not in run]
         if runs:
             scripts.append((script, runs))
