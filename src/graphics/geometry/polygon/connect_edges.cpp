@@ -18,6 +18,16 @@ int nextUnvisited(const std::vector<SweepEvent*>& events, const std::vector<bool
     return -1;
 }
 
+/// Whether every point of the ring lies on one line, so that it bounds nothing. Where a crossing is rounded onto the
+/// line of a level or upright side, the sliver between them closes up into such a ring; left in a result, its sides
+/// would run along those of another ring, which a further operation on the result leaves alone.
+bool flat(const Ring& ring) {
+    for (std::size_t i = 2; i < ring.size(); ++i) {
+        if (signedArea(ring[0], ring[1], ring[i]) != 0) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 Geometries connectEdges(const std::vector<SweepEvent*>& processed) {
@@ -87,6 +97,7 @@ Geometries connectEdges(const std::vector<SweepEvent*>& processed) {
         depths.push_back(depth);
         nested.push_back(isNested);
     }
+    std::erase_if(rings, [](const Geometry& ring) { return flat(ring.ring()); });
     return rings;
 }
 

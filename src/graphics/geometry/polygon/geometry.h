@@ -48,6 +48,15 @@ inline bool equals(Vec2 p, Vec2 q) {
     return p.y == q.y && p.x == q.x;
 }
 
+/// Farther out than this, the products that decide on which side of a line a point lies could overflow.
+constexpr double MAX_COORDINATE = 1e64;
+
+/// Whether the operations can work with the point: finite, and no farther out than `MAX_COORDINATE`. They leave out
+/// the points that are not.
+inline bool usable(Vec2 p) {
+    return p.x >= -MAX_COORDINATE && p.x <= MAX_COORDINATE && p.y >= -MAX_COORDINATE && p.y <= MAX_COORDINATE;
+}
+
 /// Whether the geometry is missing or has no elements.
 bool isEmpty(const Geometry* geometry);
 

@@ -10,8 +10,28 @@ namespace dz::polygon {
 
 namespace {
 
-/// Farther out, the products that decide on which side of a line a crossing lies could overflow.
-constexpr double MAX_COORDINATE = 1e64;
+/// The point moved into the box of the piece that starts at the left event `piece`, as the true crossing is: rounding
+/// can put it a little beyond.
+Vec2 within(Vec2 point, const SweepEvent* piece) {
+    const Vec2 a = piece->point, b = piece->otherEvent->point;
+    return {std::clamp(point.x, std::min(a.x, b.x), std::max(a.x, b.x)),
+            std::clamp(point.y, std::min(a.y, b.y), std::max(a.y, b.y))};
+}
+
+/// The point moved just past the left end of a piece that falls steeply from it, where it lies at the same x but
+/// lower, and so would come before that end. A piece whose few representable x values leave no room in between is
+/// then cut out of order at its other end, which `divideSegment` mends.
+Vec2 after(Vec2 point, const SweepEvent* piece) {
+    const Vec2 left = piece->point, right = piece->otherEvent->point;
+    if (point.x == left.x && point.y < left.y && left.x < right.x) point.x = std::nextafter(left.x, right.x);
+    return point;
+}
+
+/// Whether `point` lies between the ends of the piece that starts at the left event `piece`, in the sweep's order.
+bool spans(const SweepEvent* piece, Vec2 point) {
+    const auto before = [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); };
+    return !before(point, piece->point) && !before(piece->otherEvent->point, point);
+}
 
 struct Meeting {
     SegmentIntersection at;
@@ -28,13 +48,21 @@ Meeting meet(const SweepEvent* e1, const SweepEvent* e2) {
     }
     const double s1 = e2->side(e1->exact), s2 = e2->side(f1->exact), t1 = e1->side(e2->exact), t2 = e1->side(f2->exact);
     if ((s1 > 0 && s2 > 0) || (s1 < 0 && s2 < 0) || (t1 > 0 && t2 > 0) || (t1 < 0 && t2 < 0)) return {};
+    // An end on the other's line meets it there, if within it: rounding can leave a piece's end on the line of another
+    // piece, but beyond that piece, and then they do not meet.
+    bool endOnLine = false;
     for (const SweepEvent* end : {e1, f1, e2, f2}) {
         if ((end == e1 && s1 == 0) || (end == f1 && s2 == 0) || (end == e2 && t1 == 0) || (end == f2 && t2 == 0)) {
-            return {{1, {end->point}}, end->exact};
+            if (spans(end == e1 || end == f1 ? e2 : e1, end->point)) return {{1, {end->point}}, end->exact};
+            endOnLine = true;
         }
     }
+    if (endOnLine) return {};
     Meeting crossing{{1}};
     crossing.exact = line_crossing(e1->lineLeft, e1->lineRight, e2->lineLeft, e2->lineRight, crossing.at.points[0]);
+    Vec2& point = crossing.at.points[0];
+    for (const SweepEvent* piece : {e1, e2}) point = within(point, piece);
+    for (const SweepEvent* piece : {e1, e2}) point = after(point, piece);
     return crossing;
 }
 
@@ -65,7 +93,7 @@ void Sweep::addRing(const Ring& ring, bool isSubject, int contourId) {
     std::vector<Vec2> points;
     points.reserve(ring.size());
     for (const Vec2 point : ring) {
-        if (std::abs(point.x) <= MAX_COORDINATE && std::abs(point.y) <= MAX_COORDINATE) points.push_back(point);
+        if (usable(point)) points.push_back(point);
     }
     if (points.size() < 2) return;
     Box& box = isSubject ? subjectBox_ : clippingBox_;
@@ -128,6 +156,8 @@ std::vector<SweepEvent*> Sweep::subdivideSegments() {
             if (event->place == line_.NONE) continue;
             SweepEvent* prev = below(event->place);
             SweepEvent* upper = above(event->place);
+            current_ = event;
+            cutAtCurrent_ = false;
             computeFields(event, prev);
             if (upper && possibleIntersection(event, upper) == 2) {
                 computeFields(event, prev);
@@ -136,6 +166,16 @@ std::vector<SweepEvent*> Sweep::subdivideSegments() {
             if (prev && possibleIntersection(prev, event) == 2) {
                 computeFields(prev, below(prev->place));
                 computeFields(event, prev);
+            }
+            current_ = nullptr;
+            // A neighbour cut where this segment starts now ends there, and the piece after the cut starts there: its
+            // place among them, and so what lies below it, is known only once those have been met. It is met again
+            // after them. Each time a neighbour passing through the point is cut, so this ends.
+            if (cutAtCurrent_) {
+                line_.erase(event->place);
+                event->place = line_.NONE;
+                processed.pop_back();
+                queue_.push(event);
             }
         } else {
             SweepEvent* left = event->otherEvent;
@@ -203,16 +243,20 @@ void Sweep::divideSegment(SweepEvent* e, Vec2 p) {
 }
 
 void Sweep::divideSegment(SweepEvent* e, Vec2 p, const Homogeneous& exact) {
+    if (current_ && e != current_ && equals(p, current_->point)) cutAtCurrent_ = true;
     SweepEvent* oldPartner = e->otherEvent;
     SweepEvent* r = make(p, false, e, e->isSubject, e->contourId);
     SweepEvent* l = make(p, true, oldPartner, e->isSubject, e->contourId);
     r->exact = l->exact = exact;
     r->lineLeft = l->lineLeft = e->lineLeft;
     r->lineRight = l->lineRight = e->lineRight;
-    // Rounding can put the point past the old right end.
+    // Rounding can put the point past the old right end. The second piece then runs the other way along the line,
+    // and its turns and sides are judged that way.
     if (compare_events(l, oldPartner) > 0) {
         oldPartner->left = true;
         l->left = false;
+        std::swap(l->lineLeft, l->lineRight);
+        std::swap(oldPartner->lineLeft, oldPartner->lineRight);
     }
     oldPartner->otherEvent = l;
     e->otherEvent = r;

@@ -74,6 +74,9 @@ private:
     SweepLine<SweepEvent*, SegmentOrder> line_{SegmentOrder{}};
     Box subjectBox_, clippingBox_;
     int contourCounter_ = 0;
+    /// The left event being placed, and whether a neighbour has been cut at its point meanwhile.
+    SweepEvent* current_ = nullptr;
+    bool cutAtCurrent_ = false;
 };
 
 /// Joins the result segments among the processed events into closed rings, each starting at its leftmost, then

@@ -16,6 +16,21 @@ std::string SweepEvent::toString() const {
     return text;
 }
 
+namespace {
+
+/// Of two pieces from one point: positive when the second turns counter-clockwise from the first. The pieces' own
+/// ends decide, as the rings of a result are made of them: a piece that starts at a rounded crossing can leave it
+/// along its line one way and towards its other end another. Where those ends are in line, the lines decide.
+double turn(const SweepEvent* a, const SweepEvent* b) {
+    const auto span = [](const SweepEvent* e) {
+        return e->left ? e->otherEvent->point - e->point : e->point - e->otherEvent->point;
+    };
+    if (const double own = span(a).cross(span(b)); own != 0) return own;
+    return a->direction().cross(b->direction());
+}
+
+}  // namespace
+
 int compare_events(const SweepEvent* e1, const SweepEvent* e2) {
     const Vec2 p1 = e1->point, p2 = e2->point;
     if (p1.x != p2.x) return p1.x > p2.x ? 1 : -1;
@@ -23,8 +38,8 @@ int compare_events(const SweepEvent* e1, const SweepEvent* e2) {
     // At one point a segment ends before the next one starts.
     if (e1->left != e2->left) return e1->left ? 1 : -1;
     // The lower segment first, for segments that end here as for those that start here.
-    if (const double turn = e1->direction().cross(e2->direction()); turn != 0) {
-        return (e1->left ? turn > 0 : turn < 0) ? -1 : 1;
+    if (const double turned = turn(e1, e2); turned != 0) {
+        return (e1->left ? turned > 0 : turned < 0) ? -1 : 1;
     }
     return !e1->isSubject && e2->isSubject ? 1 : -1;
 }
@@ -34,7 +49,7 @@ int compare_segments(const SweepEvent* a, const SweepEvent* b) {
     const Vec2 aLeft = a->point, aRight = a->otherEvent->point;
     const Vec2 da = a->direction(), db = b->direction();
     if (da.cross(db) != 0 || a->side(b->lineLeft) != 0) {
-        if (equals(aLeft, b->point)) return da.cross(db) > 0 ? -1 : 1;
+        if (equals(aLeft, b->point)) return turn(a, b) > 0 ? -1 : 1;
         if (aLeft.x == b->point.x) {
             // A segment that starts on a vertical one, above its lower end, lies below it from there on.
             const Vec2 bLeft = b->point;
@@ -43,14 +58,17 @@ int compare_segments(const SweepEvent* a, const SweepEvent* b) {
             return aLeft.y < bLeft.y ? -1 : 1;
         }
         // Against whichever segment the sweep met first, by where the later one starts, or by the way it leaves when
-        // it starts on the earlier one's line.
+        // it starts on the earlier one's line. A start on that line may still lie off the piece itself, whose ends are
+        // rounded: at the line's own end, the piece can end at a point beside it, and that decides first.
         if (compare_events(a, b) == 1) {
             const double side = b->side(a->exact);
             if (side != 0) return side < 0 ? -1 : 1;
+            if (const double own = signedArea(b->point, b->otherEvent->point, aLeft); own != 0) return own < 0 ? -1 : 1;
             return db.cross(da) < 0 ? -1 : 1;
         }
         const double side = a->side(b->exact);
         if (side != 0) return side > 0 ? -1 : 1;
+        if (const double own = signedArea(aLeft, aRight, b->point); own != 0) return own > 0 ? -1 : 1;
         return da.cross(db) > 0 ? -1 : 1;
     }
     if (a->isSubject == b->isSubject) {

@@ -3,6 +3,7 @@
 #include "graphics/geometry/polygon/boolean_ops.h"
 
 #include "engine/core/random.h"
+#include "support/graphics/polygon_shapes.h"
 
 #include <polyclipping/clipper.hpp>
 
@@ -21,41 +22,6 @@ constexpr double AREA_TOLERANCE = 1e-9 * GRID * GRID;
 constexpr int CASES = 3000;
 constexpr int SAMPLES = 60;
 constexpr double RECTANGLES = 0.4;
-
-/// Whether two sides of one geometry run along each other: the operations leave such overlaps alone.
-bool overlap(Vec2 a1, Vec2 a2, Vec2 b1, Vec2 b2) {
-    const Vec2 u = a2 - a1;
-    if (u.cross(b1 - a1) != 0 || u.cross(b2 - a1) != 0) return false;
-    const double s1 = u.dot(b1 - a1) / u.dot(u), s2 = u.dot(b2 - a1) / u.dot(u);
-    return std::max(s1, s2) > 0 && std::min(s1, s2) < 1;
-}
-
-struct Side {
-    Vec2 a, b;
-};
-
-void sidesOf(const Geometry& geometry, std::vector<Side>& sides) {
-    if (!geometry.isRing()) {
-        for (const Geometry& element : geometry.list()) sidesOf(element, sides);
-        return;
-    }
-    const Ring& ring = geometry.ring();
-    for (std::size_t i = 0; i < ring.size(); ++i) {
-        const Vec2 a = ring[i], b = ring[(i + 1) % ring.size()];
-        if (a != b) sides.push_back({a, b});
-    }
-}
-
-bool overlapsItself(const Geometry& geometry) {
-    std::vector<Side> sides;
-    sidesOf(geometry, sides);
-    for (std::size_t i = 0; i < sides.size(); ++i) {
-        for (std::size_t k = i + 1; k < sides.size(); ++k) {
-            if (overlap(sides[i].a, sides[i].b, sides[k].a, sides[k].b)) return true;
-        }
-    }
-    return false;
-}
 
 Ring randomRing(Random& random) {
     Ring ring;
@@ -99,45 +65,75 @@ void addPaths(const Geometry& geometry, ClipperLib::Paths& paths) {
         path.emplace_back(std::llround(point.x * SCALE), std::llround(point.y * SCALE));
 }
 
-ClipperLib::Paths reference(const Geometry& subject, const Geometry& clipping, ClipperLib::ClipType type) {
-    ClipperLib::Paths subjectPaths, clippingPaths, result;
-    addPaths(subject, subjectPaths);
-    addPaths(clipping, clippingPaths);
-    ClipperLib::Clipper clipper;
-    clipper.AddPaths(subjectPaths, ClipperLib::ptSubject, true);
-    clipper.AddPaths(clippingPaths, ClipperLib::ptClip, true);
-    clipper.Execute(type, result, ClipperLib::pftEvenOdd, ClipperLib::pftEvenOdd);
-    return result;
+/// The library's answer to one operation, and the area it bounds, read two ways. Its rings can come out overlapping
+/// where they touch, or turning the wrong way, so that the sum of their signed areas, the plain reading, misses; and
+/// made simple from simple inputs and read as a tree of outer rings and holes, which mends those, it has erred on
+/// others. Each reading has been seen wrong where the other was right, and where both are wrong as well the check
+/// fails.
+struct Answer {
+    ClipperLib::Paths paths;
+    double plain = 0, simple = 0;
+};
+
+ClipperLib::Paths execute(const ClipperLib::Paths& subject, const ClipperLib::Paths& clipping,
+                          ClipperLib::ClipType type, double* area, bool simple) {
+    ClipperLib::Clipper clipper(simple ? ClipperLib::ioStrictlySimple : 0);
+    clipper.AddPaths(subject, ClipperLib::ptSubject, true);
+    clipper.AddPaths(clipping, ClipperLib::ptClip, true);
+    ClipperLib::Paths paths;
+    if (!simple) {
+        clipper.Execute(type, paths, ClipperLib::pftEvenOdd, ClipperLib::pftEvenOdd);
+        *area = 0;
+        for (const auto& path : paths) *area += ClipperLib::Area(path) / (SCALE * SCALE);
+        return paths;
+    }
+    ClipperLib::PolyTree tree;
+    clipper.Execute(type, tree, ClipperLib::pftEvenOdd, ClipperLib::pftEvenOdd);
+    *area = 0;
+    for (const ClipperLib::PolyNode* node = tree.GetFirst(); node; node = node->GetNext()) {
+        *area += (node->IsHole() ? -1 : 1) * std::abs(ClipperLib::Area(node->Contour)) / (SCALE * SCALE);
+    }
+    ClipperLib::PolyTreeToPaths(tree, paths);
+    return paths;
 }
 
-double area(const ClipperLib::Paths& paths);
+Answer reference(const Geometry& subject, const Geometry& clipping, ClipperLib::ClipType type) {
+    ClipperLib::Paths subjectPaths, clippingPaths;
+    addPaths(subject, subjectPaths);
+    addPaths(clipping, clippingPaths);
+    Answer answer;
+    answer.paths = execute(subjectPaths, clippingPaths, type, &answer.plain, false);
+    double ignored;
+    const ClipperLib::Paths simpleSubject = execute(subjectPaths, {}, ClipperLib::ctUnion, &ignored, true);
+    const ClipperLib::Paths simpleClipping = execute(clippingPaths, {}, ClipperLib::ctUnion, &ignored, true);
+    execute(simpleSubject, simpleClipping, type, &answer.simple, true);
+    return answer;
+}
+
 bool inside(const ClipperLib::Paths& paths, Vec2 point);
 
 /// The library's answer. Its own exclusive-or can give rings that run out and back along shared edges, which no
 /// reading measures right, so that one is the union less the intersection.
 struct Reference {
-    ClipperLib::Paths paths, less;
+    Answer answer, less;
 
     Reference(const Geometry& subject, const Geometry& clipping, Operation operation) {
         constexpr ClipperLib::ClipType TYPES[] = {ClipperLib::ctIntersection, ClipperLib::ctUnion,
                                                   ClipperLib::ctDifference, ClipperLib::ctUnion};
-        paths = reference(subject, clipping, TYPES[int(operation)]);
+        answer = reference(subject, clipping, TYPES[int(operation)]);
         if (operation == Operation::XOR) less = reference(subject, clipping, ClipperLib::ctIntersection);
     }
-    double area() const { return polygon::area(paths) - polygon::area(less); }
-    bool contains(Vec2 point) const { return inside(paths, point) && !inside(less, point); }
+    bool agrees(double area) const {
+        return std::abs(area - (answer.plain - less.plain)) <= AREA_TOLERANCE ||
+               std::abs(area - (answer.simple - less.simple)) <= AREA_TOLERANCE;
+    }
+    double area() const { return answer.plain - less.plain; }
+    bool contains(Vec2 point) const { return inside(answer.paths, point) && !inside(less.paths, point); }
 };
 
-/// The library's results are read by the way their rings turn, outer rings one way and holes the other: a ring of
-/// theirs may run out and back along itself, which the even-odd rule would miscount.
-double area(const ClipperLib::Paths& paths) {
-    double total = 0;
-    for (const auto& path : paths) total += ClipperLib::Area(path);
-    return total / (SCALE * SCALE);
-}
-
-/// Ours are read by the even-odd rule: a ring of ours may touch itself at a corner, where its two loops can turn
-/// opposite ways.
+/// Ours are read by the even-odd rule, through the library: a ring of ours may touch itself at a corner, where its
+/// two loops can turn opposite ways. United by the library, they come out as rings that turn one way for outer rings
+/// and the other for holes.
 double area(const std::optional<Geometry>& rings) {
     if (!rings) return 0;
     ClipperLib::Paths paths, normal;
@@ -145,36 +141,17 @@ double area(const std::optional<Geometry>& rings) {
     ClipperLib::Clipper clipper;
     clipper.AddPaths(paths, ClipperLib::ptSubject, true);
     clipper.Execute(ClipperLib::ctUnion, normal, ClipperLib::pftEvenOdd, ClipperLib::pftEvenOdd);
-    return area(normal);
+    double total = 0;
+    for (const auto& path : normal) total += ClipperLib::Area(path);
+    return total / (SCALE * SCALE);
 }
 
-bool crosses(Vec2 a, Vec2 b, Vec2 point) {
-    return (a.y > point.y) != (b.y > point.y) && point.x < a.x + (point.y - a.y) / (b.y - a.y) * (b.x - a.x);
-}
-
-void ringsOf(const Geometry& geometry, std::vector<Ring>& rings) {
-    if (geometry.isRing()) {
-        rings.push_back(geometry.ring());
-        return;
-    }
-    for (const Geometry& element : geometry.list()) ringsOf(element, rings);
-}
-
-/// Every ring closed, as the inputs may give them open.
+/// Ours by the even-odd rule, every ring read closed.
 bool inside(const std::optional<Geometry>& result, Vec2 point) {
-    bool in = false;
-    if (!result) return false;
-    std::vector<Ring> rings;
-    ringsOf(*result, rings);
-    for (const Ring& points : rings) {
-        for (std::size_t i = 0; i < points.size(); ++i) {
-            in ^= crosses(points[i], points[(i + 1) % points.size()], point);
-        }
-    }
-    return in;
+    return result && inside(*result, point);
 }
 
-/// By the winding number, for the same reason.
+/// The library's by the winding number, as their area is read by the way they turn.
 bool inside(const ClipperLib::Paths& paths, Vec2 point) {
     int winding = 0;
     for (const auto& path : paths) {
@@ -187,28 +164,46 @@ bool inside(const ClipperLib::Paths& paths, Vec2 point) {
     return winding != 0;
 }
 
-std::string describe(const Geometry& geometry) {
-    if (!geometry.isRing()) {
-        std::string text = "[";
-        for (const Geometry& element : geometry.list()) text += describe(element) + " ";
-        return text + "]";
-    }
-    std::string text = "(";
-    for (const Vec2 point : geometry.ring()) text += fmt::format("{},{} ", point.x, point.y);
-    return text + ")";
+/// Whether a side of one runs along a side of the other.
+bool sharesASide(const Geometry& a, const Geometry& b) {
+    const std::vector<Side> sides = sidesOf(b);
+    return std::ranges::any_of(sidesOf(a), [&](const Side& s) {
+        return std::ranges::any_of(sides, [&](const Side& t) { return overlap(s.a, s.b, t.a, t.b); });
+    });
+}
+
+/// Whether a corner of one lies on a corner of the other.
+bool sharesACorner(const Geometry& a, const Geometry& b) {
+    const std::vector<Side> sides = sidesOf(b);
+    return std::ranges::any_of(sidesOf(a), [&](const Side& s) {
+        return std::ranges::any_of(sides, [&](const Side& t) { return s.a == t.a; });
+    });
+}
+
+/// Whether a result ring runs clockwise, as holes do.
+bool hasAHole(const Geometry& result) {
+    return std::ranges::any_of(ringsOf(result), [](const Ring& ring) {
+        double twice = 0;
+        for (std::size_t i = 0; i + 1 < ring.size(); ++i) twice += ring[i].cross(ring[i + 1]);
+        return twice < 0;
+    });
 }
 
 TEST(BooleanOpsCheck, AgreesWithTheClippingLibraryOnRandomGrids) {
     Random random(2026);
     constexpr const char* NAMES[] = {"intersection", "union", "difference", "xor"};
-    int failures = 0;
+    int failures = 0, sharedSides = 0, sharedCorners = 0, withHoles = 0;
     for (int round = 0; round < CASES && failures < 10; ++round) {
         const Geometry subject = randomGeometry(random), clipping = randomGeometry(random);
+        sharedSides += sharesASide(subject, clipping);
+        sharedCorners += sharesACorner(subject, clipping);
+        // Swept results only: one handed back is the subject as given.
+        if (const auto differ = diff(subject, clipping); differ && *differ != subject) withHoles += hasAHole(*differ);
         for (const Operation operation :
              {Operation::INTERSECTION, Operation::UNION, Operation::DIFFERENCE, Operation::XOR}) {
             const auto ours = boolean(subject, clipping, operation);
             const Reference theirs(subject, clipping, operation);
-            bool agrees = std::abs(area(ours) - theirs.area()) <= AREA_TOLERANCE;
+            bool agrees = theirs.agrees(area(ours));
             EXPECT_TRUE(agrees) << "round " << round << " " << NAMES[int(operation)] << ": area " << area(ours)
                                 << " against " << theirs.area() << "\n  " << describe(subject) << "\n  "
                                 << describe(clipping) << "\n  " << (ours ? describe(*ours) : "none");
@@ -221,6 +216,13 @@ TEST(BooleanOpsCheck, AgreesWithTheClippingLibraryOnRandomGrids) {
             failures += !agrees;
         }
     }
+    // The hard cases are common.
+    EXPECT_GT(sharedSides, CASES / 5);
+    EXPECT_GT(sharedCorners, CASES / 5);
+    EXPECT_GT(withHoles, CASES / 10);
+    RecordProperty("shared_sides", sharedSides);
+    RecordProperty("shared_corners", sharedCorners);
+    RecordProperty("differences_with_holes", withHoles);
 }
 
 }  // namespace

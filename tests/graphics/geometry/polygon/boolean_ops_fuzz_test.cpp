@@ -3,6 +3,7 @@
 #include "graphics/geometry/polygon/boolean_ops.h"
 
 #include "engine/core/random.h"
+#include "support/graphics/polygon_shapes.h"
 
 #include <gtest/gtest.h>
 
@@ -17,13 +18,6 @@ namespace {
 
 constexpr double NOT_A_NUMBER = std::numeric_limits<double>::quiet_NaN();
 constexpr double INFINITE = std::numeric_limits<double>::infinity();
-
-bool allFinite(const Geometry& geometry) {
-    if (geometry.isRing()) {
-        return std::ranges::all_of(geometry.ring(), [](Vec2 p) { return std::isfinite(p.x) && std::isfinite(p.y); });
-    }
-    return std::ranges::all_of(geometry.list(), allFinite);
-}
 
 /// Equal, counting a point that is not a number as equal to itself.
 bool identical(const Geometry& a, const Geometry& b) {
@@ -68,16 +62,6 @@ Geometry oddGeometry(Random& random, int depth = 0) {
     return list;
 }
 
-std::string dbg(const Geometry& g) {
-    if (g.isRing()) {
-        std::string t = "(";
-        for (auto p : g.ring()) t += std::to_string(p.x) + "," + std::to_string(p.y) + " ";
-        return t + ")";
-    }
-    std::string t = "[";
-    for (auto& e : g.list()) t += dbg(e);
-    return t + "]";
-}
 TEST(BooleanOpsFuzz, OddInputsEndWithFinitePoints) {
     Random random(11);
     for (int round = 0; round < 3000; ++round) {
@@ -89,9 +73,9 @@ TEST(BooleanOpsFuzz, OddInputsEndWithFinitePoints) {
             if (result && !identical(*result, subject) && !identical(*result, clipping) &&
                 !identical(*result, concat(subject, clipping))) {
                 ASSERT_TRUE(allFinite(*result)) << round << " " << int(operation) << "\n"
-                                                << dbg(subject) << "\n"
-                                                << dbg(clipping) << "\n"
-                                                << dbg(*result);
+                                                << describe(subject) << "\n"
+                                                << describe(clipping) << "\n"
+                                                << describe(*result);
             }
         }
     }

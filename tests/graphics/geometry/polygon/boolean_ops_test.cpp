@@ -1,5 +1,6 @@
 #include "graphics/geometry/polygon/boolean_ops.h"
 #include "graphics/geometry/polygon/segment_intersection.h"
+#include "support/graphics/polygon_shapes.h"
 
 #include <gtest/gtest.h>
 
@@ -73,6 +74,85 @@ TEST(BooleanOps, AHoleRunsTheOtherWay) {
     const auto island = union_(*framed, square(1.5, 1.5, 1));
     ASSERT_EQ(island->list().size(), 3u);
     EXPECT_EQ(area(*island), 13);
+}
+
+TEST(BooleanOps, ASliverWhoseSideIsNearlyUprightIsCutInOrder) {
+    // Its right side falls 0.1 within one step of x, so no point of it in between can be written down: it is cut
+    // where the bar's side crosses it, a little out of order.
+    const Ring sliver{{1.9644348343445057, 8.390901919689956},
+                      {1.6266946381835952, 4.98358283871297},
+                      {1.6266946381835954, 4.878705735236498}};
+    const Ring bar{{-0.38079692513018937, 0.09519923128254734},
+                   {1.6192030748698105, 8.095199231282548},
+                   {2.3807969251301895, 7.904800768717453},
+                   {0.38079692513018937, -0.09519923128254734}};
+    const auto expected = [&](Operation operation, Vec2 point) {
+        const bool a = inside(sliver, point), b = inside(bar, point);
+        switch (operation) {
+            case Operation::INTERSECTION: return a && b;
+            case Operation::UNION: return a || b;
+            case Operation::DIFFERENCE: return a && !b;
+            case Operation::XOR: return a != b;
+        }
+        return false;
+    };
+    for (const Operation operation :
+         {Operation::INTERSECTION, Operation::UNION, Operation::DIFFERENCE, Operation::XOR}) {
+        const auto result = boolean(sliver, bar, operation);
+        for (double x = -0.5; x < 2.5; x += 0.05) {
+            for (double y = -0.2; y < 8.5; y += 0.05) {
+                if (std::min(distanceToBoundary(sliver, {x, y}), distanceToBoundary(bar, {x, y})) < 1e-9) continue;
+                ASSERT_EQ(result && inside(*result, {x, y}), expected(operation, {x, y}))
+                    << int(operation) << " at " << x << "," << y << " " << (result ? describe(*result) : "none");
+            }
+        }
+    }
+}
+
+TEST(BooleanOps, ASliverRoundedFlatLeavesNoRingBehind) {
+    // Two corners a step of y apart, on one upright line: the sides from them cross just below, and the crossing is
+    // rounded onto that line.
+    const Ring a{{5.165117776191544, -0.04251260952913816},
+                 {5.7463566242225275, 0.25364337577747254},
+                 {8.746356624222528, 3.2536433757774725}};
+    const Ring b{{5.7463566242225275, 0.25364337577747265},
+                 {4.7463566242225275, -0.7463566242225274},
+                 {4.2536433757774725, 1.7463566242225275}};
+    const auto united = union_(a, b);
+    ASSERT_TRUE(united);
+    for (const Ring& ring : ringsOf(*united)) {
+        double twice = 0;
+        for (std::size_t i = 0; i + 1 < ring.size(); ++i) twice += ring[i].cross(ring[i + 1]);
+        EXPECT_NE(twice, 0) << describe(*united);
+    }
+    for (double x = 4; x < 9; x += 0.05) {
+        for (double y = -1; y < 3.5; y += 0.05) {
+            // A point on a side may fall either way.
+            if (std::min(distanceToBoundary(a, {x, y}), distanceToBoundary(b, {x, y})) < 1e-9) continue;
+            ASSERT_EQ(inside(*united, {x, y}), inside(a, {x, y}) || inside(b, {x, y})) << x << "," << y;
+        }
+    }
+}
+
+TEST(BooleanOps, CornersAFewStepsApartAreJoinedInOrder) {
+    // A corner of each, three steps of x apart at one height; each lies on the line of a side of the other, as
+    // rounded, and one of them on the line of a side beyond its end.
+    const Ring a{{7.873887816627322, 7.4413926418043745},
+                 {1.6753989009306431, 3.6753989009306434},
+                 {2.158273546302809, 3.1925242555584785}};
+    const Ring b{{1.9281879333710004, 3.5465964555492087},
+                 {1.6753989009306434, 3.6753989009306434},
+                 {0.5465964555492084, 4.928187933371},
+                 {2.3246010990693566, 4.324601099069357}};
+    const auto united = union_(a, b);
+    ASSERT_TRUE(united);
+    for (const Ring& ring : ringsOf(*united)) EXPECT_EQ(ring.front(), ring.back()) << describe(*united);
+    for (double x = 0; x < 8; x += 0.05) {
+        for (double y = 3; y < 7.5; y += 0.05) {
+            if (std::min(distanceToBoundary(a, {x, y}), distanceToBoundary(b, {x, y})) < 1e-9) continue;
+            ASSERT_EQ(inside(*united, {x, y}), inside(a, {x, y}) || inside(b, {x, y})) << x << "," << y;
+        }
+    }
 }
 
 TEST(BooleanOps, AnIntersectionStopsPastTheNearerRightEdge) {
