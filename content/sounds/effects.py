@@ -8,6 +8,7 @@ BIG, NORMAL, SOFT, STEADY = .2, .16, .12, .095
 EFFECTS = {
     "tap.mp3": (interface.tap, NORMAL),
     "paging.mp3": (interface.paging, SOFT),
+    "paint_dab.mp3": (interface.paint_dab, SOFT),
     "select_block.mp3": (interface.select_block, NORMAL),
     "place_block.mp3": (interface.place_block, BIG),
     "carriage_place.mp3": (interface.carriage_place, NORMAL),

@@ -9,6 +9,11 @@ def tap():
     return mix(decay(tone(glide(520, pitch("G5"), .025), .09, (1, .12))), gain(woodblock(pitch("G6")), .12))
 
 
+def paint_dab():
+    """A soft wet "blup" for picking a colour of paint."""
+    return timed((0, bubble(pitch("E5"), .07), .7), (.03, gain(woodblock(pitch("C6")), .1)))
+
+
 def paging():
     return timed((0, swoosh(700, 2400, .2), .8), (.15, woodblock(pitch("E5")), .5))
 

@@ -29,6 +29,7 @@ constexpr Row STATIC_ROWS[] = {
 constexpr Row DYNAMIC_ROWS[] = {
     // Building
     {"cut_hit_color", "/tap"},
+    {"cut_color", "/paint_dab"},
     {"cut_hit_block", "/select_block"},
     {"cut_place_block", "/place_block", Mp3, 0.5},
     {"cut_hit_block_catagory", "/tap"},
