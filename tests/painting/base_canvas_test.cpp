@@ -1,6 +1,7 @@
 #include "painting/base_canvas.h"
 
 #include "painting/presets/brush_presets.h"
+#include "painting/render_texture_canvas.h"
 #include "support/engine/pixel_test.h"
 
 namespace dz {
@@ -119,6 +120,35 @@ INSTANTIATE_TEST_SUITE_P(Placings, PlacedCanvasTest,
                                          Placing{"turned", {1, 1}, 60}, Placing{"mirrored", {-1, 1}, 0},
                                          Placing{"all", {-0.8, 0.8}, 130}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace dz
+
+namespace dz {
+namespace {
+
+TEST_F(BaseCanvasTest, ATextureCanvasIsNeverShownMirroredAndStampsLandUnderTheFinger) {
+    RenderTextureCanvas& canvas = scene.add<RenderTextureCanvas>(Vec2{100, 100}, presetBrush("default", 10));
+    canvas.scale(-1, 1);
+    tap({-25, 10});
+    step();
+    View seen = look();
+    EXPECT_TRUE(isRedPaint(seen.at(-25, 10)));
+    EXPECT_EQ(seen.at(25, 10).a, 0);
+    EXPECT_FALSE(canvas.isDirty());
+    EXPECT_EQ(canvas.view().xScale(), -1) << "the picture turned back the right way";
+}
+
+TEST_F(BaseCanvasTest, TwoShapesWithoutClearingMakeOneLine) {
+    ShapeCanvas& canvas = scene.add<ShapeCanvas>(Vec2{100, 100}, presetBrush("default", 6));
+    canvas.drawShape(std::vector<double>{-40, 0, -30, 0, -20, 0, -10, 0});
+    canvas.drawShape(std::vector<double>{0, 0, 10, 0, 20, 0, 30, 0});
+    step();
+    const View seen = look();
+    for (const double x : {-25, -12, -4, 4, 15}) EXPECT_GT(seen.at(x, 0).a, 150) << x;
+    canvas.clearPoints();
+    EXPECT_TRUE(canvas.points.empty());
+}
 
 }  // namespace
 }  // namespace dz

@@ -3,6 +3,7 @@
 #include "config/layout.h"
 #include "engine/display/rect_shape.h"
 #include "painting/canvas_utility.h"
+#include "painting/mesh_utility.h"
 #include "painting/presets/brush_presets.h"
 #include "support/engine/engine_test.h"
 
@@ -107,6 +108,22 @@ TEST_F(BrushTest, LinesOfStampsAndDashes) {
     const Mesh* solid = canvas_utility::createContourMesh(std::vector<Vec2>{{0, 0}, {200, 0}}, 2, dotted, stage());
     EXPECT_EQ(solid->numVertices(), 4 * 101);
     EXPECT_FALSE(canvas_utility::createMeshFromPoints({}, dotted, stage()));
+}
+
+}  // namespace
+}  // namespace dz
+
+namespace dz {
+namespace {
+
+TEST_F(BrushTest, AnOutlineMeshHasThreeCornersForEachLegalTriangle) {
+    const SimplePolygon square(std::vector<Vec2>{{0, 0}, {10, 0}, {10, 10}, {5, 12}, {0, 10}});
+    const MeshData mesh = mesh_utility::create(square);
+    EXPECT_EQ(mesh.vertices.size(), 9u);
+    EXPECT_EQ(mesh.indices, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_TRUE(mesh.uvs.empty());
+    EXPECT_TRUE(
+        mesh_utility::create(SimplePolygon(std::vector<Vec2>{{0, 0}, {10, 10}, {10, 0}, {0, 10}})).vertices.empty());
 }
 
 }  // namespace

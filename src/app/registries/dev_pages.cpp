@@ -4,6 +4,7 @@
 #include "devtools/test_convert_course.h"
 #include "devtools/test_grid.h"
 #include "devtools/test_level_list.h"
+#include "devtools/test_painting.h"
 #include "devtools/test_video.h"
 #include "devtools/toolbox/test_toolbox.h"
 
@@ -17,6 +18,7 @@ void registerDevPages() {
     pages.add(pageRow<TestConvertCourse>("convert_course"));
     pages.add(pageRow<TestTestGrid>("grid"));
     pages.add(pageRow<TestLevelList>("level_list", {"select", "level"}));
+    pages.add(pageRow<TestPainting>("painting"));
     pages.add(pageRow<TestVideo>("video"));
     pages.add(pageRow<TestToolbox>("toolbox", {"shadows", "roads", "gestures"}));
 }
