@@ -4,6 +4,7 @@
 #include "app/housekeeping.h"
 #include "app/registries/registries.h"
 #include "app/unhandled_errors.h"
+#include "bricks/storage/gallery_recovery.h"
 #include "config/app_config.h"
 #include "config/asset_paths.h"
 #include "config/platform.h"
@@ -86,6 +87,7 @@ void App::prepareInstall() {
     startServices(install.isFirstInstall);
     emptyTemporaryFolder();
     carryOutPendingDeletions();
+    recoverGallery();
     if (!pf().isSimulator()) reportUnhandledErrors(*this);
     openFirstScene();
 }

@@ -2,8 +2,11 @@
 
 #include <fmt/chrono.h>
 
+#include "bricks/storage/gallery_list.h"
+#include "bricks/storage/saved_vehicle.h"
 #include "config/app_config.h"
 #include "engine/engine.h"
+#include "foundation/log.h"
 #include "foundation/storage/data.h"
 #include "foundation/storage/file_util.h"
 #include "foundation/storage/path_safety.h"
@@ -38,9 +41,17 @@ void emptyTemporaryFolder() {
 
 void carryOutPendingDeletions() {
     const Json names = data().load(DELETIONS_FILE, Json::array());
+    const GalleryList gallery = GalleryList::load();
     for (const Json& name : names.items()) {
         // Anything else would name the folder of all vehicles, or something outside it.
-        if (isPlainName(name.text())) file_util::removeDirRecursive("data/" + name.text());
+        if (!isPlainName(name.text())) continue;
+        // The app never queues a listed vehicle, so a damaged or altered queue must not cost one. A list rebuilt
+        // from the folders names them all, and what was queued had been taken out of the list that was lost.
+        if (!gallery.isRebuilt && gallery.find(name.text())) {
+            logger().info("keeping the listed vehicle " + name.text() + ", which was queued for removal");
+            continue;
+        }
+        file_util::removeDirRecursive(vehicleFolder(name.text()));
     }
     if (!names.items().empty() || !names.isArray()) data().save(DELETIONS_FILE, Json::array());
 }

@@ -1,5 +1,6 @@
 #include "app/housekeeping.h"
 #include "app/unhandled_errors.h"
+#include "bricks/storage/gallery_list.h"
 #include "config/app_config.h"
 #include "engine/dialogs/alert.h"
 #include "engine/input/keys.h"
@@ -166,12 +167,26 @@ TEST_F(StartUpTest, RemovesTemporaryFilesAndDeletedVehiclesAndNothingElse) {
     }
     file_util::makeDirP("deep/down", Directory::Temporary);
     file_util::write("deep/down/file", "x", Directory::Temporary);
+    ASSERT_TRUE(GalleryList{.entries = {{.name = "kept"}}}.save());
     data().save("delete.data", Json::array({"a", "gone", "", ".", "..", "/", 7, "b"}));
     startBare();
     EXPECT_THAT(*file_util::getFilesInDirectory("data"), testing::ElementsAre("kept"));
     EXPECT_TRUE(file_util::exists("data/kept/data.json"));
     EXPECT_TRUE(data().load("delete.data").empty());
     EXPECT_TRUE(std::filesystem::is_empty(engine().directories().temporary));
+}
+
+TEST_F(StartUpTest, AQueuedVehicleThatIsStillListedIsKept) {
+    for (const std::string name : {"listed", "dropped"}) {
+        file_util::makeDirP("data/" + name);
+        file_util::write("data/" + name + "/data.json", "{}");
+    }
+    ASSERT_TRUE(GalleryList{.entries = {{.name = "listed"}}}.save());
+    data().save("delete.data", Json::array({"listed", "dropped"}));
+    carryOutPendingDeletions();
+    EXPECT_TRUE(file_util::exists("data/listed/data.json"));
+    EXPECT_FALSE(file_util::exists("data/dropped"));
+    EXPECT_TRUE(data().load("delete.data").empty());
 }
 
 TEST_F(StartUpTest, CanBeBuiltAndDestroyedAgainOnOneEngineAtAnyPoint) {

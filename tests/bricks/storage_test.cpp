@@ -204,13 +204,29 @@ TEST_F(StorageTest, FailedSaveTellsTheUserAndLosesNothing) {
     EXPECT_THAT(gallery(), ElementsAre(saved.value()));
 }
 
-TEST_F(StorageTest, UnreadableGalleryListIsKeptAside) {
-    file_util::write("saved.data_c", "torn");
+TEST_F(StorageTest, AGalleryListThatCannotBeReadIsKeptAsideAndTheNextSaveListsEveryVehicleOnDisk) {
     TestEditor editor;
     editor.buildCar();
+    std::vector<std::string> earlier;
+    for (int count = 0; count < 3; ++count) {
+        *info = {};
+        earlier.push_back(save(editor));
+    }
+    std::string bytes = file_util::read("saved.data_c").value();
+    bytes[bytes.size() / 3] ^= 0x04;
+    file_util::write("saved.data_c", bytes);
+
+    *info = {};
     const std::string name = save(editor);
-    EXPECT_THAT(gallery(), ElementsAre(name));
-    EXPECT_EQ(file_util::read("saved.data_c.unreadable1"), "torn");
+    EXPECT_THAT(gallery(), ElementsAre(earlier[0], earlier[1], earlier[2], name));
+    EXPECT_FALSE(GalleryList::load().isRebuilt);
+    EXPECT_EQ(file_util::read("saved.data_c.unreadable1"), bytes);
+
+    file_util::write("saved.data_c", "torn");
+    *info = {};
+    const std::string next = save(editor);
+    EXPECT_THAT(gallery(), ElementsAre(earlier[0], earlier[1], earlier[2], name, next));
+    EXPECT_EQ(file_util::read("saved.data_c.unreadable2"), "torn");
 }
 
 TEST_F(StorageTest, CancelledSaveLeavesNothingOnStage) {

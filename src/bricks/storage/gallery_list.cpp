@@ -1,7 +1,10 @@
 #include "bricks/storage/gallery_list.h"
 
+#include "bricks/storage/gallery_recovery.h"
+#include "foundation/log.h"
 #include "foundation/storage/data.h"
 #include "foundation/storage/file_util.h"
+#include "foundation/storage/path_safety.h"
 
 namespace dz {
 namespace {
@@ -53,10 +56,22 @@ bool moveUnreadableListAside() {
 }  // namespace
 
 GalleryList GalleryList::load() {
+    const std::optional<Json> stored = readList(savedFileName);
+    if (!stored && data().existsCompatibly(savedFileName)) {
+        GalleryList rebuilt = listFromFolders();
+        rebuilt.isRebuilt = true;
+        return rebuilt;
+    }
     GalleryList list;
-    const Json stored = readList(savedFileName).value_or(Json());
-    for (const Json& entry : stored.items()) {
-        if (entry["name"].isText()) list.entries.push_back(parseEntry(entry));
+    const Json entries = stored.value_or(Json());
+    for (const Json& entry : entries.items()) {
+        if (!entry["name"].isText()) continue;
+        // Such a name would lead out of the vehicles' folder, or name all of it.
+        if (!isPlainName(entry["name"].text())) {
+            logger().info(fmt::format("the gallery list names no folder with \"{}\"", entry["name"].text()));
+            continue;
+        }
+        list.entries.push_back(parseEntry(entry));
     }
     return list;
 }
@@ -68,6 +83,11 @@ bool GalleryList::save() const {
 }
 
 GalleryEntry* GalleryList::find(std::string_view name) {
+    const auto entry = std::ranges::find(entries, name, &GalleryEntry::name);
+    return entry == entries.end() ? nullptr : &*entry;
+}
+
+const GalleryEntry* GalleryList::find(std::string_view name) const {
     const auto entry = std::ranges::find(entries, name, &GalleryEntry::name);
     return entry == entries.end() ? nullptr : &*entry;
 }

@@ -20,17 +20,21 @@ class GalleryList {
 public:
     static constexpr const char* savedFileName = "saved.data";
 
-    /// Empty when the file is missing or unreadable.
+    /// Empty when the file is missing. One that cannot be read gives the whole vehicles on disk, which its next save
+    /// writes. An entry whose name is no plain folder name is left out, with a line in the log.
     static GalleryList load();
     /// A file that could not be read is first moved aside, never overwritten.
     [[nodiscard]] bool save() const;
 
     /// The first entry of that name, or null.
     GalleryEntry* find(std::string_view name);
+    const GalleryEntry* find(std::string_view name) const;
     /// Takes the first entry of that name out of the list.
     std::optional<GalleryEntry> take(std::string_view name);
 
     std::vector<GalleryEntry> entries;
+    /// The stored list could not be read, and this one was rebuilt from the vehicle folders.
+    bool isRebuilt = false;
 };
 
 /// Lists a vehicle's folder in "delete.data", to be removed at the next start.

@@ -126,6 +126,8 @@ std::optional<SaveJob::Failure> SaveJob::listInGallery() {
 
     GalleryList gallery = GalleryList::load();
     const std::optional<GalleryEntry> replaced = gallery.take(replacedName_);
+    // A list rebuilt from the folders on disk already holds this one.
+    if (gallery.isRebuilt) std::ignore = gallery.take(name_);
     GalleryEntry entry{.name = name_, .isTemp = options_.isTemp};
     if (inPlace_ && !replaced) entry = inPlace_->savedItem.value_or(entry);
     if (inPlace_ && replaced && inPlace_->keepsOrigin) {

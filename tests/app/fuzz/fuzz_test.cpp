@@ -236,11 +236,15 @@ TEST_F(Fuzz, GalleryList) {
         visit(scene_info::gallery());
         tryTaps({"delete_switch", "ui2-delete-1.png"});
 
-        // What was deleted goes at the next start, and must take nothing else with it.
-        file_util::makeDirP("data/bystander");
+        // What was deleted goes at the next start, and must take nothing else with it: a whole vehicle that no entry
+        // names is taken back instead.
+        file_util::makeDirP(vehicleFolder("bystander"));
+        for (const char* name : FILES)
+            file_util::write(vehicleFolder("bystander") + name, read(samples.front() / name));
         relaunch();
         visit(scene_info::home());
-        EXPECT_TRUE(file_util::exists("data/bystander"));
+        EXPECT_TRUE(file_util::exists(vehicleFolder("bystander") + "data.json"));
+        EXPECT_TRUE(GalleryList::load().find("bystander"));
     });
     expectSomeDriving();
 }

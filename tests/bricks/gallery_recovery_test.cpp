@@ -1,0 +1,98 @@
+// What start-up makes of a gallery that a killed save, a full disk or a damaged file has left.
+#include "bricks/storage/gallery_recovery.h"
+#include "bricks/storage/saved_vehicle.h"
+#include "foundation/storage/data.h"
+#include "foundation/storage/file_util.h"
+#include "support/engine/engine_test.h"
+
+namespace dz {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr const char* FILES[] = {"data.json", "record.json", "thumb.png", "body.png"};
+
+class GalleryRecoveryTest : public EngineTest {
+protected:
+    /// A shipped vehicle's files in "data/<name>/", each written a second after the one before.
+    void putVehicle(const std::string& name, std::initializer_list<const char*> leftOut = {}) {
+        file_util::makeDirP(vehicleFolder(name));
+        for (const char* file : FILES) {
+            if (std::ranges::find(leftOut, std::string_view(file)) != leftOut.end()) continue;
+            ASSERT_TRUE(file_util::copy(std::string("assets/vehicles/runabout/") + file, Directory::Resource,
+                                        vehicleFolder(name) + file, Directory::Documents));
+        }
+        const auto document = file_util::pathForFile(vehicleFolder(name) + "data.json");
+        if (exists(document)) last_write_time(document, written_ += std::chrono::seconds(1));
+    }
+    static void list(std::initializer_list<const char*> names) {
+        GalleryList gallery;
+        for (const char* name : names) gallery.entries.push_back({.name = name});
+        ASSERT_TRUE(gallery.save());
+    }
+    static std::vector<std::string> listed() {
+        std::vector<std::string> names;
+        for (const GalleryEntry& entry : GalleryList::load().entries) names.push_back(entry.name);
+        return names;
+    }
+    static std::vector<std::string> folders() {
+        return file_util::getFilesInDirectory("data").value_or(std::vector<std::string>());
+    }
+
+    std::filesystem::file_time_type written_ = std::filesystem::file_time_type::clock::now();
+};
+
+TEST_F(GalleryRecoveryTest, WholeFoldersThatNoEntryNamesComeBackAsTheNewestAndTheRestGoes) {
+    for (const char* name : {"listed", "orphan_old", "orphan_new", "listed_later"}) putVehicle(name);
+    putVehicle("no_body", {"body.png"});
+    putVehicle("no_thumb", {"thumb.png"});
+    putVehicle("no_document", {"data.json"});
+    putVehicle("no_record", {"record.json"});
+    file_util::write(vehicleFolder("broken") + "data.json", "{\"children\": ");
+    file_util::write(vehicleFolder("listed") + "data.json@tmp", "half");
+    file_util::write("saved.data_c@tmp", "half");
+    file_util::makeDirP("thumbs/deep");
+    file_util::write("thumbs/deep/1.png@tmp", "half");
+    file_util::write("thumbs/deep/2.png", "whole");
+    list({"listed", "listed_later"});
+
+    EXPECT_EQ(recoverGallery(), 3);
+    EXPECT_THAT(listed(), ElementsAre("listed", "listed_later", "orphan_old", "orphan_new", "no_record"));
+    EXPECT_THAT(folders(), ElementsAre("listed", "listed_later", "no_record", "orphan_new", "orphan_old"));
+    for (const char* unfinished : {"data/listed/data.json@tmp", "saved.data_c@tmp", "thumbs/deep/1.png@tmp"}) {
+        EXPECT_FALSE(file_util::exists(unfinished)) << unfinished;
+    }
+    EXPECT_TRUE(file_util::exists("thumbs/deep/2.png"));
+    EXPECT_EQ(recoverGallery(), 0);
+}
+
+TEST_F(GalleryRecoveryTest, AListThatCannotBeReadIsKeptAsideAndRebuiltFromTheFoldersOldestFirst) {
+    for (const char* name : {"first", "second", "third"}) putVehicle(name);
+    putVehicle("half", {"body.png"});
+    list({"third", "first", "second"});
+    const std::string stored = data().getCryptInfo(GalleryList::savedFileName).name;
+    std::string bytes = file_util::read(stored).value();
+    bytes[bytes.size() / 2] ^= 0x10;
+    file_util::write(stored, bytes);
+
+    const GalleryList rebuilt = GalleryList::load();
+    EXPECT_TRUE(rebuilt.isRebuilt);
+    EXPECT_THAT(listed(), ElementsAre("first", "second", "third"));
+    EXPECT_EQ(recoverGallery(), 0);
+    EXPECT_FALSE(GalleryList::load().isRebuilt);
+    EXPECT_THAT(listed(), ElementsAre("first", "second", "third"));
+    EXPECT_EQ(file_util::read(stored + ".unreadable1"), bytes);
+}
+
+TEST_F(GalleryRecoveryTest, EntriesThatAreNoPlainFolderNamesAreLeftOut) {
+    putVehicle("kept");
+    data().save(GalleryList::savedFileName,
+                Json::array({Json::object({{"name", "../../outside"}}), Json::object({{"name", "/etc"}}),
+                             Json::object({{"name", ""}}), Json::object({{"name", ".."}}),
+                             Json::object({{"name", "a/b"}}), Json::object({{"name", "kept"}})}));
+    EXPECT_THAT(listed(), ElementsAre("kept"));
+}
+
+}  // namespace
+}  // namespace dz
