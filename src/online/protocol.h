@@ -31,5 +31,8 @@ bool isSuccess(const HttpResponse& answer);
 
 /// Whether the address is http or https.
 bool isWebAddress(std::string_view url);
+/// "scheme://host:port" of a web address, lower-cased and with the scheme's own port filled in; empty for anything
+/// else. Two addresses of one origin are of one server.
+std::string originOf(std::string_view url);
 
 }  // namespace dz

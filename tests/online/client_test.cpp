@@ -31,6 +31,18 @@ TEST(Protocol, PlainHttpIsOnlyForLoopback) {
     }
 }
 
+TEST(Protocol, OriginsNameTheServerWhateverElseTheAddressHolds) {
+    const std::pair<const char*, const char*> cases[] = {{"https://A.test/x?y", "https://a.test:443"},
+                                                         {"http://127.0.0.1/", "http://127.0.0.1:80"},
+                                                         {"http://127.0.0.1:8080", "http://127.0.0.1:8080"},
+                                                         {"https://a.test@b.test/", "https://b.test:443"},
+                                                         {"http://[::1]/x", "http://[::1]:80"},
+                                                         {"http://[::1]:9#a", "http://[::1]:9"},
+                                                         {"ftp://a.test/", ""},
+                                                         {"https:///x", ""}};
+    for (const auto& [url, origin] : cases) EXPECT_EQ(originOf(url), origin) << url;
+}
+
 TEST_F(ClientTest, EveryKindOfAnswerEndsInOneCallbackAndTheRightTip) {
     const std::pair<stub::Reply, std::string> cases[] = {
         {{.code = "", .contentType = "application/json; charset=utf-8"}, ""},
@@ -180,6 +192,25 @@ TEST_F(ClientTest, AuditButtonsAreForTestMode) {
     settle();
     EXPECT_EQ(service.works().at(0).status, 2);
     EXPECT_GT(shown("recommend").alpha(), shown("pass").alpha());
+}
+
+TEST_F(ClientTest, AThumbnailFromAnotherHostIsFetchedWithoutTheServicesHeaders) {
+    ServiceStub elsewhere;
+    elsewhere.answer(".png", stub::Reply{.body = "picture"});
+    service.answer(".png", stub::Reply{.body = "picture"});
+    const auto serviceHeaders = [](const stub::Request& request) {
+        return std::ranges::count_if(request.headers, [](const auto& header) {
+            return header.first.starts_with("x-vesu-") || header.second == appConfig().network.installId;
+        });
+    };
+    appConfig().network.installId = "V2install";
+    client.requestThumb(elsewhere.url() + "works/1/thumb.png", "thumbs/1.png", noting("there"), noting("fail"));
+    client.requestThumb(service.url() + "app/works/", "thumbs/2.png", noting("there"), noting("fail"));
+    EXPECT_THAT(outcome(), ElementsAre("there", "there"));
+    ASSERT_THAT(elsewhere.requests(".png"), testing::SizeIs(1));
+    EXPECT_EQ(serviceHeaders(elsewhere.requests(".png").at(0)), 0);
+    // The service's own files still get them.
+    EXPECT_GT(serviceHeaders(service.requests(".png").at(0)), 0);
 }
 
 }  // namespace
