@@ -44,5 +44,29 @@ TEST_F(ActionListsTest, ListsNestedTooDeepAreRefusedNamingTheLevelObjectAndKey) 
         StopsWith("nested more than 24 deep [assets/levels/export/inline.json: onTouch of tower]"));
 }
 
+TEST_F(ActionListsTest, ListsThatFeedThemselvesAreStoppedNamingTheLevelAndTheObject) {
+    // Each listener of "wide" runs 120 actions, and a hundred of them listen.
+    std::string many = "null", wide;
+    for (int count = 1; count < 120; ++count) many += ";null";
+    for (int count = 0; count < 100; ++count) wide += "event_register,event=wide,listener={" + many + "};";
+    const std::pair<std::string, std::string> cases[] = {
+        {wide + "event_dispatcher,event=wide", "its lists run more than 10000 actions in one go"},
+        {"event_register,event=deep,listener={event_dispatcher,event=deep};event_dispatcher,event=deep",
+         "its lists set each other off more than 100 deep"}};
+    for (const auto& [list, message] : cases) {
+        std::string told;
+        try {
+            start({{"feeder", {{"onLoad", list}}}});
+        } catch (const Error& error) {
+            told = error.what();
+        }
+        EXPECT_THAT(told, testing::HasSubstr(message + " [assets/levels/export/inline.json: "));
+        EXPECT_THAT(told, testing::EndsWith(" of feeder]"));
+        leave();
+    }
+    // The same lists, within bounds, run to their end.
+    start({{"feeder", {{"onLoad", "event_register,event=wide,listener={" + many + "};event_dispatcher,event=wide"}}}});
+}
+
 }  // namespace
 }  // namespace dz

@@ -106,10 +106,14 @@ class Bind final : public Unbind {
         }
 
         const Vec2 point = (anchor_.empty() ? b : object(anchor_)).position();
-        const double dampingRatio = extension()["dampingRatio"].number().value_or(1);
-        const double frequency = extension()["frequency"].number().value_or(0);
+        const Value& damping = extension()["dampingRatio"];
+        const Value& frequency = extension()["frequency"];
+        const double dampingRatio =
+            damping.isSet() ? type_parser::number(damping, {0, 1000}, "dampingRatio", target().name) : 1;
+        const double hertz =
+            frequency.isSet() ? type_parser::number(frequency, {0, 1000}, "frequency", target().name) : 0;
         ctx.physicsJoints.add<Binding>(
-            isPivot_ ? physics().newPivotJoint(a, b, point) : newWeld(a, b, point, dampingRatio, frequency), bodies);
+            isPivot_ ? physics().newPivotJoint(a, b, point) : newWeld(a, b, point, dampingRatio, hertz), bodies);
     }
 };
 
@@ -151,7 +155,7 @@ class JointCtrl final : public LevelAction {
         for (GodotJoint* joint : loader->jointsWithPattern(pattern_)) joints_.push_back(joint->getKestroJoint());
 
         const Value& speed = extension()["motorSpeed"];
-        if (speed.isSet()) onControlUpdate({.motorSpeed = speed.number().value_or(0)});
+        if (speed.isSet()) onControlUpdate({.motorSpeed = type_parser::number(speed, {}, "motorSpeed", target().name)});
     }
 
     void onControlUpdate(const ControlUpdate& update) override {

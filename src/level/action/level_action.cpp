@@ -30,12 +30,49 @@ void LevelAction::execute() {
     ctx_->timerMgr.setTimeout(delay_, [self] { self->runNow(); });
 }
 
+namespace {
+
+/// Far more than the lists of any level run from one start, and few enough that lists which feed themselves, such as
+/// listeners that register and call listeners, are stopped within a second.
+constexpr int MOST_RUNS_IN_ONE_GO = 10'000;
+/// Lists that set each other off, each from inside the one before, stop there: far deeper than levels go.
+constexpr int DEEPEST_RUN = 100;
+
+/// The actions that one action has run so far, through the lists and events that it has set off.
+struct RunsInOneGo {
+    int depth = 0;
+    int count = 0;
+};
+RunsInOneGo runsInOneGo;
+
+/// Counts an action as running for as long as it does.
+struct Running {
+    Running() { ++runsInOneGo.depth; }
+    ~Running() { --runsInOneGo.depth; }
+    Running(const Running&) = delete;
+    Running& operator=(const Running&) = delete;
+};
+
+}  // namespace
+
 void LevelAction::runNow() {
     if (contextName_ != SELF && contextName_ != ROOT) namedContext_ = contextNamed(contextName_);
     if (!game_) game_ = contextNamed(gameName_).game;
     if (!role_) role_ = contextNamed(roleName_).car;
     ++runCount_;
-    run(*context());
+    if (runsInOneGo.depth == 0) runsInOneGo.count = 0;
+    const Running running;
+    try {
+        require(++runsInOneGo.count <= MOST_RUNS_IN_ONE_GO, "its lists run more than {} actions in one go",
+                MOST_RUNS_IN_ONE_GO);
+        require(runsInOneGo.depth <= DEEPEST_RUN, "its lists set each other off more than {} deep", DEEPEST_RUN);
+        run(*context());
+    } catch (const Error& error) {
+        // Said by the innermost action of a level; those that ran it pass that on as it is.
+        const std::string_view message = error.what();
+        if (target_.levelName == "nil" || message.find("[" + target_.levelName + ": ") != std::string_view::npos) throw;
+        fail("{} [{}: {} of {}]", message, target_.levelName, actionName_, target_.name);
+    }
 }
 
 LevelContext& LevelAction::contextNamed(const std::string& name) const {
@@ -148,7 +185,10 @@ void LevelAction::finishParsing() {
 
     for (const auto& [key, value] : std::exchange(unclaimed_, {})) {
         if (const std::string* raw = value.text()) {
-            extension_.set(key, type_parser::typedValue(*raw).value_or(helper::getVariable(*ctx_, *raw)));
+            const std::optional<Value> typed = type_parser::typedValue(*raw);
+            // Such a number may reach the physics as it is.
+            if (typed && !typed->text() && !typed->flag()) type_parser::number(*typed, {}, key, target_.name);
+            extension_.set(key, typed.value_or(helper::getVariable(*ctx_, *raw)));
         } else if (!value.isPlain() || key.find("ext_") != std::string::npos) {
             extension_.set(key, value);
         }

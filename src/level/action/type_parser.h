@@ -1,15 +1,16 @@
 #pragma once
 
-#include <limits>
-
 #include "level/action/value.h"
 
 namespace dz {
 
-/// The range of a number, or of a text's length. Both ends are allowed.
+/// The range of a number, or of a text's length. Both ends are allowed. Without one of its own, a number stays within
+/// what no level comes near, and what the physics and the curve arithmetic still bear.
 struct Limits {
-    double min = -std::numeric_limits<double>::infinity();
-    double max = std::numeric_limits<double>::infinity();
+    static constexpr double LARGEST = 1e7;
+
+    double min = -LARGEST;
+    double max = LARGEST;
 };
 
 /// Checked conversions of action properties. A value outside its limits stops with a message that names the property

@@ -12,6 +12,24 @@ using godot::PathRecord;
 using godot::SpriteRecord;
 using godot::TerrainRecord;
 
+namespace {
+
+/// A complaint about building the object gains its name.
+template <class Build>
+decltype(auto) buildingNamed(const std::string& name, Build&& build) {
+    try {
+        return build();
+    } catch (const Error& error) {
+        fail("{} (in \"{}\")", error.what(), name);
+    }
+}
+
+GodotBezierTrack& addTrack(Group& parent, const TerrainRecord& record) {
+    return buildingNamed(record.name, [&]() -> GodotBezierTrack& { return parent.add<GodotBezierTrack>(record); });
+}
+
+}  // namespace
+
 void GodotLoader::enlist(DisplayObject& object, Registering registering) {
     if (registering == Registering::Yes) addToSpritesList(object);
 }
@@ -45,7 +63,7 @@ void GodotLoader::buildChildren(GodotNode& node, const NodeRecord& record, Regis
         if (const auto* sprite = std::get_if<SpriteRecord>(&child)) {
             enlist(createSprite(node, *sprite), registering);
         } else if (const auto* terrain = std::get_if<TerrainRecord>(&child)) {
-            enlist(node.add<GodotBezierTrack>(*terrain), registering);
+            enlist(addTrack(node, *terrain), registering);
         } else if (const auto* joint = std::get_if<JointRecord>(&child)) {
             jointsData_.push_back(*joint);
         } else if (const auto* path = std::get_if<PathRecord>(&child)) {
@@ -63,7 +81,7 @@ GodotPhysicGroup& GodotLoader::createPhysicGroup(Group& parent, const NodeRecord
     auto& group = parent.add<GodotPhysicGroup>(record);
     for (const auto& [child] : record.children) {
         if (const auto* sprite = std::get_if<SpriteRecord>(&child)) createSprite(group, *sprite);
-        if (const auto* terrain = std::get_if<TerrainRecord>(&child)) group.add<GodotBezierTrack>(*terrain);
+        if (const auto* terrain = std::get_if<TerrainRecord>(&child)) addTrack(group, *terrain);
         if (const auto* node = std::get_if<NodeRecord>(&child); node && !node->isPhysicGroup) createNode2(group, *node);
     }
     group.recenter(record.position);
@@ -93,12 +111,11 @@ void GodotLoader::buildPath(Group& parent, const PathRecord& record, Registering
 }
 
 DisplayObject& GodotLoader::createSprite(Group& parent, const SpriteRecord& record) {
-    try {
+    return buildingNamed(record.name, [&]() -> DisplayObject& {
         if (options_.onCreateSprite) return options_.onCreateSprite(parent, record);
-        return record.animation ? parent.add<GodotAnimatedSprite>(record) : parent.add<GodotSprite>(record);
-    } catch (const Error& error) {
-        fail("{} (in \"{}\")", error.what(), record.name);
-    }
+        if (record.animation) return parent.add<GodotAnimatedSprite>(record);
+        return parent.add<GodotSprite>(record);
+    });
 }
 
 }  // namespace dz

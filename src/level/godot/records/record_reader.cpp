@@ -1,6 +1,7 @@
 #include "level/godot/records/record_reader.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "level/godot/records/record_fields.h"
 
@@ -222,9 +223,29 @@ NodeRecord readNode(const JsonReader& r) {
     return node;
 }
 
+/// What no scene comes near, and what Box2D and the curve arithmetic still bear with room to spare: positions, sizes,
+/// speeds, forces and times alike.
+constexpr double LARGEST_NUMBER = 1e7;
+
+/// Refuses a number of the record's own fields, however deep, that is beyond `LARGEST_NUMBER`.
+void checkNumbers(const JsonReader& r, bool isRecord) {
+    if (r.json().isNumber()) {
+        if (!(std::abs(r.json().number()) <= LARGEST_NUMBER)) {
+            r.fail(fmt::format("expected a number from {0:g} to {1:g}", -LARGEST_NUMBER, LARGEST_NUMBER));
+        }
+    } else if (r.json().isArray()) {
+        for (const JsonReader& item : r.items()) checkNumbers(item, false);
+    } else if (r.json().isObject()) {
+        for (const auto& [key, member] : r.members()) {
+            if (!isRecord || key != "children") checkNumbers(member, false);
+        }
+    }
+}
+
 /// A record without its children. A complaint about it gains the object's name.
 Record readOwnFields(const JsonReader& r) {
     try {
+        checkNumbers(r, true);
         if (r.has("children")) return r["type"].text("") == "path" ? Record{readPath(r)} : Record{readNode(r)};
         if (isSet(r, "ground") || isSet(r, "track")) return {readTerrain(r)};
         return isSet(r, "joint") ? Record{readJoint(r)} : Record{readSprite(r)};
