@@ -55,12 +55,13 @@ class Effort:
     derails: int  # Play scripts that the monkey takes over.
     rounds: int
     kills: int
+    gallery_kills: int  # Each at a random moment of saving, editing or deleting, in a gallery of GALLERY vehicles.
     full_disks: int
     fuzz_cases: int  # For each reader.
 
 
-SHORT = Effort(monkey_minutes=1, derails=3, rounds=3, kills=3, full_disks=2, fuzz_cases=3)
-FULL = Effort(monkey_minutes=60, derails=60, rounds=50, kills=30, full_disks=20, fuzz_cases=200)
+SHORT = Effort(monkey_minutes=1, derails=3, rounds=3, kills=3, gallery_kills=2, full_disks=2, fuzz_cases=3)
+FULL = Effort(monkey_minutes=60, derails=60, rounds=50, kills=30, gallery_kills=200, full_disks=20, fuzz_cases=200)
 
 
 class Failure(Exception):
@@ -195,26 +196,91 @@ def state_of(folder):
     return state
 
 
+def kill_after_changes(trial, command, changes):
+    """Runs the app and kills it once the documents have changed so many times, or once they have stood still for a
+    while, the errand being done. Answers the names in data/ at the kill."""
+    with subprocess.Popen([str(word) for word in command], stdout=subprocess.DEVNULL) as app:
+        state, still_since = state_of(trial.documents), time.monotonic()
+        while changes > 0 and app.poll() is None and time.monotonic() - still_since < STILL_SECONDS:
+            time.sleep(POLL_SECONDS)
+            earlier, state = state, state_of(trial.documents)
+            if state != earlier:
+                changes -= 1
+                still_since = time.monotonic()
+        if app.poll() is not None:
+            raise Failure(f"{shlex.join(app.args)}\nexit status {app.returncode} before the kill")
+        app.kill()
+    return set(os.listdir(trial.documents / "data"))
+
+
 def kill(trial):
-    """Kills the app in the middle of saving over a vehicle."""
+    """Kills the app in the middle of saving over a vehicle. The new vehicle, if it was whole, is taken back."""
     trial.stock(SAVED_BEFORE)
     command = trial.playtest(START_SAVING + "wait 600000\n", "--documents", trial.documents)
-    changes = trial.random.randint(1, CHANGES_OF_A_SAVE)
-    with subprocess.Popen([str(word) for word in command], stdout=subprocess.DEVNULL) as app:
-        state = None
-        while changes > 0 and app.poll() is None:
-            time.sleep(POLL_SECONDS)
-            folders = set(os.listdir(trial.documents / "data"))
-            if folders == set(SAVED_BEFORE):
-                continue
-            earlier, state = state, state_of(trial.documents)
-            changes -= state != earlier
-        if app.poll():
-            raise Failure(f"{shlex.join(app.args)}\nexit status {app.returncode}")
-        app.kill()
+    folders = kill_after_changes(trial, command, trial.random.randint(1, CHANGES_OF_A_SAVE))
     is_half_saved = any(not (trial.documents / "data" / name / "record.json").exists() for name in folders)
-    trial.play(DRIVE_ALL)
-    return {"kills": 1, "with the vehicle half written": is_half_saved}
+    trial.play("home\n")
+    count = len(whole_vehicles(trial.documents))
+    if count not in (len(SAVED_BEFORE), len(SAVED_BEFORE) + 1):
+        raise Failure(f"{count} vehicles after the kill, from {len(SAVED_BEFORE)}")
+    trial.play(f"drive_gallery {count}\n")
+    return {"kills": 1, "with the vehicle half written": is_half_saved, "taken back": count > len(SAVED_BEFORE)}
+
+
+GALLERY = ("ice_cream_van", "digger", "bus", "fire_engine", "dump_truck", "mixer")
+KILLS_A_TRIAL = 5
+# What a kill interrupts, and the script that starts it from the home screen.
+ERRANDS = {
+    "saving": START_SAVING,
+    "editing": "edit\nmonkey 600\ntap common/next.png\n",
+    "deleting": f"include {PLAY}/open_gallery.steps\ntap delete_switch\nwait 400\ntap cell_1>ui2-delete-1.png\n",
+}
+WHOLE = ("data.json", "thumb.png", "body.png")
+# A start changes the documents a few times before the errand does.
+CHANGES_OF_AN_ERRAND = CHANGES_OF_A_SAVE + 4
+STILL_SECONDS = 20
+
+
+def whole_vehicles(documents):
+    """The folders in data/ that hold a document and its pictures; the app's own check is stricter."""
+    data = documents / "data"
+    return {folder.name for folder in data.iterdir()
+            if all((folder / name).is_file() and (folder / name).stat().st_size > 0 for name in WHOLE)}
+
+
+def leftovers(documents):
+    """What a save or a deletion left that the gallery does not own."""
+    unfinished = [str(path.relative_to(documents)) for path in documents.rglob("*@tmp")]
+    data = documents / "data"
+    broken = [folder.name for folder in data.iterdir() if folder.name not in whole_vehicles(documents)]
+    return unfinished + broken
+
+
+def gallery_kill(trial):
+    """Kills the app at a random moment of starting, saving, editing or deleting, again and again. After each new start
+    every vehicle that was whole on disk is in the gallery and drives, and nothing is left that the gallery does not
+    own. Only the vehicle being deleted may go, and a vehicle saved over may stay beside its new version."""
+    models = [model for model in GALLERY if (trial.models / model).is_dir()]
+    trial.stock(models)
+    errands = []
+    for _ in range(KILLS_A_TRIAL):
+        errand = trial.random.choice(sorted(ERRANDS))
+        errands.append(errand)
+        before = whole_vehicles(trial.documents)
+        command = trial.playtest(ERRANDS[errand] + "wait 600000\n", "--documents", trial.documents,
+                                 "--seed", trial.random.randrange(1000))
+        kill_after_changes(trial, command, trial.random.randint(1, CHANGES_OF_AN_ERRAND))
+        whole_at_kill = whole_vehicles(trial.documents)
+        # A new start recovers the gallery; then every vehicle must drive.
+        trial.play("home\nwait 500\n")
+        if left := leftovers(trial.documents):
+            raise Failure(f"after a kill in {errand}, left behind: {left}")
+        after = whole_vehicles(trial.documents)
+        lost = (before | whole_at_kill) - after
+        if len(lost) > 1 or (lost and errand != "deleting" and not after - before):
+            raise Failure(f"after a kill in {errand}, lost {sorted(lost)}")
+        trial.play(f"drive_gallery {len(after)}\n")
+    return {"gallery kills": len(errands), **collections.Counter(errands)}
 
 
 def full_disk(trial):
@@ -234,8 +300,14 @@ def fuzz(trial, test, cases):
 
 
 def fuzz_tests(build):
-    listing = run([build / "bin/app_tests", "--gtest_list_tests", "--gtest_filter=Fuzz.*"])
-    return [f"Fuzz.{line.strip()}" for line in listing if line.startswith("  ")]
+    listing = run([build / "bin/app_tests", "--gtest_list_tests", "--gtest_filter=Fuzz.*:LevelFuzz.*"])
+    tests = []
+    for line in listing:
+        if not line.startswith(" "):
+            suite = line.strip()
+        else:
+            tests.append(suite + line.strip())
+    return tests
 
 
 def play_scripts(chance, count):
@@ -261,7 +333,8 @@ PARTS = {
     "monkey": lambda effort, *_: [(monkey, device, effort.monkey_minutes) for device in DEVICES],
     "rounds": lambda effort, *_: [(rounds, effort.rounds)],
     "derail": lambda effort, chance, _: [(derail, *each) for each in play_scripts(chance, effort.derails)],
-    "saving": lambda effort, *_: [(kill,)] * effort.kills + [(full_disk,)] * effort.full_disks,
+    "saving": lambda effort, *_: ([(kill,)] * effort.kills + [(full_disk,)] * effort.full_disks
+                                  + [(gallery_kill,)] * -(-effort.gallery_kills // KILLS_A_TRIAL)),
     "fuzz": lambda effort, _, build: [(fuzz, test, effort.fuzz_cases) for test in fuzz_tests(build)],
 }
 
