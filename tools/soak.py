@@ -232,13 +232,15 @@ KILLS_A_TRIAL = 5
 # What a kill interrupts, and the script that starts it from the home screen.
 ERRANDS = {
     "saving": START_SAVING,
-    "editing": "edit\nmonkey 600\ntap common/next.png\n",
+    "editing": "edit\nmonkey 600\nhome\n",
     "deleting": f"include {PLAY}/open_gallery.steps\ntap delete_switch\nwait 400\ntap cell_1>ui2-delete-1.png\n",
 }
 WHOLE = ("data.json", "thumb.png", "body.png")
 # A start changes the documents a few times before the errand does.
 CHANGES_OF_AN_ERRAND = CHANGES_OF_A_SAVE + 4
 STILL_SECONDS = 20
+MENDING = {"taken back": "back into the gallery", "half-written folders removed": "unfinished vehicle folder",
+           "@tmp files removed": "unfinished file", "unreadable lists": "cannot be read"}
 
 
 def whole_vehicles(documents):
@@ -256,13 +258,18 @@ def leftovers(documents):
     return unfinished + broken
 
 
+def what_start_up_mended(lines):
+    """Counts the log's lines of the gallery's recovery."""
+    return collections.Counter(kind for line in lines for kind in MENDING if MENDING[kind] in line)
+
+
 def gallery_kill(trial):
     """Kills the app at a random moment of starting, saving, editing or deleting, again and again. After each new start
     every vehicle that was whole on disk is in the gallery and drives, and nothing is left that the gallery does not
     own. Only the vehicle being deleted may go, and a vehicle saved over may stay beside its new version."""
     models = [model for model in GALLERY if (trial.models / model).is_dir()]
     trial.stock(models)
-    errands = []
+    errands, mended = [], collections.Counter()
     for _ in range(KILLS_A_TRIAL):
         errand = trial.random.choice(sorted(ERRANDS))
         errands.append(errand)
@@ -272,7 +279,7 @@ def gallery_kill(trial):
         kill_after_changes(trial, command, trial.random.randint(1, CHANGES_OF_AN_ERRAND))
         whole_at_kill = whole_vehicles(trial.documents)
         # A new start recovers the gallery; then every vehicle must drive.
-        trial.play("home\nwait 500\n")
+        mended.update(what_start_up_mended(trial.play("home\nwait 500\n")))
         if left := leftovers(trial.documents):
             raise Failure(f"after a kill in {errand}, left behind: {left}")
         after = whole_vehicles(trial.documents)
@@ -280,7 +287,7 @@ def gallery_kill(trial):
         if len(lost) > 1 or (lost and errand != "deleting" and not after - before):
             raise Failure(f"after a kill in {errand}, lost {sorted(lost)}")
         trial.play(f"drive_gallery {len(after)}\n")
-    return {"gallery kills": len(errands), **collections.Counter(errands)}
+    return {"gallery kills": len(errands), **collections.Counter(errands), **mended}
 
 
 def full_disk(trial):

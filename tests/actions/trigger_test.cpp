@@ -141,6 +141,9 @@ TEST_F(TriggerTest, AMalformedListNamesTheFileAndTheObject) {
         {"onLoad", "null,delay=10001", "property delay max value is 10000, and now is10001, target=crate"},
         {"onLoad", "null,delay=-1", "property delay min value is 0, and now is-1, target=crate"},
         {"onLoad", "null,delay=$unset", "property delay max value is 10000, and now isnil"},
+        // Any number that code may read, such as a speed, before it can reach the physics.
+        {"onLoad", "null,speed=1e308", "property speed max value is 10000000, and now is"},
+        {"onLoad", "null,speed=float#-1e308", "property speed min value is -10000000, and now is"},
         {"onLoad", "event_dispatcher,id=" + std::string(101, 'x'), "property id max len is 100, and now is101"},
         {"onLoad", "load,name=", "property name is required, target=crate, atcion=load"},
         {"onLoad", "audio,name=hush",

@@ -153,6 +153,12 @@ TEST_F(GodotLoaderTest, AMalformedExportNamesTheFileTheObjectAndTheFault) {
         {sprite("bad", {}, body("static", "'vertices': [0, 0, 9, 0, 0, 9], 'indices': [1, 2, 3]")), "no vertex 3"},
         {group("bad", "", "'type': 'path', 'time': 1, 'curve': [[0, 0, 0, 0, 0, 0]]"), "lookahead"},
         {"{'name': 'bad', 'ground': {'color': 'ffffffff', 'mesh': [[0, 0, 9, 0, 0, 9], [0, 1, 2]]}}", "no vertex 0"},
+        // Numbers that would overflow in the curves or trip the physics, however deep they lie.
+        {"{'name': 'bad', 'ground': {'color': 'ffffffff', 'mesh': [[0, 0, -1e308, 0, 0, 9], [0, 1, 2]]}}",
+         "mesh[0][2]: expected a number from -1e+07 to 1e+07"},
+        {group("bad", "", "'type': 'path', 'time': 1, 'curve': [[0, 0, 0, 0, 0, 0], [1e300, 0, 0, 0, 0, 0]]"),
+         "curve[1][0]: expected a number from"},
+        {sprite("bad", {}, "'physic_properties': {'linear_velocity': [1e308, 0]}"), "linear_velocity[0]"},
     };
     for (const auto& [record, fault] : cases) {
         EXPECT_THAT([&] { build(group("outer", record)); },

@@ -68,6 +68,10 @@ int recoverGallery() {
 
     GalleryList list = GalleryList::load();
     bool isChanged = list.isRebuilt;
+    if (list.isRebuilt) {
+        logger().info(fmt::format("the gallery list cannot be read; the {} whole vehicles on disk make a new one",
+                                  list.entries.size()));
+    }
     int recovered = 0;
     for (const std::string& name : foldersByAge()) {
         if (list.find(name)) continue;

@@ -185,10 +185,10 @@ void LevelAction::finishParsing() {
 
     for (const auto& [key, value] : std::exchange(unclaimed_, {})) {
         if (const std::string* raw = value.text()) {
-            const std::optional<Value> typed = type_parser::typedValue(*raw);
-            // Such a number may reach the physics as it is.
-            if (typed && !typed->text() && !typed->flag()) type_parser::number(*typed, {}, key, target_.name);
-            extension_.set(key, typed.value_or(helper::getVariable(*ctx_, *raw)));
+            Value given = type_parser::typedValue(*raw).value_or(helper::getVariable(*ctx_, *raw));
+            // Code may read any of them as a number, which can reach the physics as it is.
+            if (!given.flag() && given.number()) type_parser::number(given, {}, key, target_.name);
+            extension_.set(key, std::move(given));
         } else if (!value.isPlain() || key.find("ext_") != std::string::npos) {
             extension_.set(key, value);
         }

@@ -27,8 +27,12 @@ Machine::Machine(LevelContext* ctx, const AttachmentDefinition& definition)
 
 Machine::~Machine() = default;
 
+std::string Machine::rigFile() const {
+    return fmt::format("assets/levels/export/machines/{}.json", key_);
+}
+
 void Machine::onCreate() {
-    loader_ = loadRig(*this, fmt::format("assets/levels/export/machines/{}.json", key_), color_);
+    loader_ = loadRig(*this, rigFile(), color_);
     focusObject_ = objectWithCustomData("focus");
 }
 
@@ -156,7 +160,11 @@ void Machine::takeMotors() {
                .motorSpeed1 = options_.motorSpeed1,
                .motorSpeed2 = options_.motorSpeed2,
                .motorSpeed3 = options_.motorSpeed3};
-    require(motors_.joint1 && motors_.joint2 && motors_.joint3, "the rig {} lacks one of its three motors", key_);
+    const char* missing = !motors_.joint1   ? "motor1"
+                          : !motors_.joint2 ? "motor2"
+                          : !motors_.joint3 ? "motor3"
+                                            : nullptr;
+    require(!missing, "{}: the rig has no joint \"{}\"", rigFile(), missing);
     motors_.takeFirstMotorTorque();
 }
 

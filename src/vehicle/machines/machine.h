@@ -93,6 +93,8 @@ private:
     /// Answers how the parts were scaled on the way: below 0 for a mirrored rig.
     double moveParts(Train& car, const CollisionFilter& filter);
     void takeMotors();
+    /// The scene export of the machine's parts and joints.
+    std::string rigFile() const;
 
     Handle<LevelContext> ctx_;
     MachineDefinition options_;
