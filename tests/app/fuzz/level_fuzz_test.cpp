@@ -155,7 +155,9 @@ protected:
                      std::string::npos);
             // An object whose name the damage took is told by its place alone.
             const bool isUnnamed = place != std::string::npos && message.ends_with("(in \"\")");
-            EXPECT_TRUE(isAtRoot || isUnnamed ||
+            // Nor can a start mark that is not there.
+            const bool isWithoutStart = message.ends_with(": the level has no start mark");
+            EXPECT_TRUE(isAtRoot || isUnnamed || isWithoutStart ||
                         std::ranges::any_of(names,
                                             [&](const std::string& name) {
                                                 return message.find(fmt::format("\"{}\"", name)) != std::string::npos ||

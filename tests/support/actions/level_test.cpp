@@ -76,6 +76,8 @@ void LevelTest::startLevel(const std::string& name) {
 
 Train& LevelTest::startLevel(const std::string& name, const TrainSource& vehicle) {
     loadLevel(name);
+    // As the driving game says it.
+    require(loaders->carPosMark, "assets/levels/export/{}.json: the level has no start mark", name);
     Train& train = putOnStartMark(root, *loaders, vehicle);
     bringToLife();
     return train;

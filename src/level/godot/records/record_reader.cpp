@@ -254,12 +254,21 @@ Record readOwnFields(const JsonReader& r) {
     }
 }
 
+/// The children of a record, each complaint about which names the object itself.
+std::vector<JsonReader> childrenOf(const JsonReader& r) {
+    try {
+        return r["children"].items();
+    } catch (const Error& error) {
+        fail("{} (in \"{}\")", error.what(), r["name"].json().text());
+    }
+}
+
 Record readRecord(const JsonReader& r) {
     Record record = readOwnFields(r);
     std::visit(
         [&r](auto& value) {
             if constexpr (requires { value.children; }) {
-                for (const JsonReader& child : r["children"].items()) value.children.push_back(readRecord(child));
+                for (const JsonReader& child : childrenOf(r)) value.children.push_back(readRecord(child));
             }
         },
         record.value);
