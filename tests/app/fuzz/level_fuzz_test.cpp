@@ -110,7 +110,13 @@ protected:
         if (random.chance(0.3) && !numbers.empty()) {
             *random.pick(numbers) = toNumber(random.pick(EXTREMES)).value_or(1e308);
         }
-        return random.chance(0.6) ? mutate.json(root.dump()) : root.dump();
+        const std::string damaged = random.chance(0.6) ? mutate.json(root.dump()) : root.dump();
+        // Names that the damage gave, as the refusal gives them.
+        if (std::optional<Json> read = parseJson(damaged)) {
+            std::vector<Json*> unused;
+            collect(*read, false, unused, unused, names);
+        }
+        return damaged;
     }
 
     /// `isInfo` for the table of an object's action lists.
