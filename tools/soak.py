@@ -180,6 +180,8 @@ def rounds(trial, count):
 
 
 START_SAVING = "edit\ntap common/next.png\n"
+# Game time runs faster than the clock on the wall: ten hours, that the kill always comes first.
+LONG_WAIT = "wait 36000000\n"
 DRIVE_ALL = f"drive_gallery {len(SAVED_BEFORE)}\n"
 
 
@@ -216,7 +218,7 @@ def kill_after_changes(trial, command, changes):
 def kill(trial):
     """Kills the app in the middle of saving over a vehicle. The new vehicle, if it was whole, is taken back."""
     trial.stock(SAVED_BEFORE)
-    command = trial.playtest(START_SAVING + "wait 600000\n", "--documents", trial.documents)
+    command = trial.playtest(START_SAVING + LONG_WAIT, "--documents", trial.documents)
     folders = kill_after_changes(trial, command, trial.random.randint(1, CHANGES_OF_A_SAVE))
     is_half_saved = any(not (trial.documents / "data" / name / "record.json").exists() for name in folders)
     trial.play("home\n")
@@ -238,7 +240,7 @@ ERRANDS = {
 WHOLE = ("data.json", "thumb.png", "body.png")
 # A start changes the documents a few times before the errand does.
 CHANGES_OF_AN_ERRAND = CHANGES_OF_A_SAVE + 4
-STILL_SECONDS = 20
+STILL_SECONDS = 8
 MENDING = {"taken back": "back into the gallery", "half-written folders removed": "unfinished vehicle folder",
            "@tmp files removed": "unfinished file", "unreadable lists": "cannot be read"}
 
@@ -274,7 +276,7 @@ def gallery_kill(trial):
         errand = trial.random.choice(sorted(ERRANDS))
         errands.append(errand)
         before = whole_vehicles(trial.documents)
-        command = trial.playtest(ERRANDS[errand] + "wait 600000\n", "--documents", trial.documents,
+        command = trial.playtest(ERRANDS[errand] + LONG_WAIT, "--documents", trial.documents,
                                  "--seed", trial.random.randrange(1000))
         kill_after_changes(trial, command, trial.random.randint(1, CHANGES_OF_AN_ERRAND))
         whole_at_kill = whole_vehicles(trial.documents)
