@@ -40,7 +40,9 @@ protected:
 };
 
 TEST_F(BreakingTest, CutsOnAGridAndOnlyOnce) {
-    start({{"slab", {}, {500, 0}, Kind::Static, {130, 70}}, {"chip", {}, {}, Kind::Static, {30, 30}}});
+    start({{"slab", {}, {500, 0}, Kind::Static, {130, 70}},
+           {"chip", {}, {}, Kind::Static, {30, 30}},
+           {"wall", {}, {-900, 0}, Kind::Static, {100, 100}}});
     DestructibleGroup& group = broken("slab");
     ASSERT_EQ(group.numChildren(), 2);
     EXPECT_THAT(group.child(0).position(), IsNear(Vec2{467.5, 0}));
@@ -49,6 +51,9 @@ TEST_F(BreakingTest, CutsOnAGridAndOnlyOnce) {
     EXPECT_FALSE(createDestruction(object("slab")));
     EXPECT_EQ(broken("chip").numChildren(), 0);
     EXPECT_EQ(broken("chip", "gridW=0").numChildren(), 900);
+    // More pieces than the physics bears.
+    EXPECT_THAT([&] { broken("wall", "gridW=0"); },
+                StopsWith("a grid of 100 by 100 would break it into more than 4000 pieces"));
 }
 
 TEST_F(BreakingTest, PiecesWithoutSupportComeDown) {

@@ -167,6 +167,12 @@ TEST_F(GodotLoaderTest, AMalformedExportNamesTheFileTheObjectAndTheFault) {
     EXPECT_THAT([&] { build(sprite("bad", {}, "'res_path': 'res://lost.png'")); },
                 ThrowsMessage<Error>(AllOf(HasSubstr("root"), HasSubstr("\"bad\""), HasSubstr("lost.png"))));
     EXPECT_THAT([] { GodotLoader(stage(), "assets/none.json"); }, ThrowsMessage<Error>(HasSubstr("assets/none.json")));
+    // Copies heaped on one another would cost the physics the square of their number.
+    std::string heap = sprite("s");
+    for (int count = 1; count < 4999; ++count) heap += "," + sprite("s");
+    EXPECT_NO_THROW(build(heap)->view().removeSelf());
+    EXPECT_THAT([&] { build(heap + "," + sprite("s")); },
+                ThrowsMessage<Error>(HasSubstr("layout[0]: expected at most 5000 objects in a scene, not 5001")));
     EXPECT_EQ(stage().numChildren(), 0);
 }
 

@@ -169,6 +169,10 @@ void cutIntoPieces(DisplayObject& object, double gridW, DestructibleGroup& group
     const int columns = int(cut.box.width() / std::max(cut.unit.x, 1.0));
     const int rows = int(cut.box.height() / std::max(cut.unit.y, 1.0));
     if (columns == 0 || rows == 0) return;
+    // Far finer than any level cuts, and the physics would bear no more.
+    constexpr int MOST_PIECES = 4'000;
+    require(double(columns) * rows <= MOST_PIECES, "a grid of {} by {} would break it into more than {} pieces",
+            columns, rows, MOST_PIECES);
     Vec2 size = cut.box.size() / Vec2{double(columns), double(rows)};
     if (cut.hasWholeCells) size = {std::floor(size.x), std::floor(size.y)};
 

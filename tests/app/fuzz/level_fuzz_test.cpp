@@ -1,6 +1,8 @@
 // Damaged levels, rigs and action lists, as a slip in the content or a tampered file could make them. Each is loaded
 // and driven for a few seconds, and either plays or is refused with a message that names the file and the object.
 // tools/soak.py runs this with many more cases.
+#include <fstream>
+
 #include "app/fuzz/mutator.h"
 #include "engine/physics/physics.h"
 #include "foundation/storage/assets_manager.h"
@@ -197,6 +199,9 @@ TEST_F(LevelFuzz, DamagedLevelsRigsAndListsPlayOrAreRefusedNamingTheFileAndTheOb
         const std::string sound = file_util::read(file, Directory::Resource).value();
         assets().substitute(file, damage(sound, names));
         SCOPED_TRACE(fmt::format("DOZOMAT_FUZZ_SEED={}: {} with {}, damaged {}", seed, level, vehicle, file));
+        // DOZOMAT_FUZZ_DUMP=FILE keeps the damaged file, for a look at what a case did.
+        if (const char* dump = std::getenv("DOZOMAT_FUZZ_DUMP"))
+            std::ofstream(dump) << assets().read(file).value_or("");
         (play(level, vehicle, file, names) ? played : refused) += 1;
         assets().substitute(file, sound);
     }

@@ -254,6 +254,19 @@ Record readOwnFields(const JsonReader& r) {
     }
 }
 
+/// Six times what the largest level has. Far more would cost the physics the square of their number when they lie
+/// on top of each other, as copies do.
+constexpr int MOST_OBJECTS = 5'000;
+
+/// The record and all those inside it, counted without reading them.
+int objectCount(const Json& record) {
+    int count = 1;
+    if (record.isObject() && record["children"].isArray()) {
+        for (const Json& child : record["children"].items()) count += objectCount(child);
+    }
+    return count;
+}
+
 /// The children of a record, each complaint about which names the object itself.
 std::vector<JsonReader> childrenOf(const JsonReader& r) {
     try {
@@ -285,6 +298,9 @@ bool SpriteRecord::isLevelTag() const {
 NodeRecord readScene(const JsonReader& document) {
     const JsonReader root = document["layout"][0].required();
     root["children"].required();
+    if (const int count = objectCount(root.json()); count > MOST_OBJECTS) {
+        root.fail(fmt::format("expected at most {} objects in a scene, not {}", MOST_OBJECTS, count));
+    }
     Record record = readRecord(root);
     auto* node = std::get_if<NodeRecord>(&record.value);
     if (!node) root.fail("expected a group");
