@@ -87,11 +87,17 @@ TEST_F(GalleryRecoveryTest, AListThatCannotBeReadIsKeptAsideAndRebuiltFromTheFol
 
 TEST_F(GalleryRecoveryTest, EntriesThatAreNoPlainFolderNamesAreLeftOut) {
     putVehicle("kept");
-    data().save(GalleryList::savedFileName,
-                Json::array({Json::object({{"name", "../../outside"}}), Json::object({{"name", "/etc"}}),
-                             Json::object({{"name", ""}}), Json::object({{"name", ".."}}),
-                             Json::object({{"name", "a/b"}}), Json::object({{"name", "kept"}})}));
-    EXPECT_THAT(listed(), ElementsAre("kept"));
+    data().save(
+        GalleryList::savedFileName,
+        Json::array({Json::object({{"name", "../../outside"}}), Json::object({{"name", "/etc"}}),
+                     Json::object({{"name", ""}}), Json::object({{"name", ".."}}), Json::object({{"name", "a//b"}}),
+                     Json::object({{"name", "a/../../b"}}), Json::object({{"name", "a\\..\\..\\b"}}),
+                     Json::object({{"name", "kept"}}), Json::object({{"name", "course/old"}})}));
+    EXPECT_THAT(listed(), ElementsAre("kept", "course/old"));
+    // A folder that holds a listed vehicle a level deeper stays.
+    putVehicle("course/old");
+    EXPECT_EQ(recoverGallery(), 0);
+    EXPECT_THAT(folders(), ElementsAre("course", "kept"));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "bricks/storage/gallery_list.h"
 
+#include <ranges>
+
 #include "bricks/storage/gallery_recovery.h"
 #include "foundation/log.h"
 #include "foundation/storage/data.h"
@@ -55,6 +57,15 @@ bool moveUnreadableListAside() {
 
 }  // namespace
 
+bool isVehicleName(std::string_view name) {
+    // The developers' pages keep converted models a folder deeper.
+    if (name.empty()) return false;
+    for (const auto part : std::views::split(name, '/')) {
+        if (!isPlainName(std::string_view(part.begin(), part.end()))) return false;
+    }
+    return true;
+}
+
 GalleryList GalleryList::load() {
     const std::optional<Json> stored = readList(savedFileName);
     if (!stored && data().existsCompatibly(savedFileName)) {
@@ -67,7 +78,7 @@ GalleryList GalleryList::load() {
     for (const Json& entry : entries.items()) {
         if (!entry["name"].isText()) continue;
         // Such a name would lead out of the vehicles' folder, or name all of it.
-        if (!isPlainName(entry["name"].text())) {
+        if (!isVehicleName(entry["name"].text())) {
             logger().info(fmt::format("the gallery list names no folder with \"{}\"", entry["name"].text()));
             continue;
         }

@@ -37,6 +37,10 @@ public:
     bool isRebuilt = false;
 };
 
+/// A plain folder name, or plain names joined by "/": never empty, absolute or with a ".." step, so that it names a
+/// folder inside that of the vehicles.
+bool isVehicleName(std::string_view name);
+
 /// Lists a vehicle's folder in "delete.data", to be removed at the next start.
 bool queueVehicleDeletion(const std::string& name);
 

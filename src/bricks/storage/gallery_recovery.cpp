@@ -73,8 +73,13 @@ int recoverGallery() {
                                   list.entries.size()));
     }
     int recovered = 0;
+    const auto holdsListed = [&list](const std::string& folder) {
+        return std::ranges::any_of(list.entries, [&](const GalleryEntry& entry) {
+            return entry.name == folder || entry.name.starts_with(folder + "/");
+        });
+    };
     for (const std::string& name : foldersByAge()) {
-        if (list.find(name)) continue;
+        if (holdsListed(name)) continue;
         if (isWholeVehicle(name)) {
             logger().info("taking the vehicle " + name + " back into the gallery");
             list.entries.push_back({.name = name});
