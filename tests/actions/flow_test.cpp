@@ -40,6 +40,10 @@ TEST_F(FlowTest, AliasesOddFlagsAndCommentsInListsFromCode) {
     EXPECT_EQ(car().stops, 1);
     EXPECT_FALSE(host.controllable);
     EXPECT_THAT([&] { run("a", "//null"); }, StopsWith("action name //null not exists"));
+    // Kept beside the level actions, but never reachable from level data.
+    for (const std::string name : {"make", "doodle", "doodle_complete", "insert_game", "set_shooting_config"}) {
+        EXPECT_THAT([&] { run("a", name + ",tag=a"); }, StopsWith("action name " + name + " not exists"));
+    }
     EXPECT_THAT([&] { run("a", "null,game=b"); }, StopsWith("b owns no context"));
 }
 

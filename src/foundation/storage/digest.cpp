@@ -1,6 +1,7 @@
 #include "foundation/storage/digest.h"
 
 #include <openssl/evp.h>
+#include <openssl/hmac.h>
 
 #include <array>
 #include <memory>
@@ -51,6 +52,16 @@ std::string sha1(std::string_view bytes) {
 
 std::string sha256(std::string_view bytes) {
     return digestOf(EVP_sha256(), {bytes});
+}
+
+std::string sha512Keyed(std::string_view key, std::string_view bytes) {
+    std::array<unsigned char, EVP_MAX_MD_SIZE> digest;
+    unsigned size = 0;
+    const bool succeeded =
+        HMAC(EVP_sha512(), key.data(), static_cast<int>(key.size()),
+             reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), digest.data(), &size) != nullptr;
+    require(succeeded, "the keyed SHA-512 digest is not available");
+    return {digest.begin(), digest.begin() + size};
 }
 
 std::uint32_t hash(std::string_view bytes) {
