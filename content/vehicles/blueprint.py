@@ -7,8 +7,10 @@ from pieces.piece import EDITOR_SET, MACHINE_SET, THUMB_SET
 RESOURCES_USED = (EDITOR_SET, THUMB_SET, MACHINE_SET, "assets/levels/export/machines", "assets/images/components",
                   "assets/spine/shape/attachments",
                   "assets/images/pasters-", "assets/images/blocks_dictionary", "assets/block_colors_info")
+# The renderer draws the pictures, so a change in how it draws them bakes them again.
 CODE_USED = ("tools/bake_vehicle/*.cpp", "src/bricks/storage/*.cpp", "src/bricks/views/*.cpp",
-             "src/bricks/building/piece_order.cpp", "src/bricks/tables/machines_list.cpp")
+             "src/bricks/building/piece_order.cpp", "src/bricks/tables/machines_list.cpp",
+             "src/engine/render/*.cpp", "src/engine/render/gl/*")
 
 
 class Blueprint:

@@ -174,7 +174,7 @@ TEST_F(DrawingTest, NeighboursWithOnePictureKeepTheirOwnSizeTintAndAlpha) {
 }
 
 // A box with the paint of the box before it goes straight into that one's draw, unless something came between them,
-// its clip differs or its edge needs smoothing.
+// its clip differs or its edge needs smoothing, or that one joined an earlier draw than the last.
 TEST_F(DrawingTest, ABoxLikeTheOneBeforeItKeepsTheOrderItsClipAndItsSmoothEdges) {
     const TextureRef red = square();
     scene.add<RectShape>(red, Vec2{100, 100}).setPosition({-40, -40});
@@ -184,6 +184,19 @@ TEST_F(DrawingTest, ABoxLikeTheOneBeforeItKeepsTheOrderItsClipAndItsSmoothEdges)
     EXPECT_EQ(view.at(0, 0), RED);
     EXPECT_EQ(view.at(24, 0), BLACK);
     EXPECT_EQ(view.at(-45, -45), RED);
+
+    // The third joins the first one's draw, past the blue one, which it does not overlap; the fourth is no part of the
+    // blue one's draw.
+    scene.removeChildren();
+    scene.add<RectShape>(red, Vec2{40, 40}).setPosition({-30, -30});
+    scene.add<RectShape>(Vec2{20, 20}, Color{0, 0, 1}).setPosition({30, -30});
+    scene.add<RectShape>(red, Vec2{40, 40}).setPosition({-30, 30});
+    scene.add<RectShape>(red, Vec2{40, 40}).setPosition({30, 30});
+    view = look();
+    EXPECT_EQ(view.at(30, -30), BLUE);
+    EXPECT_EQ(view.at(-30, 30), RED);
+    EXPECT_EQ(view.at(30, 30), RED);
+    EXPECT_EQ(view.at(15, 15), CLEAR);
 
     scene.removeChildren();
     scene.add<RectShape>(red, Vec2{100, 100}).setPosition({-40, -40});

@@ -83,8 +83,8 @@ public:
     /// The batch to add a draw to that touches `bounds`: an earlier one with the same state, provided that nothing
     /// drawn since overlaps the draw, or else a new one. The reference lasts until the next call.
     Batch& batchFor(const DrawState& state, std::span<const EffectValue> values, const Rect& bounds);
-    /// What `batchFor` answers when the draw has the same state and values as the last one, while nothing has been
-    /// recorded since: the last batch. The bounds lie within the clip.
+    /// What `batchFor` answers when the draw has the same state and values as the last one, which went into the last
+    /// batch, while nothing has been recorded since: that batch. The bounds lie within the clip.
     Batch& continueLast(const Rect& bounds) {
         ++recorded_;
         Batch& batch = batches_[count_ - 1];

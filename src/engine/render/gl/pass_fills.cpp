@@ -142,10 +142,14 @@ void Pass::drawBox(const Rect& box, const Paint& paint, const Placement& placeme
     }
     const auto quad = quadOf(part, uvToPosition, material);
     const bool isOpaque = isLarge && material.hasOpaquePicture;
-    batchFor(material, *pixels, isOpaque).addQuad(quad);
+    Batch& batch = batchFor(material, *pixels, isOpaque);
+    batch.addQuad(quad);
+    // A box may join an earlier batch than the last, past others that it does not overlap; the next box of the run
+    // might overlap them, so only a box that went into the last batch can be continued.
+    const bool isInLastBatch = &batch == &draws_.batches().back();
     if (showsTurnedEdge(material, isUpright)) {
         addFringe(batchFor(material, pixels->grown(2), false), quad);
-    } else if (run_->key && !isOpaque) {
+    } else if (run_->key && !isOpaque && isInLastBatch) {
         run_->recorded = draws_.recorded();
         run_->clip = clip_;
         run_->part = part;
