@@ -1,11 +1,13 @@
 #include "editor/pages/free_build.h"
 
+#include "bricks/catalogue/brick_name.h"
 #include "bricks/catalogue/config.h"
 #include "bricks/storage/gallery_list.h"
 #include "bricks/storage/save.h"
 #include "config/layout.h"
 #include "editor/dragging/free_drag.h"
 #include "editor/scaling/piece_scaling.h"
+#include "engine/engine.h"
 #include "foundation/storage/data.h"
 #include "support/app/editor_test.h"
 #include "support/bricks/bricks_test.h"
@@ -246,6 +248,20 @@ TEST_F(FreeBuildTest, EachToolbarGetsTheColoursInItsOwnStep) {
     EXPECT_EQ(place("block-white-1", {2000, 500})->name(), "blocks-block-black-1");
     push("color:green");
     EXPECT_EQ(place("block-white-1", {2000, 800})->name(), "blocks-block-green-1");
+}
+
+// Whatever the dice say, the strip of a fresh install comes in a colour before the child has chosen one: never white,
+// grey or black, which look unpainted or burnt.
+TEST_F(FreeBuildTest, AFreshStripComesInALivelyColour) {
+    std::set<std::string> colours;
+    for (int seed = 1; seed <= 12; ++seed) {
+        engine().random().seed(seed);
+        open();
+        const std::string colour = brickField(place("block-white-1", {1400, 800})->name(), COLOR_FIELD);
+        EXPECT_THAT(colour, testing::Not(testing::AnyOf("white", "grey", "black"))) << seed;
+        colours.insert(colour);
+    }
+    EXPECT_GT(colours.size(), 3);
 }
 
 }  // namespace
