@@ -1,9 +1,11 @@
 #include "actions/setup/goal_hint.h"
 #include "bricks/attachments/train_attachment_manager.h"
+#include "engine/display/rect_shape.h"
 #include "engine/physics/physics.h"
 #include "foundation/storage/assets_manager.h"
 #include "level/context/object_fields.h"
 #include "level/destruction/concrete_info.h"
+#include "level/host/controller_view.h"
 #include "support/actions/level_test.h"
 #include "support/engine/find_objects.h"
 #include "support/vehicle/vehicle_test.h"
@@ -123,6 +125,43 @@ TEST_F(MissionsTest, TipsPlayInTurnAndThenGoOn) {
     wait(1400ms);
     EXPECT_EQ(notes(), "machine ringed");
     EXPECT_EQ(countShown("tip"), 1);
+}
+
+// A control is ringed where it stands over the controls, and only while the child can see it.
+TEST_F(MissionsTest, ATipRingsAControlThatIsInSight) {
+    struct Pad final : ControllerView {
+        void updateCtrl(const std::string&, const MachineButtonsInfo&, bool) override {}
+        void updateTriggerButtonState(const Owner&, bool) override {}
+        void cancelAll() override {}
+    };
+    startMission("null");
+    auto& pad = level().ui->uiGroup->add<Pad>();
+    pad.setPosition({300, 200});
+    pad.setScale(2);
+    level().ui->controllerView = pad;
+    auto& slider = pad.add<Group>();
+    slider.setPosition({100, 50});
+    slider.add<RectShape>(Vec2{40, 200});
+    slider.add<RectShape>(Vec2{60, 60}).setName("knob3");
+    pad.add<RectShape>(Vec2{80, 40}).setName("toggle_switch");
+    slider.setVisible(false);
+
+    run("a", "script,name=show_tip,control=knob3,onComplete={note,text=hidden}");
+    run("b", "script,name=show_tip,control=toggle_switch,onComplete={note,text=switch}");
+    EXPECT_EQ(notes(), "hidden");
+    slider.setVisible(true);
+    run("c", "script,name=show_tip,control=knob3,onComplete={note,text=knob}");
+    wait(500ms);
+    EXPECT_EQ(countShown("tip", pad), 2);
+    std::vector<Vec2> ringed;
+    for (const DisplayObject& tip : pad.children()) {
+        if (tip.name() == "tip") ringed.push_back(tip.localToContent());
+    }
+    ASSERT_THAT(ringed, testing::SizeIs(2));
+    EXPECT_THAT(ringed[0], IsNear(findShown("toggle_switch")->localToContent(), 1));
+    EXPECT_THAT(ringed[1], IsNear(findShown("knob3")->localToContent(), 1));
+    wait(1s);
+    EXPECT_EQ(notes(), "switch knob");
 }
 
 TEST_F(MissionsTest, ADrillCheckWaitsForLiquidBetweenItsPoints) {

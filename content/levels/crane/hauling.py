@@ -9,7 +9,7 @@ from levels.template import DEBRIS, WALL_HEIGHT
 from places import soils
 from props.festive import PARTY_COLOURS
 from props.gadgets import STAR
-from scenes import box, do, dynamic, static
+from scenes import box, do, dynamic, sensor, static
 from scenes.background import Wash
 from scenes.bodies import CARGO, EVERYTHING, ROADWAY
 
@@ -32,6 +32,9 @@ MACHINERY = 256
 """A collision category that neither vehicles nor hooks touch."""
 FENCE = 512
 """One that only loads touch."""
+LIFT = 60  # how far a load rises before it counts as lifted
+HOOK_WINCH, GRAB_SWITCH = "knob3", "toggle_switch"
+"""The controls of every lifting machine that wind its hook, and that take hold and let go."""
 
 
 class Haul:
@@ -41,11 +44,13 @@ class Haul:
     picture that then shows, made in `layer` with `placed_options`. A job that comes `after` another begins when that is
     done. `floor` is what the load stands on, if not the ground. Load and place are ringed as the vehicle reaches
     `tip_x`, and the wait for the load to go by itself begins at `arrival_x`, by default the same. The load may be let go
-    up to `near` short of its place.
+    up to `near` short of its place. A `lesson` rings the hook's steps one at a time instead: the load, the control that
+    lowers the hook and the switch that takes hold; once the load is lifted, its place; and near the place, the switch
+    that lets go.
     """
 
     def __init__(self, level, name, load, x, to, *, floor=None, after=None, tip_x=None, arrival_x=None, near=NEAR_ENOUGH,
-                 layer=None, **placed_options):
+                 layer=None, lesson=False, **placed_options):
         self.level, self.x, self.to, self.on_done = level, x, to, []
         centre = to[0], to[1] - load.height / 2
         self.placed = (layer or level.behind).sprite(load.bare, *centre, hidden=True, name=f"{name}_done",
@@ -74,6 +79,15 @@ class Haul:
         check = do.script(name="check_mission", target=mission, goals=[ghost, self._catchment(near)],
                           targets=[self.cargo], blink=True, noCountDown=True, delay=1)
         tips = do.script(name="show_mission_tips", target=mission, goals=[ghost], targets=[self.cargo])
+        if lesson:
+            lower = _ring_control(level, HOOK_WINCH, _ring_control(level, GRAB_SWITCH))
+            tips = do.script(name="show_tip", target=self.cargo, onComplete=lower)
+            lifted = level.behind.mark(x, foot - LIFT / 2, (load.width / 2, LIFT), body=sensor(category=FENCE, mask=CARGO),
+                                       name=level.fresh_name(f"{name}_lifted"))
+            lifted.on_contact_end(self.cargo, jobs.tip(ghost))
+            nearby = self._nearby(near)
+            nearby.on_contact(self.cargo, _ring_control(level, GRAB_SWITCH))
+            settle[:0] = [do.remove(target=lifted), do.remove(target=nearby)]
         if after:
             after.on_done += [do.let(targets=[self.cargo, ghost, pointer], order=[do.prop(visible=True)]),
                               do.prop(target=self.cargo, sensor=False), do.physic_to_dynamic(target=self.cargo), check,
@@ -81,6 +95,15 @@ class Haul:
         else:
             mission.on_load(check, begun)
             settle.append(do.remove(target=level.zone(tip_x or x - TIP_LEAD).on_vehicle(tips)))
+
+    def _nearby(self, near):
+        """Where the load, on its way to its place, is near enough to be let go."""
+        x, y = self.to
+        left = x - near - self.cargo.width / 4
+        width = x + self.cargo.width / 2 - left
+        return self.level.behind.mark(left + width / 2, y + LOW_ENOUGH - ABOVE / 2, (width, ABOVE),
+                                      name=self.level.fresh_name(f"{self.cargo.name}_nearby"),
+                                      body=sensor(category=FENCE, mask=CARGO))
 
     def _catchment(self, near):
         x, y = self.to
@@ -98,6 +121,13 @@ class Haul:
     def opens_gate(self, x=None):
         x = x or self.to[0] + GATE_LEAD
         return self.then(gate(self.level, x), do.remove(target=fence(self.level, x + 100)))
+
+
+def _ring_control(level, control, *then):
+    """An action that rings one of the vehicle's controls, and runs `then` when that has faded. A script belongs to its
+    target, so each such ring has a mark of its own."""
+    return do.script(name="show_tip", target=level.behind.mark(0, 0, name=level.fresh_name(f"{control}_tip")),
+                     control=control, onComplete=then or None)
 
 
 def _body(load, waits):

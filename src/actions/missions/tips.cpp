@@ -2,15 +2,24 @@
 #include "actions/missions/missions_table.h"
 #include "actions/missions/wipe_ring.h"
 #include "actions/setup/goal_hint.h"
+#include "foundation/display/display_ext.h"
 #include "foundation/display/world.h"
 #include "foundation/math/angles.h"
 #include "level/action/action_registry.h"
 #include "level/action/helper.h"
+#include "level/host/controller_view.h"
 #include "level/host/vehicle.h"
 #include "level/loader_manager.h"
 
 namespace dz {
 namespace {
+
+bool isShownWithin(const DisplayObject& object, const Group& ancestor) {
+    for (const DisplayObject* each = &object; each && each != &ancestor; each = each->parent()) {
+        if (!each->isVisible() || each->alpha() <= 0) return false;
+    }
+    return true;
+}
 
 /// Draws rings round things, to show without words what the child should look at.
 class TipScript : public MissionScript {
@@ -18,12 +27,14 @@ protected:
     using MissionScript::MissionScript;
     using Tip = Handle<WipeRing>;
 
-    /// A hidden ring round something of that size and place on the stage.
+    /// A hidden ring round something of that size and place on the stage, in the level's front layer.
     Tip createTip(Vec2 center, Vec2 size) const {
+        if (!ctx_.levelLoader) return {};
+        return createTip(ctx_.levelLoader->layer(LevelLayer::Front3), center, size);
+    }
+    Tip createTip(Group& layer, Vec2 center, Vec2 size) const {
         constexpr Color TIP_COLOR = Color::rgb(0xf64d2b, 0.8);
         constexpr double MARGIN = 100, STROKE_ON_SCREEN = 3, FEATHER = 0.25;
-        if (!ctx_.levelLoader) return {};
-        Group& layer = ctx_.levelLoader->layer(LevelLayer::Front3);
         const Vec2 scale = display::absGetWorldScale(layer);
         const double side = std::max(size.x / scale.x, size.y / scale.y) + MARGIN;
         auto& tip = layer.add<WipeRing>(side, TIP_COLOR, STROKE_ON_SCREEN / scale.x, FEATHER);
@@ -34,6 +45,19 @@ protected:
     }
     Tip createTip(const DisplayObject& object) const {
         return createTip(object.localToContent(), object.contentSize());
+    }
+
+    /// Round the control of that name, such as "knob3" or "toggle_switch", over the controls. None while the vehicle
+    /// has no such control in sight.
+    Tip createTipForControl(std::string_view name) const {
+        Group* controls = ctx_.ui->controllerView.get();
+        if (!controls || !controls->isVisible()) return {};
+        DisplayObject* control = nullptr;
+        allChildren(*controls, [&](DisplayObject& each) {
+            if (!control && each.name() == name && isShownWithin(each, *controls)) control = &each;
+        });
+        if (!control) return {};
+        return createTip(*controls, control->localToContent(), control->contentSize());
     }
 
     Tip createTipForCar(const Vehicle* vehicle) const {
@@ -66,6 +90,7 @@ public:
 private:
     Tip chooseTip() const {
         if (key("isCar").isSet()) return createTipForCar(ctx_.car.get());
+        if (const std::string* control = key("control").text()) return createTipForControl(*control);
         const DisplayObject* object = target();
         if (!object) return {};
         if (const Npc* npc = helper::getNpcByTarget(ctx_, *object)) return createTipForCar(npc->train());

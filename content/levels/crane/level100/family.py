@@ -1,4 +1,4 @@
-"""A winter's evening. It teaches the hook: lower it, take hold, carry, let go.
+"""A winter's evening. It teaches the hook: lower it, take hold, carry, let go, each step ringed as it comes due.
 
 A penguin chick is brought home, a present goes onto the sleigh, and the snowman gets his head.
 """
@@ -25,19 +25,20 @@ def bring_chick_home(level):
     level.decorate(sites.IGLOO, 3500)
     parents = [level.decorate(art, x)[0] for art, x in zip(sites.PENGUINS, (3330, 3640))]
     hearts = pieces.burst(level, sites.HEART, *level.above(parents[0].x, 260), count=7, fall=0, seconds=1.6, delay=300)
-    job = Haul(level, "chick", loads.CHICK, 2050, level.above(3050))
+    job = Haul(level, "chick", loads.CHICK, 2050, level.above(3050), lesson=True)
     job.then(hearts, do.audio(name="car_chirrup", delay=500)).opens_gate()
 
 
 def load_sleigh(level):
     sleigh, set_off = carrier(level, sites.SLEIGH, 7100, sound="car_jingle")
-    job = Haul(level, "gift", loads.GIFT, 6000, level.above(7100, sites.SLEIGH_BED), layer=sleigh)
+    job = Haul(level, "gift", loads.GIFT, 6000, level.above(7100, sites.SLEIGH_BED), layer=sleigh, lesson=True)
     job.then(set_off).cheered_by("rabbit", 6700).opens_gate()
 
 
 def finish_snowman(level):
     level.decorate(sites.SNOWMAN_BODY, 10650)
-    job = Haul(level, "snow_head", loads.SNOWMAN_HEAD, 9550, level.above(10650, sites.SNOWMAN_NECK - 16))
+    job = Haul(level, "snow_head", loads.SNOWMAN_HEAD, 9550, level.above(10650, sites.SNOWMAN_NECK - 16),
+                lesson=True)
     job.then(pieces.fireworks(level, level.above(10300, 750), level.above(11000, 850)))
     job.cheered_by("cat", 10250).cheered_by("bear", 11100).opens_gate()
 
