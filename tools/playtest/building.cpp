@@ -1,6 +1,7 @@
 #include "playtest/building.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "bricks/storage/gallery_list.h"
 #include "bricks/storage/saved_vehicle.h"
@@ -37,7 +38,10 @@ constexpr Millis PEDAL_TRY_TIME = 4s;
 constexpr double BACKING_CHANCE = 0.15;
 constexpr int TRIES_IN_A_ROW = 2;
 /// A run is over once one of these shows.
-constexpr std::string_view RUN_ENDINGS[] = {"finish_popup", "fail_popup"};
+/// A level's popups, and the editor's stickers after a test drive.
+constexpr std::string_view RUN_ENDINGS[] = {"finish_popup", "fail_popup", "tab:pasters/mix"};
+/// What a test drive offers to a vehicle that cannot reach its end.
+constexpr std::string_view WAY_ON = "tips/arrival.png";
 constexpr std::string_view MARKER = "marker_", OWN_MARKER = "marker_mainCar";
 
 Vec2 centerOf(const DisplayObject& object) {
@@ -115,14 +119,14 @@ void dropAt(Player& player, const DisplayObject& piece, Vec2 place) {
     player.wait(REST_TIME);
 }
 
-/// Holds a control, pushed that way, unless it is not in sight or goes away.
-void work(Player& player, std::string_view name, Vec2 push, Millis time) {
+/// Holds a control, pushed that way, unless it is not in sight, goes away or `stop` holds.
+void work(Player& player, std::string_view name, Vec2 push, Millis time, const std::function<bool()>& stop = {}) {
     const DisplayObject* control = findInSight(name);
     if (!control) return;
     const Vec2 start = touchPointOf(*control);
     player.press(FINGER, start);
     player.move(FINGER, start + push, MOVE_TIME / 4);
-    player.waitUntil([&] { return !findInSight(name); }, time);
+    player.waitUntil([&] { return !findInSight(name) || (stop && stop()); }, time);
     player.lift(FINGER);
 }
 
@@ -175,16 +179,24 @@ void playOut(Player& player, Hands hands, Millis limit) {
     const Millis end = engine().now() + limit;
     const auto isOver = [] { return std::ranges::any_of(RUN_ENDINGS, findInSight); };
     const auto machineShown = [] { return std::ranges::any_of(MACHINE_CONTROLS, findInSight); };
+    // Where the level shows the child to tap.
+    const auto offeredTap = []() -> const DisplayObject* {
+        if (const DisplayObject* vehicle = ringedVehicle()) return vehicle;
+        return findInSight(WAY_ON);
+    };
+    const std::function<bool()> isTapOffered = [&] { return offeredTap() != nullptr; };
     bool isBackwards = false;
     while (!isOver()) {
         require(engine().now() < end, "the run has not ended after {} ms", limit.count());
-        if (const DisplayObject* vehicle = ringedVehicle()) {
-            // The level shows where to tap: a vehicle on its back hops upright.
-            player.press(FINGER, touchPointOf(*vehicle));
+        if (const DisplayObject* offered = offeredTap()) {
+            // A vehicle on its back hops upright, and a test drive goes on to the stickers.
+            player.press(FINGER, touchPointOf(*offered));
             player.lift(FINGER);
             player.wait(REST_TIME);
         } else if (findInSight("pad_go")) {
-            work(player, "pad_go", {}, hands == Hands::GoOnly ? end - engine().now() : TRY_TIME);
+            const bool isGoOnly = hands == Hands::GoOnly;
+            work(player, "pad_go", {}, isGoOnly ? end - engine().now() : TRY_TIME,
+                 isGoOnly ? isTapOffered : std::function<bool()>());
             if (hands == Hands::Muddling) {
                 for (int i = 0; i < TRIES_IN_A_ROW; ++i) tryAnyControl(player);
             }
