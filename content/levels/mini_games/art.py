@@ -40,7 +40,7 @@ def _wheel():
     spoke = line(f"M0 0V{r - 30}", SILVER, 30)
     hub = ball(0, 0, 58, RED) + at(0, -2, sign("horn", WHITE), .5)
     top = block(-18, -r - 16, 36, 48, YELLOW, 10)
-    return Picture.centred(WHITE and WHEEL_SIZE, WHEEL_SIZE + 20, rim + spoke + hub + top)
+    return Picture.centred(WHEEL_SIZE, WHEEL_SIZE + 20, rim + spoke + hub + top)
 
 
 def _frame():
@@ -114,8 +114,14 @@ def _muzzle():
     return Picture.centred(120, 120, ball(0, 0, 50, STEEL, inside=disc(0, 0, 34, INK)))
 
 
+def _arrow():
+    """Points down at where a thing is to go."""
+    return Picture.centred(200, 200, solid(polygon([(-40, -90), (40, -90), (40, 0), (90, 0), (0, 90), (-90, 0),
+                                                     (-40, 0)], 14), YELLOW))
+
+
 def _ball():
-    return Picture.centred(130, 130, ball(0, 0, 56, INK and dark(STEEL, .4)))
+    return Picture.centred(130, 130, ball(0, 0, 56, dark(STEEL, .4)))
 
 
 def _cabin():
@@ -151,6 +157,7 @@ BOX = SHELF.add("box", _box())
 CANNON = SHELF.add("cannon", _cannon())
 CANNON_BALL = SHELF.add("cannon_ball", _ball())
 MUZZLE = SHELF.add("cannon_muzzle", _muzzle())
+ARROW = SHELF.add("arrow_down", _arrow())
 CABIN = SHELF.add("cable_cabin", _cabin())
 DECK = SHELF.add("lift_deck", _deck(1200))
 RED_LAMP = SHELF.add("lamp_red", _lamp(RED))

@@ -19,7 +19,7 @@ def test_level():
 
     from . import pieces
 
-    level = GameLevel("test/mini_games", SITE, 22000, coin_count=2)
+    level = GameLevel("test/mini_games", SITE, 25000, coin_count=2)
     well, cable, crank_well, ferry, rise = 7000, (9200, 11600), 12600, (15000, 17600), 400
     ledge, top = GROUND_Y - rise, GROUND_Y - 2 * rise
     step = well + pieces.art.DECK.width + 10
@@ -38,4 +38,5 @@ def test_level():
     pieces.lift_with_lights(level, crank_well, rise)
     pieces.ferry(level, *ferry)
     pieces.cannon(level, 20000)
+    pieces.lorry(level, 23000, level.right - 600)
     return level

@@ -217,3 +217,36 @@ def cannon(level, x):
     zone = piece.mark(x - 1300, ground - 300, (100, 600), name="cannon_zone", body=sensor())
     zone.on_vehicle(do.game_camera_transform(target=focus, auto_scale=False, onComplete=[do.enable_drag()]))
     return piece
+
+
+TRUCK_SIZE = (1000, 420)
+"""The room that the NPC lorry takes, with its wheels on the ground at the left end."""
+
+
+def lorry(level, x, goal):
+    """A lorry parked across the road with its tipper empty, and two crates beside it. The child drags the crates
+    onto its back; once both are there it drives off, out of the way and out of sight, towards `goal`."""
+    piece = _piece(level, "lorry", "transport_objects")
+    ground = level.y(x)
+    width, height = TRUCK_SIZE
+    truck = piece.mark(x + width / 2, ground - height / 2, TRUCK_SIZE, name="lorry_truck")
+    far = piece.mark(goal, ground - 200, name="lorry_goal")
+    truck.on_load(do.prop(ext_id="truck_body"), do.npc_car(id=2))
+    bed = piece.mark(x + 180, ground - 330, (300, 500), name="lorry_bed", body=sensor())
+    crates = [piece.sprite(CRATE, x - 700 + 220 * index, ground - CRATE.height / 2, name=f"lorry_crate{index}",
+                           body=dynamic(density=.3, friction=.8))
+              for index in range(2)]
+    for crate in crates:
+        # A crate held over the tipper counts as loaded, wherever it is let go.
+        crate.on_load(do.prop(ext_id="object")).on_contact(bed, do.counter(id=bed.name, delta=1),
+                                                             do.audio(name="car_g_ok"))
+    arrow = piece.sprite(art.ARROW, x + 180, ground - 560, name="lorry_arrow")
+    bed.on_count(len(crates), do.prop(target=arrow, visible=False), do.disable_drag(), do.audio(name="car_horn"),
+                                       do.npc_car(target=truck, status="start", goal=far),
+                                       do.mini_game_excute(delay=300))
+    end = piece.mark(x + width / 2, ground - 600, name="lorry_end")
+    end.on_load(do.prop(ext_id="MINI_GAME_END")).on("onPlayerTrigger", do.audio(name="car_bell"))
+    focus = piece.mark(x - 100, ground - 500, name="lorry_focus")
+    zone = piece.mark(x - 1300, ground - 300, (100, 600), name="lorry_zone", body=sensor())
+    zone.on_vehicle(do.game_camera_transform(target=focus, auto_scale=False, onComplete=[do.enable_drag()]))
+    return piece
