@@ -3,7 +3,9 @@
 #include <sys/stat.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <memory>
+#include <set>
 
 #include "engine/time/timers.h"
 #include "foundation/log.h"
@@ -79,6 +81,10 @@ std::optional<Entry> readEntry(zip_t* zip, zip_uint64_t index, zip_uint64_t maxS
     return entry;
 }
 
+bool isAllowed(const UncompressOptions& options, const std::string& name) {
+    return options.onlyNames.empty() || std::ranges::find(options.onlyNames, name) != options.onlyNames.end();
+}
+
 std::optional<std::vector<Entry>> readEntries(const UncompressOptions& options) {
     const Zip zip = openZip(options.zipFile, options.zipBaseDir, ZIP_RDONLY);
     if (!zip) return std::nullopt;
@@ -86,10 +92,11 @@ std::optional<std::vector<Entry>> readEntries(const UncompressOptions& options) 
     if (count > MAX_ENTRIES) return std::nullopt;
 
     std::vector<Entry> entries;
+    std::set<std::string> seen;
     zip_uint64_t allowance = MAX_UNPACKED_BYTES;
     for (zip_int64_t i = 0; i < count; ++i) {
         std::optional<Entry> entry = readEntry(zip.get(), static_cast<zip_uint64_t>(i), allowance);
-        if (!entry) return std::nullopt;
+        if (!entry || !isAllowed(options, entry->name) || !seen.insert(entry->name).second) return std::nullopt;
         allowance -= entry->bytes.size();
         entries.push_back(std::move(*entry));
     }
@@ -101,9 +108,10 @@ std::optional<std::vector<std::string>> unpack(const UncompressOptions& options)
     if (!entries) return std::nullopt;
     std::vector<std::string> names;
     for (const auto& [name, bytes] : *entries) {
-        if (!file_util::makeDirP(pathinfo(name).dirname, options.dstBaseDir)) return std::nullopt;
+        const std::string path = options.dstFolder + name;
+        if (!file_util::makeDirP(pathinfo(path).dirname, options.dstBaseDir)) return std::nullopt;
         if (name.ends_with('/')) continue;
-        if (!file_util::write(name, bytes, options.dstBaseDir)) return std::nullopt;
+        if (!file_util::write(path, bytes, options.dstBaseDir)) return std::nullopt;
         names.push_back(name);
     }
     return names;

@@ -22,9 +22,13 @@ struct UncompressOptions {
     std::string zipFile;
     Directory zipBaseDir = Directory::Documents;
     Directory dstBaseDir = Directory::Documents;
+    /// Where in the destination directory the entries go: empty, or a folder ending in "/".
+    std::string dstFolder;
+    /// When not empty, the zip may hold only these bare names, each at most once.
+    std::vector<std::string> onlyNames;
 };
 
-/// Gets the paths of the unpacked files.
+/// Gets the names of the unpacked files, within the destination folder.
 using Unpacked = std::function<void(const std::vector<std::string>& response)>;
 
 Ticket compress(const Owner& owner, CompressOptions options, Callback onDone, Callback onError = {});
