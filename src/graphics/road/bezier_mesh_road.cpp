@@ -121,12 +121,8 @@ TiledMesh& BezierMeshRoad::createGroundMesh(const std::vector<Vec2>& points, con
     auto& mesh = add<BezierGround>(std::move(geometry));
     if (const std::optional<Vec2> size = images().getImageInfo(texture)) mesh.changeMaterial({texture, *size});
 
-    GroundPhysics physics{.type = options_.bodyType,
-                          .density = options_.density,
-                          .friction = options_.friction,
-                          .bounce = options_.bounce,
-                          .filter = options_.filter,
-                          .indices = triangles.indices};
+    GroundPhysics physics{options_.body};
+    physics.indices = triangles.indices;
     for (const Vec2 vertex : triangles.vertices) physics.vertices.push_back(vertex - mesh.position());
     lhFixture_ = std::move(physics);
     return mesh;
@@ -142,11 +138,7 @@ void BezierMeshRoad::createGroundPhysics() {
         for (std::size_t corner = 0; corner < 3; ++corner) {
             triangle.points.push_back(toRoad.apply(lhFixture_->vertices[std::size_t(indices[i + corner] - 1)]));
         }
-        fixtures.push_back({.shape = std::move(triangle),
-                            .density = lhFixture_->density,
-                            .friction = lhFixture_->friction,
-                            .bounce = lhFixture_->bounce,
-                            .filter = lhFixture_->filter});
+        fixtures.push_back(lhFixture_->fixture(std::move(triangle)));
     }
     physics().addBody(*this, lhFixture_->type, fixtures);
 }

@@ -5,10 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/physics/body.h"
-#include "engine/physics/fixture.h"
 #include "engine/platform/directories.h"
 #include "foundation/display/node.h"
+#include "graphics/road/road_body.h"
 #include "graphics/road/tiled_mesh.h"
 
 namespace dz {
@@ -44,20 +43,11 @@ public:
         /// Textures; without one there is no band, or no ground and no physics.
         std::string track;
         std::string ground;
-        BodyType bodyType = BodyType::Static;
-        double density = 0.2;
-        double friction = 1;
-        double bounce = 0.2;
-        CollisionFilter filter{};
+        RoadBody body{};
     };
 
     /// What `createGroundPhysics` builds: the ground's triangles in the ground mesh's own coordinates.
-    struct GroundPhysics {
-        BodyType type = BodyType::Static;
-        double density = 0.2;
-        double friction = 1;
-        double bounce = 0.2;
-        CollisionFilter filter{};
+    struct GroundPhysics : RoadBody {
         std::vector<Vec2> vertices;
         /// Three a triangle, counted from 1.
         std::vector<int> indices;

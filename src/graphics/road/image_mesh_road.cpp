@@ -72,13 +72,13 @@ ImageMeshRoad::ImageMeshRoad(const std::string& imagePath, Options options) {
 
     const Vec2 viewSize = view_->size();
     leftTop_ = {-viewSize.x / 2 + offset_.x, -viewSize.y / 2 + offset_.y - SNAP_MARGIN - LIFT};
-    lhFixture_ = BoxPhysics{
-        .type = parseBodyType(description["bodyType"].text("static")).value_or(BodyType::Static),
-        .density = description["density"].number(0.2),
-        .friction = description["friction"].number(1),
-        .bounce = description["bounce"].number(0.2),
-        .filter = filterOf(description["filter"]),
-        .box = {.halfWidth = viewSize.x / 2, .halfHeight = viewSize.y / 2, .center = offset_ - Vec2{0, LIFT}}};
+    lhFixture_ =
+        BoxPhysics{RoadBody{.type = parseBodyType(description["bodyType"].text("static")).value_or(BodyType::Static),
+                            .density = description["density"].number(0.2),
+                            .friction = description["friction"].number(1),
+                            .bounce = description["bounce"].number(0.2),
+                            .filter = filterOf(description["filter"])},
+                   {.halfWidth = viewSize.x / 2, .halfHeight = viewSize.y / 2, .center = offset_ - Vec2{0, LIFT}}};
 }
 
 void ImageMeshRoad::setFillColor(Color color) {
@@ -87,12 +87,7 @@ void ImageMeshRoad::setFillColor(Color color) {
 
 void ImageMeshRoad::createGroundPhysics() {
     if (!lhFixture_) return;
-    physics().addBody(*this, lhFixture_->type,
-                      Fixture{.shape = lhFixture_->box,
-                              .density = lhFixture_->density,
-                              .friction = lhFixture_->friction,
-                              .bounce = lhFixture_->bounce,
-                              .filter = lhFixture_->filter});
+    physics().addBody(*this, lhFixture_->type, lhFixture_->fixture(lhFixture_->box));
 }
 
 Vec2 ImageMeshRoad::getLeftTop() const {

@@ -6,11 +6,10 @@
 
 #include "engine/core/color.h"
 #include "engine/display/shape.h"
-#include "engine/physics/body.h"
-#include "engine/physics/fixture.h"
 #include "engine/platform/directories.h"
 #include "engine/render/texture.h"
 #include "foundation/display/node.h"
+#include "graphics/road/road_body.h"
 
 namespace dz {
 
@@ -31,12 +30,7 @@ public:
         TextureRef fill;
     };
 
-    struct BoxPhysics {
-        BodyType type = BodyType::Static;
-        double density = 0.2;
-        double friction = 1;
-        double bounce = 0.2;
-        CollisionFilter filter{};
+    struct BoxPhysics : RoadBody {
         FixtureBox box;
     };
 
