@@ -122,6 +122,7 @@ void BrushToolbar::setCanvasManager(CanvasManager* manager) {
 void BrushToolbar::clear() {
     if (group_) group_->removeSelf();
     manager_ = nullptr;
+    onCourseButton = {};
 }
 
 }  // namespace dz

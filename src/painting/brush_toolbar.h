@@ -37,12 +37,15 @@ public:
     /// Applies the slider's size, the marker and the colour selected at the start; never the eraser.
     void setCanvasManager(CanvasManager* manager);
     void clear();
+    /// Keeps the button that leads on to the course, for the screen that shows the toolbar.
+    void setOnCourseButton(DisplayObject& button) { onCourseButton = button; }
 
     Group& group() const { return *group_; }
     ButtonBar& brushes() const { return *brushes_; }
     SwitchButton& eraser() const { return *eraser_; }
     ScaleSlider& slider() const { return *slider_; }
     std::string initBrushColor;
+    Handle<DisplayObject> onCourseButton;
 
 private:
     void sizeChanged();

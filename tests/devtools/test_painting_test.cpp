@@ -39,6 +39,11 @@ TEST_F(TestPaintingTest, OneBrushFromTheToolbarPaintsBothCanvases) {
     Group& thumb = page->toolbar().slider().top();
     drag(thumb.contentBounds().center(), thumb.contentBounds().center() + Vec2{0, -2000});
     EXPECT_NEAR(manager.brushScale, 0.2, 1e-9);
+
+    page->toolbar().setOnCourseButton(thumb);
+    EXPECT_EQ(page->toolbar().onCourseButton.get(), &thumb);
+    page->toolbar().clear();
+    EXPECT_FALSE(page->toolbar().onCourseButton);
     page->removeSelf();
     step(2);
     EXPECT_TRUE(manager.canvasList().empty());
