@@ -19,7 +19,7 @@ Vec2 LHBezier::pointOnCurve(Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3, double t) {
 }
 
 LHBezier* LHBezier::bezierWithDictionary(Group& parent, const LHDictionary& node,
-                                         const std::optional<LHDictionary>& options) {
+                                         const std::optional<TrackOptions>& options) {
     const std::optional<LHDictionary> texture = node.dictForKey("TextureProperties");
     if (!texture) return nullptr;
     auto& bezier = parent.add<LHBezier>(*texture);

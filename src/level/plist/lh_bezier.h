@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/display/group.h"
+#include "level/plist/lh_bezier_track.h"
 #include "level/plist/lh_custom_classes.h"
 #include "level/plist/lh_object.h"
 
@@ -20,7 +21,7 @@ public:
     /// Null, with nothing added, without "TextureProperties". `options` are the road and ground settings that made it
     /// a cutting shape, kept for the road and ground builder.
     static LHBezier* bezierWithDictionary(Group& parent, const LHDictionary& node,
-                                          const std::optional<LHDictionary>& options = {});
+                                          const std::optional<TrackOptions>& options = {});
     /// The point at `t` of the curve from p0 to p3 with control points p1 and p2.
     static Vec2 pointOnCurve(Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3, double t);
 
@@ -43,7 +44,7 @@ public:
     /// Empty unless it is a path: 25 points a curve, or for simple lines every start point and the last end point.
     Points lhPathPoints = std::make_shared<const std::vector<Vec2>>();
     std::optional<LHDictionary> lhBezierDict;
-    std::optional<LHDictionary> lhProp;
+    std::optional<TrackOptions> lhProp;
     std::optional<LHArray> lhCurves;
     std::optional<LHCustomClass> lhUserCustomInfo;
     std::string lhUserClassName;
