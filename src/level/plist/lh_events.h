@@ -16,6 +16,8 @@ struct LHEvent {
     std::string name;
     Handle<DisplayObject> object;
     std::map<std::string, LHScalar, std::less<>> userInfo = {};
+    /// The node that sent it, for the nodes that are no display objects.
+    Handle<Owner> sender = {};
 };
 
 using LHEventRegistry = SignalRegistry<const LHEvent&>;

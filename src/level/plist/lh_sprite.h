@@ -17,6 +17,7 @@ namespace dz {
 
 class LHAnimationNode;
 class LHJoint;
+class LHParallaxNode;
 class LHPathNode;
 class SceneLoader;
 
@@ -146,6 +147,8 @@ public:
     bool pathDefaultStartAtLaunch = false;
     int pathDefaultStartPoint = 0;
     std::unique_ptr<LHPathNode> lhPathNode;
+    /// The parallax that moves it, if any.
+    Handle<LHParallaxNode> lhParallaxNode;
 
     /// Other animations first, the main one last.
     std::vector<std::unique_ptr<LHAnimationNode>> lhAnimationNodes;
