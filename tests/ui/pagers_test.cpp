@@ -2,6 +2,7 @@
 #include "config/app_config.h"
 #include "support/ui/ui_test.h"
 #include "ui/components/focus_button.h"
+#include "ui/pagers/draggable_slide_view.h"
 #include "ui/pagers/pager_slide_view.h"
 
 namespace dz {
@@ -109,6 +110,60 @@ TEST_F(VerticalPagerTest, TurnsUpwardsOnly) {
     }
     EXPECT_EQ(pager.getCurrentPageNo(), 2);
     EXPECT_THAT(pager.getCellById(2)->displayObject->localToContent(), IsNear(MIDDLE));
+}
+
+/// The earlier view over the same records and grid as `PagerTest`.
+class DraggableViewTest : public UiTest {
+protected:
+    DraggableViewTest() {
+        view.setPosition(MIDDLE);
+        view.attachCellRender([](auto& cell, auto& view) {
+            return &addBox(cell.position, {100, 100}, view.pageGroup());
+        });
+        view.onFlip.connect(owner, noting("flip"));
+        view.render();
+    }
+
+    DraggableSlideView& view = stage().add<DraggableSlideView>(PageGrid{{1000, 800}, 2, 3}, 25);
+};
+
+TEST_F(DraggableViewTest, TurnsOnlyForALongDragAndFollowsTheFingerPastTheEnds) {
+    EXPECT_EQ(view.getCellById(1)->size, (Vec2{}));
+    press(MIDDLE);
+    moveTo(MIDDLE + Vec2{300, 0}, 100ms);
+    EXPECT_DOUBLE_EQ(view.pageGroup().x(), 300);
+    lift();
+    wait(450ms);
+    EXPECT_EQ(view.pageGroup().x(), 0);
+
+    const auto before = appConfig().actionQueue().size();
+    const struct {
+        double distance;
+        Millis time;
+        int page;
+    } SWIPES[] = {{-100, 50ms, 1}, {-160, 300ms, 2}, {-160, 30ms, 3}, {140, 30ms, 3}};
+    for (const auto& each : SWIPES) {
+        drag(MIDDLE, MIDDLE + Vec2{each.distance, 0}, each.time);
+        wait(450ms);
+        EXPECT_EQ(view.getCurrentPageNo(), each.page) << each.distance;
+    }
+    EXPECT_EQ(notes(), (Notes{"flip", "flip"}));
+    EXPECT_EQ(appConfig().actionQueue().size(), before);
+}
+
+TEST_F(DraggableViewTest, ASecondFingerJoiningWithAMoveStartsTheGestureAgain) {
+    press(MIDDLE);
+    moveTo(MIDDLE - Vec2{300, 0}, 100ms);
+    // The view has not seen this finger begin: it comes in from below.
+    press(MIDDLE + Vec2{0, 600}, 1);
+    moveTo(MIDDLE + Vec2{0, 300}, 50ms, 1);
+    moveTo(MIDDLE + Vec2{-200, 300}, 50ms, 1);
+    lift(1);
+    lift();
+    wait(450ms);
+    // From the join the grid has gone only 100 to the left, too little to turn; counted from the first finger, it would
+    // have gone 400.
+    EXPECT_EQ(view.getCurrentPageNo(), 1);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "devtools/test_grid.h"
 #include "devtools/test_level_list.h"
 #include "devtools/test_painting.h"
+#include "devtools/test_sidelines.h"
 #include "devtools/test_video.h"
 #include "devtools/toolbox/test_toolbox.h"
 
@@ -19,6 +20,7 @@ void registerDevPages() {
     pages.add(pageRow<TestTestGrid>("grid"));
     pages.add(pageRow<TestLevelList>("level_list", {"select", "level"}));
     pages.add(pageRow<TestPainting>("painting", {"manager", "canvases"}));
+    pages.add(pageRow<TestSidelines>("sidelines", TestSidelines::EXPERIMENTS));
     pages.add(pageRow<TestVideo>("video"));
     pages.add(pageRow<TestToolbox>("toolbox", {"shadows", "roads", "gestures"}));
 }

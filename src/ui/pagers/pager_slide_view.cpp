@@ -21,8 +21,12 @@ constexpr double EDGE_RESISTANCE = 0.5;
 
 }  // namespace
 
-PagerSlideView::PagerSlideView(const PageGrid& grid, int totalRecordNum)
-    : Container(grid.size), grid_(grid), totalRecordNum_(totalRecordNum), pageGroup_(add<Group>()) {
+PagerSlideView::PagerSlideView(const PageGrid& grid, int totalRecordNum, PagerBehaviour behaviour)
+    : Container(grid.size),
+      grid_(grid),
+      behaviour_(behaviour),
+      totalRecordNum_(totalRecordNum),
+      pageGroup_(add<Group>()) {
     require(grid.rows > 0 && grid.columns > 0, "a pager needs rows and columns");
     ui::addTouchArea(*this, grid.size);
 }
@@ -49,6 +53,9 @@ void PagerSlideView::refresh() {
     trace("generate cells");
     for (Cell& cell : cells_) cell.clearDisplayObject();
     cells_ = grid_.generateCells(autoBlank_ ? getTotalPageNum() * getCellsPerPage() : totalRecordNum_);
+    if (!behaviour_.sizesCells) {
+        for (Cell& cell : cells_) cell.size = {};
+    }
     if (lazyLoading_) {
         lazyStep();
     } else {
@@ -143,7 +150,8 @@ bool PagerSlideView::touch(const RoutedTouch& event) {
 void PagerSlideView::grab(const TouchEvent& event) {
     fingers_.hold(event);
     slide_.cancel();
-    if (fingers_.count() > 1) return;
+    const bool restarts = behaviour_.joiningFingerRestarts && event.phase == TouchPhase::Moved;
+    if (fingers_.count() > 1 && !restarts) return;
     startOffset_ = offset();
     startTime_ = engine().now();
 }
@@ -156,14 +164,14 @@ void PagerSlideView::drag(const TouchEvent& event) {
 
     const Rect cells = pageGroup_->localBounds().value_or(Rect{}).translated(pageGroup_->position());
     const Vec2 bare = step > 0 ? cells.topLeft() - clipBox().topLeft() : clipBox().bottomRight() - cells.bottomRight();
-    const bool isPulledOffEdge = along(grid_.direction, bare) > 0;
+    const bool isPulledOffEdge = behaviour_.edgeResistance && along(grid_.direction, bare) > 0;
     pageGroup_->translate(vectorAlong(grid_.direction, isPulledOffEdge ? step * EDGE_RESISTANCE : step));
 }
 
 int PagerSlideView::pageAtRelease() const {
     const double travel = offset() - startOffset_;
-    const bool turns =
-        std::abs(travel) > TURNING_SHARE * pageLength() || !hasReached(engine().now() - startTime_, FLICK_TIME);
+    const bool isFlick = behaviour_.flickTurns && !hasReached(engine().now() - startTime_, FLICK_TIME);
+    const bool turns = std::abs(travel) > TURNING_SHARE * pageLength() || isFlick;
     // The later of the two pages in sight; a view at rest on a page must not be rounded on to the next.
     const int later = 1 - static_cast<int>(std::floor(offset() / pageLength() + 1e-9));
     const bool takesEarlier = turns ? travel > 0 : travel < 0;
@@ -174,7 +182,7 @@ void PagerSlideView::turnTo(int page) {
     const bool isNewPage = page != currentPageNo_;
     swithToPage(page, RELEASE_SLIDE_TIME);
     if (!isNewPage) return;
-    appConfig().pushAction(fmt::format("slide to page: {}", page));
+    if (behaviour_.logsPageChange) appConfig().pushAction(fmt::format("slide to page: {}", page));
     onFlip.emit();
     if (!isRemoved()) lazyStep();
 }

@@ -12,6 +12,20 @@ namespace dz {
 class Shape;
 struct RoutedTouch;
 
+/// The choices in which pagers of the app differ; the defaults are those of the pager every screen uses.
+struct PagerBehaviour {
+    /// A release soon after the start turns the page, however short the drag.
+    bool flickTurns = true;
+    /// Pulled past the first or the last page, the grid follows the finger at half speed.
+    bool edgeResistance = true;
+    /// A finger that turns the page writes that to the action log.
+    bool logsPageChange = true;
+    /// Cells know their size; without it they carry only their id and centre.
+    bool sizesCells = true;
+    /// A finger that joins with a move starts the gesture anew even while others are down.
+    bool joiningFingerRestarts = false;
+};
+
 /// Shows records as pages of a grid, which fingers drag and which snaps to whole pages. Attach the renderers, set the
 /// flags, then call `render`. Pages count from 1. A button in a cell is a focus button with `canMoved`.
 class PagerSlideView : public Container {
@@ -20,7 +34,7 @@ public:
     /// Makes the cell's object in `pageGroup`, at the cell's position. Null leaves the cell empty.
     using CellRender = std::function<DisplayObject*(const Cell&, PagerSlideView&)>;
 
-    PagerSlideView(const PageGrid& grid, int totalRecordNum);
+    PagerSlideView(const PageGrid& grid, int totalRecordNum, PagerBehaviour behaviour = {});
 
     void attachCellRender(CellRender render) { cellRender_ = std::move(render); }
     /// Runs whenever the view has come to rest on a page.
@@ -82,6 +96,7 @@ private:
     void trace(std::string_view step) const;
 
     PageGrid grid_;
+    PagerBehaviour behaviour_;
     int totalRecordNum_;
     int currentPageNo_ = 1;
     bool lazyLoading_ = false;

@@ -1,0 +1,65 @@
+#include "devtools/test_sidelines.h"
+
+#include "config/layout.h"
+#include "engine/display/rect_shape.h"
+#include "engine/display/text.h"
+#include "ui/base_scene.h"
+#include "ui/pagers/draggable_slide_view.h"
+#include "ui/pagers/pagers.h"
+
+namespace dz {
+namespace {
+
+constexpr Color BACKGROUND = Color::rgb(0xd4eeff);
+constexpr Color TILE = Color::rgb(0xffb347);
+constexpr Color OLDER_TILE = Color::rgb(0x7fc8a9);
+constexpr Vec2 TILE_SIZE{220, 220};
+constexpr Vec2 SLIDES_SIZE{1200, 1000};
+
+/// A numbered tile for a record, in the view's page group.
+DisplayObject* numberedTile(const PagerSlideViewCell& cell, PagerSlideView& view, Color color) {
+    Group& tile = view.pageGroup().add<Group>();
+    tile.setPosition(cell.position);
+    tile.setName(fmt::format("record_{}", cell.id));
+    tile.add<RectShape>(TILE_SIZE, color);
+    tile.add<Text>(TextOptions{.text = std::to_string(cell.id), .fontSize = 90}).setFillColor(Color::rgb(0x3b3054));
+    return &tile;
+}
+
+}  // namespace
+
+void TestSidelines::init(const std::optional<DevPageOptions>& options) {
+    const Layout& screen = layout();
+    layer->add<RectShape>(Vec2{screen.RW, screen.RH}, BACKGROUND).setPosition(screen.center());
+    const std::string experiment = options ? options->experiment : EXPERIMENTS.front();
+    log("experiment", experiment);
+    if (experiment == "lists") showLists();
+    if (experiment == "slides") showSlides();
+}
+
+void TestSidelines::showLists() {
+    PagerSlideView& view = BaseScene::addSlideViewWithDotPager(*layer, 14);
+    view.setName("base_scene_grid");
+    view.attachCellRender([](auto& cell, auto& grid) { return numberedTile(cell, grid, TILE); });
+    view.onFlip.connect(*this, [this, &view] { log("page", view.getCurrentPageNo()); });
+    view.render();
+    BaseScene::addTopLeftButton(*layer, "assets/images/scene/common/base_back", [this] { log("corner button"); });
+}
+
+void TestSidelines::showSlides() {
+    const Layout& screen = layout();
+    auto& view = layer->add<DraggableSlideView>(PageGrid{SLIDES_SIZE, 2, 2}, 10);
+    view.setName("draggable_slide_view");
+    view.setPosition(screen.center());
+    view.showStroke(true, 6);
+    auto& number = layer->add<NumberPager>();
+    number.setPosition({screen.CX, screen.CY + SLIDES_SIZE.y / 2 + 90});
+    number.text().setFillColor(Color::rgb(0x3b3054));
+    view.attachPagerRender(
+        [&number](PagerSlideView& shown) { number.render(shown.getCurrentPageNo(), shown.getTotalPageNum()); });
+    view.attachCellRender([](auto& cell, auto& grid) { return numberedTile(cell, grid, OLDER_TILE); });
+    view.onFlip.connect(*this, [this, &view] { log("page", view.getCurrentPageNo()); });
+    view.render();
+}
+
+}  // namespace dz
