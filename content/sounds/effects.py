@@ -24,6 +24,7 @@ EFFECTS = {
     "engine/r_3.wav": (engines.racer, STEADY * .8),
     "engine/r_4.wav": (engines.spaceship, STEADY * .8),
 
+    "cut.mp3": (machines.cutting, STEADY * .8),
     "machine/arm.mp3": (machines.arm, STEADY * .8),
     "machine/hammer.mp3": (machines.hammer, SOFT),
     "machine/concrete.mp3": (machines.concrete, SOFT),

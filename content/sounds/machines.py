@@ -99,3 +99,13 @@ def magnet_disconnected():
 
 def magnet_catch():
     return timed((0, bubble(330, .1), .6), (.08, clank(659, .3), .8), (.08, thud(180, .12)))
+
+
+def cutting():
+    """Scissors going through card: "snip-snip", over and over."""
+    track = _loop((steady_hiss(3200, LOOP, seed=5), .03))
+    for index, time in _beats(8):
+        track.add(time, clank(1900 if index % 2 else 1650, .05), .5)
+        track.add(time + .012, puff(5200, .09, index), .45)
+        track.add(time + .09, clank(2600, .03), .18)
+    return track.samples

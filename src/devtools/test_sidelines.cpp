@@ -3,6 +3,9 @@
 #include "config/layout.h"
 #include "engine/display/rect_shape.h"
 #include "engine/display/text.h"
+#include "engine/input/touch_event.h"
+#include "game/models/rl_moving_object.h"
+#include "graphics/image.h"
 #include "ui/base_scene.h"
 #include "ui/pagers/draggable_slide_view.h"
 #include "ui/pagers/pagers.h"
@@ -15,6 +18,9 @@ constexpr Color TILE = Color::rgb(0xffb347);
 constexpr Color OLDER_TILE = Color::rgb(0x7fc8a9);
 constexpr Vec2 TILE_SIZE{220, 220};
 constexpr Vec2 SLIDES_SIZE{1200, 1000};
+constexpr double MODELS_TIME = 30;  // seconds
+constexpr double WALK_SPEED = 6;    // units a frame
+constexpr double SCORE_SHIFT = 200;
 
 /// A numbered tile for a record, in the view's page group.
 DisplayObject* numberedTile(const PagerSlideViewCell& cell, PagerSlideView& view, Color color) {
@@ -35,6 +41,7 @@ void TestSidelines::init(const std::optional<DevPageOptions>& options) {
     log("experiment", experiment);
     if (experiment == "lists") showLists();
     if (experiment == "slides") showSlides();
+    if (experiment == "models") showModels();
 }
 
 void TestSidelines::showLists() {
@@ -60,6 +67,38 @@ void TestSidelines::showSlides() {
     view.attachCellRender([](auto& cell, auto& grid) { return numberedTile(cell, grid, OLDER_TILE); });
     view.onFlip.connect(*this, [this, &view] { log("page", view.getCurrentPageNo()); });
     view.render();
+}
+
+void TestSidelines::showModels() {
+    const Layout& screen = layout();
+    clock_ = std::make_unique<GameClock>(*layer, MODELS_TIME);
+    clock_->timesUp([this] { log("time is up"); });
+    clock_->start();
+    score_ = std::make_unique<Score>(*layer, 1, Score::PENGUIN);
+    // Clear of the page's close control.
+    score_->score().translate({-SCORE_SHIFT, 0});
+    score_->text().setFillColor(Color::rgb(0x3b3054));
+
+    context_ = std::make_unique<RootContext>();
+    DisplayObject& fish = images().newImageRect(*layer, image("/scene/penguin/fish_score.png"));
+    fish.setName("walking_fish");
+    fish.setPosition(screen.center());
+    fish.setScaleXY({2, 2});
+    const double edge = screen.RW / 2 - 200;
+    auto& walker =
+        RlMovingObject::extend(*context_, fish, 1,
+                               {.isArrivedRightEdge = [&fish, edge] { return fish.x() >= layout().CX + edge; },
+                                .isArrivedLeftEdge = [&fish, edge] { return fish.x() <= layout().CX - edge; }});
+    walker.move(WALK_SPEED);
+    fish.onTouch([this](const TouchEvent& event) {
+        if (event.phase == TouchPhase::Began) score_->add();
+        return true;
+    });
+}
+
+void TestSidelines::onRemove() {
+    if (clock_) clock_->removeSelf();
+    TestBase::onRemove();
 }
 
 }  // namespace dz

@@ -1,20 +1,30 @@
 #pragma once
 
 #include "devtools/base.h"
+#include "game/models/clock.h"
+#include "game/models/score.h"
+#include "level/context/root_context.h"
 
 namespace dz {
 
 /// The pieces that the app keeps beside its main road and no screen shows, each laid out to be tried by hand:
 /// `sidelines:lists` the base scene's corner button and paged grid with dots; `sidelines:slides` the earlier draggable
-/// grid with its page numbers.
+/// grid with its page numbers; `sidelines:models` the countdown bar over a fish that walks between the screen's edges
+/// and scores when tapped.
 class TestSidelines final : public TestBase {
 public:
-    static inline const std::vector<std::string> EXPERIMENTS{"lists", "slides"};
+    static inline const std::vector<std::string> EXPERIMENTS{"lists", "slides", "models"};
 
 private:
     void init(const std::optional<DevPageOptions>& options) override;
     void showLists();
     void showSlides();
+    void showModels();
+    void onRemove() override;
+
+    std::unique_ptr<RootContext> context_;
+    std::unique_ptr<GameClock> clock_;
+    std::unique_ptr<Score> score_;
 };
 
 }  // namespace dz

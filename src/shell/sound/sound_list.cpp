@@ -24,6 +24,7 @@ constexpr Row STATIC_ROWS[] = {
     {"bg", "/bg/bg_spring", Mp3Stream},
     {"touch", "/tap", Mp3, 0.5},
     {"paging", "/paging"},
+    {"cut", "/cut", Mp3, 0.6},
 };
 
 constexpr Row DYNAMIC_ROWS[] = {
