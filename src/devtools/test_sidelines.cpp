@@ -6,6 +6,7 @@
 #include "engine/input/touch_event.h"
 #include "game/models/rl_moving_object.h"
 #include "graphics/image.h"
+#include "screens/parents/agreement_and_privacy_popup.h"
 #include "ui/base_scene.h"
 #include "ui/pagers/draggable_slide_view.h"
 #include "ui/pagers/pagers.h"
@@ -42,6 +43,7 @@ void TestSidelines::init(const std::optional<DevPageOptions>& options) {
     if (experiment == "lists") showLists();
     if (experiment == "slides") showSlides();
     if (experiment == "models") showModels();
+    if (experiment == "consent") showConsent();
 }
 
 void TestSidelines::showLists() {
@@ -94,6 +96,12 @@ void TestSidelines::showModels() {
         if (event.phase == TouchPhase::Began) score_->add();
         return true;
     });
+}
+
+void TestSidelines::showConsent() {
+    // Made directly: it offers itself only on Android. Accept here stores the consent in this computer's documents.
+    auto& popup = layer->add<LegacyConsentPopup>(UiContext(sounds_, timerMgr, transMgr));
+    popup.popup();
 }
 
 void TestSidelines::onRemove() {

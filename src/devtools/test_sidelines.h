@@ -10,21 +10,23 @@ namespace dz {
 /// The pieces that the app keeps beside its main road and no screen shows, each laid out to be tried by hand:
 /// `sidelines:lists` the base scene's corner button and paged grid with dots; `sidelines:slides` the earlier draggable
 /// grid with its page numbers; `sidelines:models` the countdown bar over a fish that walks between the screen's edges
-/// and scores when tapped.
+/// and scores when tapped; `sidelines:consent` the older consent popup with its two policy pages.
 class TestSidelines final : public TestBase {
 public:
-    static inline const std::vector<std::string> EXPERIMENTS{"lists", "slides", "models"};
+    static inline const std::vector<std::string> EXPERIMENTS{"lists", "slides", "models", "consent"};
 
 private:
     void init(const std::optional<DevPageOptions>& options) override;
     void showLists();
     void showSlides();
     void showModels();
+    void showConsent();
     void onRemove() override;
 
     std::unique_ptr<RootContext> context_;
     std::unique_ptr<GameClock> clock_;
     std::unique_ptr<Score> score_;
+    std::shared_ptr<SceneSoundManager> sounds_ = std::make_shared<SceneSoundManager>();
 };
 
 }  // namespace dz
