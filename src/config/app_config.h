@@ -20,6 +20,8 @@ struct GameConfig {
     double carScaleOld;
     double sceneScaleOld;
     double sceneScaleVS;
+    /// How high a chain between two carriages hangs above the lower edge of their bodies, in content units.
+    double chainOffsetY = 36;
 };
 
 /// The switches of the house advertisement, the rate prompt and the parents' page advertisement.

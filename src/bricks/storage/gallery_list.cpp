@@ -117,4 +117,14 @@ bool queueVehicleDeletion(const std::string& name) {
     return data().save(DELETION_QUEUE, queue);
 }
 
+bool unqueueVehicleDeletion(const std::string& name) {
+    const std::optional<Json> queue = readList(DELETION_QUEUE);
+    if (!queue) return true;
+    Json kept = Json::array();
+    for (const Json& each : queue->items()) {
+        if (each != Json(name)) kept.push(each);
+    }
+    return kept.items().size() == queue->items().size() || data().save(DELETION_QUEUE, kept);
+}
+
 }  // namespace dz

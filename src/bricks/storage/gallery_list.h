@@ -43,5 +43,7 @@ bool isVehicleName(std::string_view name);
 
 /// Lists a vehicle's folder in "delete.data", to be removed at the next start.
 bool queueVehicleDeletion(const std::string& name);
+/// Keeps the next start from removing the folder after all: it was saved whole since. True when it was not queued.
+bool unqueueVehicleDeletion(const std::string& name);
 
 }  // namespace dz

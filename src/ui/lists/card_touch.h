@@ -19,13 +19,19 @@ inline CardTouch fakeBegan(const DisplayObject& card, DisplayObject& copy, const
     return {{pull.id, TouchPhase::Began, origin, origin, pull.time, &copy}, true};
 }
 
+/// The drag handler of a copy.
+struct CardListening {
+    Subscription subscription;
+};
+
 /// Makes `listener` the copy's drag handler, in place of any earlier one, for as long as `owner` lives.
 inline void setCardTouchListener(DisplayObject& copy, const Owner& owner, CardTouchListener listener) {
-    struct Listening {
-        Subscription subscription;
-    };
-    copy.ensure<Listening>().subscription = copy.touchSignal().connect(
+    copy.ensure<CardListening>().subscription = copy.touchSignal().connect(
         owner, [&copy, listener](const TouchEvent& event) { return listener(copy, {event}); });
+}
+
+inline void clearCardTouchListener(DisplayObject& copy) {
+    copy.detach<CardListening>();
 }
 
 }  // namespace ui

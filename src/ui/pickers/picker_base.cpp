@@ -17,6 +17,12 @@ void PickerBase::makeDraggable(DisplayObject& object) {
     ui::setCardTouchListener(object, *this, std::bind_front(&PickerBase::drag, this));
 }
 
+void PickerBase::stopDragging(DisplayObject& object) {
+    touches().releaseFocus(object);
+    object.detach<Dragged>();
+    ui::clearCardTouchListener(object);
+}
+
 bool PickerBase::drag(DisplayObject& object, const CardTouch& event) {
     auto* dragged = object.find<Dragged>();
     if (event.phase == TouchPhase::Began) {

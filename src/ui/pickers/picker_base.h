@@ -12,6 +12,8 @@ public:
     /// From now on a finger drags the object as if it had come out of this picker.
     void makeDraggable(DisplayObject& object);
     bool drag(DisplayObject& object, const CardTouch& event);
+    /// Lets go of the object: no finger drags it now or later.
+    void stopDragging(DisplayObject& object);
 
 protected:
     /// Makes the thing to drag out of a cell, at the origin of the group where it is to live. Null refuses.

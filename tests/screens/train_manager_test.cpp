@@ -1,0 +1,237 @@
+#include "screens/create_train/train_manager.h"
+
+#include "bricks/storage/gallery_list.h"
+#include "bricks/storage/saved_vehicle.h"
+#include "bricks/tables/car_sound_info.h"
+#include "config/app_config.h"
+#include "config/layout.h"
+#include "engine/dialogs/alert.h"
+#include "engine/display/rect_shape.h"
+#include "foundation/log.h"
+#include "foundation/storage/data.h"
+#include "foundation/storage/file_util.h"
+#include "support/engine/engine_test.h"
+#include "ui/layout/layout_node.h"
+#include "vehicle/train_record.h"
+
+namespace dz {
+namespace {
+
+using testing::ElementsAre;
+using Names = std::vector<std::string>;
+
+constexpr Vec2 SLOT_SIZE{420, 300};
+constexpr double GROUND_TOP = 1300;
+constexpr Vec2 CARRIAGE{400, 260};
+/// The body lies this far inside the whole picture, left and right.
+constexpr double OVERHANG = 20;
+
+class TrainManagerTest : public EngineTest {
+protected:
+    TrainManagerTest() {
+        logger().setConsole([](const std::string&) {});
+        auto& slots = stage().add<LayoutNode>("slots");
+        for (const double x : {500, 1000, 1500, 2000}) slots.add<RectShape>(SLOT_SIZE).setPosition({x, 1100});
+        auto& ground = stage().add<RectShape>(Vec2{3000, 200});
+        ground.setPosition({1366, GROUND_TOP + 100});
+        manager = stage().add<TrainManager>(TrainManager::Options{
+            .dropZone = {0, 700, 2732, 1400}, .setCanGoToNextStep = [this](bool can) { canGoOn.push_back(can); }});
+        manager->buildSlots(slots, ground);
+    }
+
+    /// A carriage as a picker makes it, let go over the slot.
+    TrainCarriage& drop(const std::string& name, int slot, Vec2 size = CARRIAGE) {
+        auto& carriage = stage().add<TrainCarriage>();
+        carriage.add<RectShape>(size);
+        carriage.name = name;
+        carriage.isFromDocument = true;
+        carriage.createBounds(CarriageBoundsInfo{.thumb = Rect::around({}, size),
+                                                 .body = Rect::around({0, -30}, size - Vec2{2 * OVERHANG, 60})},
+                              TrainManager::CARRIAGE_DEFAULT_SCALE);
+        carriage.setScale(TrainManager::CARRIAGE_DEFAULT_SCALE);
+        carriage.initScale = TrainManager::CARRIAGE_DEFAULT_SCALE;
+        carriage.setPosition(manager->slots().at(slot - 1).center());
+        manager->addCarraige(carriage);
+        wait(200ms);
+        return carriage;
+    }
+
+    /// Drags a placed carriage over another slot and lets it go.
+    void move(TrainCarriage& carriage, int slot) {
+        carriage.setPosition(carriage.parent()->contentToLocal(manager->slots().at(slot - 1).center()));
+        manager->addCarraige(carriage);
+        wait(200ms);
+    }
+
+    Names row() const {
+        Names names;
+        for (const auto& slot : manager->slots()) names.push_back(slot.target ? slot.target->name : "");
+        return names;
+    }
+
+    Handle<TrainManager> manager;
+    std::vector<bool> canGoOn;
+};
+
+TEST_F(TrainManagerTest, EachCarriageFindsItsSlotAndTheForwardControlFollowsTheCount) {
+    TrainCarriage& a = drop("a", 1);
+    EXPECT_THAT(canGoOn, ElementsAre());
+    TrainCarriage& b = drop("b", 3);
+    EXPECT_THAT(row(), ElementsAre("a", "", "b", ""));
+    EXPECT_THAT(canGoOn, ElementsAre(true));
+
+    move(b, 1);
+    EXPECT_THAT(row(), ElementsAre("b", "", "a", "")) << "onto a filled slot, the two swap";
+    move(a, 2);
+    EXPECT_THAT(row(), ElementsAre("b", "a", "", "")) << "onto an empty one, it moves";
+    b.translate({0, -120});
+    move(b, 1);
+    EXPECT_THAT(row(), ElementsAre("b", "a", "", "")) << "onto its own, it slides back";
+    EXPECT_NEAR(b.getRealBounds(TrainCarriage::Box::Thumb).xMax, manager->slots()[0].rect.xMax, 1e-6);
+    EXPECT_NEAR(b.getRealBounds(TrainCarriage::Box::Thumb).yMax, GROUND_TOP + 20, 1e-6);
+
+    canGoOn.clear();
+    const Handle<TrainCarriage> replaced = a;
+    Handle<TrainCarriage> c = drop("c", 2);
+    EXPECT_FALSE(replaced) << "a new carriage takes the place of the one there";
+    EXPECT_THAT(row(), ElementsAre("b", "c", "", ""));
+    manager->removeCarriage(*c);
+    EXPECT_FALSE(c);
+    EXPECT_THAT(row(), ElementsAre("b", "", "", ""));
+    EXPECT_THAT(canGoOn, ElementsAre(true, false));
+}
+
+TEST_F(TrainManagerTest, TheRowStaysCentredAndWideCarriagesShrinkTogetherToFit) {
+    drop("a", 1);
+    drop("b", 2);
+    const auto& slots = manager->slots();
+    EXPECT_NEAR((slots[0].rect.xMax + slots[3].rect.xMin) / 2, layout().CX, 1e-6);
+    EXPECT_NEAR(slots[0].rect.xMin - slots[1].rect.xMax, 40, 1e-6);
+    EXPECT_DOUBLE_EQ(manager->currentScaleValue(), TrainManager::CARRIAGE_DEFAULT_SCALE);
+
+    for (int slot = 1; slot <= 4; ++slot) drop("wide" + std::to_string(slot), slot, {1500, 300});
+    EXPECT_LT(manager->currentScaleValue(), TrainManager::CARRIAGE_DEFAULT_SCALE);
+    // The gaps keep their size, so the row comes out a little wider than the carriages were shrunk for.
+    EXPECT_LE(slots[0].rect.xMax - slots[3].rect.xMin, layout().RW - 50);
+    for (const auto& slot : slots) EXPECT_NEAR(slot.rect.width(), slots[0].rect.width(), 1e-6);
+}
+
+TEST_F(TrainManagerTest, TheSoundStepClosesTheGapsAndCouplesNeighbours) {
+    TrainCarriage& a = drop("a", 1);
+    TrainCarriage& b = drop("b", 3);
+    manager->setSoundInfo(carSoundInfo().at(1));
+    EXPECT_TRUE(manager->chains().empty()) << "slots 1 and 3 are no neighbours";
+
+    manager->prepareToSelectSound();
+    wait(300ms);
+    EXPECT_THAT(row(), ElementsAre("a", "b", "", ""));
+    ASSERT_EQ(manager->chains().size(), 1);
+    const DisplayObject& chain = *manager->chains().front();
+    const Rect front = a.getRealBounds(TrainCarriage::Box::Thumb), back = b.getRealBounds(TrainCarriage::Box::Thumb);
+    EXPECT_NEAR(front.xMin - back.xMax, 30, 1e-6);
+    EXPECT_NEAR(chain.localToContent().x, (front.xMin + back.xMax) / 2, 1e-6);
+    EXPECT_NEAR(chain.localToContent().y,
+                a.getRealBounds(TrainCarriage::Box::Body).yMax - appConfig().game.chainOffsetY, 1e-6);
+
+    const TrainRecord record = manager->toData();
+    ASSERT_EQ(record.carriages.size(), 2);
+    EXPECT_EQ(record.carriages[0].name, "a");
+    EXPECT_EQ(record.carriages[1].name, "b");
+    ASSERT_EQ(record.chains.size(), 1);
+    EXPECT_EQ(record.chains[0].name, carSoundInfo().at(1).chain);
+}
+
+class SavingTrain : public TrainManagerTest {
+protected:
+    SavingTrain() {
+        GalleryList list;
+        for (const std::string name : {"v1", "v2"}) {
+            file_util::makeDirP(vehicleFolder(name));
+            for (const std::string file : {"data.json", "thumb.png", "body.png", "record.json"}) {
+                file_util::copy("assets/vehicles/runabout/" + file, Directory::Resource, vehicleFolder(name) + file,
+                                Directory::Documents);
+            }
+            list.entries.push_back({.name = name});
+        }
+        EXPECT_TRUE(list.save());
+        for (const auto& [name, slot] : {std::pair{"v1", 1}, {"v2", 2}, {"v1", 3}}) drop(name, slot);
+        manager->setSoundInfo(carSoundInfo().at(2));
+        manager->prepareToSelectSound();
+        wait(300ms);
+    }
+
+    /// Runs one save to its end: the name it reported, or empty after the failure's alert.
+    std::string save() {
+        std::string saved;
+        int failed = 0;
+        manager->save([&](const std::string& name) { saved = name; }, [&] { ++failed; });
+        wait(200ms);
+        if (Alert* alert = Alert::topmost()) {
+            alert->answer(0);
+            step(2);
+        }
+        EXPECT_EQ(failed, saved.empty() ? 1 : 0);
+        return saved;
+    }
+
+    Names trainsListed() const {
+        Names names;
+        for (const GalleryEntry& entry : GalleryList::load().entries) {
+            if (entry.isTrain) names.push_back(entry.name);
+        }
+        return names;
+    }
+
+    static Json queued() { return data().load("delete.data", Json::array()); }
+};
+
+TEST_F(SavingTrain, ATrainIsSavedWithItsOwnCopiesAndListedOnceHoweverOftenItIsSaved) {
+    const std::string name = save();
+    ASSERT_EQ(name, manager->savedName());
+    EXPECT_EQ(name.size(), 12);
+    const std::string folder = vehicleFolder(name);
+    const std::optional<TrainRecord> record =
+        parseTrainRecord(data().loadJsonSafe(folder + "data.json").value_or(Json()));
+    ASSERT_TRUE(record);
+    ASSERT_EQ(record->carriages.size(), 3);
+    EXPECT_EQ(record->carriages[2].name, "v1");
+    EXPECT_EQ(record->chains.size(), 2);
+    EXPECT_EQ(record->sound, carSoundInfo().at(2).engine);
+    EXPECT_TRUE(file_util::exists(folder + "thumb.png"));
+    // Two carriages of one name share a folder.
+    EXPECT_EQ(file_util::getFilesInDirectory(folder), Names({"data.json", "thumb.png", "v1", "v2"}));
+    for (const std::string file : {"data.json", "thumb.png", "body.png"}) {
+        EXPECT_EQ(file_util::read(folder + "v2/" + file), file_util::read("data/v2/" + file)) << file;
+    }
+    EXPECT_FALSE(file_util::exists(folder + "v2/record.json"));
+    EXPECT_THAT(trainsListed(), ElementsAre(name));
+
+    EXPECT_EQ(save(), name);
+    EXPECT_THAT(trainsListed(), ElementsAre(name));
+}
+
+TEST_F(SavingTrain, AFailedSaveQueuesTheFolderAndAGoodOneAfterItTakesItOffAgain) {
+    const std::string folder = vehicleFolder(manager->savedName());
+    // Nothing can be written where a folder is in the way.
+    file_util::makeDirP(folder + "thumb.png/in_the_way");
+    const double scale = manager->xScale();
+    EXPECT_EQ(save(), "");
+    EXPECT_EQ(manager->xScale(), scale);
+    EXPECT_THAT(trainsListed(), ElementsAre());
+    EXPECT_EQ(queued(), Json::array({manager->savedName()}));
+
+    file_util::removeDirRecursive(folder + "thumb.png");
+    EXPECT_EQ(save(), manager->savedName());
+    EXPECT_THAT(trainsListed(), ElementsAre(manager->savedName()));
+    EXPECT_EQ(queued(), Json::array());
+}
+
+TEST_F(SavingTrain, ACarriageWhoseFilesAreGoneFailsTheWholeSave) {
+    file_util::deleteFile("data/v2/body.png");
+    EXPECT_EQ(save(), "");
+    EXPECT_THAT(trainsListed(), ElementsAre());
+    EXPECT_FALSE(file_util::exists(vehicleFolder(manager->savedName()) + "data.json"));
+}
+
+}  // namespace
+}  // namespace dz
