@@ -156,21 +156,21 @@ def roadblock(level, x):
                                               body=static(friction=0, category=ROADWAY)))
 
 
-def _lamp(level, x):
-    """A post with a red lamp, and the actions that turn it green."""
+def _lamp(level, x, name=None):
+    """A post with a red lamp, and the actions that turn it green. `name` is that of the green lamp."""
     level.stand(signs.GATE_POST, x, lift=-8, lean=False)
     spot = level.above(x, signs.LAMP_HEIGHT - 8)
     level.behind.sprite(signs.STOP_LAMP, *spot)
-    return [do.prop(target=level.behind.sprite(signs.GO_LAMP, *spot, hidden=True), visible=True),
+    return [do.prop(target=level.behind.sprite(signs.GO_LAMP, *spot, hidden=True, name=name), visible=True),
             do.audio(name="car_bell", delay=500)]
 
 
-def gate(level, x):
-    """A boom with its tip at x. Returns the actions that raise it."""
+def gate(level, x, name=None):
+    """A boom with its tip at x. Returns the actions that raise it. `name` is that of its lamp once it is green."""
     y, length = level.y(x + signs.BOOM_LENGTH) - signs.BOOM_HEIGHT + 8, signs.BOOM_LENGTH
     boom = level.behind.sprite(signs.BOOM, x + length / 2, y, body=static(mask=0))
     hinge = level.behind.mark(x + length, y)
-    return [_lamp(level, x + length), do.rotate_to(target=boom, anchor=hinge, angle=78, speed=90), roadblock(level, x)]
+    return [_lamp(level, x + length, name), do.rotate_to(target=boom, anchor=hinge, angle=78, speed=90), roadblock(level, x)]
 
 
 def missing_span(level, name, load, x, left):
