@@ -95,16 +95,18 @@ def _tree(branch, reach):
     """A tree with one long branch out to the left at `branch` over the ground, as far as `reach` from its trunk."""
     crown = "".join(ball(x, y, radius, GREEN) for x, y, radius in
                     ((-160, -branch - 340, 140), (170, -branch - 280, 160), (0, -branch - 390, 190),
-                     (0, -branch - 240, 150), (-reach + 60, -branch - 60, 90), (-reach / 2, -branch - 120, 110)))
+                     (0, -branch - 240, 150), (-reach - 20, -branch - 30, 60), (-reach / 2, -branch - 120, 110)))
     apples = "".join(ball(x, y, 20, RED, 4) for x, y in ((-180, -branch - 330), (-30, -branch - 430),
                                                          (170, -branch - 240), (-reach / 2 + 30, -branch - 90)))
     return (tube(f"M0 {-branch + 170}Q-90 {-branch + 22} -220 {-branch + 22}H{-reach}", BROWN, 30)
             + block(-48, -branch - 170, 96, branch + 190, BROWN, 24) + crown + apples)
 
 
-TREE_BRANCH, TREE_REACH = 560, 640
-TREE = SHELF.add("tree", Picture(1160, 1180, _tree(TREE_BRANCH, TREE_REACH), -810, -1170))
+TREE_BRANCH, TREE_REACH = 520, 900
+TREE = SHELF.add("tree", Picture(1420, 1100, _tree(TREE_BRANCH, TREE_REACH), -1070, -1090))
 """Stands on the ground; its branch reaches out to the left of its trunk."""
+TREE_PERCH = 440
+"""How far to the left of the picture's middle one sits on the branch."""
 
 
 def _cat(colour=ORANGE):
@@ -140,30 +142,29 @@ def _nest():
 NEST = SHELF.add("nest", Picture(330, 90, _nest(), -165, -70))
 
 
-def _mast(height):
-    """A flagpole on a bird-house roof, standing on the origin; the roof's ledge is at `height`."""
-    house = (block(-160, -height - 10, 320, 220, CREAM, 20, inside=disc(0, -height + 90, 44, dark(CREAM, .5)))
-             + solid(polygon([(-200, -height - 4), (0, -height - 170), (200, -height - 4)], 18), RED))
-    pole = block(-30, -height + 190, 60, height - 180, SILVER, 16) + block(-90, -30, 180, 40, STEEL, 14)
+BIRD_HOUSE_LEDGE = 640
+"""The height of the bird house's floor, where the chick sits once it is home."""
+
+
+def _bird_house():
+    """On a pole, standing on the origin."""
+    floor = -BIRD_HOUSE_LEDGE
+    house = (block(-130, floor - 230, 260, 240, CREAM, 20, inside=disc(0, floor - 140, 40, dark(CREAM, .55)))
+             + solid(polygon([(-170, floor - 224), (0, floor - 370), (170, floor - 224)], 18), RED)
+             + block(-150, floor - 6, 300, 30, BROWN, 10))
+    pole = block(-26, floor + 20, 52, -floor - 10, SILVER, 16) + block(-80, -30, 160, 40, STEEL, 14)
     return pole + house
 
 
-BIRD_HOUSE = SHELF.add("bird-house", Picture(440, 1100, _mast(860), -220, -1080))
-"""Its ledge, 860 high, is where the nest goes back."""
+BIRD_HOUSE = SHELF.add("bird-house", Picture(380, BIRD_HOUSE_LEDGE + 400, _bird_house(), -190,
+                                             -BIRD_HOUSE_LEDGE - 390))
+LOW_WALL_HEIGHT = 360
 
 
-def _balcony():
-    """A window with a ledge at 780 over the ground, in a wall that stands on the origin."""
-    wall = block(-300, -1100, 600, 1110, "#ffd0a8", 20)
-    window = block(-150, -1020, 300, 250, GLASS_OFF, 16, inside=line("M0 -1020V-770M-150 -895H150", WHITE, 12))
-    ledge = block(-230, -790, 460, 40, SILVER, 12)
-    door = block(-90, -260, 180, 270, BROWN, 30)
-    return wall + window + ledge + door
+def _low_wall():
+    bricks = "".join(line(f"M-200 {y}H200", dark("#e2795f", .2), 6) for y in range(-310, 0, 60))
+    return (block(-200, -LOW_WALL_HEIGHT + 20, 400, LOW_WALL_HEIGHT - 10, "#e2795f", 12, inside=bricks)
+            + block(-220, -LOW_WALL_HEIGHT, 440, 40, SILVER, 12))
 
 
-FLAT_WALL = SHELF.add("flat-wall", Picture(620, 1120, _balcony(), -310, -1110))
-STAR = SHELF.add("big-star", Picture.centred(300, 300, flat(
-    "M0 -140L36 -46L138 -42L58 20L86 118L0 62L-86 118L-58 20L-138 -42L-36 -46Z", YELLOW, 8)
-    + path("M0 -100L24 -40", WHITE, opacity=.5)))
-DARK_STAR = SHELF.add("dark-star", Picture.centred(300, 300, flat(
-    "M0 -140L36 -46L138 -42L58 20L86 118L0 62L-86 118L-58 20L-138 -42L-36 -46Z", GLASS_OFF, 8)))
+LOW_WALL = SHELF.add("low-wall", Picture(460, LOW_WALL_HEIGHT + 20, _low_wall(), -230, -LOW_WALL_HEIGHT - 10))

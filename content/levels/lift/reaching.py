@@ -9,28 +9,34 @@ from levels.excavator.site import Event, cheer, hide, show
 from levels.set_pieces import burst
 from props.festive import PARTY_COLOURS
 from props.gadgets import STAR
-from scenes import GROUND_Y, do, sensor, static
+from props.prehistoric import HEART
+from scenes import GROUND_Y, box, do, dynamic, sensor, static
 
 from . import art
 
 REACH = (-950, 350)
 """From the gate: where the platform of a vehicle stopped against it may be."""
 TOUCH_LIFT = 470
-"""Over the ground: out of reach of a platform's floor at rest, even on a tall vehicle, and well within that of one
-raised. The platform feels only along its floor."""
-FETCH_LIFT = 720
-"""Where those who are fetched sit."""
-LOW_ENOUGH = 560
-"""Once a fetched passenger is below this, the platform has come down and it gets off."""
+"""Over the ground: out of reach of a platform at rest, whose top is at most 340 high on our vehicles, and well within
+that of a raised one, whose top gets to 600 or more."""
+FETCH_LIFT = 520
+"""How high up those who are fetched down sit."""
+LOW_ENOUGH = 375
+"""Once the platform's top has come down below this with a passenger, the passenger gets off. The platform is 140
+high, so it is clear of this as the passenger comes aboard, and it is above the top of a platform at rest."""
+PASSENGER_REACH = (-430, -70)
+"""From the gate: where the platform takes a passenger aboard. A lift's platform or a ladder's raised one is there
+once the vehicle is at the gate; a ladder that reaches far ahead backs up a little or swings its jib back."""
 ARRIVAL = 1500  # from the gate, where the vehicle has come
 PATIENCE = 20000  # milliseconds from the arrival until the job does itself
 TOUCH_DEPTH = 360
 
 
-def _on_touch(thing, *actions):
-    """A platform that touches it runs the actions, once."""
-    return thing.on_load(do.prop(interactType="collider"),
-                         do.event_register(event="on_collide", id="self", listener=list(actions)))
+def _on_touch(thing, *actions, armed=True):
+    """A platform that touches it runs the actions, once. One that is not `armed` waits for
+    `do.prop(target=thing, interactType="collider")`."""
+    arming = [do.prop(interactType="collider")] if armed else []
+    return thing.on_load(*arming, do.event_register(event="on_collide", id="self", listener=list(actions)))
 
 
 def ring_control(level, control, *then):
@@ -44,14 +50,15 @@ class Reach:
     """A job before a gate at `gate_x`. `on_done` is a list to add to; `tips` run as the vehicle comes, and in a
     `lesson` they also ring the control that raises the platform."""
 
-    def __init__(self, level, name, gate_x, *, lesson=False):
+    def __init__(self, level, name, gate_x, *, lesson=False, by_itself=None):
+        """`by_itself` is the event that the wait brings about, by default the job's being done."""
         self.level, self.name, self.gate_x, self.on_done, self.tips = level, name, gate_x, [], []
         self.done = Event(level, f"{name}_done").then(gate(level, gate_x, f"go_{name}"), self.on_done)
         fence(level, gate_x + 200)
         level.behind.mark(*level.above(gate_x, 100), name=f"gate_{name}")
         if lesson:
             self.tips.append(ring_control(level, "knob1"))
-        level.zone(gate_x - ARRIVAL).on_vehicle(self.done.at_the_latest(PATIENCE), self.tips)
+        level.zone(gate_x - ARRIVAL).on_vehicle((by_itself or self.done).at_the_latest(PATIENCE), self.tips)
 
     def then(self, *actions):
         self.on_done.extend(actions)
@@ -65,13 +72,14 @@ class Reach:
     def middle(self):
         return self.gate_x + sum(REACH) / 2
 
+    def band(self, name, bottom, top):
+        """An unseen band over the whole stretch where the platform may be, from `bottom` to `top` over the ground."""
+        return self.level.behind.mark(self.middle, GROUND_Y - (bottom + top) / 2, (REACH[1] - REACH[0], top - bottom),
+                                      name=f"{name}_{self.name}", body=sensor())
+
     def touch_zone(self, name, lift=TOUCH_LIFT):
-        """An unseen band over the whole stretch where the platform may be, that a raised platform touches."""
-        width = REACH[1] - REACH[0]
-        zone = self.level.behind.mark(self.middle, GROUND_Y - lift - TOUCH_DEPTH / 2, (width, TOUCH_DEPTH),
-                                      name=f"{name}_touch", body=sensor())
-        _on_touch(zone, self.done.happen)
-        return zone
+        """A band that a raised platform touches."""
+        return _on_touch(self.band(name, lift, lift + TOUCH_DEPTH), self.done.happen)
 
 
 def lights(level, name, gate_x, **options):
@@ -115,4 +123,70 @@ def bells(level, name, gate_x, **options):
     job.then(ring)
     zone = job.touch_zone(name)
     job.tips.insert(0, do.script(name="show_tip", target=zone))
+    return job
+
+
+def _passenger(level, job, art_, x, foot, region_bottom):
+    """Somebody standing at `foot` over the ground, whom the platform's floor takes aboard. A platform only takes aboard
+    through a region that it has touched first, so an unseen one surrounds the passenger."""
+    region = job.band("region", region_bottom, foot + 500).on_load(do.prop(interactType="region"))
+    left, right = (job.gate_x + edge for edge in PASSENGER_REACH)
+    y = GROUND_Y - foot - art_.height / 2
+    passenger = level.behind.sprite(art_, x, y, name=f"passenger_{job.name}",
+                                    body=dynamic(box((left + right) / 2 - x, art_.height / 2 - 60, right - left, 120),
+                                                 sensor=True, gravity_scale=0))
+    return passenger, region
+
+
+def fetch_down(level, name, gate_x, art_, perch, *, home, greeter=None, **options):
+    """`art_` waits up high, on the `perch` (a picture and how far from the passenger it stands), until the platform
+    brings it down. Then it runs to `home`, an x on the ground, where `greeter`, a picture, stands. The wait ends with
+    it climbing down by itself."""
+    down = Event(level, f"{name}_down")
+    job = Reach(level, name, gate_x, by_itself=down, **options)
+    x = gate_x + sum(PASSENGER_REACH) / 2
+    level.decorate(perch[0], x + perch[1])
+    if greeter:
+        level.decorate(greeter, home + 220)
+    passenger, region = _passenger(level, job, art_, x, FETCH_LIFT, FETCH_LIFT - 90)
+    low = job.band("low", LOW_ENOUGH - 25, LOW_ENOUGH)
+    _on_touch(low, down.happen, armed=False)
+    ground = level.behind.mark(*level.above(x, art_.height / 2), name=f"{name}_ground")
+    home_mark = level.behind.mark(*level.above(home, art_.height / 2), name=f"{name}_home")
+    hearts = burst(level, HEART, *level.above(home + 100, 400), count=7, reach=500, spread=100, fall=0,
+                   seconds=1.6)
+    run_home = do.move_to(target=passenger, goal=home_mark, y=False, speed=500,
+                          onComplete=[do.audio(name="car_chirrup"), hearts, job.done.happen])
+    down.then(do.remove_joint(target=passenger), do.remove(target=low), do.audio(name="car_jump"),
+              do.move_to(target=passenger, goal=ground, x=False, speed=600, onComplete=[run_home]))
+    board = [do.event_dispatcher(event=f"on_platform-{region.name}", target=passenger, jointType="weld"),
+             do.audio(name="car_g_ok"), do.prop(target=low, interactType="collider")]
+    _on_touch(passenger, *board)
+    job.tips.insert(0, do.script(name="show_tip", target=passenger))
+    return job
+
+
+def fetch_up(level, name, gate_x, art_, stand, home, home_lift, **options):
+    """`art_` waits on the `stand` (a low picture and its height) just before the gate, until the platform takes it
+    up to `home`, a picture that stands beside the road with a ledge at `home_lift`. The wait ends with it fluttering
+    up by itself."""
+    up = Event(level, f"{name}_up")
+    job = Reach(level, name, gate_x, by_itself=up, **options)
+    x = gate_x + sum(PASSENGER_REACH) / 2
+    level.decorate(stand[0], x)
+    stand_top = stand[1]
+    level.decorate(home, x - 120)
+    passenger, region = _passenger(level, job, art_, x, stand_top, 0)
+    high = job.band("high", home_lift - 80, home_lift + 200)
+    _on_touch(high, up.happen, armed=False)
+    nest = level.behind.mark(*level.above(x - 120, home_lift + art_.height / 2), name=f"{name}_nest")
+    hearts = burst(level, HEART, *level.above(x - 120, home_lift + 200), count=7, reach=500, spread=100, fall=0,
+                   seconds=1.6)
+    up.then(do.remove_joint(target=passenger), do.remove(target=high), do.audio(name="car_whoosh"),
+            do.move_to(target=passenger, goal=nest, speed=500,
+                       onComplete=[do.audio(name="car_chirrup"), hearts, job.done.happen]))
+    board = [do.event_dispatcher(event=f"on_platform-{region.name}", target=passenger, jointType="weld"),
+             do.audio(name="car_g_ok"), do.prop(target=high, interactType="collider")]
+    _on_touch(passenger, *board)
+    job.tips.insert(0, do.script(name="show_tip", target=passenger))
     return job

@@ -14,7 +14,7 @@ std::vector<LevelGroup> levelsSetting() {
         {"crane", {{"crane/100", "bg6", 17}, {"crane/200", "bg2", 17}, {"crane/300", "bg2", 17},
                    {"crane/400", "bg4", 17}, {"crane/500", "bg2", 17}, {"crane/600", "bg3", 17}}},
         {"hammer", {{"hammer/100", "bg5", 17}, {"hammer/200", "bg3", 17}, {"hammer/300", "bg6", 17}}},
-        {"lift", {{"lift/100", "bg3", 17}}},
+        {"lift", {{"lift/100", "bg3", 17}, {"lift/200", "bg2", 17}, {"lift/300", "bg6", 17}}},
     };
     // clang-format on
     for (LevelGroup& group : groups) {
