@@ -2,6 +2,7 @@
 from kit import (BLUE, BROWN, CREAM, GLASS, GREEN, INK, ORANGE, RED, SILVER, STEEL, WHITE, YELLOW, Picture, at, ball,
                  block, circle_outline, dark, disc, hazard_stripes, light, line, polygon, solid, tube)
 from kit.buttons import GO, WORK, button, button_face
+from kit.faces import bear, bust, cap
 from kit.signs import sign
 from scenes import Shelf
 
@@ -183,3 +184,49 @@ def _lamp_post(height):
 HANGER = SHELF.add("cable_hanger", _hanger(560))
 MAST = SHELF.add("cable_mast", _mast(820))
 LAMP_POST = SHELF.add("lamp_post", _lamp_post(640))
+
+
+CARRIER_LENGTH, CARRIER_HEIGHT = 1300, 300
+"""The car carrier's deck, whose top is the picture's top edge, and the height down to its axles."""
+CARRIER_WHEEL = 70
+CARRIER_BUMPER = 30
+"""How far the cab's bumper stands out beyond the deck."""
+CARRIER_AXLES = (-CARRIER_LENGTH / 2 + 190, -CARRIER_LENGTH / 2 + 360, CARRIER_LENGTH / 2 - 110)
+
+
+def _carrier():
+    """A lorry whose deck runs over its cab, so that a vehicle can drive off over the front."""
+    half, top = CARRIER_LENGTH / 2, -CARRIER_HEIGHT / 2
+    chassis = block(-half + 70, top + 170, CARRIER_LENGTH - 160, 50, STEEL, 14)
+    cab = block(half - 360, top + 40, 330, 210, YELLOW, 34,
+                inside=block(half - 200, top + 70, 140, 110, GLASS, 20, inside=at(half - 130, top + 130,
+                                                                                     bust(bear(WHITE) + cap(GREEN), GREEN),
+                                                                                     .55)))
+    lamp = ball(half - 50, top + 200, 18, YELLOW)
+    bumper = block(half - 60, top + 222, 60 + CARRIER_BUMPER, 34, INK, 12)
+    deck = block(-half, top, CARRIER_LENGTH, 56, ORANGE, 16,
+                 inside=hazard_stripes(-half + 12, top + 30, CARRIER_LENGTH - 24, 16, 60))
+    return Picture.centred(CARRIER_LENGTH + 2 * CARRIER_BUMPER + 40, CARRIER_HEIGHT + 40, chassis + cab + lamp + bumper + deck)
+
+
+def _tyre(radius):
+    return Picture.centred(2 * radius + 20, 2 * radius + 20, ball(0, 0, radius, light(INK, .12))
+                           + ball(0, 0, radius * .52, SILVER) + disc(0, 0, radius * .16, STEEL))
+
+
+TOW_BAR_LENGTH = 320
+
+
+def _tow_bar(length):
+    """A bar from a lorry's hitch, at its right end, to the hook at its left that takes a vehicle's nose."""
+    half = length / 2
+    hook = line(f"M{-half + 24} 0C{-half - 30} 0 {-half - 30} 60 {-half + 10} 60", STEEL, 22)
+    return Picture.centred(length + 80, 110, hook + block(-half, -16, length, 32, YELLOW, 14,
+                                                          inside=hazard_stripes(-half + 8, -8, length - 16, 16, 50))
+                           + ball(half - 16, 0, 26, SILVER))
+
+
+CARRIER = SHELF.add("car_carrier", _carrier())
+CARRIER_TYRE = SHELF.add("carrier_tyre", _tyre(CARRIER_WHEEL))
+TAILGATE = SHELF.add("carrier_tailgate", _barrier(320))
+TOW_BAR = SHELF.add("tow_bar", _tow_bar(TOW_BAR_LENGTH))

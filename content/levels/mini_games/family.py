@@ -19,14 +19,17 @@ def test_level():
 
     from . import pieces
 
-    level = GameLevel("test/mini_games", SITE, 25000, coin_count=2)
+    level = GameLevel("test/mini_games", SITE, 36000, coin_count=2)
     well, cable, crank_well, ferry, rise = 7000, (9200, 11600), 12600, (15000, 17600), 400
+    carrier, tow = (19000, 21900), 24500
     ledge, top = GROUND_Y - rise, GROUND_Y - 2 * rise
+    trench = top + pieces.CARRIER_DEPTH
     step = well + pieces.art.DECK.width + 10
     crank_step = crank_well + pieces.art.DECK.width + 10
     level.ground([(level.left, GROUND_Y), Corner(step, GROUND_Y), Corner(step + 2, ledge), (cable[0], ledge)])
     level.ground([(cable[1], ledge), Corner(crank_step, ledge), Corner(crank_step + 2, top), (ferry[0], top)])
-    level.ground([(ferry[1], top), (level.right, top)])
+    level.ground([(ferry[1], top), Corner(carrier[0], top), Corner(carrier[0] + 2, trench),
+                  Corner(carrier[1] - 2, trench), Corner(carrier[1], top), (level.right, top)])
     pool(level, *cable)
     pool(level, *ferry)
     pieces.gate(level, 1800, "control", "buttons", "controller_base")
@@ -37,6 +40,7 @@ def test_level():
     pieces.cable_car(level, *cable)
     pieces.lift_with_lights(level, crank_well, rise)
     pieces.ferry(level, *ferry)
-    pieces.cannon(level, 20000)
-    pieces.lorry(level, 23000, level.right - 600)
+    pieces.car_carrier(level, *carrier)
+    pieces.cannon(level, 30000)
+    pieces.lorry(level, 33000, level.right - 600)
     return level

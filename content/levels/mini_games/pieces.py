@@ -250,3 +250,56 @@ def lorry(level, x, goal):
     zone = piece.mark(x - 1300, ground - 300, (100, 600), name="lorry_zone", body=sensor())
     zone.on_vehicle(do.game_camera_transform(target=focus, auto_scale=False, onComplete=[do.enable_drag()]))
     return piece
+
+
+CARRIER_DEPTH = art.CARRIER_HEIGHT + art.CARRIER_WHEEL
+"""How far below its banks the floor of a car carrier's trench lies: its deck is then level with them."""
+CARRIER_SPEED = 420
+CARRIER_VIEW = -.3
+"""How far the camera draws back, to show the trench from bank to bank."""
+"""Of its wheels at the slider's far end, in degrees a second."""
+
+
+def car_carrier(level, left, right):
+    """A car carrier in a trench from `left` to `right`, its deck level with the banks. The vehicle drives on over the
+    tailgate, which then swings up behind it; the slider drives the carrier over, and at the far bank the tailgate
+    swings down again and the vehicle drives off over the cab."""
+    piece = _piece(level, "car_carrier", "car_transport_car", ext_typename="controller_slider_stick",
+                   ext_ui="slider_stick", ext_speed=CARRIER_SPEED)
+    y, half = level.y(left - 10), art.CARRIER_LENGTH / 2
+    x = left + half + 10
+    middle = y + art.CARRIER_HEIGHT / 2
+    cab_left = x + half - 360
+    # The bumper meets the far bank low down, where it does not tip the carrier over.
+    bumper = art.CARRIER_BUMPER
+    truck = piece.part("car_carrier_truck", (x, middle), static(
+        box(x, y + 28, art.CARRIER_LENGTH, 56), box(cab_left + (330 + bumper) / 2, y + 160, 330 + bumper, 180),
+        box(x - 10, y + 195, art.CARRIER_LENGTH - 160, 50), friction=1))
+    truck.sprite(art.CARRIER, x, middle)
+    truck.on_load(do.prop(ext_id="truck_body"))
+    axle_y = y + art.CARRIER_HEIGHT
+    # Heavy wheels far apart, which slide rather than tip the carrier over when the game brakes them hard.
+    for index, wheel_x in enumerate(x + dx for dx in art.CARRIER_AXLES):
+        wheel = piece.sprite(art.CARRIER_TYRE, wheel_x, axle_y, name=f"car_carrier_wheel{index}",
+                             body=dynamic(circle(0, 0, art.CARRIER_WHEEL), density=5, friction=.5))
+        wheel.on_load(do.prop(ext_id="wheel"))
+        # On stiff axles, so that the deck stays level with the banks.
+        piece.pivot(truck, wheel, torque=1e5, name=f"wheel_joint{index}")
+    # The tailgate lies open over the gap to the bank, hinged on the deck's back edge: -1.5 degrees to the game.
+    hinge = (x - half, y)
+    length = art.TAILGATE.width - 20
+    gate = piece.sprite(art.TAILGATE, hinge[0] - length / 2, y - 20, name="car_carrier_tailgate",
+                        body=static(box(0, 0, length, 36), density=.5, friction=1, group=WORKS))
+    gate.on_load(do.prop(ext_id="stick", ext_angle=-1.5))
+    piece.pivot(gate, truck, (hinge[0], y - 20), torque=1e6, limits=(-104, 8), name="stick_joint")
+    piece.mark(hinge[0], y - 90, name="car_carrier_gate_top")
+    drive = piece.mark(x, y - 400, name="car_carrier_drive")
+    drive.on_load(do.prop(ext_id="1"))
+    focus = piece.mark((left + right) / 2, y - 200, name="car_carrier_focus")
+    zone = piece.mark(x + half - BOW_ROOM, y - 300, (100, 600), name="car_carrier_zone", body=sensor())
+    zone.on_vehicle(do.game_camera_transform(target=focus, auto_scale=False, scale=CARRIER_VIEW, stop_car=False),
+                    do.bind(target=truck))
+    # Where the vehicle's nose is when the deck meets the far bank, less the way that the carrier takes to stop.
+    arrive = piece.mark(right - BOW_ROOM - 100, y - 300, (100, 600), name="car_carrier_arrive", body=sensor())
+    arrive.on_vehicle(do.unbind(target=truck), do.audio(name="car_bell"), do.mini_game_stop())
+    return piece
