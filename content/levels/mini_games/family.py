@@ -19,7 +19,7 @@ def test_level():
 
     from . import pieces
 
-    level = GameLevel("test/mini_games", SITE, 36000, coin_count=2)
+    level = GameLevel("test/mini_games", SITE, 37500, coin_count=2)
     well, cable, crank_well, ferry, rise = 7000, (9200, 11600), 12600, (15000, 17600), 400
     carrier, tow = (19000, 21900), 24500
     ledge, top = GROUND_Y - rise, GROUND_Y - 2 * rise
@@ -41,6 +41,8 @@ def test_level():
     pieces.lift_with_lights(level, crank_well, rise)
     pieces.ferry(level, *ferry)
     pieces.car_carrier(level, *carrier)
-    pieces.cannon(level, 30000)
-    pieces.lorry(level, 33000, level.right - 600)
+    pieces.tow_truck(level, tow, tow + 3000)
+    pieces.cannon(level, 31500)
+    pieces.lorry(level, 34500, level.right - 600)
     return level
+

@@ -303,3 +303,38 @@ def car_carrier(level, left, right):
     arrive = piece.mark(right - BOW_ROOM - 100, y - 300, (100, 600), name="car_carrier_arrive", body=sensor())
     arrive.on_vehicle(do.unbind(target=truck), do.audio(name="car_bell"), do.mini_game_stop())
     return piece
+
+
+TOW_HEIGHT = 130
+"""Of the tow bar above the road."""
+TOW_LIFT = -40
+"""The tow bar's angle to the game as it lies: the game lifts it to -20 degrees to let the vehicle go."""
+
+
+def tow_truck(level, x, stop):
+    """A tow truck on the road with its rear at x, which pulls the vehicle behind it as fast as the slider says. At
+    `stop` it halts, lifts its tow bar and lets the vehicle go, which then drives on past it. The vehicle's wheels stay
+    braked while it is towed, so the road must be flat."""
+    piece = _piece(level, "tow", "car_transport_car2", ext_typename="controller_slider_stick", ext_ui="slider_stick")
+    ground = level.y(x)
+    width, height = TRUCK_SIZE
+    # The vehicle passes through the truck as through any vehicle of its own, so that it is never in the way.
+    truck = piece.mark(x + width / 2, ground - height / 2, TRUCK_SIZE, name="tow_truck")
+    truck.on_load(do.prop(ext_id="truck_body"), do.npc_car(id=2, groupIndex=-1))
+    unseen = {"sensor": True, "gravity_scale": 0, "category": DEBRIS, "mask": 0}
+    hitch = piece.mark(x + 10, ground - TOW_HEIGHT, (30, 30), name="tow_hitch", body=dynamic(density=.5, **unseen))
+    length = art.TOW_BAR_LENGTH
+    bar = piece.sprite(art.TOW_BAR, x + 10 - length / 2 + 16, ground - TOW_HEIGHT, name="tow_bar",
+                       body=dynamic(box(0, 0, length, 32), density=.5, **unseen))
+    bar.on_load(do.prop(ext_id="stick", ext_angle=TOW_LIFT))
+    piece.pivot(bar, hitch, hitch.at, torque=1e6, name="stick_joint")
+    drive = piece.mark(x + width / 2, ground - 600, name="tow_drive")
+    drive.on_load(do.prop(ext_id="1")).on("onPlayerTrigger", do.npc_car(target=truck, status="control"))
+    # The vehicle stops with its nose at the hook; the camera then rides along with the truck.
+    zone = piece.mark(x - length - 10, ground - 300, (100, 600), name="tow_zone", body=sensor())
+    zone.on_vehicle(do.bind(target=hitch, obj2=truck),
+                    do.game_camera_transform(target=hitch, auto_scale=False, scale=CARRIER_VIEW, stop_car=False))
+    top = level.y(stop)
+    arrive = piece.mark(stop, top - 300, (100, 600), name="tow_arrive", body=sensor())
+    arrive.on_vehicle(do.audio(name="car_horn"), do.mini_game_stop())
+    return piece
