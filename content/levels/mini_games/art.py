@@ -230,3 +230,24 @@ CARRIER = SHELF.add("car_carrier", _carrier())
 CARRIER_TYRE = SHELF.add("carrier_tyre", _tyre(CARRIER_WHEEL))
 TAILGATE = SHELF.add("carrier_tailgate", _barrier(320))
 TOW_BAR = SHELF.add("tow_bar", _tow_bar(TOW_BAR_LENGTH))
+
+
+def _gantry(width, height):
+    """Two legs and a beam, from which a magnet hangs on a trolley."""
+    legs = "".join(block(x - 30, -height / 2 + 40, 60, height - 40, YELLOW, 14) for x in (-width / 2 + 30, width / 2 - 30))
+    beam = block(-width / 2, -height / 2, width, 80, YELLOW, 16,
+                 inside=hazard_stripes(-width / 2 + 10, -height / 2 + 50, width - 20, 20, 60))
+    return Picture.centred(width + 20, height + 20, legs + beam)
+
+
+def _trolley():
+    return Picture.centred(160, 90, block(-70, -30, 140, 60, STEEL, 16) + ball(-40, -30, 20, SILVER)
+                           + ball(40, -30, 20, SILVER))
+
+
+MAGNET_SPAN, MAGNET_TOP = 1000, 950
+"""From a magnet lorry's box to its lorry's bed, and from the ground up to where the magnet carries the box."""
+GANTRY_HEADROOM = 380
+"""From the magnet at its highest up to the gantry's beam."""
+TROLLEY = SHELF.add("magnet_trolley", _trolley())
+GANTRY = SHELF.add("magnet_gantry", _gantry(MAGNET_SPAN + 700, MAGNET_TOP + GANTRY_HEADROOM + 40))

@@ -19,7 +19,7 @@ def test_level():
 
     from . import pieces
 
-    level = GameLevel("test/mini_games", SITE, 37500, coin_count=2)
+    level = GameLevel("test/mini_games", SITE, 44500, coin_count=2)
     well, cable, crank_well, ferry, rise = 7000, (9200, 11600), 12600, (15000, 17600), 400
     carrier, tow = (19000, 21900), 24500
     ledge, top = GROUND_Y - rise, GROUND_Y - 2 * rise
@@ -43,6 +43,7 @@ def test_level():
     pieces.car_carrier(level, *carrier)
     pieces.tow_truck(level, tow, tow + 3000)
     pieces.cannon(level, 31500)
-    pieces.lorry(level, 34500, level.right - 600)
+    pieces.lorry(level, 34500, 38000)
+    pieces.magnet_lorry(level, 40500, level.right - 600)
     return level
 

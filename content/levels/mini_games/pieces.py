@@ -3,7 +3,7 @@ controller slides in, and when the job is done the camera and the controls go ba
 import random
 
 from jobs import rope
-from levels.template import DEBRIS, SCATTER_SPEEDS, WORKS
+from levels.template import DEBRIS, SCATTER_SPEEDS, WORKS, much_later
 from props import CRATE
 from props.prehistoric import BOULDERS
 from scenes import box, circle, do, dynamic, sensor, static
@@ -225,13 +225,14 @@ TRUCK_SIZE = (1000, 420)
 
 def lorry(level, x, goal):
     """A lorry parked across the road with its tipper empty, and two crates beside it. The child drags the crates
-    onto its back; once both are there it drives off, out of the way and out of sight, towards `goal`."""
+    onto its back; once both are there it drives off, out of sight, and parks at `goal`."""
     piece = _piece(level, "lorry", "transport_objects")
     ground = level.y(x)
     width, height = TRUCK_SIZE
     truck = piece.mark(x + width / 2, ground - height / 2, TRUCK_SIZE, name="lorry_truck")
     far = piece.mark(goal, ground - 200, name="lorry_goal")
-    truck.on_load(do.prop(ext_id="truck_body"), do.npc_car(id=2))
+    # In the vehicles' own collision group, so that where it parks it is in nobody's way.
+    truck.on_load(do.prop(ext_id="truck_body"), do.npc_car(id=2, groupIndex=-1))
     bed = piece.mark(x + 180, ground - 330, (300, 500), name="lorry_bed", body=sensor())
     crates = [piece.sprite(CRATE, x - 700 + 220 * index, ground - CRATE.height / 2, name=f"lorry_crate{index}",
                            body=dynamic(density=.3, friction=.8))
@@ -337,4 +338,74 @@ def tow_truck(level, x, stop):
     top = level.y(stop)
     arrive = piece.mark(stop, top - 300, (100, 600), name="tow_arrive", body=sensor())
     arrive.on_vehicle(do.audio(name="car_horn"), do.mini_game_stop())
+    return piece
+
+
+LORRY_BED_MIDDLE = 265
+"""From the back of the NPC lorry to the middle of its tipper."""
+MAGNET_SPEED = 500
+MAGNET_PATIENCE = 45000
+"""Milliseconds after which the box floats onto the lorry by itself, and the lorry drives off."""
+
+
+def magnet_lorry(level, x, goal):
+    """A box at x, a magnet over it on a gantry, and a lorry beside it. The buttons take the magnet down and up, and
+    switch it on and off: on, it pulls the box up to itself and holds it; off, it lets go. Once the box is on the
+    lorry, the lorry drives off towards `goal`, out of sight."""
+    piece = _piece(level, "magnet_lorry", "car_transport_box", ui_type="controller_base", ui="magnet")
+    ground = level.y(x)
+    over = x + art.MAGNET_SPAN
+    unseen = {"category": DEBRIS, "mask": 0}
+    high, low = ground - art.MAGNET_TOP, ground - art.BOX.height - 40 - art.MAGNET.height / 2
+    spots = {name: piece.mark(spot_x, y, (20, 20), name=f"magnet_lorry_{name}")
+             for name, spot_x, y in (("up", x, high), ("down", x, low), ("over", over, high))}
+    beam_y = high - art.GANTRY_HEADROOM
+    level.behind.sprite(art.GANTRY, (x + over) / 2, ground - art.GANTRY.height / 2 + 20)
+    trolley = piece.sprite(art.TROLLEY, x, beam_y + 70, name="magnet_lorry_trolley", body=static(sensor=True, **unseen))
+    magnet = piece.sprite(art.MAGNET, x, high, name="magnet_lorry_magnet", body=static(**unseen))
+    magnet.on_load(do.prop(ext_id="magnet"))
+    for picture, ext_id in ((art.MAGNET_YELLOW, "light_yellow"), (art.MAGNET_GREEN, "light_green")):
+        light = piece.sprite(picture, x, high, name=f"magnet_lorry_{ext_id}", hidden=True,
+                             body=dynamic(sensor=True, gravity_scale=0, density=.1, **unseen))
+        light.on_load(do.prop(ext_id=ext_id))
+        piece.weld(magnet, light)
+    rope(trolley, magnet, texture="cable")
+    box = piece.sprite(art.BOX, x, ground - art.BOX.height / 2, name="magnet_lorry_box",
+                       body=dynamic(density=.5, friction=.8))
+    box.on_load(do.prop(ext_id="box"))
+
+    def across(to, then=()):
+        return [do.move_to(target=trolley, goal=spots[to], y=False, speed=MAGNET_SPEED),
+                do.move_to(target=magnet, goal=spots[to], y=False, speed=MAGNET_SPEED, onComplete=list(then))]
+
+    buttons = {"lower": across("up", [do.move_to(target=magnet, goal=spots["down"], x=False, speed=MAGNET_SPEED)]),
+               "raise": [do.move_to(target=magnet, goal=spots["up"], x=False, speed=MAGNET_SPEED,
+                                    onComplete=across("over"))],
+               "grab": [do.set(open="true", get_box="ready")],
+               "drop": [do.set(open="false", get_box="false"), do.mini_game_excute(signal="release")]}
+    for index, (ext_id, actions) in enumerate(buttons.items()):
+        piece.mark(x - 300 + 100 * index, ground - 1500, name=f"magnet_lorry_{ext_id}").on_load(
+            do.prop(ext_id=ext_id)).on("onPlayerTrigger", *actions)
+
+    width, height = TRUCK_SIZE
+    truck = piece.mark(over - LORRY_BED_MIDDLE + width / 2, ground - height / 2, TRUCK_SIZE, name="magnet_lorry_truck")
+    truck.on_load(do.prop(ext_id="truck_body"), do.npc_car(id=2, groupIndex=-1))
+    far = piece.mark(goal, ground - 200, name="magnet_lorry_goal")
+    bed = piece.mark(over, ground - 300, (360, 200), name="magnet_lorry_bed", body=sensor())
+    box.on_contact(bed, do.counter(id=bed.name, delta=1))
+    bed.on_count(1, do.audio(name="car_horn"), do.npc_car(target=truck, status="start", goal=far),
+                 do.mini_game_excute(delay=300))
+    end = piece.mark(over, ground - 700, name="magnet_lorry_end")
+    end.on_load(do.prop(ext_id="MINI_GAME_END")).on("onPlayerTrigger", do.audio(name="car_bell"))
+
+    # Nobody waits for ever: the box floats onto the lorry by itself.
+    drop_spot = piece.mark(over, ground - 600, (20, 20), name="magnet_lorry_drop_spot")
+    float_over = do.move_to(target=box, goal=drop_spot, y=False, speed=MAGNET_SPEED,
+                            onComplete=[do.remove_joint(target=box), do.physic_to_dynamic(target=box)])
+    patience = much_later(MAGNET_PATIENCE, "magnet_lorry_patience", [
+        do.set(open="false", get_box="false"), do.mini_game_excute(signal="release"),
+        do.move_to(target=box, goal=drop_spot, x=False, speed=MAGNET_SPEED, delay=100, onComplete=[float_over])])
+    focus = piece.mark((x + over) / 2, ground - 450, name="magnet_lorry_focus")
+    zone = piece.mark(x - 900, ground - 300, (100, 600), name="magnet_lorry_zone", body=sensor())
+    zone.on_vehicle(do.game_camera_transform(target=focus, auto_scale=False, scale=CARRIER_VIEW, onComplete=patience))
     return piece

@@ -87,7 +87,7 @@ def buttons():
 
 
 def magnet():
-    """Left and right, and the magnet's grip and release."""
+    """Down and up, and the magnet's grip and release."""
     ui = Interface("magnet")
     for picture, x, ext_id in ((art.GRAB, -380, "grab"), (art.DROP, -130, "drop"), (art.DOWN, 130, "lower"),
                                (art.UP, 380, "raise")):
