@@ -1,6 +1,9 @@
 #include "devtools/test_sidelines.h"
 
+#include <numbers>
+
 #include "config/layout.h"
+#include "editor/legacy/carriage.h"
 #include "engine/display/rect_shape.h"
 #include "engine/display/text.h"
 #include "engine/input/touch_event.h"
@@ -44,6 +47,7 @@ void TestSidelines::init(const std::optional<DevPageOptions>& options) {
     if (experiment == "slides") showSlides();
     if (experiment == "models") showModels();
     if (experiment == "consent") showConsent();
+    if (experiment == "carriage") showCarriage();
 }
 
 void TestSidelines::showLists() {
@@ -102,6 +106,42 @@ void TestSidelines::showConsent() {
     // Made directly: it offers itself only on Android. Accept here stores the consent in this computer's documents.
     auto& popup = layer->add<LegacyConsentPopup>(UiContext(sounds_, timerMgr, transMgr));
     popup.popup();
+}
+
+void TestSidelines::showCarriage() {
+    // A little lorry of cut-off pieces: a cab, a load bed, two wheels.
+    auto& carriage = layer->add<LegacyCarriage>("lorry");
+    carriage.setName("legacy_carriage");
+    const auto box = [](double width, double height) {
+        return std::vector<Vec2>{
+            {-width / 2, -height / 2}, {width / 2, -height / 2}, {width / 2, height / 2}, {-width / 2, height / 2}};
+    };
+    const auto wheel = [] {
+        std::vector<Vec2> outline;
+        for (int step = 0; step < 24; ++step) {
+            const double angle = step * 2 * std::numbers::pi / 24;
+            outline.push_back(Vec2{std::cos(angle), std::sin(angle)} * 90);
+        }
+        return outline;
+    };
+    const struct {
+        const char* name;
+        std::vector<Vec2> outline;
+        Color paint;
+        Vec2 at;
+    } PIECES[] = {{"bed", box(520, 160), Color::rgb(0xffb347), {-140, 0}},
+                  {"cab", box(240, 260), Color::rgb(0xe8505b), {270, -50}},
+                  {"window", box(130, 100), Color::rgb(0xbfe8ff), {290, -100}},
+                  {"rear_wheel", wheel(), Color::rgb(0x3b3054), {-260, 110}},
+                  {"front_wheel", wheel(), Color::rgb(0x3b3054), {260, 110}}};
+    for (const auto& piece : PIECES) {
+        auto& made = carriage.add<CutoffPiece>(piece.outline, piece.paint, piece.at);
+        made.setName(piece.name);
+    }
+    carriage.setPosition(layout().center());
+    carriage.centering();
+    carriage.setDraggable(true);
+    log("pieces", carriage.getChildrenNum());
 }
 
 void TestSidelines::onRemove() {

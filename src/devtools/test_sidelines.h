@@ -10,10 +10,11 @@ namespace dz {
 /// The pieces that the app keeps beside its main road and no screen shows, each laid out to be tried by hand:
 /// `sidelines:lists` the base scene's corner button and paged grid with dots; `sidelines:slides` the earlier draggable
 /// grid with its page numbers; `sidelines:models` the countdown bar over a fish that walks between the screen's edges
-/// and scores when tapped; `sidelines:consent` the older consent popup with its two policy pages.
+/// and scores when tapped; `sidelines:consent` the older consent popup with its two policy pages; `sidelines:carriage`
+/// the older vehicle view, a carriage of cut-off pieces that a finger can move about.
 class TestSidelines final : public TestBase {
 public:
-    static inline const std::vector<std::string> EXPERIMENTS{"lists", "slides", "models", "consent"};
+    static inline const std::vector<std::string> EXPERIMENTS{"lists", "slides", "models", "consent", "carriage"};
 
 private:
     void init(const std::optional<DevPageOptions>& options) override;
@@ -21,6 +22,7 @@ private:
     void showSlides();
     void showModels();
     void showConsent();
+    void showCarriage();
     void onRemove() override;
 
     std::unique_ptr<RootContext> context_;
