@@ -106,7 +106,8 @@ protected:
     Vec2 size_;
     /// The base's surface.
     CanvasRef texture_;
-    Handle<RectShape> view_;
+    /// Shows the surface; its own coordinates are the surface's.
+    Handle<DisplayObject> view_;
 
 private:
     bool isDirty_ = false;

@@ -15,7 +15,7 @@ public:
     void scale(double x, double y) override;
 
     const CanvasRef& texture() const { return texture_; }
-    RectShape& view() const { return *view_; }
+    DisplayObject& view() const { return *view_; }
 
 protected:
     void onRemove() override;

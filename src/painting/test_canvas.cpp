@@ -43,6 +43,7 @@ void TestCanvas::invalidate() {
 }
 
 void TestCanvas::pushTexture() {
+    if (!keepsMergedStrokes() && !texture_->isStale()) texture_->cache().removeChildren();
     standInTexture_->cache().removeChildren();
     standInTexture_->invalidateCache();
     strokeHasStamps_ = false;
@@ -115,12 +116,49 @@ bool TestCanvas::touch(const TouchEvent& event) {
     return true;
 }
 
+bool TestCanvas::touchInside(const TouchEvent& event, const std::function<bool(Vec2)>& shape, DrawEvents& events) {
+    const Vec2 point = event.position;
+    switch (event.phase) {
+        case TouchPhase::Began:
+            if (!shape(point)) return false;
+            beginStroke(event);
+            previous_ = point;
+            events.onDrawBegan.emit();
+            isFocused = true;
+            return true;
+        case TouchPhase::Moved:
+            if (!isStroking_) {
+                if (!shape(point)) {
+                    clearData();
+                    return false;
+                }
+                beginStroke(event);
+                previous_ = point;
+                isFocused = true;
+                events.onDrawBegan.emit();
+            }
+            if (!lastP) lastP = point;
+            {
+                const Vec2 moved = point - previous_;
+                previous_ = point;
+                addPoint(point);
+                drawPoints();
+                events.onDrawMoved.emit(moved);
+            }
+            return true;
+        default:
+            if (!isStroking_) return false;
+            endStroke(event);
+            events.onDrawReleased.emit();
+            return true;
+    }
+}
+
 void TestCanvas::clear() {
-    auto& eraser = engine().stage().add<RectShape>(size_, Color{1, 1, 1, 1});
-    eraser.setBlendMode(ERASE_BLEND);
-    texture_->draw(eraser);
-    texture_->invalidate();
+    // Everything the picture held goes, and it is drawn again from nothing. An eraser drawn into it would go with
+    // the rest before the picture is next drawn.
     texture_->cache().removeChildren();
+    texture_->invalidateCache();
 }
 
 void TestCanvas::onRemove() {
@@ -139,7 +177,7 @@ void MaskedCanvas::init(Vec2 size) {
     standInTexture_->invalidate();
 }
 
-void MaskedCanvas::setView(RectShape& newView) {
+void MaskedCanvas::setView(DisplayObject& newView) {
     if (view_ && view_.get() != &newView) view_->removeSelf();
     insert(0, newView);
     view_ = newView;
@@ -170,41 +208,7 @@ void MaskedCanvas::paintDirectly(DisplayObject& object, Vec2 point) {
 
 bool MaskedCanvas::touch(const TouchEvent& event) {
     if (!drawable || !shape_ || !view_ || !standInView_) return false;
-    const Vec2 point = event.position;
-    switch (event.phase) {
-        case TouchPhase::Began:
-            if (!shape_(point)) return false;
-            beginStroke(event);
-            previous_ = point;
-            onDrawBegan.emit();
-            isFocused = true;
-            return true;
-        case TouchPhase::Moved:
-            if (!isStroking_) {
-                if (!shape_(point)) {
-                    clearData();
-                    return false;
-                }
-                beginStroke(event);
-                previous_ = point;
-                isFocused = true;
-                onDrawBegan.emit();
-            }
-            if (!lastP) lastP = point;
-            {
-                const Vec2 moved = point - previous_;
-                previous_ = point;
-                addPoint(point);
-                drawPoints();
-                onDrawMoved.emit(moved);
-            }
-            return true;
-        default:
-            if (!isStroking_) return false;
-            endStroke(event);
-            onDrawReleased.emit();
-            return true;
-    }
+    return touchInside(event, shape_, *this);
 }
 
 void MaskedCanvas::onSystemResume() {

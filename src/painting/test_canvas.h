@@ -8,6 +8,14 @@
 
 namespace dz {
 
+/// What a canvas gated by a shape tells while a finger paints on it.
+struct DrawEvents {
+    Signal<> onDrawBegan;
+    /// The finger's movement since the previous move of the stroke.
+    Signal<Vec2> onDrawMoved;
+    Signal<> onDrawReleased;
+};
+
 /// A canvas that keeps the stroke in progress in a texture of its own, shown above the picture at the brush's
 /// `totalAlpha` and merged into the picture at that opacity when the finger lifts. A stroke thus never grows more
 /// opaque where it crosses itself, while separate strokes build up. Erasing stamps go straight into the picture.
@@ -30,7 +38,7 @@ public:
 
     const CanvasRef& texture() const { return texture_; }
     const CanvasRef& standInTexture() const { return standInTexture_; }
-    RectShape& view() const { return *view_; }
+    DisplayObject& view() const { return *view_; }
     RectShape& standInView() const { return *standInView_; }
 
 protected:
@@ -42,18 +50,24 @@ protected:
 
     /// A fresh stroke texture, and a view of it in `parent` above the picture.
     void makeStandIn(Group& parent);
+    /// Every merged stroke stays in the picture's cache, so that the picture can be drawn again from it; otherwise
+    /// the cache is emptied at a stroke's start once the picture shows what it holds.
+    virtual bool keepsMergedStrokes() const { return true; }
+    /// A stroke that begins only inside the shape, or at a finger's first move inside it.
+    bool touchInside(const TouchEvent& event, const std::function<bool(Vec2)>& shape, DrawEvents& events);
 
     CanvasRef standInTexture_;
     Handle<RectShape> standInView_;
     /// A stroke began here and has not ended.
     bool isStroking_ = false;
     bool strokeHasStamps_ = false;
+    Vec2 previous_;
 };
 
 /// A stroke-texture canvas gated by a shape: a stroke begins only inside it, and a finger that slides in from outside
 /// begins one at its first move inside. Its owner hands it the views of its two textures. It tells listeners when a
 /// stroke begins, moves and ends.
-class MaskedCanvas : public TestCanvas {
+class MaskedCanvas : public TestCanvas, public DrawEvents {
 public:
     using TestCanvas::TestCanvas;
 
@@ -62,7 +76,7 @@ public:
     void setBrush(const BaseBrush& newBrush) override;
 
     /// Shown in the canvas, in place of the one before.
-    void setView(RectShape& newView);
+    void setView(DisplayObject& newView);
     void setStandInView(RectShape& newView);
     /// Answers for content points.
     void setShape(std::function<bool(Vec2)> contains);
@@ -72,16 +86,10 @@ public:
     void onSystemResume();
     void clearSelf();
 
-    Signal<> onDrawBegan;
-    /// The finger's movement since the previous move of the stroke.
-    Signal<Vec2> onDrawMoved;
-    Signal<> onDrawReleased;
-
     TimerManager timerMgr;
 
 private:
     std::function<bool(Vec2)> shape_;
-    Vec2 previous_;
 };
 
 }  // namespace dz

@@ -50,33 +50,42 @@ TEST_F(TestPaintingTest, OneBrushFromTheToolbarPaintsBothCanvases) {
 }
 
 TEST_F(TestPaintingTest, RandomFingersLeaveNoListenerBehind) {
-    const auto page = TestBase::create<TestPainting>();
-    const Rect box = stage().contentBounds();
-    Random random(33);
-    std::array<int, 3> framesLeft{};
-    for (int frame = 0; frame < 20000; ++frame) {
-        for (int finger = 0; finger < 3; ++finger) {
-            if (framesLeft[finger] > 0) {
-                const Vec2 at = *touches().fingerPosition(finger);
-                touches().move(finger, at + Vec2{random.between(-40, 40), random.between(-40, 40)});
-                if (--framesLeft[finger] == 0)
-                    random.chance(0.1) ? touches().cancel(finger) : touches().release(finger);
-            } else if (random.chance(finger == 0 ? 0.2 : 0.01)) {
-                Vec2 at{random.between(box.xMin, box.xMax), random.between(box.yMin, box.yMax)};
-                if (shown(TestBase::CLOSE_NAME).contentBounds().grown(100).contains(at)) continue;
-                touches().press(finger, at);
-                framesLeft[finger] = random.integer(1, 90);
+    struct Case {
+        const char* experiment;
+        int frames;
+    };
+    for (const Case& each : {Case{"manager", 20000}, Case{"canvases", 6000}, Case{"handlers", 6000}}) {
+        const auto page = TestBase::create<TestPainting>(DevPageOptions{.experiment = each.experiment});
+        const Rect box = stage().contentBounds();
+        Random random(33);
+        std::array<int, 3> framesLeft{};
+        for (int frame = 0; frame < each.frames; ++frame) {
+            for (int finger = 0; finger < 3; ++finger) {
+                if (framesLeft[finger] > 0) {
+                    const Vec2 at = *touches().fingerPosition(finger);
+                    touches().move(finger, at + Vec2{random.between(-40, 40), random.between(-40, 40)});
+                    if (--framesLeft[finger] == 0)
+                        random.chance(0.1) ? touches().cancel(finger) : touches().release(finger);
+                } else if (random.chance(finger == 0 ? 0.2 : 0.01)) {
+                    Vec2 at{random.between(box.xMin, box.xMax), random.between(box.yMin, box.yMax)};
+                    if (shown(TestBase::CLOSE_NAME).contentBounds().grown(100).contains(at)) continue;
+                    touches().press(finger, at);
+                    framesLeft[finger] = random.integer(1, 90);
+                }
             }
+            step();
+            if (frame == 18000) page->manager().clear();  // on "manager" alone
         }
+        touches().cancelAll();
         step();
-        if (frame == 18000) page->manager().clear();
+        if (each.frames > 18000) {
+            EXPECT_TRUE(page->manager().canvasList().empty());
+        }
+        for (TouchId id = 1; id < 20000; ++id) ASSERT_FALSE(touches().focusOf(id)) << each.experiment << " " << id;
+        page->removeSelf();
+        step(2);
+        EXPECT_FALSE(timers().activeCount()) << each.experiment;
     }
-    touches().cancelAll();
-    step();
-    EXPECT_TRUE(page->manager().canvasList().empty());
-    for (TouchId id = 1; id < 20000; ++id) ASSERT_FALSE(touches().focusOf(id)) << id;
-    page->removeSelf();
-    step(2);
 }
 
 }  // namespace

@@ -145,5 +145,21 @@ TEST_F(TestCanvasTest, AMaskedCanvasReportsHowFarTheFingerMoved) {
     EXPECT_EQ(moves, (std::vector<Vec2>{{0, 0}, {7, 3}})) << "it begins at the first move inside";
 }
 
+TEST_F(TestCanvasTest, ClearEmptiesThePictureAndTheNextTouchPaints) {
+    TestCanvas& canvas = scene.add<TestCanvas>(Vec2{100, 100}, softBrush(12, 1));
+    stroke(zigzag(-20));
+    ASSERT_GT(look().at(0, -19).a, 200);
+    tap({20, 20});
+    canvas.clear();
+    View seen = look();
+    EXPECT_EQ(seen.at(0, -19).a, 0);
+    EXPECT_EQ(seen.at(20, 20).a, 0) << "a tap not yet shown goes too";
+    tap({-20, 20});
+    step();
+    seen = look();
+    EXPECT_GT(seen.at(-20, 20).a, 200);
+    EXPECT_EQ(seen.at(0, -19).a, 0);
+}
+
 }  // namespace
 }  // namespace dz

@@ -19,7 +19,7 @@ void registerDevPages() {
     pages.add(pageRow<TestConvertCourse>("convert_course"));
     pages.add(pageRow<TestTestGrid>("grid"));
     pages.add(pageRow<TestLevelList>("level_list", {"select", "level"}));
-    pages.add(pageRow<TestPainting>("painting", {"manager", "canvases"}));
+    pages.add(pageRow<TestPainting>("painting", {"manager", "canvases", "handlers"}));
     pages.add(pageRow<TestSidelines>("sidelines", TestSidelines::EXPERIMENTS));
     pages.add(pageRow<TestVideo>("video"));
     pages.add(pageRow<TestToolbox>("toolbox", {"shadows", "roads", "gestures"}));

@@ -1,5 +1,7 @@
 #include "graphics/curves/bezier.h"
 
+#include <cmath>
+
 #include "engine/core/error.h"
 #include "engine/display/rect_shape.h"
 #include "engine/engine.h"
@@ -118,6 +120,47 @@ std::vector<Vec2> BezierPoints::new3(Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3, const C
             return p0 * (s * s * s) + p1 * (3 * t * s * s) + p2 * (3 * t * t * s) + p3 * (t * t * t);
         },
         callback);
+}
+
+namespace {
+
+constexpr int MAX_DEPTH = 32;
+constexpr double COLLINEAR = 1e-30;
+
+void subdivide(Vec2 p1, Vec2 p2, Vec2 p3, double tolerance, int depth, std::vector<Vec2>& out) {
+    if (depth > MAX_DEPTH) return;
+    const Vec2 p12 = (p1 + p2) * 0.5, p23 = (p2 + p3) * 0.5, p123 = (p12 + p23) * 0.5;
+    const Vec2 chord = p3 - p1;
+    const double chordSquared = chord.x * chord.x + chord.y * chord.y;
+    const double offChord = std::abs((p2.x - p3.x) * chord.y - (p2.y - p3.y) * chord.x);
+    if (offChord > COLLINEAR) {
+        if (offChord * offChord <= tolerance * chordSquared) {
+            out.push_back(p123);
+            return;
+        }
+    } else {
+        // The control point lies on the chord's line: between its ends the chord is the curve.
+        double along = chordSquared == 0 ? 0 : ((p2.x - p1.x) * chord.x + (p2.y - p1.y) * chord.y) / chordSquared;
+        if (chordSquared != 0 && along > 0 && along < 1) return;
+        const Vec2 nearest = along <= 0 ? p1 : (along >= 1 ? p3 : p1 + chord * along);
+        const Vec2 away = p2 - nearest;
+        if (away.x * away.x + away.y * away.y < tolerance) {
+            out.push_back(p2);
+            return;
+        }
+    }
+    subdivide(p1, p12, p123, tolerance, depth + 1, out);
+    subdivide(p123, p23, p3, tolerance, depth + 1, out);
+}
+
+}  // namespace
+
+std::vector<Vec2> subdivideQuadratic(Vec2 start, Vec2 control, Vec2 end, double approximationScale) {
+    const double half = 0.5 / approximationScale;
+    std::vector<Vec2> points{start};
+    subdivide(start, control, end, half * half, 0, points);
+    points.push_back(end);
+    return points;
 }
 
 }  // namespace dz

@@ -62,4 +62,8 @@ private:
     int step_ = 150;
 };
 
+/// Points along a quadratic curve, from its start to its end, split in halves until each piece lies within half a unit
+/// of its chord at `approximationScale` pixels to a unit: few on a flat stretch, many where it bends.
+std::vector<Vec2> subdivideQuadratic(Vec2 start, Vec2 control, Vec2 end, double approximationScale = 1);
+
 }  // namespace dz
