@@ -4,9 +4,12 @@
 
 #include "config/layout.h"
 #include "editor/legacy/carriage.h"
+#include "editor/test_drive/simple_car.h"
 #include "engine/display/rect_shape.h"
 #include "engine/display/text.h"
+#include "engine/engine.h"
 #include "engine/input/touch_event.h"
+#include "engine/physics/physics.h"
 #include "game/models/rl_moving_object.h"
 #include "graphics/image.h"
 #include "screens/parents/agreement_and_privacy_popup.h"
@@ -25,6 +28,7 @@ constexpr Vec2 SLIDES_SIZE{1200, 1000};
 constexpr double MODELS_TIME = 30;  // seconds
 constexpr double WALK_SPEED = 6;    // units a frame
 constexpr double SCORE_SHIFT = 200;
+constexpr double GROUND_HEIGHT = 300;
 
 /// A numbered tile for a record, in the view's page group.
 DisplayObject* numberedTile(const PagerSlideViewCell& cell, PagerSlideView& view, Color color) {
@@ -48,6 +52,7 @@ void TestSidelines::init(const std::optional<DevPageOptions>& options) {
     if (experiment == "models") showModels();
     if (experiment == "consent") showConsent();
     if (experiment == "carriage") showCarriage();
+    if (experiment == "car") showCar();
 }
 
 void TestSidelines::showLists() {
@@ -142,6 +147,51 @@ void TestSidelines::showCarriage() {
     carriage.centering();
     carriage.setDraggable(true);
     log("pieces", carriage.getChildrenNum());
+}
+
+void TestSidelines::showCar() {
+    const Layout& screen = layout();
+    physics().start();
+    context_ = std::make_unique<RootContext>();
+    context_->hasPhysics = true;
+    const double groundTop = screen.B - GROUND_HEIGHT;
+    const auto addBlock = [this](Vec2 center, Vec2 size) {
+        auto& block = layer->add<RectShape>(size, Color::rgb(0x7cc36b));
+        block.setPosition(center);
+        physics().addBody(block, BodyType::Static, Fixture{.shape = FixtureBox{size.x / 2, size.y / 2}});
+    };
+    addBlock({screen.CX, groundTop + GROUND_HEIGHT / 2}, {screen.RW, GROUND_HEIGHT});
+    for (const double side : {-1, 1}) addBlock({screen.CX + side * (screen.RW / 2 - 40), groundTop - 200}, {80, 400});
+
+    SimpleCar& car = SimpleCar::create(*layer, *context_);
+    const TrainSource source{.dataDir = "assets/vehicles/runabout",
+                             .baseDir = Directory::Resource,
+                             .scale = Vec2{1, 1} * Train::calcTrainScale()};
+    Group* group = buildCarriageGroup(*layer, *context_, source);
+    if (!group) return;
+    BodyShapes mesh;
+    for (DisplayObject& child : group->children()) {
+        if (const auto* carriage = child.as<Carriage>()) mesh = carriage->bodyShapes.value_or(BodyShapes{});
+    }
+    car.updateCarriage(*group, mesh);
+    car.placeAt({screen.CX - screen.RW / 4, groundTop - car.bodyH() / 2});
+    const auto go = [&car] {
+        car.start();
+        car.setPower(true);
+        car.setDriveDir(1);
+    };
+    go();
+    engine().onFrame(car, [&car] { car.drive(); });
+    layer->child(0).onTouch([this, &car, go](const TouchEvent& event) {
+        if (event.phase != TouchPhase::Began) return true;
+        if (car.isStarted()) {
+            car.stop();
+        } else {
+            go();
+        }
+        log(car.isStarted() ? "go" : "stop");
+        return true;
+    });
 }
 
 void TestSidelines::onRemove() {

@@ -11,10 +11,11 @@ namespace dz {
 /// `sidelines:lists` the base scene's corner button and paged grid with dots; `sidelines:slides` the earlier draggable
 /// grid with its page numbers; `sidelines:models` the countdown bar over a fish that walks between the screen's edges
 /// and scores when tapped; `sidelines:consent` the older consent popup with its two policy pages; `sidelines:carriage`
-/// the older vehicle view, a carriage of cut-off pieces that a finger can move about.
+/// the older vehicle view, a carriage of cut-off pieces that a finger can move about; `sidelines:car` a car of one
+/// carriage driving between two walls, which a tap stops dead or starts again.
 class TestSidelines final : public TestBase {
 public:
-    static inline const std::vector<std::string> EXPERIMENTS{"lists", "slides", "models", "consent", "carriage"};
+    static inline const std::vector<std::string> EXPERIMENTS{"lists", "slides", "models", "consent", "carriage", "car"};
 
 private:
     void init(const std::optional<DevPageOptions>& options) override;
@@ -23,6 +24,7 @@ private:
     void showModels();
     void showConsent();
     void showCarriage();
+    void showCar();
     void onRemove() override;
 
     std::unique_ptr<RootContext> context_;

@@ -51,18 +51,40 @@ Train::Train(LevelContext& ctx, std::shared_ptr<GameSoundManager> ownSounds)
 
 void Train::takeOver(TrainPreview& preview) {
     preview_ = preview;
-    carriages_ = preview.carriages();
     isFlipX_ = preview.source().scale.x < 0;
     const Rect bounds = boundsWithin(preview, *this);
-    bodySize_ = bounds.size();
     for (const auto& child : preview.childHandles()) {
         insert(*child);
         child->translate(-bounds.center());
     }
+    takeOverCarriages(preview.carriages(), bounds.size());
+}
+
+void Train::takeOverCarriages(std::vector<Handle<Carriage>> carriages, Vec2 size) {
+    require(!carriages.empty(), "a vehicle needs a carriage");
+    carriages_ = std::move(carriages);
+    bodySize_ = size;
     for (const auto& carriage : carriages_) {
         attachments_.insert(attachments_.end(), carriage->attachments.begin(), carriage->attachments.end());
     }
     createFocusPoint();
+}
+
+void Train::forgetCarriages() {
+    for (const auto& child : childHandles()) {
+        if (child.get() != particleParent_.get()) child->removeSelf();
+    }
+    carriages_.clear();
+    attachments_.clear();
+    chassis_.clear();
+    wheels_.clear();
+    members_.clear();
+    motors_.clear();
+    contactListeners_.clear();
+    groundContacts_.clear();
+    initMass_ = 0;
+    focusObject_ = {};
+    bloomLeaves_.clear();
 }
 
 /// The camera follows a point low in the middle of the vehicle, which rides on the carriage nearest to it.

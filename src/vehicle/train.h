@@ -143,6 +143,14 @@ public:
     std::string getMachineLevelType() const;
     DisplayObject* getContainerObject() const override;
 
+protected:
+    /// For a car that is built from no saved files: it takes these carriages, whose parts are its children already, as
+    /// its own. `size` is that of all that was built.
+    void takeOverCarriages(std::vector<Handle<Carriage>> carriages, Vec2 size);
+    /// After `clearPhysics`, for a car that is given other carriages: forgets the old ones, their bodies and parts.
+    void forgetCarriages();
+    void setStarted(bool isStarted) { isStart_ = isStarted; }
+
 private:
     struct Motor {
         Handle<DisplayObject> wheel;
