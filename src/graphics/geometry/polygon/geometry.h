@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/vec2.h"
+#include "graphics/geometry/polygon/exact_cross.h"
 
 #include <variant>
 #include <vector>
@@ -38,9 +39,10 @@ struct Geometry {
     bool operator==(const Geometry&) const = default;
 };
 
-/// Twice the signed area of the triangle: positive when p0, p1, p2 turn counter-clockwise.
+/// Twice the signed area of the triangle: positive when p0, p1, p2 turn counter-clockwise. Its sign is exact (see
+/// `exactCross`).
 inline double signedArea(Vec2 p0, Vec2 p1, Vec2 p2) {
-    return (p0.x - p2.x) * (p1.y - p2.y) - (p1.x - p2.x) * (p0.y - p2.y);
+    return exactCross(p2, p0, p2, p1);
 }
 
 /// Exactly the same point.

@@ -1,6 +1,9 @@
 #include "graphics/geometry/polygon/segment_intersection.h"
 
+#include "graphics/geometry/polygon/exact_cross.h"
+
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace dz::polygon {
@@ -26,7 +29,12 @@ bool before(Vec2 a, Vec2 b) {
 
 double Homogeneous::side(Vec2 a, Vec2 b) const {
     const Vec2 along = b - a;
-    const double turn = along.x * (y - a.y * w) - along.y * (x - a.x * w);
+    const double left = along.x * (y - a.y * w), right = along.y * (x - a.x * w);
+    const double turn = left - right;
+    // A plain point near the line is judged again without loss.
+    if (w == 1 && !(std::abs(turn) > detail::CROSS_ERROR_BOUND * (std::abs(left) + std::abs(right)))) {
+        return detail::exactCrossNearZero(a, b, a, {x, y});
+    }
     return w < 0 ? -turn : turn;
 }
 

@@ -25,7 +25,8 @@ struct Homogeneous {
     double x = 0, y = 0, w = 1;
 
     static Homogeneous of(Vec2 point) { return {point.x, point.y, 1}; }
-    /// Positive when the point lies to the left of the line from `a` to `b`, negative to its right, 0 on it.
+    /// Positive when the point lies to the left of the line from `a` to `b`, negative to its right, 0 on it: exactly
+    /// so for a plain point (w = 1), and for a crossing as exactly as its form holds it.
     double side(Vec2 a, Vec2 b) const;
 };
 

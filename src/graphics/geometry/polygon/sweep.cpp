@@ -42,7 +42,13 @@ struct Meeting {
 /// on those lines, and the same for every piece of one input segment.
 Meeting meet(const SweepEvent* e1, const SweepEvent* e2) {
     const SweepEvent *f1 = e1->otherEvent, *f2 = e2->otherEvent;
-    if (e1->direction().cross(e2->direction()) == 0) {
+    // Pieces cut at rounded crossings can come to run along one another, a few units of the last place long, though
+    // the lines they were cut from cross: they overlap like pieces of one line.
+    if (exactCross(e1->point, f1->point, e2->point, f2->point) == 0 &&
+        signedArea(e1->point, f1->point, e2->point) == 0) {
+        return {overlap_on_line(e1->point, f1->point, e2->point, f2->point)};
+    }
+    if (exactCross(e1->lineLeft, e1->lineRight, e2->lineLeft, e2->lineRight) == 0) {
         if (e1->side(e2->lineLeft) != 0) return {};
         return {overlap_on_line(e1->point, f1->point, e2->point, f2->point)};
     }

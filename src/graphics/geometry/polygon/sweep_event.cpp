@@ -18,15 +18,18 @@ std::string SweepEvent::toString() const {
 
 namespace {
 
+double directionCross(const SweepEvent* a, const SweepEvent* b) {
+    return exactCross(a->lineLeft, a->lineRight, b->lineLeft, b->lineRight);
+}
+
 /// Of two pieces from one point: positive when the second turns counter-clockwise from the first. The pieces' own
 /// ends decide, as the rings of a result are made of them: a piece that starts at a rounded crossing can leave it
 /// along its line one way and towards its other end another. Where those ends are in line, the lines decide.
 double turn(const SweepEvent* a, const SweepEvent* b) {
-    const auto span = [](const SweepEvent* e) {
-        return e->left ? e->otherEvent->point - e->point : e->point - e->otherEvent->point;
-    };
-    if (const double own = span(a).cross(span(b)); own != 0) return own;
-    return a->direction().cross(b->direction());
+    const auto leftEnd = [](const SweepEvent* e) { return e->left ? e->point : e->otherEvent->point; };
+    const auto rightEnd = [](const SweepEvent* e) { return e->left ? e->otherEvent->point : e->point; };
+    if (const double own = exactCross(leftEnd(a), rightEnd(a), leftEnd(b), rightEnd(b)); own != 0) return own;
+    return directionCross(a, b);
 }
 
 }  // namespace
@@ -47,8 +50,8 @@ int compare_events(const SweepEvent* e1, const SweepEvent* e2) {
 int compare_segments(const SweepEvent* a, const SweepEvent* b) {
     if (a == b) return 0;
     const Vec2 aLeft = a->point, aRight = a->otherEvent->point;
-    const Vec2 da = a->direction(), db = b->direction();
-    if (da.cross(db) != 0 || a->side(b->lineLeft) != 0) {
+    const double turned = directionCross(a, b);
+    if (turned != 0 || a->side(b->lineLeft) != 0) {
         if (equals(aLeft, b->point)) return turn(a, b) > 0 ? -1 : 1;
         if (aLeft.x == b->point.x) {
             // A segment that starts on a vertical one, above its lower end, lies below it from there on.
@@ -64,12 +67,12 @@ int compare_segments(const SweepEvent* a, const SweepEvent* b) {
             const double side = b->side(a->exact);
             if (side != 0) return side < 0 ? -1 : 1;
             if (const double own = signedArea(b->point, b->otherEvent->point, aLeft); own != 0) return own < 0 ? -1 : 1;
-            return db.cross(da) < 0 ? -1 : 1;
+            return turned > 0 ? -1 : 1;
         }
         const double side = a->side(b->exact);
         if (side != 0) return side > 0 ? -1 : 1;
         if (const double own = signedArea(aLeft, aRight, b->point); own != 0) return own > 0 ? -1 : 1;
-        return da.cross(db) > 0 ? -1 : 1;
+        return turned > 0 ? -1 : 1;
     }
     if (a->isSubject == b->isSubject) {
         if (equals(aLeft, b->point)) {

@@ -155,6 +155,39 @@ TEST(BooleanOps, CornersAFewStepsApartAreJoinedInOrder) {
     }
 }
 
+TEST(BooleanOps, CornersOneUnitOfTheLastPlaceApartOnNearlyOneLine) {
+    // Buffers of two sides in line meet like this: a corner of each, one unit of the last place apart, where each
+    // piece's side runs on, within rounding, along the other's. Plain floating point put one piece on the wrong side
+    // of the other; the crossing of the second pair, rounded, cut both into upright pieces a few units long that
+    // overlap, on lines that cross.
+    const struct {
+        Ring a, b;
+    } cases[] = {
+        {{{-0x1.c898f4adf3c2ep-3, 0x1.f1bb385a9061fp+2},
+          {0x1.31bb385a9061fp+2, 0x1.637670b520c3dp+1},
+          {0x1.43f5194e8c5e7p+2, 0x1.d3c97e88bdd82p+2}},
+         {{0x1.31bb385a9061ep+2, 0x1.637670b520c3dp+1},
+          {0x1.fcd7e39f18217p+2, -0x1.3ee360c6057d1p-2},
+          {0x1.f1bb385a9061ep+2, -0x1.c898f4adf3c3p-3}}},
+        {{{0x1.4a1edc9371b04p+2, 0x1.0067c622c39f2p+0},
+          {0x1.6dbf135117bf1p+2, 0x1.4903b2bba103dp+0},
+          {0x1.1ff3073ba78c2p+3, 0x1.35e1236c8e4fcp+2}},
+         {{0x1.6dbf135117bf1p+2, 0x1.4903b2bba103ep+0},
+          {0x1.943db926e3607p+1, -0x1.ff3073ba78c1bp-1},
+          {0x1.2481d95dd081fp+1, 0x1.6df89a88bdf85p-1}}},
+    };
+    for (const auto& [a, b] : cases) {
+        const auto united = union_(Geometry(Geometries{a}), b);
+        ASSERT_TRUE(united);
+        for (double x = -1; x < 9; x += 0.05) {
+            for (double y = -1; y < 8; y += 0.05) {
+                if (std::min(distanceToBoundary(a, {x, y}), distanceToBoundary(b, {x, y})) < 1e-9) continue;
+                ASSERT_EQ(inside(*united, {x, y}), inside(a, {x, y}) || inside(b, {x, y})) << x << "," << y;
+            }
+        }
+    }
+}
+
 TEST(BooleanOps, AnIntersectionStopsPastTheNearerRightEdge) {
     Sweep sweep(Operation::INTERSECTION);
     sweep.fillQueue(square(0, 0, 2), square(1, 1, 2));
