@@ -348,10 +348,10 @@ MAGNET_PATIENCE = 45000
 """Milliseconds after which the box floats onto the lorry by itself, and the lorry drives off."""
 
 
-def magnet_lorry(level, x, goal):
+def magnet_lorry(level, x, goal, gone=None):
     """A box at x, a magnet over it on a gantry, and a lorry beside it. The buttons take the magnet down and up, and
     switch it on and off: on, it pulls the box up to itself and holds it; off, it lets go. Once the box is on the
-    lorry, the lorry drives off towards `goal`, out of sight."""
+    lorry, the lorry drives off towards `goal`, out of sight, and the event `gone` of the level's game follows."""
     piece = _piece(level, "magnet_lorry", "car_transport_box", ui_type="controller_base", ui="magnet")
     ground = level.y(x)
     over = x + art.MAGNET_SPAN
@@ -396,7 +396,8 @@ def magnet_lorry(level, x, goal):
     bed.on_count(1, do.audio(name="car_horn"), do.npc_car(target=truck, status="start", goal=far),
                  do.mini_game_excute(delay=300))
     end = piece.mark(over, ground - 700, name="magnet_lorry_end")
-    end.on_load(do.prop(ext_id="MINI_GAME_END")).on("onPlayerTrigger", do.audio(name="car_bell"))
+    end.on_load(do.prop(ext_id="MINI_GAME_END")).on("onPlayerTrigger", do.audio(name="car_bell"),
+                                                    gone and do.event_dispatcher(event=gone, game="root"))
 
     # Nobody waits for ever: the box floats onto the lorry by itself.
     drop_spot = piece.mark(over, ground - 600, (20, 20), name="magnet_lorry_drop_spot")

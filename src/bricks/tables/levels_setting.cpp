@@ -12,7 +12,8 @@ std::vector<LevelGroup> levelsSetting() {
         {"excavator", {{"excavator/200", "bg3", 17}, {"excavator/400", "bg2", 17}, {"excavator/100", "bg4", 17},
                        {"excavator/600", "bg5", 17}, {"excavator/300", "bg5", 17}, {"excavator/500", "bg4", 17}}},
         {"crane", {{"crane/100", "bg6", 17}, {"crane/200", "bg2", 17}, {"crane/300", "bg2", 17},
-                   {"crane/400", "bg4", 17}, {"crane/500", "bg2", 17}, {"crane/600", "bg3", 17}}},
+                   {"crane/400", "bg4", 17}, {"crane/500", "bg2", 17}, {"crane/600", "bg3", 17},
+                   {"crane/700", "bg5", 17}}},
         {"hammer", {{"hammer/100", "bg5", 17}, {"hammer/200", "bg3", 17}, {"hammer/300", "bg6", 17}}},
         {"lift", {{"lift/100", "bg3", 17}, {"lift/200", "bg2", 17}, {"lift/300", "bg6", 17}}},
     };
