@@ -1,7 +1,12 @@
+#include <fmt/format.h>
+
 #include "bricks/storage/saved_vehicle.h"
+#include "bricks/tables/levels_setting.h"
+#include "config/asset_paths.h"
 #include "config/layout.h"
 #include "foundation/storage/data.h"
 #include "game/goto_game.h"
+#include "graphics/image.h"
 #include "shell/scene/my_scene.h"
 #include "shell/scene/scene_helper.h"
 #include "support/engine/engine_test.h"
@@ -33,6 +38,15 @@ TEST_F(LevelSelectTest, FirstMachineDecidesTheSet) {
     saveVehicle({"pasters-logo-nil-star", "pasters-machine-red-unknown", "pasters-machine-red-hammer",
                  "pasters-machine-red-excavator"});
     EXPECT_EQ(levelTypeOf(DOCUMENT), "hammer");
+}
+
+TEST_F(LevelSelectTest, EverySetHasACardForEachOfItsLevels) {
+    for (const LevelGroup& group : levelsSetting()) {
+        for (const LevelInfo& level : group.levels) {
+            EXPECT_TRUE(images().getImageInfo(image(fmt::format("/scene/level_select/{}.png", level.index))))
+                << level.levelId;
+        }
+    }
 }
 
 TEST_F(LevelSelectTest, HandsTheChosenLevelOverUnderTheCurtain) {

@@ -10,13 +10,13 @@ from props.festive import sunburst
 WIDTH, HEIGHT = 680, 640
 WINDOW = box_outline(-298, -276, 596, 532, 44)
 CLIMB = 3  # degrees
-BUNCHES = ((1,), (2,), (1, 2), (2, 2), (2, 3), (3, 3))  # balloons in each row, from below
+BUNCHES = ((1,), (2,), (1, 2), (2, 2), (2, 3), (3, 3), (3, 4))  # balloons in each row, from below
 BUNCH_LEAN = 110  # keeps them clear of the number
-BALLOON_COLOURS = (RED, YELLOW, BLUE, PINK, GREEN, PURPLE)
+BALLOON_COLOURS = (RED, YELLOW, BLUE, PINK, GREEN, PURPLE, TEAL)
 # (colour, the truck's paint, its driver)
 POSTCARDS = ((RED, YELLOW, faces.person(hat=faces.hard_hat())), (BLUE, RED, faces.dog()),
              (GREEN, PURPLE, faces.rabbit()), (ORANGE, BLUE, faces.bear()), (PURPLE, GREEN, faces.cat()),
-             (TEAL, ORANGE, faces.panda()))
+             (TEAL, ORANGE, faces.panda()), (PINK, TEAL, faces.fox()))
 
 
 def base():
@@ -43,7 +43,7 @@ def _ground(outline, top, earth):
 
 
 def _balloons(count, knot):
-    """A bunch tied at `knot`, in rows of up to three."""
+    """A bunch tied at `knot`, in rows of up to four."""
     rows = BUNCHES[count - 1]
     spots = [(BUNCH_LEAN + (i - (size - 1) / 2) * 88, -150 - 84 * row)
              for row, size in reversed(list(enumerate(rows))) for i in range(size)]
