@@ -92,7 +92,8 @@ class Bakery:
         write_if_changed(self.settings.out / IMAGE_INFO, json.dumps(sizes, sort_keys=True).encode())
 
     def _check_action_lists(self):
-        """Runs the app's own check of the levels' action lists, again only when a scene or the checker has changed."""
+        """Runs the app's own check of the levels' action lists and of its tables' pictures, again only when a scene, the
+        image-info table or the checker has changed."""
         scenes = sorted(path for record in self.records.values() for path in record.outputs
                         if path.startswith(SCENE_FOLDER) and path.endswith(".json")
                         and not path.startswith(SCENES_WITHOUT_ACTIONS))
@@ -101,7 +102,9 @@ class Bakery:
             return
         if not checker.is_file():
             raise BakeError(f"{checker} is needed to check the levels")
-        key = digest(stamp(checker), [(path, stamp(self.settings.out / path)) for path in scenes])
+        # The checker also finds the pictures of the app's own tables in the image-info table.
+        key = digest(stamp(checker), stamp(self.settings.out / IMAGE_INFO),
+                     [(path, stamp(self.settings.out / path)) for path in scenes])
         done = self.settings.work / "checked_levels"
         if done.is_file() and done.read_text() == key:
             return

@@ -1,6 +1,7 @@
 // Checks the action lists of scene exports against the app's own action tables, so that a list which names an action,
 // property, script or trigger that the app does not know stops the bake rather than a child's game. The bake runs it
 // on every scene that it has written.
+#include "actions/mini_games/configs/match_tables.h"
 #include "app/registries/registries.h"
 #include "engine/engine.h"
 #include "engine/platform/read_file.h"
@@ -48,6 +49,29 @@ std::vector<std::string> checkScene(ListCheck& check, const std::string& file) {
     return faults;
 }
 
+/// Every picture that the matching games' tables name must be baked: the games stop at the first that is not.
+std::vector<std::string> checkMatchTables() {
+    constexpr const char* IMAGE_INFO = "assets/image_info.json";
+    const std::optional<std::string> text = readFile(IMAGE_INFO);
+    if (!text) return {fmt::format("{} cannot be read", IMAGE_INFO)};
+    const JsonReader info = JsonReader::parse(*text, IMAGE_INFO);
+    std::vector<std::string> faults;
+    const auto check = [&](const std::string& table, const ShapeGroup& pairs) {
+        for (const ShapePair& pair : pairs) {
+            for (const std::string& path : pair) {
+                if (!info.has(path))
+                    faults.push_back(fmt::format("the match table {} names {}, which is not baked", table, path));
+            }
+        }
+    };
+    for (const auto& [type, groups] : trainMatchList()) {
+        for (const ShapeGroup& group : groups) check(type, group);
+    }
+    for (const auto& [theme, pairs] : matchImagesList()) check(theme, pairs);
+    if (!info.has(CARD_BASE)) faults.push_back(fmt::format("the card pickers need {}, which is not baked", CARD_BASE));
+    return faults;
+}
+
 }  // namespace
 }  // namespace dz
 
@@ -65,6 +89,10 @@ int main(int argc, char** argv) {
     ListCheck check(actionRegistry(), root);
 
     int faulty = 0;
+    for (const std::string& fault : checkMatchTables()) {
+        fmt::print(stderr, "{}\n", fault);
+        faulty = 1;
+    }
     for (int index = 1; index < argc; ++index) {
         const std::vector<std::string> faults = checkScene(check, argv[index]);
         for (const std::string& fault : faults) fmt::print(stderr, "{}\n", fault);

@@ -4,6 +4,7 @@
 
 #include "actions/loading/default_game.h"
 #include "actions/mini_games/control_games.h"
+#include "actions/mini_games/matching_games.h"
 #include "actions/mini_games/transport_games.h"
 #include "level/context/level_context.h"
 
@@ -49,6 +50,11 @@ constexpr MiniGameRow MINI_GAMES[] = {
     {"car_transport_car2", makeTruck<CarTransportCar::Kind::Towed>},
     {"cannon", make<Cannon>},
     {"transport_objects", make<TransportObjects>},
+    {"toy_brick", make<ToyBrick>},
+    {"match_road", make<MatchRoad>},
+    {"match", make<Match>},
+    {"train_match", make<TrainMatch>},
+    {"stone_match", make<StoneMatch>},
 };
 
 }  // namespace

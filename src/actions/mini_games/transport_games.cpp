@@ -1,6 +1,7 @@
 // The mini-games that carry the vehicle or its cargo through a stretch of a level.
 #include "actions/mini_games/transport_games.h"
 
+#include "actions/mini_games/game_steps.h"
 #include "config/layout.h"
 #include "engine/physics/body.h"
 #include "foundation/log.h"
@@ -16,6 +17,12 @@
 namespace dz {
 namespace {
 
+using game_steps::CAMERA_RELEASE;
+using game_steps::fireEnd;
+using game_steps::holdContext;
+using game_steps::run;
+using game_steps::watchDeparture;
+
 constexpr Millis TICK = 20ms;
 constexpr Millis TRUCK_STEP = 100ms;
 constexpr Millis WHEEL_HOLD = 200ms;
@@ -26,20 +33,9 @@ constexpr double MAGNET_WIDTH = .25;  // of the box's width, either side
 constexpr double STICK_CLOSED = 100.5;
 constexpr double STICK_OPEN = -1.5;
 constexpr double STICK_TOWING_OPEN = -20;
-constexpr const char* CAMERA_RELEASE = "game_camera_transform,resume=true";
 constexpr const char* BOAT_SOUND = "car_mini_boatmove";
 constexpr const char* TRUCK_LEAVING = "car_magnetbox_truck_moving";
 constexpr const char* TRUCK_ENGINE = "truck_moving1";
-
-void run(LevelContext& ctx, DisplayObject& target, std::string_view list) {
-    helper::runActions(ctx, list, ActionTarget(target));
-}
-
-/// Every 20 ms, until the body has left the screen on the right.
-Timer watchDeparture(MiniGameBase& game, const Handle<DisplayObject>& body, Callback gone) {
-    return game.timerMgr.peroidCheck(
-        TICK, [body] { return !body || body->contentBounds().xMin > layout().SCREEN_BOUNDS.xMax; }, std::move(gone));
-}
 
 /// The body of the NPC vehicle that level data made of the "truck_body" object.
 Handle<DisplayObject> truckTailOf(const MiniGameSetup& setup) {
@@ -47,16 +43,6 @@ Handle<DisplayObject> truckTailOf(const MiniGameSetup& setup) {
     DisplayObject* body = helper::getNpcCarBodyByTarget(setup.ctx, truck);
     require(body, "mini-game of {}: its truck_body {} is no npc_car", setup.where, levelObject(truck).lhUniqueName);
     return body->handle();
-}
-
-void fireEnd(MiniGameBase& game, const Handle<DisplayObject>& end, const std::string& where) {
-    if (!end) return logger().info(fmt::format("mini-game of {} has no end object to fire", where));
-    game.playerTrigger(*end);
-}
-
-void holdContext(MiniGameBase& game, bool paused) {
-    paused ? game.ctx().timerMgr.pauseAll() : game.ctx().timerMgr.resumeAll();
-    paused ? game.ctx().transMgr.pauseAll() : game.ctx().transMgr.resumeAll();
 }
 
 Control::Tool toolOf(const MiniGameSetup& setup, std::string_view type, std::string_view ui) {

@@ -4,9 +4,10 @@
 
 namespace dz {
 
-void PickerView::initialize(int itemCount, const PickerOptions& options) {
+void PickerView::initialize(int itemCount, PickerOptions options) {
     view_ = add<Group>();
     for (int index = 0; index < itemCount; ++index) onCellRender(index);
+    onCellsRendered(options);
 
     const Vec2 size{options.width.value_or(view_->width()), options.height.value_or(view_->height())};
     picker_ = ui::newScrollView(*this, {.direction = options.direction,

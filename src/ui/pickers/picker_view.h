@@ -30,9 +30,11 @@ public:
     void roll(Millis delay, Millis time, Callback onDone = {}) { picker_->roll(delay, time, std::move(onDone)); }
 
 protected:
-    void initialize(int itemCount, const PickerOptions& options);
+    void initialize(int itemCount, PickerOptions options);
     /// Adds the cell of that item to `view()` and places it; or adds nothing, to leave the item out.
     virtual void onCellRender(int index) = 0;
+    /// Every cell is there, and the strip is about to be made: a last chance to size it by its cells.
+    virtual void onCellsRendered(PickerOptions& /*options*/) {}
 
 private:
     Handle<Group> view_;
