@@ -6,7 +6,8 @@ from .actions import statements
 
 MINI_GAMES = {"default", "base", "control", "control_cable_car", "control_elevator", "control_joystick",
               "control_joystick_elevator", "control_stone", "boat_transport_car", "car_transport_box",
-              "car_transport_car", "car_transport_car2", "cannon", "transport_objects"}
+              "car_transport_car", "car_transport_car2", "cannon", "transport_objects", "toy_brick", "match_road",
+              "match", "train_match", "stone_match"}
 """The names of the app's table of mini-games."""
 TOOLS = {"controller_base", "controller_console", "controller_joystick", "controller_joystick_three",
          "controller_slider_stick", "controller_steer", "ok_button", "selector"}
@@ -21,7 +22,8 @@ _CONTROLLED = {"control", "control_cable_car", "control_elevator", "control_joys
                "control_stone"}
 _JOYSTICKS = {"controller_joystick", "controller_joystick_three"}
 # The joints that the lorry games drive by themselves.
-_OWN_PATTERNS = {"car_transport_car": ["stick_joint", "wheel_joint"], "car_transport_car2": ["stick_joint"]}
+_OWN_PATTERNS = {"car_transport_car": ["stick_joint", "wheel_joint"], "car_transport_car2": ["stick_joint"],
+                 "train_match": ["wheel_joint"]}
 
 
 def _lists(things):

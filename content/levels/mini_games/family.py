@@ -18,8 +18,11 @@ def test_level():
     from scenes.geometry import Corner
 
     from . import pieces
+    from .matching import pieces as matching
 
-    level = GameLevel("test/mini_games", SITE, 44500, coin_count=2)
+    matches = 28000
+    cannon = matches + matching.STRETCH + 1000
+    level = GameLevel("test/mini_games", SITE, cannon + 13000, coin_count=2)
     well, cable, crank_well, ferry, rise = 7000, (9200, 11600), 12600, (15000, 17600), 400
     carrier, tow = (19000, 21900), 24500
     ledge, top = GROUND_Y - rise, GROUND_Y - 2 * rise
@@ -42,8 +45,9 @@ def test_level():
     pieces.ferry(level, *ferry)
     pieces.car_carrier(level, *carrier)
     pieces.tow_truck(level, tow, tow + 3000)
-    pieces.cannon(level, 31500)
-    pieces.lorry(level, 34500, 38000)
-    pieces.magnet_lorry(level, 40500, level.right - 600)
+    matching.lay_out(level, matches)
+    pieces.cannon(level, cannon)
+    pieces.lorry(level, cannon + 3000, cannon + 6500)
+    pieces.magnet_lorry(level, cannon + 9000, level.right - 600)
     return level
 

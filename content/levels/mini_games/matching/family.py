@@ -4,6 +4,7 @@ from kit import (BROWN, CREAM, GREEN, INK, ORANGE, PURPLE, RED, WHITE, YELLOW, P
                  dark, disc, ellipse, flat, light, line, mix, path, solid)
 from kit.lettering import lettering
 
+from . import art
 from .shapes import SHAPES, SIZE
 
 MATCH = "assets/images/scene/game/match"
@@ -11,7 +12,7 @@ PICTURE = SIZE + 40
 CARD = 280
 TRAY_WIDTH, TRAY_HEIGHT, TRAY_LIP = 2000, 780, 110
 STRIP_WIDTH, STRIP_HEIGHT = 2732, 440
-SHADE = mix(INK, WHITE, .55)
+SHADE = mix(INK, WHITE, .3)
 NUMBER_COLOURS = [RED, ORANGE, YELLOW, GREEN, PURPLE]
 
 
@@ -21,8 +22,8 @@ def shape(outline, colour):
 
 def shade(outline):
     """Where a shape belongs: its silhouette, with a dashed rim."""
-    body = path(outline, SHADE, fill_rule="evenodd", opacity=.55)
-    rim = line(outline, light(SHADE, .6), 8, stroke_dasharray="20 14", stroke_linecap="round")
+    body = path(outline, SHADE, fill_rule="evenodd", opacity=.6)
+    rim = line(outline, light(SHADE, .75), 8, stroke_dasharray="20 14", stroke_linecap="round")
     return Picture.centred(PICTURE, PICTURE, body + rim)
 
 
@@ -90,6 +91,7 @@ def count(k):
 
 
 def bake(out):
+    art.SHELF.bake(out)
     for k, (_, outline, colour) in enumerate(SHAPES, start=1):
         out.picture(f"{MATCH}/stone_shape/shade{k:02}.png", shade(outline))
         out.picture(f"{MATCH}/stone_shape/shape{k:02}.png", shape(outline, colour))

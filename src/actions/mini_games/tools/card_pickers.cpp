@@ -6,6 +6,7 @@
 #include "foundation/display/fitting.h"
 #include "graphics/image.h"
 #include "level/context/level_context.h"
+#include "level/level_object.h"
 #include "ui/lists/drag_scroll_list.h"
 
 namespace dz {
@@ -24,6 +25,14 @@ constexpr double NUMBER_STANDS = .48;
 /// A card cell: the card base, then the shape.
 DisplayObject& shapeChild(const DisplayObject& cell) {
     return dynamic_cast<const Group&>(cell).child(1);
+}
+
+/// Says where the shape fits, for whoever looks at the tree: "fits_<name of its place>", or "filler".
+std::string shapeName(const MatchItem& item) {
+    const DisplayObject* place = item.matchRegion       ? item.matchRegion.get()
+                                 : item.matches.empty() ? nullptr
+                                                        : item.matches.front().get();
+    return place ? "fits_" + levelObject(*place).lhUniqueName : "filler";
 }
 
 bool isOverAny(const std::vector<Handle<DisplayObject>>& goals, Vec2 p) {
@@ -57,6 +66,7 @@ void CardPicker::onCellRender(int index) {
     Group& cell = view().add<Group>();
     SizedImage& base = images().newImageRect(cell, CARD_BASE);
     SizedImage& shape = images().newImageRect(cell, item.path);
+    shape.setName(shapeName(item));
     if (item.card) {
         zoomObject(shape, item.card->contentSize());
     } else {
