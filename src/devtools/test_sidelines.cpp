@@ -6,6 +6,7 @@
 #include "editor/legacy/carriage.h"
 #include "editor/test_drive/simple_car.h"
 #include "engine/display/rect_shape.h"
+#include "engine/display/sprite.h"
 #include "engine/display/text.h"
 #include "engine/engine.h"
 #include "engine/input/touch_event.h"
@@ -13,6 +14,8 @@
 #include "game/models/rl_moving_object.h"
 #include "graphics/image.h"
 #include "screens/parents/agreement_and_privacy_popup.h"
+#include "shell/decor/blackbox.h"
+#include "shell/decor/eye.h"
 #include "ui/base_scene.h"
 #include "ui/pagers/draggable_slide_view.h"
 #include "ui/pagers/pagers.h"
@@ -29,6 +32,8 @@ constexpr double MODELS_TIME = 30;  // seconds
 constexpr double WALK_SPEED = 6;    // units a frame
 constexpr double SCORE_SHIFT = 200;
 constexpr double GROUND_HEIGHT = 300;
+constexpr Millis BLINK_INTERVAL = 2500ms;
+constexpr Millis SPRAY_INTERVAL = 1500ms;
 
 /// A numbered tile for a record, in the view's page group.
 DisplayObject* numberedTile(const PagerSlideViewCell& cell, PagerSlideView& view, Color color) {
@@ -53,6 +58,7 @@ void TestSidelines::init(const std::optional<DevPageOptions>& options) {
     if (experiment == "consent") showConsent();
     if (experiment == "carriage") showCarriage();
     if (experiment == "car") showCar();
+    if (experiment == "decor") showDecor();
 }
 
 void TestSidelines::showLists() {
@@ -191,6 +197,63 @@ void TestSidelines::showCar() {
         }
         log(car.isStarted() ? "go" : "stop");
         return true;
+    });
+}
+
+void TestSidelines::showDecor() {
+    const Layout& screen = layout();
+    const auto decor = [](std::string_view name) { return fmt::format("assets/images/decor/{}.png", name); };
+    const EyeOptions look{.eyeBase = decor("eye_base"),
+                          .eye = decor("eye_pupil"),
+                          .eyelid = decor("eyelid"),
+                          .mask = decor("eye_mask"),
+                          .tRatio = 0.1,
+                          .touchable = true};
+    Eye& left = Eye::create(*layer, look);
+    Eye& right = Eye::create(*layer, look);
+    left.setName("left_eye");
+    right.setName("right_eye");
+    left.setPosition({screen.CX - 130, screen.CY - 450});
+    right.setPosition({screen.CX + 130, screen.CY - 450});
+    left.tiedEyes(right);
+    right.tiedEyes(left);
+    timerMgr.setInterval(*layer, BLINK_INTERVAL, [&left, &right](const TimerEvent&) {
+        if (!left.isClosed() && !left.isSquinting()) left.blink();
+        if (!right.isClosed() && !right.isSquinting()) right.blink();
+    });
+
+    auto& box = layer->add<RectShape>(Vec2{160, 160}, Color::rgb(0xffb347));
+    box.setName("bobbing_box");
+    box.setPosition({screen.CX - screen.RW / 3, screen.CY});
+    blackbox::animationUpAndDown(box, 600ms, screen.CY - 120, screen.CY + 120);
+    box.onTouch([&box](const TouchEvent& event) {
+        if (event.phase == TouchPhase::Began) blackbox::animationFlipX(box, 1, 150ms);
+        return true;
+    });
+
+    Group& sprays = layer->add<Group>();
+    sprays.setPosition({screen.CX + screen.RW / 3, screen.CY});
+    Sprite* (*const makers[])(Group&) = {[](Group& parent) { return &animater::createSpray1(parent); },
+                                         [](Group& parent) { return &animater::createSpray2(parent); },
+                                         [](Group& parent) { return &animater::createSpray(parent); }};
+    auto spray = std::make_shared<int>(0);
+    timerMgr.setInterval(*layer, SPRAY_INTERVAL, [&sprays, makers, spray](const TimerEvent&) {
+        sprays.removeChildren();
+        makers[(*spray)++ % 3](sprays);
+    });
+
+    timeBar_ = std::make_unique<TimeBar>(*layer, 5);
+    timeBar_->group().setPosition({screen.CX, screen.CY + 250});
+    fuse_ = std::make_unique<TimeLine>(*layer, 4);
+    fuse_->group().setPosition({screen.CX - 60, screen.CY + 500});
+    engine().onFrame(*layer, [this, &screen] {
+        if (timeBar_) timeBar_->run(1);
+        if (!fuse_) return;
+        fuse_->clock(1);
+        if (!fuse_->isStopped()) return;
+        fuse_->clear();
+        fuse_ = std::make_unique<TimeLine>(*layer, 4);
+        fuse_->group().setPosition({screen.CX - 60, screen.CY + 500});
     });
 }
 

@@ -4,6 +4,7 @@
 #include "game/models/clock.h"
 #include "game/models/score.h"
 #include "level/context/root_context.h"
+#include "shell/decor/animater.h"
 
 namespace dz {
 
@@ -12,10 +13,12 @@ namespace dz {
 /// grid with its page numbers; `sidelines:models` the countdown bar over a fish that walks between the screen's edges
 /// and scores when tapped; `sidelines:consent` the older consent popup with its two policy pages; `sidelines:carriage`
 /// the older vehicle view, a carriage of cut-off pieces that a finger can move about; `sidelines:car` a car of one
-/// carriage driving between two walls, which a tap stops dead or starts again.
+/// carriage driving between two walls, which a tap stops dead or starts again; `sidelines:decor` a pair of eyes that
+/// follow a finger and shut when poked, a spray, a time bar and a fuse, and a bobbing, flipping box.
 class TestSidelines final : public TestBase {
 public:
-    static inline const std::vector<std::string> EXPERIMENTS{"lists", "slides", "models", "consent", "carriage", "car"};
+    static inline const std::vector<std::string> EXPERIMENTS{"lists",    "slides", "models", "consent",
+                                                             "carriage", "car",    "decor"};
 
 private:
     void init(const std::optional<DevPageOptions>& options) override;
@@ -25,11 +28,14 @@ private:
     void showConsent();
     void showCarriage();
     void showCar();
+    void showDecor();
     void onRemove() override;
 
     std::unique_ptr<RootContext> context_;
     std::unique_ptr<GameClock> clock_;
     std::unique_ptr<Score> score_;
+    std::unique_ptr<TimeBar> timeBar_;
+    std::unique_ptr<TimeLine> fuse_;
     std::shared_ptr<SceneSoundManager> sounds_ = std::make_shared<SceneSoundManager>();
 };
 
