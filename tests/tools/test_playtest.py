@@ -18,7 +18,7 @@ class PlaytestTest(unittest.TestCase):
     def test_a_line_that_fails_is_named_and_ends_the_run(self):
         for line in ("expect scene scene_game within 100", "expect visible no_such_thing within 100", "juggle 3",
                      "expect not scene scene_home within 100", "wait soon", "play no/such_level runabout",
-                     "expect file data/*/thumb.png within 100"):
+                     "expect file data/*/thumb.png within 100", "expect same_stats never_kept within 100"):
             with self.subTest(line):
                 result = play(f"expect scene scene_home\n{line}\nwait 1000\nstats\n")
                 self.assertEqual(result.returncode, 1)
@@ -53,6 +53,14 @@ class PlaytestTest(unittest.TestCase):
         for name in ("draw_calls_max", "objects", "textures", "peak_rss_mb"):
             self.assertGreater(stats[name], 0, name)
         self.assertLessEqual({"bodies", "timers"}, stats.keys())
+
+    def test_kept_stats_are_met_again_only_by_the_same_figures(self):
+        script = "expect scene scene_home\nwait 2000\nstats home\nexpect same_stats home within 0\n" \
+                 "play normal/level100 runabout\nexpect visible pad_go\nexpect not same_stats home within 0\n"
+        result = play(script)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        kept = json.loads(next(line for line in result.stdout.splitlines() if line.startswith("{")))
+        self.assertLessEqual({"objects", "bodies", "joints", "timers", "tweens"}, kept.keys())
 
 
 if __name__ == "__main__":

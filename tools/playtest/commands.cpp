@@ -198,7 +198,7 @@ constexpr std::pair<std::string_view, void (*)(Player&, Words&)> COMMANDS[] = {
     {"shot", shot},
     {"tree", [](Player&, Words&) { printTree(); }},
     {"where", where},
-    {"stats", [](Player& player, Words&) { player.printStats(); }},
+    {"stats", [](Player& player, Words& words) { player.printStats(words.isDone() ? std::string() : words.text()); }},
 };
 
 }  // namespace

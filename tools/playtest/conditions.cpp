@@ -105,6 +105,14 @@ Condition stubAgrees(Words&) {
     };
 }
 
+/// The scene has as many objects, bodies, joints, timers and tweens as when `stats` kept that name.
+Condition sameResidue(Words& words) {
+    const std::string name = words.text();
+    const Residue* kept = keptResidue(name);
+    require(kept, "no stats were kept as {}", name);
+    return [kept] { return residueNow() == *kept; };
+}
+
 Condition negation(Words& words) {
     return [condition = readCondition(words)] { return !condition(); };
 }
@@ -117,6 +125,7 @@ constexpr std::pair<std::string_view, Condition (*)(Words&)> CONDITIONS[] = {
     {"not", negation},
     {"bare", bare},
     {"stub_agrees", stubAgrees},
+    {"same_stats", sameResidue},
     {"left",
      [](Words& words) {
          return beyond(words, {-1, 0});

@@ -2,6 +2,8 @@
 
 #include <sys/resource.h>
 
+#include <map>
+
 #include "config/build_settings.h"
 #include "engine/input/touches.h"
 #include "engine/net/http.h"
@@ -9,6 +11,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/texture_cache.h"
 #include "engine/time/timers.h"
+#include "engine/time/tweens.h"
 #include "playtest/finder.h"
 #include "shell/dev_pages.h"
 
@@ -122,14 +125,38 @@ void Player::lift(int finger) {
     step();
 }
 
-void Player::printStats() {
-    int objects = 0;
-    forEachObject([&](DisplayObject&, int) { ++objects; });
-    fmt::print(R"({{{}, "objects": {}, "textures": {}, "bodies": {}, "timers": {}, "peak_rss_mb": {:.0f}}})"
+namespace {
+
+std::map<std::string, Residue, std::less<>>& keptResidues() {
+    static std::map<std::string, Residue, std::less<>> kept;
+    return kept;
+}
+
+}  // namespace
+
+Residue residueNow() {
+    Residue residue{.bodies = physics().bodyCount(),
+                    .joints = physics().jointCount(),
+                    .timers = timers().activeCount(),
+                    .tweens = tweens().activeCount()};
+    forEachObject([&](DisplayObject&, int) { ++residue.objects; });
+    return residue;
+}
+
+void Player::printStats(const std::string& name) {
+    const Residue residue = residueNow();
+    if (!name.empty()) keptResidues()[name] = residue;
+    fmt::print(R"({{{}, "objects": {}, "textures": {}, "bodies": {}, "joints": {}, "timers": {}, "tweens": {}, )"
+               R"("peak_rss_mb": {:.0f}}})"
                "\n",
-               meter.takeFigures(), objects, textures().usedCount(), physics().bodyCount(), timers().activeCount(),
-               peakMemoryInMegabytes());
+               meter.takeFigures(), residue.objects, textures().usedCount(), residue.bodies, residue.joints,
+               residue.timers, residue.tweens, peakMemoryInMegabytes());
     std::fflush(stdout);
+}
+
+const Residue* keptResidue(std::string_view name) {
+    const auto found = keptResidues().find(name);
+    return found == keptResidues().end() ? nullptr : &found->second;
 }
 
 }  // namespace dz::playtest

@@ -40,6 +40,22 @@ struct Options {
 /// The stand-in service that `--stub` started, or null.
 ServiceStub* runningStub();
 
+/// What a scene has made and left running, which must come back to the same figures after it has been left and entered
+/// again.
+struct Residue {
+    int objects = 0;
+    int bodies = 0;
+    int joints = 0;
+    int timers = 0;
+    int tweens = 0;
+
+    bool operator==(const Residue&) const = default;
+};
+
+Residue residueNow();
+/// What `stats` kept under that name, or null.
+const Residue* keptResidue(std::string_view name);
+
 /// The real app on the stepped clock, and the fingers that play it. An unhandled error in the app is thrown from here.
 class Player {
 public:
@@ -62,8 +78,8 @@ public:
     void move(int finger, Vec2 position, Millis time);
     void lift(int finger);
 
-    /// One JSON line on the frames since the last one.
-    void printStats();
+    /// One JSON line on the frames since the last one; with a name, its residue is also kept under that name.
+    void printStats(const std::string& name = {});
 
     /// Apart from the game's own, so that a monkey's choices do not change the game's.
     Random random;
@@ -78,6 +94,7 @@ private:
     std::optional<Engine> engine_;
     std::optional<App> app_;
     Owner listener_;
+
     std::optional<std::string> error_;
 };
 
