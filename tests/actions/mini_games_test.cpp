@@ -8,6 +8,7 @@
 #include "level/host/mini_game_base.h"
 #include "support/actions/level_test.h"
 #include "ui/components/button.h"
+#include "ui/controls/slider.h"
 
 namespace dz {
 namespace {
@@ -163,22 +164,29 @@ TEST_F(MiniGamesTest, AGamesTimersStandStillWhileTheHostIsPaused) {
     EXPECT_FALSE(helper::getVariable(*level().next(), "$start_move").isSet());
 }
 
+/// A post with a body, which a control can move.
+constexpr const char* POST_BODY = R"("physic_properties": {"object_type": "static", "linear_velocity": [0, 0],
+    "fixtures": [{"density": 1, "friction": 0.3, "bounce": 0, "is_sensor": false, "category": 1, "mask": 65535,
+    "group_index": 0, "box": {"x": 0, "y": 0, "halfWidth": 30, "halfHeight": 100, "angle": 0}}]})";
+
+/// A post that the control moves upwards, at the speed that its control updates give.
+Mark steeredPost() {
+    return {"post",
+            "prop,ext_id=1",
+            R"("onPlayerTrigger": "move_to,goal=top,x=false,speed=0,onComplete={note,text=up}")",
+            {500, 0},
+            "kestro/_tags/mark.png",
+            POST_BODY};
+}
+
 TEST_F(MiniGamesTest, TurningTheCrankDrivesTheObject) {
-    const std::string body = R"("physic_properties": {"object_type": "static", "linear_velocity": [0, 0], "fixtures": [{
-        "density": 1, "friction": 0.3, "bounce": 0, "is_sensor": false, "category": 1, "mask": 65535, "group_index": 0,
-        "box": {"x": 0, "y": 0, "halfWidth": 30, "halfHeight": 100, "angle": 0}}]})";
     writeLevel("ui/crank", {},
                records({{"base", "prop,visible=true", "", {}, "kestro/_tags/mark.png"},
                         {"arm", "prop,visible=true", "", {0, -60}},
                         {"knob", "prop,visible=true,ext_id=1,joystick_base=base,joystick_body=arm", "", {0, -120}}}));
     start({}, piece({{"props", "set_level_props,script=control_joystick,ui=crank,ui_type=controller_joystick"},
                      {"top", "note,text=name", "", {500, -700}},
-                     {"post",
-                      "prop,ext_id=1",
-                      R"("onPlayerTrigger": "move_to,goal=top,x=false,speed=0,onComplete={note,text=up}")",
-                      {500, 0},
-                      "kestro/_tags/mark.png",
-                      body}}));
+                     steeredPost()}));
     game().start();
     wait(400ms);
     // One interface level, whose crank alone takes the finger.
@@ -190,6 +198,38 @@ TEST_F(MiniGamesTest, TurningTheCrankDrivesTheObject) {
     }
     lift();
     EXPECT_LT(object("post").y(), -600);
+}
+
+TEST_F(MiniGamesTest, TwoSliderMovesInOneMillisecondAreTimedAsOneFrameApart) {
+    writeLevel("ui/track", {},
+               records({{"track", "prop,visible=true"},
+                        {"knob", "prop,visible=true,ext_id=1,slider_region=track,slider_level=4"}}));
+    const auto sliderOf = [](const DisplayObject& knob) -> Slider& {
+        if (SliderStick* stick = component::get<SliderStick>(knob)) return *stick;
+        return *component::get<Slider>(knob);
+    };
+    for (const char* tool : {"controller_console", "controller_slider_stick"}) {
+        SCOPED_TRACE(tool);
+        std::vector<double> heights;
+        for (const Millis elapsed : {17ms, 0ms}) {
+            start({}, piece({{"props", fmt::format("set_level_props,script=control,ui=track,ui_type={}", tool)},
+                             {"top", "note,text=name", "", {500, -700}},
+                             steeredPost()}));
+            game().start();
+            wait(400ms);
+            SliderEvent moved;
+            moved.value = .25;
+            moved.deltaDistance = 34;
+            moved.deltaTime = elapsed;
+            sliderOf(*control().controller().loader()->spriteWithUniqueName("knob")).onControl.emit(moved);
+            wait(40ms);
+            heights.push_back(object("post").y());
+            leave();
+        }
+        // 34 units in a frame is 2000 a second: the post has risen, and as far as after a frame's pause.
+        EXPECT_LT(heights[0], -40);
+        EXPECT_DOUBLE_EQ(heights[1], heights[0]);
+    }
 }
 
 TEST_F(MiniGamesTest, TheCraneTurnsOnlyOneWayUntilTheLevelLetsIt) {
