@@ -1,11 +1,10 @@
-"""Jobs for a platform: something over the road to touch, and somebody up high to fetch down. Each waits before a gate,
-which rises once it is done.
+"""Jobs for a platform: something over the road to touch, and somebody up high to fetch down or to take up. Each
+waits before a gate.
 
 A vehicle stopped at the gate has its platform somewhere between a long lorry's, well behind the gate, and a ladder's,
-which reaches beyond it, so everything that the platform is to touch spans that stretch. No job can hold a child up for
-good: a while after the vehicle has come, it is done by itself, as a load floats to its place or a dig crumbles."""
-from levels.crane.hauling import fence, gate
-from levels.excavator.site import Event, cheer, hide, show
+which reaches beyond it, so everything that the platform is to touch spans that stretch."""
+from levels.excavator.site import Event, show
+from levels.gated import GatedJob
 from levels.set_pieces import burst
 from props.festive import PARTY_COLOURS
 from props.gadgets import STAR
@@ -27,8 +26,6 @@ high, so it is clear of this as the passenger comes aboard, and it is above the 
 PASSENGER_REACH = (-430, -70)
 """From the gate: where the platform takes a passenger aboard. A lift's platform or a ladder's raised one is there
 once the vehicle is at the gate; a ladder that reaches far ahead backs up a little or swings its jib back."""
-ARRIVAL = 1500  # from the gate, where the vehicle has come
-PATIENCE = 20000  # milliseconds from the arrival until the job does itself
 TOUCH_DEPTH = 360
 
 
@@ -39,34 +36,11 @@ def _on_touch(thing, *actions, armed=True):
     return thing.on_load(*arming, do.event_register(event="on_collide", id="self", listener=list(actions)))
 
 
-def ring_control(level, control, *then):
-    """An action that rings one of the vehicle's controls. A script belongs to its target, so each ring has a mark of
-    its own."""
-    return do.script(name="show_tip", target=level.behind.mark(0, 0, name=level.fresh_name(f"{control}_tip")),
-                     control=control, onComplete=list(then) or None)
+class Reach(GatedJob):
+    """A job for a platform, whose control it rings in a `lesson`."""
 
-
-class Reach:
-    """A job before a gate at `gate_x`. `on_done` is a list to add to; `tips` run as the vehicle comes, and in a
-    `lesson` they also ring the control that raises the platform."""
-
-    def __init__(self, level, name, gate_x, *, lesson=False, by_itself=None):
-        """`by_itself` is the event that the wait brings about, by default the job's being done."""
-        self.level, self.name, self.gate_x, self.on_done, self.tips = level, name, gate_x, [], []
-        self.done = Event(level, f"{name}_done").then(gate(level, gate_x, f"go_{name}"), self.on_done)
-        fence(level, gate_x + 200)
-        level.behind.mark(*level.above(gate_x, 100), name=f"gate_{name}")
-        if lesson:
-            self.tips.append(ring_control(level, "knob1"))
-        level.zone(gate_x - ARRIVAL).on_vehicle((by_itself or self.done).at_the_latest(PATIENCE), self.tips)
-
-    def then(self, *actions):
-        self.on_done.extend(actions)
-        return self
-
-    def cheered_by(self, name, x):
-        friend = self.level.friend(name, x, flip=x > self.gate_x, greets=False)
-        return self.then(do.spine(target=friend, play="cheer"))
+    def __init__(self, level, name, gate_x, **options):
+        super().__init__(level, name, gate_x, control="knob1", **options)
 
     @property
     def middle(self):

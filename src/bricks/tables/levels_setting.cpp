@@ -16,6 +16,7 @@ std::vector<LevelGroup> levelsSetting() {
                    {"crane/700", "bg5", 17}}},
         {"hammer", {{"hammer/100", "bg5", 17}, {"hammer/200", "bg3", 17}, {"hammer/300", "bg6", 17}}},
         {"lift", {{"lift/100", "bg3", 17}, {"lift/200", "bg2", 17}, {"lift/300", "bg6", 17}}},
+        {"drill", {{"drill/100", "bg5", 17}}},
     };
     // clang-format on
     for (LevelGroup& group : groups) {

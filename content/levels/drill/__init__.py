@@ -1,0 +1,1 @@
+"""The levels for the drills, and the jobs that they share."""

@@ -1,0 +1,6 @@
+"""The pictures that the drilling levels share."""
+from levels.drill.art import SHELF
+
+
+def bake(out):
+    SHELF.bake(out)

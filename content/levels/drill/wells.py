@@ -1,0 +1,101 @@
+"""Wells: water under a bed of soft ground before a gate. Struck by the drill, it comes out, whatever was dry beyond the
+gate comes to life, and once the bit is out of the shaft the water wells up it.
+
+A vehicle stopped at the gate has its bit somewhere over the water, which spans the stretch from a long lorry's bit to
+a short one's."""
+import jobs
+from levels.excavator.site import hide, show
+from levels.gated import GatedJob
+from levels.set_pieces import burst, flutter
+from props import creatures
+from props.festive import PARTY_COLOURS
+from props.gadgets import STAR
+from scenes import GROUND_Y, do, sensor
+
+from . import art
+
+BED = (-1400, 1000)
+"""From the gate: the soft ground."""
+WATER_AT = 0
+"""From the gate: the middle of the water, which is `art.SPRING_WIDTH` wide."""
+WATER_DEPTH = 150
+SPRING_PITCH = 150
+BED_DEPTH = 260
+WELLED_UP = 0
+"""How far above the springs the line lies that their water must reach: as soon as a spring is struck, for a child
+who holds the drill down and does not yet let the water up the shaft."""
+SIGHT = 1450
+"""From the gate: where what the water brings to life stands."""
+
+
+def gaps(*gates):
+    """The gaps in the road that the wells before these gates fill."""
+    return [(gate + BED[0], gate + BED[1]) for gate in gates]
+
+
+def lay_ground(level, *gates):
+    """Level ground from one end to the other, with the wells' gaps in it."""
+    edges = [level.left, *[edge for gap in gaps(*gates) for edge in gap], level.right]
+    for left, right in zip(edges[::2], edges[1::2]):
+        level.ground([(left, GROUND_Y), (right, GROUND_Y)])
+
+
+class Well(GatedJob):
+    """Play scripts know the water as spring_`name`."""
+
+    def __init__(self, level, name, gate_x, **options):
+        left, right = gaps(gate_x)[0]
+        x, y, half = gate_x + WATER_AT, GROUND_Y + WATER_DEPTH, art.SPRING_WIDTH / 2
+        # Water comes out where the spring is struck, so that it is fed from beside any shaft. Each hollow is thin, so
+        # that the water soon wells up.
+        springs = [x + offset for offset in range(-SPRING_PITCH * 2, SPRING_PITCH * 3, SPRING_PITCH)]
+        hollows = [[(at - 70, y), (at, y - 12), (at + 70, y), (at, y + 12)] for at in springs]
+        jobs.soft_ground(level, left, right, GROUND_Y, BED_DEPTH, name=f"bed_{name}", holes=hollows)
+        super().__init__(level, name, gate_x, control="knob3", **options)
+        spring = level.front.sprite(art.SPRING, x, y, name=f"spring_{name}")
+        ends = [level.behind.mark(x + side * half, y - WELLED_UP, (20, 20), name=f"{name}_{side}")
+                for side in (-1, 1)]
+        check = do.script(name="check_drill", target=spring, key="drill", a=ends[0], b=ends[1], noCountDown=True,
+                          noBlink=True)
+        spring.on_load(do.event_register(event="mission_complete", id="self", listener=[self.done.happen]), check)
+        for index, at in enumerate(springs):
+            source = level.front.mark(at, y, (SPRING_PITCH, 60), name=f"{name}_water{index}", body=sensor())
+            source.on_load(do.prop(interactType="water", liquidColor=art.WATER))
+            self.then(do.remove(target=source))  # one spring is enough water, and more would swamp the physics
+        self.tips.insert(0, do.script(name="show_tip", target=spring))
+        self.sight = gate_x + SIGHT
+
+
+def pond(level, name, gate_x, **options):
+    """A dry pond, which fills; then the ducks come back."""
+    job = Well(level, name, gate_x, **options)
+    dry, = level.decorate(art.DRY_POND, job.sight)
+    full, = level.decorate(art.POND, job.sight, hidden=True, name=f"pond_{name}")
+    ducks = [level.stand(creatures.DUCK, job.sight + dx, lift=20, hidden=True, flip=dx > 0) for dx in (-260, 60, 300)]
+    splash = burst(level, art.DROP, *level.above(job.sight, 60), count=12, reach=420, spread=140, seconds=1)
+    job.then(hide(dry), show(full, *ducks), splash, do.audio(name="car_splash"), do.audio(name="car_quack", delay=500))
+    return job
+
+
+def flowers(level, name, gate_x, **options):
+    """A bed of drooping flowers, which bloom; then butterflies come."""
+    job = Well(level, name, gate_x, **options)
+    dry, = level.decorate(art.DRY_FLOWERS, job.sight)
+    bloom, = level.decorate(art.FLOWERS, job.sight, hidden=True, name=f"flowers_{name}")
+    butterflies = [flutter(level, creatures.BUTTERFLY, job.sight + dx, level.y(job.sight) - 520 - dy, reach=500,
+                           seconds=3 + dy / 100) for dx, dy in ((-150, 0), (180, 90))]
+    for butterfly in butterflies:
+        butterfly.hidden = True
+    job.then(hide(dry), show(bloom, *butterflies), do.audio(name="car_sparkle"),
+             burst(level, STAR, *level.above(job.sight, 300), count=10, reach=500, spread=160, tints=PARTY_COLOURS))
+    return job
+
+
+def fountain(level, name, gate_x, **options):
+    """A dry fountain in a square, which springs up."""
+    job = Well(level, name, gate_x, **options)
+    dry, = level.decorate(art.DRY_FOUNTAIN, job.sight)
+    jet, = level.decorate(art.FOUNTAIN, job.sight, hidden=True, name=f"fountain_{name}")
+    spray = burst(level, art.DROP, *level.above(job.sight, 600), count=16, reach=500, spread=200, seconds=1.2)
+    job.then(hide(dry), show(jet), spray, do.audio(name="car_bubbles"), do.audio(name="car_g_ok", delay=400))
+    return job
