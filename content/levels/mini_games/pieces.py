@@ -72,20 +72,27 @@ def _deck(piece, art_, x, y, name):
 DECK_THICKNESS = 50
 
 
+def _well_lift(level, name, script, left, rise, ext_id, speed, on_top, **options):
+    """A platform in a well at `left` that the game raises to the ground `rise` higher, with the vehicle tied to it;
+    `on_top(deck)` gives the actions for its arrival. Returns the piece."""
+    piece = _piece(level, name, script, **options)
+    y = level.y(left)
+    x = left + art.DECK.width / 2
+    deck = _deck(piece, art.DECK, x, y + DECK_THICKNESS / 2, f"{name}_deck")
+    top = piece.mark(x, y + DECK_THICKNESS / 2 - rise, name=f"{name}_top")
+    focus = piece.mark(x, y - rise / 2 - 200, name=f"{name}_focus")
+    up = do.move_to(target=deck, goal=top, x=False, speed=speed, onComplete=on_top(deck))
+    deck.on_load(do.prop(ext_id=ext_id)).on("onPlayerTrigger", do.bind(target=deck), up)
+    _aboard(piece, x, y, focus, f"{name}_zone")
+    return piece
+
+
 def elevator(level, left, rise):
     """A platform in a well that the up button raises to the ground `rise` higher. The controller goes as soon as the
     platform is up, and the camera with the controls a moment later."""
-    piece = _piece(level, "elevator", "control_elevator", ui="buttons", ui_type="controller_base")
-    y = level.y(left)
-    x = left + art.DECK.width / 2
-    deck = _deck(piece, art.DECK, x, y + DECK_THICKNESS / 2, "elevator_deck")
-    top = piece.mark(x, y + DECK_THICKNESS / 2 - rise, name="elevator_top")
-    focus = piece.mark(x, y - rise / 2 - 200, name="elevator_focus")
-    up = do.move_to(target=deck, goal=top, x=False, speed=300,
-                    onComplete=[do.unbind(target=deck), do.mini_game_excute(), *_release()])
-    deck.on_load(do.prop(ext_id="up")).on("onPlayerTrigger", do.bind(target=deck), up)
-    _aboard(piece, x, y, focus, "elevator_zone")
-    return piece
+    return _well_lift(level, "elevator", "control_elevator", left, rise, "up", 300,
+                      lambda deck: [do.unbind(target=deck), do.mini_game_excute(), *_release()],
+                      ui="buttons", ui_type="controller_base")
 
 
 BOW_ROOM = 250
@@ -125,24 +132,17 @@ def cable_car(level, left, right):
 
 def lift_with_lights(level, left, rise):
     """A platform in a well that a crank winds up, with a red light that turns green once it is at the top."""
-    piece = _piece(level, "crank_lift", "control_joystick_elevator", ui="crank_lift", ui_type="controller_joystick")
-    y = level.y(left)
-    x = left + art.DECK.width / 2
-    deck = _deck(piece, art.DECK, x, y + DECK_THICKNESS / 2, "crank_lift_deck")
-    top = piece.mark(x, y + DECK_THICKNESS / 2 - rise, name="crank_lift_top")
-    focus = piece.mark(x, y - rise / 2 - 200, name="crank_lift_focus")
-    lamp_x, lamp_y = left + art.DECK.width + 160, y - rise - 560
+    # At the top the game itself frees the vehicle and hands the controls back, and the camera goes back with them.
+    arrived = [do.set(elevator_stop="true"), do.audio(name="car_bell"),
+               do.event_dispatcher(game="root", event="game_car_control_began"), do.game_camera_transform(resume=True)]
+    piece = _well_lift(level, "crank_lift", "control_joystick_elevator", left, rise, "elevator", 0,
+                       lambda deck: arrived, ui="crank_lift", ui_type="controller_joystick")
+    lamp_x, lamp_y = left + art.DECK.width + 160, level.y(left) - rise - 560
     piece.sprite(art.LAMP_POST, lamp_x, lamp_y + art.LAMP_POST.height / 2 - 60)
     red = piece.sprite(art.RED_LAMP, lamp_x, lamp_y, name="crank_lift_red")
     green = piece.sprite(art.GREEN_LAMP, lamp_x, lamp_y, name="crank_lift_green", hidden=True)
     red.on_load(do.prop(ext_id="light_red"))
     green.on_load(do.prop(ext_id="light_green"))
-    # At the top the game itself frees the vehicle and hands the controls back, and the camera goes back with them.
-    arrived = [do.set(elevator_stop="true"), do.audio(name="car_bell"),
-               do.event_dispatcher(game="root", event="game_car_control_began"), do.game_camera_transform(resume=True)]
-    up = do.move_to(target=deck, goal=top, x=False, speed=0, onComplete=arrived)
-    deck.on_load(do.prop(ext_id="elevator")).on("onPlayerTrigger", do.bind(target=deck), up)
-    _aboard(piece, x, y, focus, "crank_lift_zone")
     return piece
 
 
