@@ -3,7 +3,7 @@ controller slides in, and when the job is done the camera and the controls go ba
 import random
 
 from jobs import rope
-from levels.template import DEBRIS, SCATTER_SPEEDS, WORKS, much_later
+from levels.template import DEBRIS, SCATTER_SPEEDS, WORKS, much_later, much_later
 from props import CRATE
 from props.prehistoric import BOULDERS
 from scenes import box, circle, do, dynamic, sensor, static
@@ -24,16 +24,17 @@ def _piece(level, name, script, **options):
 def _offer(level, piece, x, focus):
     """A zone before the piece that stops the vehicle and starts the game once the camera has come."""
     zone = piece.mark(*level.above(x - ZONE_ROOM, 300), (200, 600), name=f"{piece.name}_zone", body=sensor())
-    zone.on_vehicle(do.game_camera_transform(target=focus, auto_scale=False))
+    return zone.on_vehicle(do.game_camera_transform(target=focus, auto_scale=False))
 
 
 def _release(*actions):
     return [do.mini_game_stop(), *actions, do.game_camera_transform(resume=True)]
 
 
-def gate(level, x, script, ui, ui_type, **options):
+def gate(level, x, script, ui, ui_type, give_way=None, **options):
     """A barrier across the road that the controller raises; the vehicle drives on under it. `ext_id` of the barrier
-    is "up" for the buttons and "1" for a crank or a slider."""
+    is "up" for the buttons and "1" for a crank or a slider. With `give_way` milliseconds, it rises by itself that long
+    after the vehicle has come, for a child who only holds the go pedal."""
     piece = _piece(level, f"gate_{script}", script, ui=ui, ui_type=ui_type, **options)
     ground = level.y(x)
     middle = ground - art.POST_HEIGHT / 2
@@ -43,7 +44,10 @@ def gate(level, x, script, ui, ui_type, **options):
     ext_id = "up" if ui == "buttons" else "1"
     lift = do.move_to(goal=top, x=False, speed=0 if ext_id == "1" else 300, onComplete=_release())
     barrier.on_load(do.prop(ext_id=ext_id)).on("onPlayerTrigger", lift)
-    _offer(level, piece, x, focus)
+    zone = _offer(level, piece, x, focus)
+    if give_way:
+        zone.on_vehicle(much_later(give_way, f"{piece.name}_gives_way",
+                                   do.move_to(target=barrier, goal=top, x=False, speed=300, onComplete=_release())))
     return piece
 
 

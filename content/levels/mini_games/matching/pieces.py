@@ -1,7 +1,8 @@
 """Pieces that hold a matching game: the child drags pieces from a strip at the bottom of the screen onto their places.
 Each stands behind a barrier across the road, which rises once the job is done. In the developers' level the end of
 each game also counts, and a warning sign shows should it ever come twice."""
-from scenes import box, circle, do, dynamic, sensor, static
+from levels.template import much_later
+from scenes import box, circle, do, dynamic, static
 
 from .. import art as mini_art
 from ..pieces import _offer, _piece, _release
@@ -40,35 +41,47 @@ def _focus(piece, x, ground):
     return piece.mark(x, ground + FOCUS_DROP, name=f"{piece.name}_focus")
 
 
-def toy_bricks(level, x, watched=False):
+def _give_way(zone, piece, time, *actions):
+    """For a child who only holds the go pedal: the job does itself that long after the vehicle has come."""
+    if time:
+        zone.on_vehicle(much_later(time, f"{piece.name}_gives_way", list(actions)))
+
+
+def toy_bricks(level, x, watched=False, give_way=None):
     """A tower of three toy bricks beside the road, gone at the start: the child puts each back on its outline."""
     piece = _piece(level, "tower", "toy_brick")
     ground = level.y(x)
     tower_x = x + 450
+    bricks = []
     for index, brick in enumerate(art.TOY_BRICKS):
         y = ground - art.BRICK_HEIGHT / 2 - index * art.BRICK_HEIGHT - 10
         piece.sprite(art.BRICK_GHOST, tower_x, y - 20, name=f"tower_ghost{index}")
-        piece.sprite(brick, tower_x, y - 20, name=f"tower_brick{index}").on_load(do.prop(ext_id="brick"))
-    _end(piece, tower_x, ground - 800, _barrier(piece, x, level), watched=watched)
-    _offer(level, piece, x, _focus(piece, x, ground))
+        bricks.append(piece.sprite(brick, tower_x, y - 20, name=f"tower_brick{index}").on_load(do.prop(ext_id="brick")))
+    opening = _barrier(piece, x, level)
+    _end(piece, tower_x, ground - 800, opening, watched=watched)
+    zone = _offer(level, piece, x, _focus(piece, x, ground))
+    _give_way(zone, piece, give_way, [do.prop(target=brick, visible=True) for brick in bricks], opening)
     return piece
 
 
-def road_tiles(level, x, watched=False):
+def road_tiles(level, x, watched=False, give_way=None):
     """A stretch of toy road whose coloured tiles are gone: the child lays each back in its place."""
     piece = _piece(level, "road", "match_road")
     ground = level.y(x)
+    tiles = []
     for index, tile in enumerate(art.TILES):
         tile_x = x + 300 + index * (art.TILE_WIDTH + 20)
         y = level.y(tile_x) - art.TILE_HEIGHT / 2 + 6
         piece.sprite(art.TILE_GHOST, tile_x, y, name=f"road_ghost{index}")
-        piece.sprite(tile, tile_x, y, name=f"road_tile{index}").on_load(do.prop(ext_id="tile"))
-    _end(piece, x + 500, ground - 800, _barrier(piece, x, level), watched=watched)
-    _offer(level, piece, x, _focus(piece, x, ground))
+        tiles.append(piece.sprite(tile, tile_x, y, name=f"road_tile{index}").on_load(do.prop(ext_id="tile")))
+    opening = _barrier(piece, x, level)
+    _end(piece, x + 500, ground - 800, opening, watched=watched)
+    zone = _offer(level, piece, x, _focus(piece, x, ground))
+    _give_way(zone, piece, give_way, [do.prop(target=tile, visible=True) for tile in tiles], opening)
     return piece
 
 
-def shape_sign(level, x):
+def shape_sign(level, x, give_way=None):
     """A sign beside the road that shows the shade of a shape: the child finds its shape in the strip."""
     piece = _piece(level, "sign", "match")
     ground = level.y(x)
@@ -76,8 +89,10 @@ def shape_sign(level, x):
     board_y = ground - art.BOARD.height / 2 + 10
     piece.sprite(art.BOARD, board_x, board_y, name="sign_board")
     goal = piece.mark(board_x, board_y - art.BOARD_FACE, (260, 260), name="sign_goal")
-    goal.on_load(do.prop(ext_id="goal")).on("onPlayerTrigger", _barrier(piece, x, level))
-    _offer(level, piece, x, _focus(piece, x, ground))
+    opening = _barrier(piece, x, level)
+    goal.on_load(do.prop(ext_id="goal")).on("onPlayerTrigger", opening)
+    zone = _offer(level, piece, x, _focus(piece, x, ground))
+    _give_way(zone, piece, give_way, opening)
     return piece
 
 
