@@ -50,15 +50,6 @@ Text& caption(Group& layer, std::string text, Vec2 position) {
     return label;
 }
 
-BaseBrush presetBrush(std::string_view preset, double size, std::string_view color, double totalAlpha = 1) {
-    BaseBrush brush;
-    brush.loadPreset(brushPreset(preset));
-    brush.setSize(size);
-    brush.setColor(color);
-    brush.totalAlpha = totalAlpha;
-    return brush;
-}
-
 }  // namespace
 
 void TestPainting::init(const std::optional<DevPageOptions>& options) {

@@ -42,8 +42,28 @@ void TestCanvas::invalidate() {
     texture_->invalidate();
 }
 
+void TestCanvas::compactPicture() {
+    constexpr int MOST_KEPT = 8;
+    if (gathered_ && !gathered_->isStale()) {
+        // Its pixels stay; the strokes' textures can go.
+        gathered_->cache().removeChildren();
+        gathered_.reset();
+    }
+    Group& cache = texture_->cache();
+    if (gathered_ || cache.numChildren() < MOST_KEPT || texture_->isStale()) return;
+    gathered_ = Canvas::create(size_);
+    while (cache.numChildren() > 0) gathered_->cache().insert(cache.child(0));
+    gathered_->invalidateCache();
+    // The picture already shows all this: the view stands for it in the cache and is not drawn now.
+    cache.insert(0, engine().stage().add<RectShape>(gathered_, size_));
+}
+
 void TestCanvas::pushTexture() {
-    if (!keepsMergedStrokes() && !texture_->isStale()) texture_->cache().removeChildren();
+    if (keepsMergedStrokes()) {
+        compactPicture();
+    } else if (!texture_->isStale()) {
+        texture_->cache().removeChildren();
+    }
     standInTexture_->cache().removeChildren();
     standInTexture_->invalidateCache();
     strokeHasStamps_ = false;
@@ -157,11 +177,15 @@ bool TestCanvas::touchInside(const TouchEvent& event, const std::function<bool(V
 void TestCanvas::clear() {
     // Everything the picture held goes, and it is drawn again from nothing. An eraser drawn into it would go with
     // the rest before the picture is next drawn.
+    if (gathered_) gathered_->cache().removeChildren();
+    gathered_.reset();
     texture_->cache().removeChildren();
     texture_->invalidateCache();
 }
 
 void TestCanvas::onRemove() {
+    if (gathered_) gathered_->cache().removeChildren();
+    gathered_.reset();
     if (standInTexture_) standInTexture_->cache().removeChildren();
     if (texture_) texture_->cache().removeChildren();
     standInTexture_.reset();

@@ -50,9 +50,12 @@ protected:
 
     /// A fresh stroke texture, and a view of it in `parent` above the picture.
     void makeStandIn(Group& parent);
-    /// Every merged stroke stays in the picture's cache, so that the picture can be drawn again from it; otherwise
-    /// the cache is emptied at a stroke's start once the picture shows what it holds.
+    /// The picture's cache keeps what it needs to be drawn again, a few merged strokes at most and the rest in one
+    /// texture of its own; otherwise the cache is emptied at a stroke's start once the picture shows what it holds.
     virtual bool keepsMergedStrokes() const { return true; }
+    /// Gathers what the picture's cache holds into one texture, once it holds many things, and lets go of them once
+    /// that texture has been drawn.
+    void compactPicture();
     /// A stroke that begins only inside the shape, or at a finger's first move inside it.
     bool touchInside(const TouchEvent& event, const std::function<bool(Vec2)>& shape, DrawEvents& events);
 
@@ -62,6 +65,8 @@ protected:
     bool isStroking_ = false;
     bool strokeHasStamps_ = false;
     Vec2 previous_;
+    /// Everything the picture held at the last compaction, until it is drawn.
+    CanvasRef gathered_;
 };
 
 /// A stroke-texture canvas gated by a shape: a stroke begins only inside it, and a finger that slides in from outside

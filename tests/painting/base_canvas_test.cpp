@@ -1,41 +1,27 @@
 #include "painting/base_canvas.h"
 
+#include "painting/dual_render_texture.h"
+#include "painting/mesh_canvas.h"
+#include "painting/mesh_utility.h"
 #include "painting/presets/brush_presets.h"
 #include "painting/render_texture_canvas.h"
-#include "support/engine/pixel_test.h"
+#include "support/painting/stroke_test.h"
 
 namespace dz {
 namespace {
-
-BaseBrush presetBrush(std::string_view module, double size, std::string_view color = "ff0000") {
-    BaseBrush brush;
-    brush.loadPreset(brushPreset(module));
-    brush.setSize(size);
-    brush.setColor(color);
-    return brush;
-}
 
 /// Red paint, nearly opaque: the middle of a small soft stamp.
 bool isRedPaint(Pixel pixel) {
     return pixel.r > 220 && pixel.g < 30 && pixel.b < 30 && pixel.a > 180;
 }
 
-class BaseCanvasTest : public PixelTest {
+class BaseCanvasTest : public StrokeTest {
 protected:
     BaseCanvas& canvas(const BaseBrush& brush) { return scene.add<BaseCanvas>(Vec2{100, 100}, brush); }
-
-    /// A finger drawn through the points, one move a frame.
-    void stroke(std::initializer_list<Vec2> line) {
-        press(*line.begin());
-        step();
-        for (auto point = line.begin() + 1; point != line.end(); ++point) moveTo(*point);
-        lift();
-        step();
-    }
 };
 
 TEST_F(BaseCanvasTest, ATapDrawsOneSoftStampUnderTheFinger) {
-    BaseCanvas& surface = canvas(presetBrush("default", 20));
+    BaseCanvas& surface = canvas(presetBrush("default", 20, "ff0000"));
     tap({10, -10});
     step();
     const View seen = look();
@@ -50,7 +36,7 @@ TEST_F(BaseCanvasTest, StampsOfAStrokeLieAtEachPresetsSpacing) {
     std::vector<Vec2> line;
     for (double x = -300; x <= 300; x += 7) line.push_back({x, 0.02 * x * x / 10});
     for (const auto& [module, preset] : brushPresets()) {
-        BaseCanvas& surface = canvas(presetBrush(module, preset.size));
+        BaseCanvas& surface = canvas(presetBrush(module, preset.size, "ff0000"));
         const auto smoothed = surface.calculateSmoothLinePointsDirectly(line, surface.brush);
         ASSERT_TRUE(smoothed) << module;
         const double d = surface.brush.getDistance(), step = d < 1 ? 0.75 * d : 1;
@@ -66,7 +52,7 @@ TEST_F(BaseCanvasTest, StampsOfAStrokeLieAtEachPresetsSpacing) {
 }
 
 TEST_F(BaseCanvasTest, AStrokeOfOneMoveIsATapWhereTheFingerLifts) {
-    canvas(presetBrush("default", 10));
+    canvas(presetBrush("default", 10, "ff0000"));
     stroke({{-30, 0}, {30, 0}});
     const View seen = look();
     EXPECT_TRUE(isRedPaint(seen.at(30, 0)));
@@ -75,7 +61,7 @@ TEST_F(BaseCanvasTest, AStrokeOfOneMoveIsATapWhereTheFingerLifts) {
 }
 
 TEST_F(BaseCanvasTest, TheEraserClearsWhatWasPainted) {
-    BaseCanvas& surface = canvas(presetBrush("default", 10));
+    BaseCanvas& surface = canvas(presetBrush("default", 10, "ff0000"));
     stroke({{-40, 0}, {-30, 0}, {-20, 0}, {-10, 0}, {0, 0}, {10, 0}, {20, 0}, {30, 0}, {40, 0}});
     EXPECT_THAT(look().at(0, 0), Looks(RED));
     surface.setMode("erase");
@@ -101,18 +87,36 @@ struct Placing {
 class PlacedCanvasTest : public BaseCanvasTest, public testing::WithParamInterface<Placing> {};
 
 TEST_P(PlacedCanvasTest, AMovedScaledTurnedOrMirroredCanvasTakesTheStrokeWhereTheFingerWas) {
-    Group& holder = scene.add<Group>();
-    holder.setPosition({8, -6});
-    holder.setScaleXY(GetParam().scale);
-    holder.setRotation(GetParam().rotation);
-    BaseCanvas& surface = holder.add<BaseCanvas>(Vec2{100, 100}, presetBrush("default", 8));
-    surface.setPosition({-4, 3});
-    tap({20, 15});
-    step();
-    const View seen = look();
-    EXPECT_TRUE(isRedPaint(seen.at(20, 15))) << GetParam().name;
-    EXPECT_EQ(seen.at(20, 25).a, 0) << GetParam().name << ": the stamp keeps its size on screen";
-    EXPECT_EQ(seen.at(30, 15).a, 0) << GetParam().name;
+    const Vec2 size{100, 100};
+    const std::vector<Vec2> square{{-50, -50}, {50, -50}, {50, 50}, {-50, 50}};
+    const std::vector<std::pair<const char*, std::function<BaseCanvas&(Group&, const BaseBrush&)>>> kinds{
+        {"base", [&](Group& in, const BaseBrush& brush) -> BaseCanvas& { return in.add<BaseCanvas>(size, brush); }},
+        {"texture", [&](Group& in, const BaseBrush& brush) -> BaseCanvas& { return in.add<TestCanvas>(size, brush); }},
+        {"dual",
+         [&](Group& in, const BaseBrush& brush) -> BaseCanvas& {
+             return in.add<DualRenderTexture>(
+                 size, nullptr, [](Vec2) { return true; }, brush);
+         }},
+        {"mesh",
+         [&](Group& in, const BaseBrush& brush) -> BaseCanvas& {
+             return in.add<MeshCanvas>(size, mesh_utility::create(SimplePolygon(square)), brush);
+         }},
+    };
+    for (const auto& [kind, make] : kinds) {
+        Group& holder = scene.add<Group>();
+        holder.setPosition({8, -6});
+        holder.setScaleXY(GetParam().scale);
+        holder.setRotation(GetParam().rotation);
+        BaseCanvas& surface = make(holder, presetBrush("default", 8, "ff0000"));
+        surface.setPosition({-4, 3});
+        tap({20, 15});
+        step();
+        const View seen = look();
+        EXPECT_TRUE(isRedPaint(seen.at(20, 15))) << kind << ", " << GetParam().name;
+        EXPECT_EQ(seen.at(20, 25).a, 0) << kind << ", " << GetParam().name << ": the stamp keeps its size on screen";
+        EXPECT_EQ(seen.at(30, 15).a, 0) << kind << ", " << GetParam().name;
+        holder.removeSelf();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Placings, PlacedCanvasTest,
@@ -128,7 +132,7 @@ namespace dz {
 namespace {
 
 TEST_F(BaseCanvasTest, ATextureCanvasIsNeverShownMirroredAndStampsLandUnderTheFinger) {
-    RenderTextureCanvas& canvas = scene.add<RenderTextureCanvas>(Vec2{100, 100}, presetBrush("default", 10));
+    RenderTextureCanvas& canvas = scene.add<RenderTextureCanvas>(Vec2{100, 100}, presetBrush("default", 10, "ff0000"));
     canvas.scale(-1, 1);
     tap({-25, 10});
     step();
@@ -140,7 +144,7 @@ TEST_F(BaseCanvasTest, ATextureCanvasIsNeverShownMirroredAndStampsLandUnderTheFi
 }
 
 TEST_F(BaseCanvasTest, TwoShapesWithoutClearingMakeOneLine) {
-    ShapeCanvas& canvas = scene.add<ShapeCanvas>(Vec2{100, 100}, presetBrush("default", 6));
+    ShapeCanvas& canvas = scene.add<ShapeCanvas>(Vec2{100, 100}, presetBrush("default", 6, "ff0000"));
     canvas.drawShape(std::vector<double>{-40, 0, -30, 0, -20, 0, -10, 0});
     canvas.drawShape(std::vector<double>{0, 0, 10, 0, 20, 0, 30, 0});
     step();

@@ -1,34 +1,21 @@
 #include "painting/dual_render_texture.h"
 
 #include "engine/input/touches.h"
-#include "painting/presets/brush_presets.h"
-#include "support/engine/pixel_test.h"
+#include "support/painting/stroke_test.h"
 
 namespace dz {
 namespace {
 
 BaseBrush softBrush(double size, double totalAlpha, std::string_view color = "0000ff") {
-    BaseBrush brush;
-    brush.loadPreset(brushPreset("default"));
-    brush.setSize(size);
-    brush.setColor(color);
-    brush.totalAlpha = totalAlpha;
-    return brush;
+    return presetBrush("default", size, color, totalAlpha);
 }
 
-class DualRenderTextureTest : public PixelTest {
+class DualRenderTextureTest : public StrokeTest {
 protected:
     /// Over a red square of 40 in the middle, taking strokes right of x = -45.
     DualRenderTexture& canvas(const BaseBrush& brush) {
         return scene.add<DualRenderTexture>(
             Vec2{100, 100}, square(RED), [](Vec2 point) { return point.x > -45; }, brush);
-    }
-    void stroke(std::vector<Vec2> line) {
-        press(line.front());
-        step();
-        for (std::size_t i = 1; i < line.size(); ++i) moveTo(line[i]);
-        lift();
-        step();
     }
     static std::vector<Vec2> across(double y, double from = -40, double to = 40) {
         std::vector<Vec2> line;

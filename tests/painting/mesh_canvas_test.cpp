@@ -1,19 +1,10 @@
 #include "painting/mesh_canvas.h"
 
 #include "painting/mesh_utility.h"
-#include "painting/presets/brush_presets.h"
-#include "support/engine/pixel_test.h"
+#include "support/painting/stroke_test.h"
 
 namespace dz {
 namespace {
-
-BaseBrush softBrush(double size) {
-    BaseBrush brush;
-    brush.loadPreset(brushPreset("default"));
-    brush.setSize(size);
-    brush.setColor("ff0000");
-    return brush;
-}
 
 /// An L of the canvas's lower left: everything left of x = 0, and below y = 20.
 MeshData ell() {
@@ -41,7 +32,7 @@ TEST_F(MeshCanvasTest, PaintShowsOnlyOnTheMeshAndWhereTheFingerWas) {
         Group& holder = scene.add<Group>();
         holder.setScaleXY({each.scale, each.scale});
         holder.setRotation(each.rotation);
-        MeshCanvas& canvas = holder.add<MeshCanvas>(Vec2{100, 100}, ell(), softBrush(8));
+        MeshCanvas& canvas = holder.add<MeshCanvas>(Vec2{100, 100}, ell(), presetBrush("default", 8, "ff0000"));
         EXPECT_EQ(canvas.mesh().numVertices(), 12) << "four triangles";
         stroke(holder.localToContent({-30, -30}), holder.localToContent({30, -30}));
         stroke(holder.localToContent({-30, 35}), holder.localToContent({30, 35}));

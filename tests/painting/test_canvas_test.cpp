@@ -1,29 +1,39 @@
 #include "painting/test_canvas.h"
 
 #include "engine/input/touches.h"
-#include "painting/presets/brush_presets.h"
-#include "support/engine/pixel_test.h"
+#include "support/painting/stroke_test.h"
 
 namespace dz {
 namespace {
 
 BaseBrush softBrush(double size, double totalAlpha) {
-    BaseBrush brush;
-    brush.loadPreset(brushPreset("default"));
-    brush.setSize(size);
-    brush.setColor("0000ff");
-    brush.totalAlpha = totalAlpha;
-    return brush;
+    return presetBrush("default", size, "0000ff", totalAlpha);
 }
 
-class TestCanvasTest : public PixelTest {
+class TestCanvasTest : public StrokeTest {
 protected:
-    void stroke(std::vector<Vec2> line) {
-        press(line.front());
+    /// With views of its own, and its brush's touches.
+    MaskedCanvas& masked(const BaseBrush& brush, std::function<bool(Vec2)> shape) {
+        MaskedCanvas& canvas = scene.add<MaskedCanvas>(Vec2{100, 100}, brush);
+        canvas.setView(scene.add<RectShape>(canvas.texture(), Vec2{100, 100}));
+        canvas.setStandInView(scene.add<RectShape>(canvas.standInTexture(), Vec2{100, 100}));
+        canvas.setShape(std::move(shape));
+        canvas.setBrush(canvas.brush);
+        return canvas;
+    }
+    /// A suspend and a resume, after which the picture is what it was, within `tolerance` in every channel.
+    void expectAResumeKeeps(MaskedCanvas& canvas, const View& before, int tolerance) {
+        engine().post(SystemEvent::Suspend);
         step();
-        for (std::size_t i = 1; i < line.size(); ++i) moveTo(line[i]);
-        lift();
+        canvas.onSystemResume();
+        wait(Millis(50));
         step();
+        const View after = look();
+        for (int y = -50; y < 50; y += 2) {
+            for (int x = -50; x < 50; x += 2) {
+                ASSERT_THAT(after.at(x, y), Looks(before.at(x, y), tolerance)) << x << ", " << y;
+            }
+        }
     }
     /// Across the box and back over itself.
     static std::vector<Vec2> zigzag(double y) {
@@ -99,11 +109,7 @@ TEST_F(TestCanvasTest, AReleaseOverACanvasThatHoldsNoStrokeIsIgnored) {
 }
 
 TEST_F(TestCanvasTest, EveryStrokeOutlivesASuspendAndResumePixelForPixel) {
-    MaskedCanvas& canvas = scene.add<MaskedCanvas>(Vec2{100, 100}, softBrush(14, 0.7));
-    canvas.setView(scene.add<RectShape>(canvas.texture(), Vec2{100, 100}));
-    canvas.setStandInView(scene.add<RectShape>(canvas.standInTexture(), Vec2{100, 100}));
-    canvas.setShape([](Vec2 point) { return point.x > -45; });
-    canvas.setBrush(canvas.brush);
+    MaskedCanvas& canvas = masked(softBrush(14, 0.7), [](Vec2 point) { return point.x > -45; });
     int began = 0;
     canvas.onDrawBegan.connect(canvas, [&began] { ++began; });
 
@@ -116,23 +122,25 @@ TEST_F(TestCanvasTest, EveryStrokeOutlivesASuspendAndResumePixelForPixel) {
     const View before = look();
     ASSERT_GT(before.at(0, -19).a, 100);
 
-    engine().post(SystemEvent::Suspend);
-    step();
-    canvas.onSystemResume();
-    wait(Millis(50));
-    step();
-    const View after = look();
-    for (int y = -50; y < 50; y += 2) {
-        for (int x = -50; x < 50; x += 2) ASSERT_EQ(after.at(x, y), before.at(x, y)) << x << ", " << y;
+    expectAResumeKeeps(canvas, before, 0);
+}
+
+TEST_F(TestCanvasTest, ManyStrokesHoldFewTexturesAndStillOutliveAResume) {
+    MaskedCanvas& canvas = masked(softBrush(8, 0.6), [](Vec2) { return true; });
+    for (int i = 0; i < 30; ++i) {
+        canvas.brush.setColor(i % 2 ? "ff0000" : "0000ff");
+        stroke(zigzag(-44 + 3 * i));
+        if (i % 4 == 0) look();
     }
+    EXPECT_LE(canvas.texture()->cache().numChildren(), 9);
+    EXPECT_LE(engine().service<CanvasList>().all().size(), 12u) << "not a texture for every stroke";
+    const View before = look();
+    ASSERT_GT(before.at(0, 0).a, 200);
+    expectAResumeKeeps(canvas, before, 1);
 }
 
 TEST_F(TestCanvasTest, AMaskedCanvasReportsHowFarTheFingerMoved) {
-    MaskedCanvas& canvas = scene.add<MaskedCanvas>(Vec2{100, 100}, softBrush(6, 1));
-    canvas.setView(scene.add<RectShape>(canvas.texture(), Vec2{100, 100}));
-    canvas.setStandInView(scene.add<RectShape>(canvas.standInTexture(), Vec2{100, 100}));
-    canvas.setShape([](Vec2 point) { return point.x > 0; });
-    canvas.setBrush(canvas.brush);
+    MaskedCanvas& canvas = masked(softBrush(6, 1), [](Vec2 point) { return point.x > 0; });
     std::vector<Vec2> moves;
     canvas.onDrawMoved.connect(canvas, [&moves](Vec2 moved) { moves.push_back(moved); });
     press({-20, 0});

@@ -65,4 +65,13 @@ const BrushPreset& brushPreset(std::string_view module) {
     return found->preset;
 }
 
+BaseBrush presetBrush(std::string_view module, double size, std::string_view color, double totalAlpha) {
+    BaseBrush brush;
+    brush.loadPreset(brushPreset(module));
+    brush.setSize(size);
+    brush.setColor(color);
+    brush.totalAlpha = totalAlpha;
+    return brush;
+}
+
 }  // namespace dz

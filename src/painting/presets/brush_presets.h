@@ -17,5 +17,7 @@ struct NamedPreset {
 const std::vector<NamedPreset>& brushPresets();
 /// Throws for a name that is not a preset's.
 const BrushPreset& brushPreset(std::string_view module);
+/// A brush of that preset at a size, in a colour of six or eight hexadecimal digits, with a stroke's opacity.
+BaseBrush presetBrush(std::string_view module, double size, std::string_view color, double totalAlpha = 1);
 
 }  // namespace dz
