@@ -185,9 +185,10 @@ CRATES_FLYING = 1500
 """How long the crates fly apart before they are gone."""
 
 
-def cannon(level, x):
+def cannon(level, x, give_way=None):
     """Crates piled across the road, and a cannon beside it with its ball lying by. The child drags the ball into the
-    cannon's mouth; the cannon fires, the crates fly apart and the road is free."""
+    cannon's mouth; the cannon fires, the crates fly apart and the road is free. With `give_way` milliseconds, the ball
+    rolls in by itself that long after the vehicle has come."""
     piece = _piece(level, "cannon", "cannon")
     ground = level.y(x)
     gun_x = x - 550
@@ -220,6 +221,10 @@ def cannon(level, x):
     focus = piece.mark(x - 700, ground - 500, name="cannon_focus")
     zone = piece.mark(x - 1300, ground - 300, (100, 600), name="cannon_zone", body=sensor())
     zone.on_vehicle(do.game_camera_transform(target=focus, auto_scale=False, onComplete=[do.enable_drag()]))
+    if give_way:
+        loaded = [do.disable_drag(), do.physic_to_static(target=bomb),
+                  do.prop(target=bomb, visible=False, sensor=True)]
+        zone.on_vehicle(much_later(give_way, "cannon_gives_way", [*loaded, *fire]))
     return piece
 
 

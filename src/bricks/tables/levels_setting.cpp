@@ -18,6 +18,7 @@ std::vector<LevelGroup> levelsSetting() {
         {"lift", {{"lift/100", "bg3", 17}, {"lift/200", "bg2", 17}, {"lift/300", "bg6", 17}}},
         {"drill", {{"drill/100", "bg5", 17}}},
         {"roller", {{"roller/100", "bg3", 17}, {"roller/200", "bg4", 17}, {"roller/300", "bg2", 17}}},
+        {"breaker", {{"breaker/100", "bg5", 17}, {"breaker/200", "bg3", 17}, {"breaker/300", "bg6", 17}}},
     };
     // clang-format on
     for (LevelGroup& group : groups) {

@@ -143,7 +143,7 @@ def train(level, x, watched=False):
     return piece
 
 
-def stone_wall(level, x, watched=False):
+def stone_wall(level, x, watched=False, give_way=None):
     """A wall of three stones across the road, each with the shade of a shape: once every stone has its shape, the wall
     tumbles away."""
     piece = _piece(level, "wall", "stone_match")
@@ -162,8 +162,10 @@ def stone_wall(level, x, watched=False):
                do.set_velocity(target=stone, x=300 + 150 * index, y=-700),
                do.prop(target=stone, visible=False, delay=1500), do.remove(target=stone, delay=1600)]
               for index, stone in enumerate(stones)]
-    _end(piece, wall_x + 400, ground - 1300, [do.audio(name="car_wood_break"), *tumble, *_release()], watched=watched)
-    _offer(level, piece, x, _focus(piece, x, ground))
+    falls = [do.audio(name="car_wood_break"), *tumble, *_release()]
+    _end(piece, wall_x + 400, ground - 1300, falls, watched=watched)
+    zone = _offer(level, piece, x, _focus(piece, x, ground))
+    _give_way(zone, piece, give_way, falls)
     return piece
 
 
