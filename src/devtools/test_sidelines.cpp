@@ -2,6 +2,7 @@
 
 #include <numbers>
 
+#include "actions/doodle/doodle.h"
 #include "config/layout.h"
 #include "editor/legacy/carriage.h"
 #include "editor/test_drive/simple_car.h"
@@ -13,6 +14,7 @@
 #include "engine/physics/physics.h"
 #include "game/models/rl_moving_object.h"
 #include "graphics/image.h"
+#include "level/action/action_registry.h"
 #include "screens/parents/agreement_and_privacy_popup.h"
 #include "shell/decor/blackbox.h"
 #include "shell/decor/eye.h"
@@ -59,6 +61,7 @@ void TestSidelines::init(const std::optional<DevPageOptions>& options) {
     if (experiment == "carriage") showCarriage();
     if (experiment == "car") showCar();
     if (experiment == "decor") showDecor();
+    if (experiment == "doodle") showDoodle();
 }
 
 void TestSidelines::showLists() {
@@ -255,6 +258,23 @@ void TestSidelines::showDecor() {
         fuse_ = std::make_unique<TimeLine>(*layer, 4);
         fuse_->group().setPosition({screen.CX - 60, screen.CY + 500});
     });
+}
+
+void TestSidelines::showDoodle() {
+    const Layout& screen = layout();
+    context_ = std::make_unique<RootContext>();
+    auto& pond = layer->add<RectShape>(Vec2{300, 160}, Color::rgb(0x2f9bf0));
+    pond.setName("pond");
+    pond.setPosition({screen.CX, screen.B - 200});
+    context_->ensure<DrawLayerHost>().drawLayerGroup = layer->add<Group>();
+    auto doodle = ActionRegistry::makeUnlisted<Doodle>(
+        "doodle", {.ctx = *context_, .target = pond, .properties = {{"config", std::string("other/hippo")}}});
+    auto done = ActionRegistry::makeUnlisted<DoodleComplete>(
+        "doodle_complete", {.ctx = *context_,
+                            .target = pond,
+                            .properties = {{"order", Value([this](const Properties&) { log("drawing finished"); })}}});
+    done->execute();
+    doodle->execute();
 }
 
 void TestSidelines::onRemove() {

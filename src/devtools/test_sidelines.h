@@ -14,11 +14,12 @@ namespace dz {
 /// and scores when tapped; `sidelines:consent` the older consent popup with its two policy pages; `sidelines:carriage`
 /// the older vehicle view, a carriage of cut-off pieces that a finger can move about; `sidelines:car` a car of one
 /// carriage driving between two walls, which a tap stops dead or starts again; `sidelines:decor` a pair of eyes that
-/// follow a finger and shut when poked, a spray, a time bar and a fuse, and a bobbing, flipping box.
+/// follow a finger and shut when poked, a spray, a time bar and a fuse, and a bobbing, flipping box; `sidelines:doodle`
+/// a level object's drawing layer, made and run by the unlisted actions, whose done button rings the completion.
 class TestSidelines final : public TestBase {
 public:
     static inline const std::vector<std::string> EXPERIMENTS{"lists",    "slides", "models", "consent",
-                                                             "carriage", "car",    "decor"};
+                                                             "carriage", "car",    "decor",  "doodle"};
 
 private:
     void init(const std::optional<DevPageOptions>& options) override;
@@ -29,6 +30,7 @@ private:
     void showCarriage();
     void showCar();
     void showDecor();
+    void showDoodle();
     void onRemove() override;
 
     std::unique_ptr<RootContext> context_;

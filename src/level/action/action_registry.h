@@ -24,6 +24,15 @@ public:
         };
     }
 
+    /// An action of a type that is in no table, made as the table would make it: for code that builds one itself.
+    template <std::derived_from<LevelAction> T>
+    static std::shared_ptr<T> makeUnlisted(std::string_view name, ActionSource source) {
+        source.actionName = name;
+        auto action = std::make_shared<T>(source);
+        action->finishParsing();
+        return action;
+    }
+
     /// Both stop at a name that is not registered.
     std::shared_ptr<LevelAction> create(std::string_view typeName, ActionSource source) const;
     LevelScript& createScript(const std::string& name, LevelContext& ctx, LevelAction& params) const;

@@ -167,6 +167,7 @@ void Parser::addCarCollisionTrigger(Vehicle& vehicle) {
 
 void Parser::clearSignal(const DisplayObject& object) {
     ctx_.customSignal().clear(object);
+    if (auto* doodle = object.find<DoodleFinished>()) doodle->finished.clear();
 }
 
 void Parser::replaceTarget(const DisplayObject& old, DisplayObject& replacement) {

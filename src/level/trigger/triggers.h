@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/owner.h"
+#include "engine/core/signal.h"
 
 namespace dz {
 
@@ -40,6 +41,11 @@ enum class TouchedSide { Any, Left, Right, Top, Bottom };
 /// Attached to a parsed object: its action lists by trigger key, such as "onLoad".
 struct ObjectActions {
     std::map<std::string, std::vector<std::shared_ptr<LevelAction>>> byKey;
+};
+
+/// On a level object: rings when a drawing for it is finished. Clearing the object's triggers clears it too.
+struct DoodleFinished {
+    Signal<> finished;
 };
 
 /// Which of an object's action lists each trigger runs. Contexts that were made from one another share one.
