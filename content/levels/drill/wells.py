@@ -4,10 +4,10 @@ gate comes to life, and once the bit is out of the shaft the water wells up it.
 A vehicle stopped at the gate has its bit somewhere over the water, which spans the stretch from a long lorry's bit to
 a short one's."""
 import jobs
-from levels.excavator.site import hide, show
-from levels.gated import GatedJob
+from levels.excavator.site import Event, hide, show
+from levels.gated import GatedJob, ring_control
 from levels.set_pieces import burst, flutter
-from props import creatures
+from props import creatures, frozen
 from props.festive import PARTY_COLOURS
 from props.gadgets import STAR
 from scenes import GROUND_Y, do, sensor
@@ -26,6 +26,12 @@ WELLED_UP = 0
 who holds the drill down and does not yet let the water up the shaft."""
 SIGHT = 1450
 """From the gate: where what the water brings to life stands."""
+HOLE_DEPTH = 70
+HOLE_PATIENCE = 15000
+"""Milliseconds to wait for each hole, and once more for the drive up."""
+SPOTS = ((-400, 400), (-1150, -550))
+"""From the gate: where the first hole may be bored, with the vehicle at the gate, and where the second, once it has
+backed up a little."""
 
 
 def gaps(*gates):
@@ -66,12 +72,52 @@ class Well(GatedJob):
         self.sight = gate_x + SIGHT
 
 
-def pond(level, name, gate_x, **options):
-    """A dry pond, which fills; then the ducks come back."""
+class Holes(GatedJob):
+    """Holes to bore in the bed before the gate: one where the bit is at the gate and, for a second, a little further
+    back. Each is `found` when the bit gets down to it; play scripts know the places as hole0_`name` and so on."""
+
+    def __init__(self, level, name, gate_x, count=1, **options):
+        left, right = gaps(gate_x)[0]
+        bed = jobs.soft_ground(level, left, right, GROUND_Y, BED_DEPTH, name=f"bed_{name}")
+        super().__init__(level, name, gate_x, control="knob3", patience=HOLE_PATIENCE * (count + 1), **options)
+        tally = level.behind.mark(gate_x, GROUND_Y, name=f"{name}_tally")
+        tally.on_count(count, self.done.happen)
+        self.spots, self.found = [], []
+        for index, (near, far) in enumerate(SPOTS[:count]):
+            spot = level.behind.mark(gate_x + (near + far) / 2, GROUND_Y + HOLE_DEPTH, (far - near, 40),
+                                     name=f"hole{index}_{name}")
+            found = Event(level, f"{name}_found{index}").then(do.counter(id=tally, delta=1))
+            spot.on_load(do.script(name="check_dug", terrain=bed, onComplete=[found.happen]))
+            self.then(found.happen)  # should the job be done by itself
+            self.spots.append(spot)
+            self.found.append(found)
+        self.tips.insert(0, do.script(name="show_tip", target=self.spots[0]))
+        for spot, found in zip(self.spots[1:], self.found):
+            found.then(do.script(name="show_tip", target=spot), ring_control(level, "pad_back"))
+
+
+def fishing(level, name, gate_x, count=1, **options):
+    """Holes in the ice of a frozen lake, one for each penguin who waits beside it; fish leap out of each, and the
+    penguin has one. Play scripts know it as fish0_`name` and so on."""
+    job = Holes(level, name, gate_x, count, **options)
+    for index, (spot, found) in enumerate(zip(job.spots, job.found)):
+        x = spot.at[0]
+        # It stands on the bed, which lies over the ground of the basin.
+        level.scenery.sprite(frozen.PENGUIN, x + 280, GROUND_Y - frozen.PENGUIN.height * .35 + 8, scale=.7, flip=True)
+        fish = burst(level, creatures.FISH, x, GROUND_Y - 20, count=4, reach=520, spread=60, fall=1, seconds=1.2,
+                     tints=("#ffffff",))
+        caught = level.scenery.sprite(creatures.FISH, x + 190, GROUND_Y - 120, scale=.6, angle=60, hidden=True,
+                                      name=f"fish{index}_{name}")
+        found.then(fish, show(caught), do.audio(name="car_splash"), do.audio(name="car_chirrup", delay=700))
+    return job
+
+
+def pond(level, name, gate_x, creature=creatures.DUCK, **options):
+    """A dry pond, which fills; then the ducks, or whoever, come back."""
     job = Well(level, name, gate_x, **options)
     dry, = level.decorate(art.DRY_POND, job.sight)
     full, = level.decorate(art.POND, job.sight, hidden=True, name=f"pond_{name}")
-    ducks = [level.stand(creatures.DUCK, job.sight + dx, lift=20, hidden=True, flip=dx > 0) for dx in (-260, 60, 300)]
+    ducks = [level.stand(creature, job.sight + dx, lift=20, hidden=True, flip=dx > 0) for dx in (-260, 60, 300)]
     splash = burst(level, art.DROP, *level.above(job.sight, 60), count=12, reach=420, spread=140, seconds=1)
     job.then(hide(dry), show(full, *ducks), splash, do.audio(name="car_splash"), do.audio(name="car_quack", delay=500))
     return job
