@@ -1,0 +1,12 @@
+#pragma once
+
+#include "devtools/sand_simulation/element_type.h"
+#include "engine/core/color.h"
+
+namespace dz {
+
+/// One of the type's colours, drawn at random: sand has three light tones, stone and rigid stone one grey, and the
+/// empty cell none at all.
+Color getColorForElementType(ElementType type);
+
+}  // namespace dz

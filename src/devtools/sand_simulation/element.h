@@ -1,0 +1,183 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "devtools/sand_simulation/display_target.h"
+#include "devtools/sand_simulation/element_type.h"
+#include "engine/core/color.h"
+
+namespace dz {
+
+class CellularMatrix;
+class PhysicsElementActor;
+
+/// A cell's column and row; both count from 1 inside the matrix.
+struct CellCoords {
+    int x = 0;
+    int y = 0;
+    bool operator==(const CellCoords&) const = default;
+};
+
+/// What one cell of the falling sand holds. The matrix shares it with the physics element actor that carries it, if
+/// any; an element may drop its own cell in mid-step, so whatever may do that holds on to the element first.
+///
+/// The hooks of heat, fire, corrosion and stains belong to a wider family of elements; the four kinds here refuse or
+/// never meet them, but they behave as that family expects.
+class Element : public std::enable_shared_from_this<Element> {
+public:
+    static constexpr double STEPS_PER_SECOND = 60;
+
+    Element(const Element&) = delete;
+    Element& operator=(const Element&) = delete;
+    virtual ~Element() = default;
+
+    ElementType elementType() const { return elementType_; }
+    virtual bool isEmptyCell() const { return false; }
+    virtual bool isSolid() const { return false; }
+    virtual bool isMovableSolid() const { return false; }
+
+    /// One step; the base and the empty cell do nothing.
+    virtual void step(CellularMatrix& /*matrix*/) {}
+    /// Leaves a new element of the type (the empty one by default) in the cell.
+    virtual void die(CellularMatrix& matrix, ElementType type = ElementType::EmptyCell);
+    void dieAndReplace(CellularMatrix& matrix, ElementType type) { die(matrix, type); }
+    /// Whether a moving grain must stop at this neighbour.
+    virtual bool actOnNeighboringElement(Element& neighbor, int x, int y, CellularMatrix& matrix, bool isFinal,
+                                         bool isFirst, CellCoords& lastValid, int depth);
+
+    // Moves, each through the matrix, which moves the circles too.
+    void swapPositions(CellularMatrix& matrix, Element& other, int x, int y);
+    void moveToLastValid(CellularMatrix& matrix, CellCoords cell);
+    void moveToLastValidAndSwap(CellularMatrix& matrix, Element& other, int otherX, int otherY, CellCoords cell);
+    void moveToLastValidDieAndReplace(CellularMatrix& matrix, CellCoords cell);
+
+    virtual void setCoordinatesByMatrix(double x, double y);
+    virtual void setXByMatrix(double x);
+    virtual void setYByMatrix(double y);
+    virtual void setSecondaryCoordinatesByMatrix(double x, double y);
+    void resetSecondaryCoordinates() { secondaryMatrixCoords.clear(); }
+    void setOwningBodyCoords(double x, double y);
+    void setOwningBodyCoords2(CellCoords cell) { setOwningBodyCoords(cell.x, cell.y); }
+
+    static int toMatrix(double v);
+    static int toPixel(double n);
+    int getMatrixX() const { return matrixX; }
+    int getMatrixY() const { return matrixY; }
+    void setMatrixX(int x) { matrixX = x; }
+    void setMatrixY(int y) { matrixY = y; }
+    CellCoords cell() const { return {matrixX, matrixY}; }
+
+    virtual void createDisplayObject(const DisplayTarget& /*target*/) {}
+    virtual void updateDisplayObject() {}
+    virtual void clearDisplayObject() {}
+    virtual DisplayObject* getDisplayObject() const { return nullptr; }
+
+    void setVelocity(Vec2 velocity) { vel = velocity; }
+    bool isDead() const { return isDead_; }
+    bool didNotMove(CellCoords start) const { return start == cell(); }
+    bool hasNotMovedBeyondThreshold() const { return stoppedMovingCount >= stoppedMovingThreshold; }
+    /// The type, whose name also goes to the screen's debug line.
+    ElementType getEnumType() const;
+
+    // Hooks of the wider family.
+    virtual bool receiveHeat(CellularMatrix& matrix, int amount);
+    virtual bool receiveCooling(CellularMatrix& matrix, int amount);
+    void checkIfIgnited();
+    void takeFireDamage(CellularMatrix& matrix);
+    virtual bool corrode(CellularMatrix& matrix);
+    void magmatize(CellularMatrix& matrix, int damage);
+    virtual void darkenColor(double factor = 0.85);
+    virtual bool stain(Color color);
+    virtual bool stain2(double dr, double dg, double db, double da);
+    bool cleanColor();
+    void checkLifeSpan(CellularMatrix& matrix);
+    bool shouldApplyHeat() const { return isIgnited || heated; }
+    static int getRandomInt(int n);
+    virtual bool actOnOther(Element& /*other*/, CellularMatrix& /*matrix*/) { return false; }
+    virtual void applyHeatToNeighborsIfIgnited(CellularMatrix& /*matrix*/) {}
+    virtual void takeEffectsDamage(CellularMatrix& /*matrix*/) {}
+    virtual void spawnSparkIfIgnited(CellularMatrix& /*matrix*/) {}
+    virtual void modifyColor() {}
+    virtual void customElementFunctions(CellularMatrix& /*matrix*/) {}
+
+    int pixelX = 0;
+    int pixelY = 0;
+    int matrixX = 0;
+    int matrixY = 0;
+    Vec2 vel;  ///< cells a second, y downward
+    std::vector<CellCoords> secondaryMatrixCoords;
+    double frictionFactor = 0;
+    bool isFreeFalling = true;
+    /// The chance of staying put when a neighbour moves away.
+    double inertialResistance = 0;
+    int stoppedMovingCount = 0;
+    int stoppedMovingThreshold = 1;
+    double mass = 0;
+    int health = 500;
+    int flammabilityResistance = 100;
+    int resetFlammabilityResistance = 50;
+    bool isIgnited = false;
+    int heatFactor = 10;
+    int fireDamage = 3;
+    bool heated = false;
+    double temperature = 0;
+    int coolingFactor = 5;
+    int explosionResistance = 1;
+    int explosionRadius = 0;
+    bool discolored = false;
+    /// Parts of a cell gathered towards the next whole cell.
+    double xThreshold = 0;
+    double yThreshold = 0;
+    /// The frame in which the element last stepped.
+    std::int64_t stepped = 0;
+    Color color;
+
+    /// The actor that carries the element, and the element's column and row in that actor's grid.
+    PhysicsElementActor* owningBody = nullptr;
+    CellCoords owningBodyCoords;
+    /// The element's fixed point on its body, in the body's own coordinates.
+    Vec2 displayLocalPos;
+    /// Set while an element of a body has been pushed out of the matrix: it holds no cell then.
+    bool isOutOfMatrix = false;
+    /// Steps left to live.
+    std::optional<int> lifeSpan;
+
+protected:
+    /// The matrix's display target is kept for the replacements the element leaves behind.
+    Element(ElementType type, int x, int y, const DisplayTarget& target);
+    /// For the empty cell, which keeps no cell and writes no line.
+    explicit Element(ElementType type);
+
+    DisplayTarget displayGroupInfo;
+
+private:
+    ElementType elementType_;
+    bool isDead_ = false;
+};
+
+/// The element of every free cell: one instance, shared, which ignores its coordinates.
+class EmptyCell final : public Element {
+public:
+    static std::shared_ptr<EmptyCell> getInstance();
+
+    bool isEmptyCell() const override { return true; }
+    void die(CellularMatrix& /*matrix*/, ElementType /*type*/) override {}
+    bool actOnNeighboringElement(Element&, int, int, CellularMatrix&, bool, bool, CellCoords&, int) override {
+        return true;
+    }
+    void setCoordinatesByMatrix(double, double) override {}
+    void setXByMatrix(double) override {}
+    void setYByMatrix(double) override {}
+    void setSecondaryCoordinatesByMatrix(double, double) override {}
+    bool receiveHeat(CellularMatrix&, int) override { return false; }
+    bool corrode(CellularMatrix&) override { return false; }
+    bool stain(Color) override { return false; }
+    bool stain2(double, double, double, double) override { return false; }
+    void darkenColor(double) override {}
+
+    EmptyCell() : Element(ElementType::EmptyCell) {}
+};
+
+}  // namespace dz
