@@ -1,5 +1,6 @@
 #include "app/registries/registries.h"
 #include "devtools/base.h"
+#include "devtools/physics/test_godot_box2d.h"
 #include "devtools/sync_color.h"
 #include "devtools/test_convert_course.h"
 #include "devtools/test_grid.h"
@@ -23,6 +24,8 @@ void registerDevPages() {
     pages.add(pageRow<TestSidelines>("sidelines", TestSidelines::EXPERIMENTS));
     pages.add(pageRow<TestVideo>("video"));
     pages.add(pageRow<TestToolbox>("toolbox", {"shadows", "roads", "gestures"}));
+    pages.add(pageRow<TestGodotBox2d>(
+        "godot_box2d", {std::begin(TestGodotBox2d::EXPERIMENTS), std::end(TestGodotBox2d::EXPERIMENTS)}));
 }
 
 }  // namespace dz

@@ -1,0 +1,34 @@
+"""The developers' sand box: a floor, two ramps and a ledge of stone across the screen, for the falling-sand, liquid
+and many-circles experiments to pile up on. Each piece is drawn where its body lies."""
+from kit import Picture, dark, path, polygon, rect
+from scenes import Scene, static
+from scenes.bodies import polygon as body_polygon
+
+STONE = "#8d8f95"
+EDGE = dark(STONE, .3)
+FLOOR_Y = 1850  # in content units, within the screen of every device; the floor reaches past its sides
+PIECES = {
+    "floor": [(-600, FLOOR_Y), (3332, FLOOR_Y), (3332, 2048), (-600, 2048)],
+    "left_ramp": [(180, 1150), (260, 1150), (1020, 1640), (960, 1700)],
+    "right_ramp": [(2550, 1250), (2470, 1250), (1820, 1700), (1880, 1760)],
+    "ledge": [(1180, 1300), (1560, 1300), (1560, 1360), (1180, 1360)],  # below the many circles
+}
+
+
+def stone(points):
+    """A slab of stone with a darker rim, drawn in the scene's coordinates."""
+    xs, ys = [x for x, _ in points], [y for _, y in points]
+    left, top = min(xs), min(ys)
+    outline = polygon(points, 8)
+    body = path(outline, STONE, stroke=EDGE, stroke_width=10)
+    return Picture(max(xs) - left, max(ys) - top, body, left, top)
+
+
+def bake(out):
+    scene = Scene("test_sand")
+    for name, points in PIECES.items():
+        picture = stone(points)
+        centre = (picture.left + picture.width / 2, picture.top + picture.height / 2)
+        shape = body_polygon([(x - centre[0], y - centre[1]) for x, y in points], friction=.7)
+        scene.drawing(name, picture, body=static(shape))
+    scene.bake(out)
