@@ -17,7 +17,8 @@ CellularAutomaton::CellularAutomaton(double width, double height) {
     chunksGroup = add<Group>();
     circlesGroup = add<Group>();
     const CellularConfig& config = cellularConfig();
-    matrix = std::make_unique<CellularMatrix>(DisplayTarget{.parent = circlesGroup}, width, height, config.pixelSizeModifier);
+    matrix = std::make_unique<CellularMatrix>(DisplayTarget{.parent = circlesGroup}, width, height,
+                                              config.pixelSizeModifier);
     frame_ = engine().onFrame(*this, [this] { stepFrame(); });
 }
 

@@ -9,8 +9,8 @@
 namespace dz {
 
 /// The falling sand as a display group: a matrix of cells over a rectangle, stepped in every frame from its creation
-/// until it is removed. The circles of the elements lie in a group of their own, above the chunk outlines. It must sit at the content
-/// origin unscaled, since touches and bodies are turned into cells straight from content coordinates.
+/// until it is removed. The circles of the elements lie in a group of their own, above the chunk outlines. It must sit
+/// at the content origin unscaled, since touches and bodies are turned into cells straight from content coordinates.
 class CellularAutomaton : public Node {
 public:
     /// A rectangle of `width` x `height` content units.
