@@ -7,7 +7,7 @@ import jobs
 from levels.excavator.site import Event, hide, show
 from levels.gated import GatedJob, ring_control
 from levels.set_pieces import burst, flutter
-from props import creatures, frozen
+from props import creatures, frozen, street
 from props.festive import PARTY_COLOURS
 from props.gadgets import STAR
 from scenes import GROUND_Y, do, sensor
@@ -98,7 +98,7 @@ class Holes(GatedJob):
 
 def fishing(level, name, gate_x, count=1, **options):
     """Holes in the ice of a frozen lake, one for each penguin who waits beside it; fish leap out of each, and the
-    penguin has one. Play scripts know it as fish0_`name` and so on."""
+    penguin has one, which play scripts know as found0_`name` and so on."""
     job = Holes(level, name, gate_x, count, **options)
     for index, (spot, found) in enumerate(zip(job.spots, job.found)):
         x = spot.at[0]
@@ -107,8 +107,23 @@ def fishing(level, name, gate_x, count=1, **options):
         fish = burst(level, creatures.FISH, x, GROUND_Y - 20, count=4, reach=520, spread=60, fall=1, seconds=1.2,
                      tints=("#ffffff",))
         caught = level.scenery.sprite(creatures.FISH, x + 190, GROUND_Y - 120, scale=.6, angle=60, hidden=True,
-                                      name=f"fish{index}_{name}")
+                                      name=f"found{index}_{name}")
         found.then(fish, show(caught), do.audio(name="car_splash"), do.audio(name="car_chirrup", delay=700))
+    return job
+
+
+def planting(level, name, gate_x, count=1, **options):
+    """Holes for young trees, each of which grows out of its hole at once. Play scripts know them as found0_`name` and
+    so on."""
+    job = Holes(level, name, gate_x, count, **options)
+    for index, (spot, found) in enumerate(zip(job.spots, job.found)):
+        x = spot.at[0]
+        # It stands on the bed, which lies over the ground of the basin.
+        tree = level.scenery.sprite(street.TREE, x, GROUND_Y - street.TREE.height * .35 + 8, scale=.7, hidden=True,
+                                    name=f"found{index}_{name}")
+        leaves = burst(level, street.LEAF, x, GROUND_Y - 300, count=10, reach=450, spread=160, seconds=1,
+                       tints=("#7fd36b", "#4fb85a"))
+        found.then(show(tree), leaves, do.audio(name="car_sparkle"))
     return job
 
 

@@ -16,7 +16,7 @@ std::vector<LevelGroup> levelsSetting() {
                    {"crane/700", "bg5", 17}}},
         {"hammer", {{"hammer/100", "bg5", 17}, {"hammer/200", "bg3", 17}, {"hammer/300", "bg6", 17}}},
         {"lift", {{"lift/100", "bg3", 17}, {"lift/200", "bg2", 17}, {"lift/300", "bg6", 17}}},
-        {"drill", {{"drill/100", "bg5", 17}, {"drill/200", "bg6", 17}}},
+        {"drill", {{"drill/100", "bg5", 17}, {"drill/200", "bg6", 17}, {"drill/300", "bg4", 17}}},
         {"roller", {{"roller/100", "bg3", 17}, {"roller/200", "bg4", 17}, {"roller/300", "bg2", 17}}},
         {"breaker", {{"breaker/100", "bg5", 17}, {"breaker/200", "bg3", 17}, {"breaker/300", "bg6", 17}}},
     };
