@@ -18,6 +18,7 @@
 #include "screens/parents/agreement_and_privacy_popup.h"
 #include "shell/decor/blackbox.h"
 #include "shell/decor/eye.h"
+#include "skeleton/figures/shapes_wrapper.h"
 #include "ui/base_scene.h"
 #include "ui/pagers/draggable_slide_view.h"
 #include "ui/pagers/pagers.h"
@@ -36,6 +37,8 @@ constexpr double SCORE_SHIFT = 200;
 constexpr double GROUND_HEIGHT = 300;
 constexpr Millis BLINK_INTERVAL = 2500ms;
 constexpr Millis SPRAY_INTERVAL = 1500ms;
+constexpr double FIGURE_SPACING = 700;
+constexpr double FIGURE_SIZE = 1.6;
 
 /// A numbered tile for a record, in the view's page group.
 DisplayObject* numberedTile(const PagerSlideViewCell& cell, PagerSlideView& view, Color color) {
@@ -62,6 +65,7 @@ void TestSidelines::init(const std::optional<DevPageOptions>& options) {
     if (experiment == "car") showCar();
     if (experiment == "decor") showDecor();
     if (experiment == "doodle") showDoodle();
+    if (experiment == "figures") showFigures();
 }
 
 void TestSidelines::showLists() {
@@ -275,6 +279,30 @@ void TestSidelines::showDoodle() {
                             .properties = {{"order", Value([this](const Properties&) { log("drawing finished"); })}}});
     done->execute();
     doodle->execute();
+}
+
+void TestSidelines::showFigures() {
+    const Layout& screen = layout();
+    const char* const NAMES[] = {"cat", "dog", "rabbit"};
+    for (int index = 0; index < 3; ++index) {
+        FigureTags tags;
+        for (const char* leg : {"leg_left", "leg_right"}) tags.set(leg, "wheel", "1");
+        tags.set("body", "body", "1");
+        auto& figure = layer->add<Figure>(NAMES[index], std::move(tags));
+        figure.setName(NAMES[index]);
+        figure.setPosition({screen.CX + (index - 1) * FIGURE_SPACING, screen.CY + 200});
+        figure.setScale(FIGURE_SIZE);
+        figure.setAnimationMixed({"idle", "cheer"});
+        figure.setAnimationByName(0, "idle", true);
+        log(figure.name(), "wheels", figure.getWheels().size(), "body", figure.getBody().size());
+        figure.onTouch([this, &figure](const TouchEvent& event) {
+            if (event.phase != TouchPhase::Began) return true;
+            figure.setAnimationByName(0, "cheer", false);
+            figure.addAnimationByName(0, "idle", true, 0ms);
+            log("cheer", figure.name());
+            return true;
+        });
+    }
 }
 
 void TestSidelines::onRemove() {

@@ -15,11 +15,12 @@ namespace dz {
 /// the older vehicle view, a carriage of cut-off pieces that a finger can move about; `sidelines:car` a car of one
 /// carriage driving between two walls, which a tap stops dead or starts again; `sidelines:decor` a pair of eyes that
 /// follow a finger and shut when poked, a spray, a time bar and a fuse, and a bobbing, flipping box; `sidelines:doodle`
-/// a level object's drawing layer, made and run by the unlisted actions, whose done button rings the completion.
+/// a level object's drawing layer, made and run by the unlisted actions, whose done button rings the completion;
+/// `sidelines:figures` skeletal figures with tagged parts that cheer when tapped.
 class TestSidelines final : public TestBase {
 public:
-    static inline const std::vector<std::string> EXPERIMENTS{"lists",    "slides", "models", "consent",
-                                                             "carriage", "car",    "decor",  "doodle"};
+    static inline const std::vector<std::string> EXPERIMENTS{"lists", "slides", "models", "consent", "carriage",
+                                                             "car",   "decor",  "doodle", "figures"};
 
 private:
     void init(const std::optional<DevPageOptions>& options) override;
@@ -31,6 +32,7 @@ private:
     void showCar();
     void showDecor();
     void showDoodle();
+    void showFigures();
     void onRemove() override;
 
     std::unique_ptr<RootContext> context_;
