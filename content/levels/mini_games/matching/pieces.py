@@ -96,7 +96,7 @@ def shape_sign(level, x, give_way=None):
     return piece
 
 
-def train(level, x, watched=False):
+def train(level, x, watched=False, give_way=None):
     """A train stands on its rails behind a level crossing; each wagon wants its shape. With every shape aboard, the
     train leaves, and the crossing opens."""
     piece = _piece(level, "train", "train_match")
@@ -139,7 +139,9 @@ def train(level, x, watched=False):
     # Far away by now, it goes out of sight for good.
     gone = [do.prop(target=thing, visible=False) for thing in (*rails, tail, *wheels, *holes)]
     _end(piece, x + 500, ground - 900, [*_barrier(piece, x, level), *gone], watched=watched)
-    _offer(level, piece, x, piece.mark(x + 700, ground - 100, name="train_focus"))
+    zone = _offer(level, piece, x, piece.mark(x + 700, ground - 100, name="train_focus"))
+    # The train leaves as if every wagon had its shape.
+    _give_way(zone, piece, give_way, do.mini_game_excute())
     return piece
 
 
