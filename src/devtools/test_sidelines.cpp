@@ -13,6 +13,7 @@
 #include "engine/input/touch_event.h"
 #include "engine/physics/physics.h"
 #include "game/models/rl_moving_object.h"
+#include "game/popups/scissors_cut.h"
 #include "graphics/image.h"
 #include "level/action/action_registry.h"
 #include "screens/parents/agreement_and_privacy_popup.h"
@@ -66,6 +67,7 @@ void TestSidelines::init(const std::optional<DevPageOptions>& options) {
     if (experiment == "decor") showDecor();
     if (experiment == "doodle") showDoodle();
     if (experiment == "figures") showFigures();
+    if (experiment == "cut") showCut();
 }
 
 void TestSidelines::showLists() {
@@ -303,6 +305,18 @@ void TestSidelines::showFigures() {
             return true;
         });
     }
+}
+
+void TestSidelines::showCut() {
+    auto& scene = layer->add<ScissorsCut>(CutSceneOptions{.coursePath = "assets/spine/shape/other/hippo", .fit = true});
+    scene.registerOnCompleteEvent([this, &scene](DisplayObject&) {
+        log("cut out");
+        scene.clearSelf();
+    });
+    scene.registerOnCancelEvent([this, &scene] {
+        log("cancelled");
+        scene.clearSelf();
+    });
 }
 
 void TestSidelines::onRemove() {

@@ -16,11 +16,12 @@ namespace dz {
 /// carriage driving between two walls, which a tap stops dead or starts again; `sidelines:decor` a pair of eyes that
 /// follow a finger and shut when poked, a spray, a time bar and a fuse, and a bobbing, flipping box; `sidelines:doodle`
 /// a level object's drawing layer, made and run by the unlisted actions, whose done button rings the completion;
-/// `sidelines:figures` skeletal figures with tagged parts that cheer when tapped.
+/// `sidelines:figures` skeletal figures with tagged parts that cheer when tapped; `sidelines:cut` the cut scene, whose
+/// shape a finger cuts out by going once round it.
 class TestSidelines final : public TestBase {
 public:
     static inline const std::vector<std::string> EXPERIMENTS{"lists", "slides", "models", "consent", "carriage",
-                                                             "car",   "decor",  "doodle", "figures"};
+                                                             "car",   "decor",  "doodle", "figures", "cut"};
 
 private:
     void init(const std::optional<DevPageOptions>& options) override;
@@ -33,6 +34,7 @@ private:
     void showDecor();
     void showDoodle();
     void showFigures();
+    void showCut();
     void onRemove() override;
 
     std::unique_ptr<RootContext> context_;

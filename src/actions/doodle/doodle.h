@@ -1,5 +1,6 @@
 #pragma once
 
+#include "actions/doodle/cut_scene.h"
 #include "actions/doodle/draw_layer.h"
 #include "level/action/level_action.h"
 
@@ -33,6 +34,24 @@ private:
 
     std::string tag_ = text("tag");
     Value order_ = list("order");
+};
+
+/// Opens a scene over the level in which the child cuts a shape out: "cut" at the shape's own size, "cut_fit" fitted
+/// to the sheet. The cut-out shape joins the level's view, hidden at its centre, for `onComplete` to use as
+/// `cutoffObject`. It runs only for a game and a vehicle. It is in no table: only code makes one.
+class Make final : public LevelAction {
+public:
+    using LevelAction::LevelAction;
+
+private:
+    void run(LevelContext& ctx) override;
+    void runOrElse(const Value& given, std::string_view fallback, LevelContext& ctx, const Properties& extra = {});
+
+    std::string type_ = requiredText("type", {1, 10000});
+    std::string name_ = requiredText("name", {1, 1000});
+    Value onStart_ = list("onStart");
+    Value onCancel_ = list("onCancel");
+    Value onComplete_ = list("onComplete");
 };
 
 }  // namespace dz
