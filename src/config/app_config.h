@@ -21,7 +21,7 @@ struct GameConfig {
     double sceneScaleOld;
     double sceneScaleVS;
     /// How high a chain between two carriages hangs above the lower edge of their bodies, in content units.
-    double chainOffsetY = 36;
+    double chainOffsetY = 16;
 };
 
 /// The switches of the house advertisement, the rate prompt and the parents' page advertisement.

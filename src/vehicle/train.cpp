@@ -68,6 +68,25 @@ void Train::takeOverCarriages(std::vector<Handle<Carriage>> carriages, Vec2 size
         attachments_.insert(attachments_.end(), carriage->attachments.begin(), carriage->attachments.end());
     }
     createFocusPoint();
+    coupleCarriages();
+}
+
+/// The chains of a train lie between neighbouring carriages, the first behind the head.
+void Train::coupleCarriages() {
+    const auto& chains = preview_->chains();
+    if (chains.size() + 1 != carriages_.size()) return;
+    for (size_t index = 0; index < chains.size(); ++index) {
+        DisplayObject& chain = *chains[index];
+        const Vec2 half{chain.width() * chain.xScale() / 2, 0};
+        const Carriage &front = *carriages_[index], &back = *carriages_[index + 1];
+        couplings_.push_back({.chain = chain,
+                              .front = carriages_[index],
+                              .back = carriages_[index + 1],
+                              .frontEnd = front.contentToLocal(chain.parent()->localToContent(chain.position() + half)),
+                              .backEnd = back.contentToLocal(chain.parent()->localToContent(chain.position() - half)),
+                              .length = std::abs(2 * half.x),
+                              .scale = chain.scaleXY()});
+    }
 }
 
 void Train::forgetCarriages() {

@@ -152,6 +152,14 @@ protected:
     void setStarted(bool isStarted) { isStart_ = isStarted; }
 
 private:
+    /// A chain between two carriages, whose ends stay where they were fixed on each.
+    struct Coupling {
+        Handle<DisplayObject> chain;
+        Handle<Carriage> front, back;
+        Vec2 frontEnd, backEnd;  ///< In the carriages' own coordinates.
+        double length = 0;
+        Vec2 scale;
+    };
     struct Motor {
         Handle<DisplayObject> wheel;
         Handle<Joint> joint;
@@ -160,6 +168,8 @@ private:
     };
 
     void takeOver(TrainPreview& preview);
+    void coupleCarriages();
+    void updateCouplings();
     void createFocusPoint();
     void initCarriagePhysics(Carriage& carriage);
     std::vector<TrainMachine*> machines() const;
@@ -177,6 +187,7 @@ private:
     Handle<Group> particleParent_;
     Handle<DisplayObject> focusObject_;
     std::vector<Handle<Carriage>> carriages_;
+    std::vector<Coupling> couplings_;
     std::vector<Handle<TrainAttachment>> attachments_;
     Vec2 bodySize_;
     bool isFlipX_ = false;

@@ -59,6 +59,22 @@ void Train::updateFrontBodys() {
         follow(carriage->frontBody, *carriage);
         follow(carriage->behindBody, *carriage);
     }
+    updateCouplings();
+}
+
+/// Each chain reaches from one carriage to the next, however they have moved apart.
+void Train::updateCouplings() {
+    for (const Coupling& coupling : couplings_) {
+        if (!coupling.chain || !coupling.front || !coupling.back || coupling.length <= 0) continue;
+        const Group& parent = *coupling.chain->parent();
+        const Vec2 front = parent.contentToLocal(coupling.front->localToContent(coupling.frontEnd));
+        const Vec2 back = parent.contentToLocal(coupling.back->localToContent(coupling.backEnd));
+        const Vec2 way = front - back;
+        // A train that faces left has its chains mirrored, so they point the other way.
+        coupling.chain->setPosition((front + back) / 2);
+        coupling.chain->setRotation(coupling.scale.x < 0 ? angleOf(front, back) : angleOf(back, front));
+        coupling.chain->setScaleXY({coupling.scale.x * std::hypot(way.x, way.y) / coupling.length, coupling.scale.y});
+    }
 }
 
 void Train::setSpeed(double speed) {

@@ -193,7 +193,9 @@ constexpr std::pair<std::string_view, void (*)(Player&, Words&)> COMMANDS[] = {
     {"back", post<SystemEvent::BackKey>},
     {"restart",
      [](Player& player, Words& words) {
-         player.restart(words.isDone() ? std::optional<std::string>() : std::optional(words.text()));
+         if (words.isDone()) return player.restart();
+         const std::string page = words.text();
+         player.restart(page == "-" ? "" : page);
      }},
     {"shot", shot},
     {"tree", [](Player&, Words&) { printTree(); }},

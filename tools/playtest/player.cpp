@@ -70,7 +70,8 @@ void Player::launch() {
 }
 
 void Player::restart(std::optional<std::string> devPage) {
-    if (devPage) options_.devPage = std::move(devPage);
+    // An empty name goes back to the home scene.
+    if (devPage) options_.devPage = devPage->empty() ? std::nullopt : std::move(devPage);
     engine_->requestExit();
     engine_->step();
     app_.reset();

@@ -7,6 +7,7 @@
 #include "devtools/test_level_list.h"
 #include "devtools/test_painting.h"
 #include "devtools/test_sidelines.h"
+#include "devtools/test_train.h"
 #include "devtools/test_video.h"
 #include "devtools/toolbox/test_toolbox.h"
 
@@ -23,6 +24,7 @@ void registerDevPages() {
     pages.add(pageRow<TestPainting>("painting", {"manager", "canvases", "handlers"}));
     pages.add(pageRow<TestSidelines>("sidelines", TestSidelines::EXPERIMENTS));
     pages.add(pageRow<TestVideo>("video"));
+    pages.add(pageRow<TestTrain>("train", {"gallery", "parts"}));
     pages.add(pageRow<TestToolbox>("toolbox", {"shadows", "roads", "gestures"}));
     pages.add(pageRow<TestGodotBox2d>(
         "godot_box2d", {std::begin(TestGodotBox2d::EXPERIMENTS), std::end(TestGodotBox2d::EXPERIMENTS)}));

@@ -96,6 +96,7 @@ void TrainManager::buildSlots(LayoutNode& slotGroup, const DisplayObject& ground
         outline.setAlpha(OUTLINE_ALPHA);
         outline.setFillColor(OUTLINE_FILL);
         const Rect box = outline.contentBounds();
+        outline.setName(fmt::format("slot_{}", boundsList_.size() + 1));
         Slot& slot = boundsList_.emplace_back(Slot{.id = static_cast<int>(boundsList_.size()) + 1, .view = outline});
         slot.rect = {box.xMin + SLOT_OFFSET_X, box.yMin, box.xMax + SLOT_OFFSET_X, bottom};
         slot.initWH = slot.rect.size();
