@@ -58,6 +58,7 @@ void Train::takeOver(TrainPreview& preview) {
         child->translate(-bounds.center());
     }
     takeOverCarriages(preview.carriages(), bounds.size());
+    coupleCarriages();
 }
 
 void Train::takeOverCarriages(std::vector<Handle<Carriage>> carriages, Vec2 size) {
@@ -68,7 +69,6 @@ void Train::takeOverCarriages(std::vector<Handle<Carriage>> carriages, Vec2 size
         attachments_.insert(attachments_.end(), carriage->attachments.begin(), carriage->attachments.end());
     }
     createFocusPoint();
-    coupleCarriages();
 }
 
 /// The chains of a train lie between neighbouring carriages, the first behind the head.
@@ -94,6 +94,7 @@ void Train::forgetCarriages() {
         if (child.get() != particleParent_.get()) child->removeSelf();
     }
     carriages_.clear();
+    couplings_.clear();
     attachments_.clear();
     chassis_.clear();
     wheels_.clear();
