@@ -20,6 +20,7 @@ std::vector<LevelGroup> levelsSetting() {
         {"roller", {{"roller/100", "bg3", 17}, {"roller/200", "bg4", 17}, {"roller/300", "bg2", 17}}},
         {"breaker", {{"breaker/100", "bg5", 17}, {"breaker/200", "bg3", 17}, {"breaker/300", "bg6", 17}}},
         {"forklift", {{"forklift/100", "bg3", 17}, {"forklift/200", "bg2", 17}, {"forklift/300", "bg4", 17}}},
+        {"concrete", {{"concrete/100", "bg3", 17}, {"concrete/200", "bg4", 17}, {"concrete/300", "bg2", 17}}},
     };
     // clang-format on
     for (LevelGroup& group : groups) {
