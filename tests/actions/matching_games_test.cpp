@@ -3,7 +3,9 @@
 #include "actions/mini_games/matching_games.h"
 #include "actions/mini_games/tools/card_pickers.h"
 #include "config/layout.h"
+#include "engine/physics/physics.h"
 #include "foundation/text/string_ext.h"
+#include "graphics/image.h"
 #include "level/godot/godot_sprite.h"
 #include "support/actions/level_test.h"
 #include "ui/lists/drag_scroll_list.h"
@@ -12,6 +14,9 @@ namespace dz {
 namespace {
 
 constexpr const char* BRICK = "assets/images/scene/game/match/stone_shape/shape01.png";
+constexpr const char* STATIC_BODY = R"("physic_properties": {"object_type": "static", "linear_velocity": [0, 0],
+    "fixtures": [{"density": 1, "friction": 0.3, "bounce": 0, "is_sensor": true, "category": 1, "mask": 65535,
+                  "group_index": 0, "box": {"x": 0, "y": 0, "halfWidth": 100, "halfHeight": 100, "angle": 0}}]})";
 
 /// One object of a piece: a picture 240 units square, with action lists.
 struct Part {
@@ -19,6 +24,8 @@ struct Part {
     std::string onLoad;
     Vec2 at = {};
     std::string more = {};
+    /// More of the record, such as its body.
+    std::string record = {};
 };
 
 /// A piece "bay" whose game is made at once, with an end object that notes "ended".
@@ -35,8 +42,9 @@ std::string piece(const std::string& script, const std::vector<Part>& parts) {
         records.push_back(fmt::format(
             R"({{"name": "{}", "type": "sprite", "res_path": "res://{}", "x": {}, "y": {}, "width": 240, "height": 240,
                  "xScale": 1, "yScale": 1, "rotation": 0, "color": "ffffffff", "tag": 0,
-                 "custom_info": {{"onLoad": "{}"{}}}}})",
-            part.name, BRICK, part.at.x, part.at.y, part.onLoad, part.more.empty() ? "" : ", " + part.more));
+                 "custom_info": {{"onLoad": "{}"{}}}{}}})",
+            part.name, BRICK, part.at.x, part.at.y, part.onLoad, part.more.empty() ? "" : ", " + part.more,
+            part.record.empty() ? "" : ", " + part.record));
     }
     return fmt::format(R"({{"name": "bay", "type": "group", "custom_info": {{"onLoad": "level_insert_game"}},
                             "children": [{}]}})",
@@ -65,6 +73,12 @@ protected:
             if (isIt(cards.items()[cell->find<PickerCell>()->item])) return *cell;
         }
         throw Error("no such card");
+    }
+    MatchItem cardItem(const std::function<bool(const MatchItem&)>& isIt) const {
+        for (const MatchItem& item : dynamic_cast<const CardPicker&>(strip()).items()) {
+            if (isIt(item)) return item;
+        }
+        throw Error("no such item");
     }
     /// Starts the game and waits until the strip is in and has rolled into place.
     void play() {
@@ -273,6 +287,56 @@ TEST_F(MatchingGamesTest, TheTrainLeavesWhenEveryWagonHasItsShapeAndThenTheGameE
     EXPECT_EQ(notes(), "ended");
     wait(2s);
     EXPECT_EQ(notes(), "");
+}
+
+TEST_F(MatchingGamesTest, ANumberStaysWeldedInItsRegionAndAnAnimalFadesIntoItsCard) {
+    // Neither strip has a game of its own yet: they are given the train's slots.
+    start({}, piece("train_match", {{"tail", "prop,ext_id=train_tail", {-400, 0}},
+                                    {"first", "prop,ext_id=num1", {0, 0}, {}, STATIC_BODY},
+                                    {"in1", "prop,ext_id=1", {0, -300}}}));
+    const MatchItem slot = cardItem([](const MatchItem& item) { return static_cast<bool>(item.matchView); });
+    struct Case {
+        std::function<BrickPicker&(std::vector<MatchItem>)> make;
+        bool staysInTheLevel;
+    };
+    const Case cases[] = {
+        {[this](std::vector<MatchItem> items) -> BrickPicker& {
+             return game().view().add<TrainMatchNumberPicker>(game(), std::move(items), 1);
+         },
+         true},
+        {[this](std::vector<MatchItem> items) -> BrickPicker& {
+             return game().view().add<TrainMatchAnimalPicker>(game(), std::move(items), 1);
+         },
+         false},
+    };
+    for (const auto& [make, staysInTheLevel] : cases) {
+        SCOPED_TRACE(staysInTheLevel ? "number" : "animal");
+        game().hide();
+        BrickPicker& picker = make({slot, {.path = slot.path, .contentWidth = slot.contentWidth}});
+        wait(1600ms);
+        const int before = physics().jointCount();
+        const auto& cards = dynamic_cast<const CardPicker&>(picker);
+        for (const Handle<DisplayObject>& cell : picker.cellsList()) {
+            if (!cards.items()[cell->find<PickerCell>()->item].matchView) continue;
+            pull(*cell, placeOf("in1"));
+            lift();
+        }
+        wait(500ms);
+        EXPECT_EQ(picker.landedCount(), 1);
+        EXPECT_EQ(physics().jointCount() - before, staysInTheLevel ? 1 : 0);
+        // The number stands where it was dropped, in the level, welded to its card.
+        std::vector<const DisplayObject*> numbers;
+        for (DisplayObject& child : object("in1").parent()->children()) {
+            const auto* image = child.as<SizedImage>();
+            if (child.body() && image && image->imageFilePath() == slot.path) numbers.push_back(&child);
+        }
+        EXPECT_EQ(numbers.size(), 1U);
+        for (const DisplayObject* number : numbers) {
+            EXPECT_TRUE(number->body()->isSensor());
+            EXPECT_TRUE(object("in1").contentBounds().contains(number->localToContent()));
+        }
+        picker.removeSelf();
+    }
 }
 
 TEST_F(MatchingGamesTest, ATrainWithoutItsRegionsStopsNamingTheSlot) {
