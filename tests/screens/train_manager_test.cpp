@@ -11,6 +11,7 @@
 #include "foundation/storage/data.h"
 #include "foundation/storage/file_util.h"
 #include "support/engine/engine_test.h"
+#include "support/screens/train_bench.h"
 #include "ui/layout/layout_node.h"
 #include "vehicle/train_record.h"
 
@@ -20,57 +21,21 @@ namespace {
 using testing::ElementsAre;
 using Names = std::vector<std::string>;
 
-constexpr Vec2 SLOT_SIZE{420, 300};
-constexpr double GROUND_TOP = 1300;
-constexpr Vec2 CARRIAGE{400, 260};
-/// The body lies this far inside the whole picture, left and right.
-constexpr double OVERHANG = 20;
-
 class TrainManagerTest : public EngineTest {
 protected:
     TrainManagerTest() {
         logger().setConsole([](const std::string&) {});
-        auto& slots = stage().add<LayoutNode>("slots");
-        for (const double x : {500, 1000, 1500, 2000}) slots.add<RectShape>(SLOT_SIZE).setPosition({x, 1100});
-        auto& ground = stage().add<RectShape>(Vec2{3000, 200});
-        ground.setPosition({1366, GROUND_TOP + 100});
-        manager = stage().add<TrainManager>(TrainManager::Options{
-            .dropZone = {0, 700, 2732, 1400}, .setCanGoToNextStep = [this](bool can) { canGoOn.push_back(can); }});
-        manager->buildSlots(slots, ground);
     }
 
-    /// A carriage as a picker makes it, let go over the slot.
-    TrainCarriage& drop(const std::string& name, int slot, Vec2 size = CARRIAGE) {
-        auto& carriage = stage().add<TrainCarriage>();
-        carriage.add<RectShape>(size);
-        carriage.name = name;
-        carriage.isFromDocument = true;
-        carriage.createBounds(CarriageBoundsInfo{.thumb = Rect::around({}, size),
-                                                 .body = Rect::around({0, -30}, size - Vec2{2 * OVERHANG, 60})},
-                              TrainManager::CARRIAGE_DEFAULT_SCALE);
-        carriage.setScale(TrainManager::CARRIAGE_DEFAULT_SCALE);
-        carriage.initScale = TrainManager::CARRIAGE_DEFAULT_SCALE;
-        carriage.setPosition(manager->slots().at(slot - 1).center());
-        manager->addCarraige(carriage);
-        wait(200ms);
-        return carriage;
+    TrainCarriage& drop(const std::string& name, int slot, Vec2 size = TrainBench::CARRIAGE) {
+        return bench.drop(name, slot, size);
     }
+    void move(TrainCarriage& carriage, int slot) { bench.move(carriage, slot); }
+    Names row() const { return bench.row(); }
 
-    /// Drags a placed carriage over another slot and lets it go.
-    void move(TrainCarriage& carriage, int slot) {
-        carriage.setPosition(carriage.parent()->contentToLocal(manager->slots().at(slot - 1).center()));
-        manager->addCarraige(carriage);
-        wait(200ms);
-    }
-
-    Names row() const {
-        Names names;
-        for (const auto& slot : manager->slots()) names.push_back(slot.target ? slot.target->name : "");
-        return names;
-    }
-
-    Handle<TrainManager> manager;
     std::vector<bool> canGoOn;
+    TrainBench bench{[this](bool can) { canGoOn.push_back(can); }};
+    Handle<TrainManager>& manager = bench.manager;
 };
 
 TEST_F(TrainManagerTest, EachCarriageFindsItsSlotAndTheForwardControlFollowsTheCount) {
@@ -88,7 +53,7 @@ TEST_F(TrainManagerTest, EachCarriageFindsItsSlotAndTheForwardControlFollowsTheC
     move(b, 1);
     EXPECT_THAT(row(), ElementsAre("b", "a", "", "")) << "onto its own, it slides back";
     EXPECT_NEAR(b.getRealBounds(TrainCarriage::Box::Thumb).xMax, manager->slots()[0].rect.xMax, 1e-6);
-    EXPECT_NEAR(b.getRealBounds(TrainCarriage::Box::Thumb).yMax, GROUND_TOP + 20, 1e-6);
+    EXPECT_NEAR(b.getRealBounds(TrainCarriage::Box::Thumb).yMax, TrainBench::GROUND_TOP + 20, 1e-6);
 
     canGoOn.clear();
     const Handle<TrainCarriage> replaced = a;
@@ -144,16 +109,7 @@ TEST_F(TrainManagerTest, TheSoundStepClosesTheGapsAndCouplesNeighbours) {
 class SavingTrain : public TrainManagerTest {
 protected:
     SavingTrain() {
-        GalleryList list;
-        for (const std::string name : {"v1", "v2"}) {
-            file_util::makeDirP(vehicleFolder(name));
-            for (const std::string file : {"data.json", "thumb.png", "body.png", "record.json"}) {
-                file_util::copy("assets/vehicles/runabout/" + file, Directory::Resource, vehicleFolder(name) + file,
-                                Directory::Documents);
-            }
-            list.entries.push_back({.name = name});
-        }
-        EXPECT_TRUE(list.save());
+        TrainBench::fillGallery({"v1", "v2"});
         for (const auto& [name, slot] : {std::pair{"v1", 1}, {"v2", 2}, {"v1", 3}}) drop(name, slot);
         manager->setSoundInfo(carSoundInfo().at(2));
         manager->prepareToSelectSound();
@@ -162,14 +118,8 @@ protected:
 
     /// Runs one save to its end: the name it reported, or empty after the failure's alert.
     std::string save() {
-        std::string saved;
         int failed = 0;
-        manager->save([&](const std::string& name) { saved = name; }, [&] { ++failed; });
-        wait(200ms);
-        if (Alert* alert = Alert::topmost()) {
-            alert->answer(0);
-            step(2);
-        }
+        const std::string saved = bench.save(&failed);
         EXPECT_EQ(failed, saved.empty() ? 1 : 0);
         return saved;
     }
