@@ -10,10 +10,11 @@ FOLDER = "assets/course2"
 
 
 def coal_wagon():
+    """An open wagon heaped with stones, on a long chassis."""
     return (Blueprint()
-            .block("blocks-body-grey-3", 0, 0)
-            .wheels("equips-tire-grey-3", (2, 9.75), AXLE)
-            .sticker("pasters-mix-nil-shovel", 6, 1, scale=.4))
+            .block("blocks-body-black-3", 0, 0)
+            .block("blocks-body-grey-9", 1, 2)
+            .wheels("equips-tire-grey-3", (2, 9.75), AXLE))
 
 
 def coach():
@@ -25,19 +26,22 @@ def coach():
 
 
 def animal_wagon():
+    """A low wagon with a railing round an elephant."""
     return (Blueprint()
-            .block("blocks-block-green-4", 0, 0)
-            .block("blocks-block-green-14", 8, 0)
-            .wheels("equips-tire-17-3", (1.5, 7.5), AXLE)
-            .sticker("pasters-character-animal-elephant", 5, 4.5, scale=.4))
+            .block("blocks-body-green-3", 0, 0)
+            .block("blocks-equip-yellow-12", 0, 2)
+            .block("blocks-equip-yellow-12", 8, 2)
+            .wheels("equips-tire-17-3", (2, 10), AXLE)
+            .sticker("pasters-character-animal-elephant", 6, 4.6, scale=.6))
 
 
 def tank_wagon():
+    """A round tank on a long chassis."""
     return (Blueprint()
-            .block("blocks-block-red-5", 0, 0)
-            .block("blocks-equip-black-10", -1, 2)
+            .block("blocks-body-black-3", 0, 0)
+            .block("blocks-body-blue-8", 2, 2)
             .wheels("equips-tire-12-3", (2, 10), AXLE)
-            .sticker("pasters-logo-nil-star", 6, 1, scale=.3))
+            .sticker("pasters-logo-nil-star", 6, 4, scale=.3))
 
 
 PARTS = (coal_wagon, coach, animal_wagon, tank_wagon)
