@@ -62,13 +62,9 @@ void TrainAutoCombination::onCreate() {
     carriagesGroup_->toFront();
 }
 
-double TrainAutoCombination::setCarriagePosition(TrainCarriage& carriage, const Slot& slot) {
-    const double k = currentScaleValue_ / carriage.initScale;
-    const Vec2 size{carriage.getInitContentWidth() * k, carriage.getInitContentHeight() * k};
-    const Vec2 place = Vec2{slot.rect.xMax, slot.rect.yMax} - size / 2;
-    carriage.setPosition(carriage.parent()->contentToLocal(place));
-    carriage.setScale(currentScaleValue_);
-    return place.x - size.x / 2;
+void TrainAutoCombination::moveCarriage(TrainCarriage& carriage, Vec2 position, double scale) {
+    carriage.setPosition(position);
+    carriage.setScale(scale);
 }
 
 DisplayObject& TrainAutoCombination::onCreateChain(const std::string& path) {

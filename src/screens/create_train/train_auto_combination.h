@@ -37,7 +37,8 @@ public:
 
 protected:
     void onCreate() override;
-    double setCarriagePosition(TrainCarriage& carriage, const Slot& slot) override;
+    /// At once: the document is made right afterwards.
+    void moveCarriage(TrainCarriage& carriage, Vec2 position, double scale) override;
     DisplayObject& onCreateChain(const std::string& path) override;
     void updateBoundsView(const Slot&) override {}
 };

@@ -144,12 +144,13 @@ double TrainManager::setCarriagePosition(TrainCarriage& carriage, const Slot& sl
     const double k = currentScaleValue_ / carriage.initScale;
     const Vec2 size{carriage.getInitContentWidth() * k, carriage.getInitContentHeight() * k};
     const Vec2 place = Vec2{slot.rect.xMax, slot.rect.yMax} - size / 2;
-    const Vec2 local = carriage.parent()->contentToLocal(place);
-    transMgr_.cancel(carriage);
-    transMgr_.add(
-        carriage,
-        {.time = SLIDE_TIME, .x = local.x, .y = local.y, .xScale = currentScaleValue_, .yScale = currentScaleValue_});
+    moveCarriage(carriage, carriage.parent()->contentToLocal(place), currentScaleValue_);
     return place.x - size.x / 2;
+}
+
+void TrainManager::moveCarriage(TrainCarriage& carriage, Vec2 position, double scale) {
+    transMgr_.cancel(carriage);
+    transMgr_.add(carriage, {.time = SLIDE_TIME, .x = position.x, .y = position.y, .xScale = scale, .yScale = scale});
 }
 
 void TrainManager::updateBoundsView(const Slot& slot) {

@@ -84,7 +84,9 @@ public:
 
 protected:
     /// Moves the carriage into the slot, against its right and bottom edges; answers its left edge.
-    virtual double setCarriagePosition(TrainCarriage& carriage, const Slot& slot);
+    double setCarriagePosition(TrainCarriage& carriage, const Slot& slot);
+    /// Slides it there, to a place in its parent.
+    virtual void moveCarriage(TrainCarriage& carriage, Vec2 position, double scale);
     virtual DisplayObject& onCreateChain(const std::string& path);
     virtual void updateBoundsView(const Slot& slot);
 
