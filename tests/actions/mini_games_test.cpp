@@ -232,6 +232,23 @@ TEST_F(MiniGamesTest, TwoSliderMovesInOneMillisecondAreTimedAsOneFrameApart) {
     }
 }
 
+TEST_F(MiniGamesTest, AStickThatCannotSwingShutHoldsTheTruckBackOnlyForAWhile) {
+    writeLevel("ui/track", {},
+               records({{"track", "prop,visible=true"},
+                        {"knob", "prop,visible=true,ext_id=1,slider_region=track,slider_level=4"}}));
+    // The stick has no joint to swing on, and so never reaches its closed angle.
+    start({}, piece({{"props", "set_level_props,script=car_transport_car,ext_ui=track"},
+                     {"stick", "prop,ext_id=stick", "", {0, 0}, "kestro/_tags/mark.png", POST_BODY},
+                     {"truck", "prop,ext_id=truck_body", "", {400, 0}, "kestro/_tags/mark.png", POST_BODY},
+                     {"wheels", "prop,ext_id=1"}}));
+    ControllerBase& slider = control().controller();
+    game().start();
+    wait(2500ms);
+    EXPECT_NE(slider.position(), slider.shownPosition());
+    wait(1000ms);
+    EXPECT_EQ(slider.position(), slider.shownPosition());
+}
+
 TEST_F(MiniGamesTest, TheCraneTurnsOnlyOneWayUntilTheLevelLetsIt) {
     writeButtonPad();
     start({},

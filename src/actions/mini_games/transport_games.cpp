@@ -33,6 +33,9 @@ constexpr double MAGNET_WIDTH = .25;  // of the box's width, either side
 constexpr double STICK_CLOSED = 100.5;
 constexpr double STICK_OPEN = -1.5;
 constexpr double STICK_TOWING_OPEN = -20;
+/// The stick swings a hundred degrees a second; one that something holds back gives up after this, so that the game
+/// goes on and nobody is stuck.
+constexpr Millis STICK_PATIENCE = 3000ms;
 constexpr const char* BOAT_SOUND = "car_mini_boatmove";
 constexpr const char* TRUCK_LEAVING = "car_magnetbox_truck_moving";
 constexpr const char* TRUCK_ENGINE = "truck_moving1";
@@ -228,7 +231,14 @@ double CarTransportCar::stickAngle() const {
 void CarTransportCar::whenStickAt(double angle, Callback then) {
     stickWatch_.cancel();
     stickWatch_ = timerMgr.peroidCheck(
-        TICK, [this, angle] { return !stick_ || equalToZero(stickAngle() - angle, 110.0 / FRAMES_PER_SECOND); },
+        TICK,
+        [this, angle, waited = Millis{}]() mutable {
+            if (!stick_ || equalToZero(stickAngle() - angle, 110.0 / FRAMES_PER_SECOND)) return true;
+            if ((waited += TICK) < STICK_PATIENCE) return false;
+            logger().info(fmt::format("mini-game of {}: its stick stopped at {:.1f} degrees, short of {}", where(),
+                                      stickAngle(), angle));
+            return true;
+        },
         std::move(then));
 }
 
