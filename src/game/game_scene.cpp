@@ -75,6 +75,8 @@ void GameScene::addPauseButton() {
 
 void GameScene::openOverview() {
     if (!game_ || game_->gameFinished) return;
+    // Coming back from the overview gives the controls back, so it does not open while a mini-game holds them.
+    if (const auto* driving = dynamic_cast<const CarGame*>(game_.get()); driving && !driving->carControllable()) return;
     game_->toPanoramicView();
     game_->sigEmit(CarGame::SIGNAL_TO_PANVIEW, {});
     viewSwitchBttn->setVisible(false);

@@ -93,10 +93,15 @@ void CarGame::onGuideOnComplete() {
 
 void CarGame::addPinchZoom() {
     if (fingerPan_ || !ranges_.viewRange) return;
-    fingerPan_ = std::make_unique<FingerPan>(*context().ui->playGroup, *ranges_.viewRange, *camera_, [this] {
-        setCarControllable(false);
-        sigEmit(SIGNAL_TO_PANVIEW, {});
-    });
+    // Looking round takes the controls, and gives them back: not while a mini-game or a tip holds them, which would
+    // then come back in the middle of it, unless a view of the whole is open already.
+    fingerPan_ = std::make_unique<FingerPan>(
+        *context().ui->playGroup, *ranges_.viewRange, *camera_,
+        [this] { return carControllable_ || camera_->isInPanOrPanoramicView(); },
+        [this] {
+            setCarControllable(false);
+            sigEmit(SIGNAL_TO_PANVIEW, {});
+        });
 }
 
 void CarGame::toPanoramicView() {

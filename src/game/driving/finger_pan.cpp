@@ -18,8 +18,13 @@ double pullBack(double low, double high, double screenLow, double screenHigh) {
 
 }  // namespace
 
-FingerPan::FingerPan(Group& playGroup, DisplayObject& range, CameraManager& camera, Callback onStart)
-    : playGroup_(playGroup), range_(range), camera_(camera), onStart_(std::move(onStart)) {
+FingerPan::FingerPan(Group& playGroup, DisplayObject& range, CameraManager& camera, std::function<bool()> mayStart,
+                     Callback onStart)
+    : playGroup_(playGroup),
+      range_(range),
+      camera_(camera),
+      mayStart_(std::move(mayStart)),
+      onStart_(std::move(onStart)) {
     range.setHitTestable(true);
     auto& fingers = component::add<PinchZoomRotate>(
         playGroup, {.touch = &range, .numPinchFingers = 0, .zoom = false, .autoMoveScale = false});
@@ -39,7 +44,7 @@ Vec2 FingerPan::correction(const Rect& range, const Rect& screen) {
 }
 
 void FingerPan::startIfStrayed(const PinchEvent& event) {
-    if (panning_.contains(event.id) || (event.position - event.start).length() <= TOLERANCE) return;
+    if (panning_.contains(event.id) || (event.position - event.start).length() <= TOLERANCE || !mayStart_()) return;
     camera_->startPanView(event.position, *range_);
     panning_.insert(event.id);
     onStart_();

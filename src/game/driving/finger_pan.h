@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <set>
 
 #include "engine/core/rect.h"
@@ -15,8 +16,10 @@ struct PinchEvent;
 /// Lets a finger that strays far enough drag the view over the level. The game owns it.
 class FingerPan : public Owner {
 public:
-    /// `range` takes the touches and confines the view. `onStart` runs whenever a finger begins to pan.
-    FingerPan(Group& playGroup, DisplayObject& range, CameraManager& camera, Callback onStart);
+    /// `range` takes the touches and confines the view. A finger pans only while `mayStart` answers yes, and
+    /// `onStart` runs whenever one begins to.
+    FingerPan(Group& playGroup, DisplayObject& range, CameraManager& camera, std::function<bool()> mayStart,
+              Callback onStart);
     ~FingerPan() override;
 
     /// The move that makes `range` cover `screen` again. Where it cannot, its right and bottom edges win.
@@ -29,6 +32,7 @@ private:
     Handle<Group> playGroup_;
     Handle<DisplayObject> range_;
     Handle<CameraManager> camera_;
+    std::function<bool()> mayStart_;
     Callback onStart_;
     std::set<TouchId> panning_;
 };
