@@ -262,12 +262,14 @@ def lorry(level, x, goal):
     return piece
 
 
+PATIENCE = 10000
+"""Milliseconds after which a lorry that the child has not driven drives by itself, slowly."""
 CARRIER_DEPTH = art.CARRIER_HEIGHT + art.CARRIER_WHEEL
 """How far below its banks the floor of a car carrier's trench lies: its deck is then level with them."""
 CARRIER_SPEED = 420
+"""Of its wheels at the slider's far end, in degrees a second."""
 CARRIER_VIEW = -.3
 """How far the camera draws back, to show the trench from bank to bank."""
-"""Of its wheels at the slider's far end, in degrees a second."""
 
 
 def car_carrier(level, left, right):
@@ -307,11 +309,15 @@ def car_carrier(level, left, right):
     drive.on_load(do.prop(ext_id="1"))
     focus = piece.mark((left + right) / 2, y - 200, name="car_carrier_focus")
     zone = piece.mark(x + half - BOW_ROOM, y - 300, (100, 600), name="car_carrier_zone", body=sensor())
+    # Nobody waits for ever: a carrier that has not come over drives over by itself.
+    by_itself = do.if_(cond=["$carrying==true"], delay=PATIENCE,
+                       order=[do.lh_joint_ctrl(pattern="wheel_joint", motorSpeed=f"float#{CARRIER_SPEED / 2}")])
     zone.on_vehicle(do.game_camera_transform(target=focus, auto_scale=False, scale=CARRIER_VIEW, stop_car=False),
-                    do.bind(target=truck))
+                    do.bind(target=truck), do.set(carrying="true"), by_itself)
     # Where the vehicle's nose is when the deck meets the far bank, less the way that the carrier takes to stop.
     arrive = piece.mark(right - BOW_ROOM - 100, y - 300, (100, 600), name="car_carrier_arrive", body=sensor())
-    arrive.on_vehicle(do.unbind(target=truck), do.audio(name="car_bell"), do.mini_game_stop())
+    arrive.on_vehicle(do.set(carrying="false"), do.unbind(target=truck), do.audio(name="car_bell"),
+                      do.mini_game_stop())
     return piece
 
 
@@ -342,11 +348,16 @@ def tow_truck(level, x, stop):
     drive.on_load(do.prop(ext_id="1")).on("onPlayerTrigger", do.npc_car(target=truck, status="control"))
     # The vehicle stops with its nose at the hook; the camera then rides along with the truck.
     zone = piece.mark(x - length - 10, ground - 300, (100, 600), name="tow_zone", body=sensor())
+    # Nobody waits for ever: a truck that has not come by then sets off by itself.
+    # A truck that the slider has paused sets off again only once it has stopped.
+    by_itself = do.if_(cond=["$towing==true"], delay=PATIENCE,
+                       order=[do.npc_car(target=truck, status="stop"), do.npc_car(target=truck, status="control")])
     zone.on_vehicle(do.bind(target=hitch, obj2=truck),
-                    do.game_camera_transform(target=hitch, auto_scale=False, scale=CARRIER_VIEW, stop_car=False))
+                    do.game_camera_transform(target=hitch, auto_scale=False, scale=CARRIER_VIEW, stop_car=False),
+                    do.set(towing="true"), by_itself)
     top = level.y(stop)
     arrive = piece.mark(stop, top - 300, (100, 600), name="tow_arrive", body=sensor())
-    arrive.on_vehicle(do.audio(name="car_horn"), do.mini_game_stop())
+    arrive.on_vehicle(do.set(towing="false"), do.audio(name="car_horn"), do.mini_game_stop())
     return piece
 
 
