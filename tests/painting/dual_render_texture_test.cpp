@@ -73,6 +73,7 @@ TEST_F(DualRenderTextureTest, StrokesBeginInsideTheShapeOrAtTheFirstMoveIntoIt) 
     surface.onDrawReleased.connect(surface, [&released] { ++released; });
     stroke({{-48, 30}, {-47, 30}, {-46, 30}});
     EXPECT_EQ(began, 0) << "outside all the way";
+    EXPECT_EQ(released, 0) << "a release with no stroke begun here is ignored";
     EXPECT_EQ(look().at(-47, 30).a, 0);
     stroke({{-48, 30}, {-40, 30}, {-30, 30}, {-20, 30}});
     EXPECT_EQ(began, 1);
@@ -109,6 +110,18 @@ TEST_F(DualRenderTextureTest, ClearLeavesTheTemplateAndTheNextTouchPaints) {
     seen = look();
     EXPECT_THAT(seen.at(-30, 30), Looks(BLUE));
     EXPECT_EQ(seen.at(-30, 0).a, 0);
+}
+
+TEST_F(DualRenderTextureTest, ANewTemplateTakesTheOldOnesPlaceAtTheNextDrawing) {
+    DualRenderTexture& surface = canvas(softBrush(16, 1));
+    ASSERT_THAT(look().at(0, 0), Looks(RED));
+    surface.setTemplate(scene.add<RectShape>(square(GREEN), Vec2{100, 100}));
+    tap({-40, -40});
+    step();
+    const View seen = look();
+    EXPECT_THAT(seen.at(0, 0), Looks(GREEN));
+    EXPECT_THAT(seen.at(-40, -40), Looks(BLUE)) << "the paint stays above it";
+    EXPECT_EQ(surface.composite()->cache().numChildren(), 3) << "the old template is gone";
 }
 
 TEST_F(DualRenderTextureTest, RemovingTheCanvasBeforeItsDelayedDrawingRaisesNothing) {
