@@ -7,6 +7,7 @@
 #include "engine/display/text.h"
 #include "engine/engine.h"
 #include "graphics/image.h"
+#include "graphics/shader.h"
 #include "painting/dual_render_texture.h"
 #include "painting/mesh_canvas.h"
 #include "painting/mesh_utility.h"
@@ -192,6 +193,31 @@ void TestPainting::handlers() {
                                     .scared_timer_delay = 60},
                                    bugs, {.garbageGroup = garbage, .counter = &counter});
     }
+    // The two stroke listeners, each stamping small discs on a pad: along arcs, and in straight steps that trail.
+    const auto pad = [&](double x, const char* title, const char* name, auto install) {
+        const Vec2 at{x, screen.B - 300};
+        caption(*layer, title, at - Vec2{0, 250});
+        auto& paper = layer->add<RectShape>(Vec2{screen.RW * 0.3, 400}, Color::rgb(0xfffdf6));
+        paper.setName(name);
+        paper.setPosition(at);
+        const CanvasRef ink = Canvas::create(paper.size());
+        layer->add<RectShape>(ink, paper.size()).setPosition(at);
+        install(DrawingSurface{.group = paper,
+                               .getBrushSize = [] { return 20.0; },
+                               .onDrawEvent =
+                                   [ink, &paper](Vec2 point) {
+                                       RectShape& disc =
+                                           shader::newCircle(ink->cache(), paper.contentToLocal(point), 10);
+                                       disc.setFillColor(Color::rgb(0x9b68ee).withAlpha(0.5));
+                                       ink->draw(disc);
+                                   },
+                               .invalidate = [ink] { ink->invalidate(); }});
+    };
+    pad(screen.CX - screen.RW * 0.2, "arcs", "painting_arcs",
+        [](DrawingSurface surface) { touch_handler::addCanvasTouchListener(std::move(surface)); });
+    pad(screen.CX + screen.RW * 0.2, "straight steps", "painting_steps",
+        [](DrawingSurface surface) { touch_handler::addCanvasTouchListener2(std::move(surface)); });
+
     frameTicket_ = engine().onFrame(*layer, [&bugs, field] {
         for (int i = 0; i < bugs.numChildren(); ++i) {
             DisplayObject& bug = bugs.child(i);

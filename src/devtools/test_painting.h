@@ -11,7 +11,8 @@ namespace dz {
 /// The painting kit, to paint on with a finger and look at: "manager" (two canvases under one brush, one of them
 /// turned and scaled, with the brush toolbar below them), "canvases" (soft discs; paint multiplied over a drawing,
 /// which the eraser leaves alone; paint that shows only on a vehicle's outline) and "handlers" (a strip of colours
-/// to scroll and flick, a puzzle whose pieces snap into their outlines, and bugs to pair up by colour).
+/// to scroll and flick, a puzzle whose pieces snap into their outlines, bugs to pair up by colour, and the two stroke
+/// listeners).
 class TestPainting final : public TestBase {
 public:
     static constexpr std::string_view EXPERIMENTS[] = {"manager", "canvases", "handlers"};
