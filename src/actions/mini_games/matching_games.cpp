@@ -71,13 +71,6 @@ std::string regionIdOf(std::string slotId) {
     return slotId;
 }
 
-void showShape(DisplayObject& card) {
-    auto& group = *card.as<Group>();
-    if (group.numChildren() < 2) return;
-    group.child(0).setVisible(false);
-    group.child(1).setVisible(true);
-}
-
 }  // namespace
 
 // ToyBrick.
@@ -243,7 +236,7 @@ void Match::show() {
 void Match::checkPassed(DisplayObject& goal) {
     MatchGoal& state = goal.ensure<MatchGoal>();
     state.isCheckPassed = true;
-    if (state.matchView) showShape(*state.matchView);
+    if (state.matchView) showMatchedShape(*state.matchView);
     hide();
     MiniGameBase::playerTrigger(goal);
 }

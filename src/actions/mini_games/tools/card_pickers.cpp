@@ -40,15 +40,14 @@ bool isOverAny(const std::vector<Handle<DisplayObject>>& goals, Vec2 p) {
         goals, [p](const Handle<DisplayObject>& goal) { return goal && goal->contentBounds().contains(p); });
 }
 
-/// A card of a pair shows its shade until its shape is matched.
-void showShape(DisplayObject& card) {
+}  // namespace
+
+void showMatchedShape(DisplayObject& card) {
     Group* group = card.as<Group>();
     if (!group || group->numChildren() < 2) return;
     group->child(0).setVisible(false);
     group->child(1).setVisible(true);
 }
-
-}  // namespace
 
 CardPicker::CardPicker(ToyBrick& game, std::vector<MatchItem> items)
     : BrickPicker(game, {}), items_(std::move(items)) {}
@@ -172,7 +171,7 @@ void TrainMatchPicker::onDragEnded(DisplayObject& piece, const CardTouch&) {
 void TrainMatchPicker::land(DisplayObject& piece, const MatchItem& item) {
     const Handle<DisplayObject> card = item.matchView;
     flyInto(piece, *card, true, [this, &piece, card] {
-        if (card) showShape(*card);
+        if (card) showMatchedShape(*card);
         piece.removeSelf();
         afterLanding();
     });

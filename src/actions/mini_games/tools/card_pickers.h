@@ -27,6 +27,9 @@ struct MatchGoal {
     Handle<DisplayObject> matchView;
 };
 
+/// A card in the level shows its shade until its shape is matched, and then the shape.
+void showMatchedShape(DisplayObject& card);
+
 /// A picker whose cells are cards with a shape on them. Dragging takes the shape off its card, which stays behind; a
 /// shape that misses flies back onto it. The subclasses decide where a shape fits.
 class CardPicker : public BrickPicker {
