@@ -139,6 +139,22 @@ TEST_F(MatchingGamesTest, TheToyBrickEndsOnceWhenEveryPieceHasLandedAndNotBefore
     EXPECT_EQ(notes(), "");
 }
 
+TEST_F(MatchingGamesTest, APieceThatLandsWhileAnotherFliesBackDoesNotEndTheGame) {
+    start({}, piece("toy_brick", {{"left", "prop,ext_id=brick", {-300, 0}}, {"right", "prop,ext_id=brick", {300, 0}}}));
+    play();
+    pull(brickCell("left"), {1000, 200}, 0);
+    pull(brickCell("right"), placeOf("right"), 1);
+    // The left piece is let go off its place a moment before the right one lands.
+    lift(0);
+    lift(1);
+    wait(250ms);
+    EXPECT_TRUE(object("right").isVisible());
+    EXPECT_FALSE(brickCell("left").isVisible());
+    wait(2s);
+    EXPECT_EQ(notes(), "");
+    EXPECT_TRUE(brickCell("left").isVisible());
+}
+
 TEST_F(MatchingGamesTest, PiecesThatLandTogetherEndTheGameOnce) {
     start({}, piece("toy_brick", {{"left", "prop,ext_id=brick", {-300, 0}}, {"right", "prop,ext_id=brick", {300, 0}}}));
     play();
