@@ -7,13 +7,6 @@
 
 namespace dz {
 
-struct LoadLevelOptions {
-    /// Applied only together with physics.
-    Vec2 offset = {};
-    bool isPhysics = false;
-    bool startAllPaths = false;
-};
-
 /// Builds the export with this name, such as "normal/level100", on top of the stage.
 std::unique_ptr<GodotLoader> loadLevel(std::string_view name, const LoadLevelOptions& options = {});
 

@@ -15,6 +15,14 @@ class Group;
 
 using ObjectList = std::vector<Handle<DisplayObject>>;
 
+/// How the level entries load a scene.
+struct LoadLevelOptions {
+    /// Applied only together with physics.
+    Vec2 offset = {};
+    bool isPhysics = false;
+    bool startAllPaths = false;
+};
+
 /// What levels ask of a built scene, whichever kind of file it came from: a scene export or a property-list scene.
 /// A level object's `loaderID` is one, and the LoaderManager keeps them. The tree belongs to its parent and outlives
 /// the loader.

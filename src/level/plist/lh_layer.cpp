@@ -5,6 +5,7 @@
 #include "level/plist/lh_bezier.h"
 #include "level/plist/lh_bezier_track.h"
 #include "level/plist/lh_helpers.h"
+#include "level/plist/lh_settings.h"
 #include "level/plist/lh_sprite.h"
 
 namespace dz {
@@ -203,6 +204,8 @@ ObjectList LHLayer::spritesWithTag(int tag) const {
 }
 
 void LHLayer::removeSelf() {
+    // Also when the level's layers take it away, before its loader goes.
+    if (lhIsMainLayer) LHSettings::sharedInstance().removeLHMainLayer(*this);
     removeEachChild(*this);
     Group::removeSelf();
 }

@@ -62,6 +62,8 @@ public:
     Vec2 position;
     Vec2 lastPosition;
     bool paused = false;
+    /// Set while the scene loader holds it paused.
+    bool lhParallaxWasPausedByLoader = false;
     double time = 0;
     Vec2 winSize;
     int screenNumberOnTheRight = 1;

@@ -7,8 +7,10 @@
 #include "engine/render/texture_cache.h"
 #include "level/level_object.h"
 #include "level/plist/lh_animation_node.h"
+#include "level/plist/lh_bezier.h"
 #include "level/plist/lh_custom_classes.h"
 #include "level/plist/lh_joint.h"
+#include "level/plist/lh_layer.h"
 #include "level/plist/lh_path_node.h"
 #include "level/plist/lh_settings.h"
 #include "level/plist/sh_document_loader.h"
@@ -453,6 +455,42 @@ void LHSprite::transformScale(double scale) {
 
 // Path movement.
 
+void LHSprite::prepareMovementOnPathWithUniqueName(std::string_view name) {
+    if (name.empty()) {
+        lh_print("Invalid argument in prepareMovementOnPathWithUniqueName");
+        return;
+    }
+    // Its own scene first: during a switch or with inserted levels another scene may have a bezier of that name.
+    const LHBezier* bezier = nullptr;
+    for (const Group* above = parent(); above && !bezier; above = above->parent()) {
+        if (const auto* layer = dynamic_cast<const LHLayer*>(above); layer && layer->lhIsMainLayer) {
+            bezier = layer->bezierWithUniqueName(name);
+            break;
+        }
+    }
+    for (const Handle<Group>& main : LHSettings::sharedInstance().allLHMainLayers) {
+        if (bezier) break;
+        if (const auto* layer = dynamic_cast<const LHLayer*>(main.get())) bezier = layer->bezierWithUniqueName(name);
+    }
+    if (!bezier) {
+        lh_print(fmt::format("UniqueName {} for path is not valid. Path movement is ignored on sprite {}", name,
+                             levelObject(*this).lhUniqueName));
+        return;
+    }
+    // Two nodes would both move the sprite.
+    stopPathMovement();
+    lhPathNode = LHPathNode::initWithPoints(bezier->lhPathPoints, *this);
+    lhPathUniqueName = std::string(name);
+    lhPathNode->flipX = pathDefaultFlipX;
+    lhPathNode->flipY = pathDefaultFlipY;
+    lhPathNode->isCyclic = pathDefaultIsCyclic;
+    lhPathNode->axisOrientation = pathDefaultOrientation;
+    lhPathNode->restartOtherEnd = pathDefaultRestartOtherEnd;
+    lhPathNode->setSpeed(pathDefaultSpeed);
+    lhPathNode->setStartAtEndPoint(pathDefaultStartPoint);
+    lhPathNode->paused = true;
+}
+
 void LHSprite::startPathMovement() {
     if (lhPathNode) lhPathNode->paused = false;
 }
@@ -488,6 +526,87 @@ void LHSprite::setPathMovementRelative(bool isRelative) {
 
 bool LHSprite::pathMovementRelative() const {
     return lhPathNode && lhPathNode->moveWithDelta;
+}
+
+void LHSprite::setPathMovementSpeed(double seconds) {
+    if (lhPathNode) lhPathNode->setSpeed(seconds);
+}
+
+double LHSprite::pathMovementSpeed() const {
+    return lhPathNode ? lhPathNode->speed : 0;
+}
+
+void LHSprite::setPathMovementStartPoint(int point) {
+    if (point != 0 && point != 1) {
+        lh_print("Valid start path movement points are 0 and 1");
+        return;
+    }
+    if (lhPathNode) lhPathNode->setStartAtEndPoint(point);
+}
+
+int LHSprite::pathMovementStartPoint() const {
+    return lhPathNode ? lhPathNode->startAtEndPoint : -1;
+}
+
+void LHSprite::setPathMovementIsCyclic(bool isCyclic) {
+    if (lhPathNode) lhPathNode->isCyclic = isCyclic;
+}
+
+bool LHSprite::pathMovementIsCyclic() const {
+    return lhPathNode && lhPathNode->isCyclic;
+}
+
+void LHSprite::setPathMovementRestartsAtOtherEnd(bool restarts) {
+    if (lhPathNode) lhPathNode->restartOtherEnd = restarts;
+}
+
+bool LHSprite::pathMovementRestartsAtOtherEnd() const {
+    return lhPathNode && lhPathNode->restartOtherEnd;
+}
+
+void LHSprite::setPathMovementOrientation(int orientation) {
+    if (orientation < 0 || orientation > 2) {
+        lh_print(
+            fmt::format("ERROR: Path movement orientation can only be 0 - no orientation 1 - x orientation, 2 - y "
+                        "orientation: Yours is: {}",
+                        orientation));
+        return;
+    }
+    if (lhPathNode) lhPathNode->axisOrientation = orientation;
+}
+
+int LHSprite::pathMovementOrientation() const {
+    return lhPathNode ? lhPathNode->axisOrientation : -1;
+}
+
+void LHSprite::setPathMovementFlipXAtEnd(bool flip) {
+    if (lhPathNode) lhPathNode->flipX = flip;
+}
+
+bool LHSprite::pathMovementFlipXAtEnd() const {
+    return lhPathNode && lhPathNode->flipX;
+}
+
+void LHSprite::setPathMovementFlipYAtEnd(bool flip) {
+    if (lhPathNode) lhPathNode->flipY = flip;
+}
+
+bool LHSprite::pathMovementFlipYAtEnd() const {
+    return lhPathNode && lhPathNode->flipY;
+}
+
+int LHSprite::pathMovementCurrentPoint() const {
+    return lhPathNode ? lhPathNode->currentPoint : -1;
+}
+
+void LHSprite::setPathMovementHasEndedObserver(const Owner& owner, LHEventRegistry::Listener listener) {
+    lhPathMoveEndedObserver =
+        events.registerListener("LHPathMovementHasEndedPerSpriteNotification", owner, std::move(listener));
+}
+
+void LHSprite::setAPathmovementHasChangedPointObserver(const Owner& owner, LHEventRegistry::Listener listener) {
+    lhPathMoveChangedPointObserver =
+        events.registerListener("LHPathMovementHasChangedPointPerSpriteNotification", owner, std::move(listener));
 }
 
 // Removal.

@@ -114,6 +114,9 @@ public:
     void transformScale(double scale);
 
     // Path movement, once a path node has been made for the sprite.
+    /// A paused movement along the bezier of that name, from the sprite's path defaults. The bezier is looked for in
+    /// the sprite's own main layer first, then in those of every loaded scene; an earlier movement stops.
+    void prepareMovementOnPathWithUniqueName(std::string_view name);
     void startPathMovement();
     void pausePathMovement();
     bool isPathMovementPaused() const;
@@ -122,6 +125,28 @@ public:
     const std::string& pathUniqueName() const;
     void setPathMovementRelative(bool isRelative);
     bool pathMovementRelative() const;
+    // Without a path node the setters do nothing and the getters give the value in brackets.
+    void setPathMovementSpeed(double seconds);
+    double pathMovementSpeed() const;  // (0)
+    /// 0 or 1; another value is refused with a console line.
+    void setPathMovementStartPoint(int point);
+    int pathMovementStartPoint() const;  // (-1)
+    void setPathMovementIsCyclic(bool isCyclic);
+    bool pathMovementIsCyclic() const;
+    void setPathMovementRestartsAtOtherEnd(bool restarts);
+    bool pathMovementRestartsAtOtherEnd() const;
+    /// 0 none, 1 along x, 2 along y; another value is refused with a console line.
+    void setPathMovementOrientation(int orientation);
+    int pathMovementOrientation() const;  // (-1)
+    void setPathMovementFlipXAtEnd(bool flip);
+    bool pathMovementFlipXAtEnd() const;
+    void setPathMovementFlipYAtEnd(bool flip);
+    bool pathMovementFlipYAtEnd() const;
+    int pathMovementCurrentPoint() const;  // (-1)
+    void setPathMovementHasEndedObserver(const Owner& owner, LHEventRegistry::Listener listener);
+    void setAPathmovementHasChangedPointObserver(const Owner& owner, LHEventRegistry::Listener listener);
+    void removePathMovementHasEndedObserver() { lhPathMoveEndedObserver.cancel(); }
+    void removePathMovementHasChangedPointObserver() { lhPathMoveChangedPointObserver.cancel(); }
 
     double lhZOrder = 0;
     std::string lhNodeType = "LHSprite";
@@ -155,6 +180,9 @@ public:
     LHAnimationNode* lhActiveAnimNode = nullptr;
     bool isLevelPlaceholder = false;
     bool isLevelTag = false;
+    /// Set while the scene loader holds the movement or the animation paused.
+    bool lhSpritePathMovementWasPausedByLoader = false;
+    bool lhSpriteAnimWasPausedByLoader = false;
 
     /// The per-sprite channel of the path and animation events.
     LHEventRegistry events;

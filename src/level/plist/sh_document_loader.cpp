@@ -129,32 +129,27 @@ std::optional<LHDictionary> SHDocumentLoader::dictionaryForSpriteNamed(std::stri
     return found;
 }
 
-std::optional<LHDictionary> SHDocumentLoader::dictionaryForSheetNamed(std::string_view sheet,
-                                                                      std::string_view document) {
+std::optional<LHDictionary> SHDocumentLoader::lookUp(NamedMemo& memo, std::string_view name, std::string_view document,
+                                                     Find find, std::string_view what) {
     const std::string path = resolvedPath(document);
-    if (lastSheet_.dictionary && lastSheet_.sheet == sheet && lastSheet_.document == path) return lastSheet_.dictionary;
-    std::optional<LHDictionary> found = sceneNodeForSHDocument(document).infoForSheetNamed(sheet);
+    if (memo.dictionary && memo.name == name && memo.document == path) return memo.dictionary;
+    std::optional<LHDictionary> found = (sceneNodeForSHDocument(document).*find)(name);
     if (!found) {
-        lh_print(fmt::format("Could not find info for sheet named {} in document named {}", sheet, document));
+        lh_print(fmt::format("Could not find info for {} named {} in document named {}", what, name, document));
         return std::nullopt;
     }
-    lastSheet_ = {std::string(sheet), path, found};
+    memo = {std::string(name), path, found};
     return found;
+}
+
+std::optional<LHDictionary> SHDocumentLoader::dictionaryForSheetNamed(std::string_view sheet,
+                                                                      std::string_view document) {
+    return lookUp(lastSheet_, sheet, document, &SHSceneNode::infoForSheetNamed, "sheet");
 }
 
 std::optional<LHDictionary> SHDocumentLoader::dictionaryForAnimationNamed(std::string_view animation,
                                                                           std::string_view document) {
-    const std::string path = resolvedPath(document);
-    if (lastAnimation_.dictionary && lastAnimation_.animation == animation && lastAnimation_.document == path) {
-        return lastAnimation_.dictionary;
-    }
-    std::optional<LHDictionary> found = sceneNodeForSHDocument(document).infoForAnimationNamed(animation);
-    if (!found) {
-        lh_print(fmt::format("Could not find info for animation named {} in document named {}", animation, document));
-        return std::nullopt;
-    }
-    lastAnimation_ = {std::string(animation), path, found};
-    return found;
+    return lookUp(lastAnimation_, animation, document, &SHSceneNode::infoForAnimationNamed, "animation");
 }
 
 std::string SHDocumentLoader::frameTableKey(std::string_view sheet, std::string_view document) {

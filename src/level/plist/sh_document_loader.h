@@ -56,21 +56,21 @@ private:
         std::string sprite, sheet, document;
         std::optional<LHDictionary> dictionary;
     };
-    struct SheetMemo {
-        std::string sheet, document;
+    /// The last sheet or animation asked for, by name and document path.
+    struct NamedMemo {
+        std::string name, document;
         std::optional<LHDictionary> dictionary;
     };
-    struct AnimationMemo {
-        std::string animation, document;
-        std::optional<LHDictionary> dictionary;
-    };
+    using Find = std::optional<LHDictionary> (SHSceneNode::*)(std::string_view) const;
+    std::optional<LHDictionary> lookUp(NamedMemo& memo, std::string_view name, std::string_view document, Find find,
+                                       std::string_view what);
 
     std::map<std::string, SHSceneNode, std::less<>> scenes_;
     /// From the images folder and the name to the path.
     std::map<std::string, std::string, std::less<>> paths_;
     SpriteMemo lastSprite_;
-    SheetMemo lastSheet_;
-    AnimationMemo lastAnimation_;
+    NamedMemo lastSheet_;
+    NamedMemo lastAnimation_;
 };
 
 }  // namespace dz

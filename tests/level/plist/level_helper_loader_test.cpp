@@ -1,0 +1,260 @@
+#include "engine/physics/physics.h"
+#include "level/load_level.h"
+#include "level/loader_manager.h"
+#include "level/plist/lh_batch.h"
+#include "level/plist/lh_bezier.h"
+#include "level/plist/lh_layer.h"
+#include "level/plist/lh_path_node.h"
+#include "level/plist/lh_settings.h"
+#include "level/plist/lh_sprite.h"
+#include "support/engine/engine_test.h"
+#include "support/level/plist_build.h"
+
+namespace dz {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+
+std::vector<std::string> jointNames(const std::vector<LHJoint*>& joints) {
+    std::vector<std::string> names;
+    for (const LHJoint* joint : joints) names.push_back(joint->lhUniqueName);
+    return names;
+}
+
+class LevelHelperLoaderTest : public EngineTest {
+protected:
+    LevelHelperLoaderTest() {
+        physics().start();
+        load_level::setLevelPath("assets/levels", {.spritesPath = "assets/levels/sprites"});
+    }
+
+    std::unique_ptr<LevelHelperLoader> sampler(const LoadLevelOptions& options = {}) {
+        return load_level::loadLevel("sampler", options);
+    }
+
+    static LHSprite& sprite(const LevelHelperLoader& loader, std::string_view name) {
+        auto* found = dynamic_cast<LHSprite*>(loader.spriteWithUniqueName(name));
+        EXPECT_TRUE(found) << name;
+        return *found;
+    }
+};
+
+TEST_F(LevelHelperLoaderTest, TheAppProgrammeBuildsTheTreeAndNothingElse) {
+    const auto loader = sampler();
+    ASSERT_TRUE(loader->mainLayer());
+    EXPECT_EQ(loader->layerWithUniqueName("MAIN_LAYER"), loader->mainLayer());
+    EXPECT_EQ(loader->layer.get(), loader->mainLayer());
+    EXPECT_EQ(loader->allLayers().back(), loader->mainLayer());
+    EXPECT_THAT(loader->loadedJoints, IsEmpty());
+    EXPECT_FALSE(loader->loadedBackgroundObj);
+    EXPECT_FALSE(sprite(*loader, "crate").body());
+    // Sprites of the batch are among the level's, in child order.
+    const ObjectList all = loader->allKestroSprites();
+    ASSERT_FALSE(all.empty());
+    EXPECT_EQ(levelObject(*all.front()).lhUniqueName, "floor");
+    EXPECT_TRUE(std::ranges::any_of(all, [](const auto& s) { return levelObject(*s).lhUniqueName == "boxed"; }));
+    EXPECT_EQ(loader->batchWithUniqueName("crates"), loader->allBatches().front());
+}
+
+TEST_F(LevelHelperLoaderTest, AMissingSceneThrowsWithItsName) {
+    try {
+        load_level::loadLevel("no_such_scene");
+        FAIL() << "no throw";
+    } catch (const std::exception& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("no_such_scene.plhs"));
+    }
+    LevelHelperLoader empty(stage(), "no_such_scene.plhs");
+    EXPECT_FALSE(empty.isRead());
+    empty.instantiateObjects();
+    EXPECT_FALSE(empty.mainLayer());
+    EXPECT_FALSE(empty.spriteWithUniqueName("crate"));
+}
+
+TEST_F(LevelHelperLoaderTest, LayersWithTagForwardToTheMainLayer) {
+    const auto loader = sampler();
+    const LHDictionary node = lhDict({{"NodeType", lhValue("LHLayer")}, {"UniqueName", lhValue("inner")}});
+    loader->mainLayer()->addChildFromDictionary(node);
+    LHLayer& inner = *loader->layerWithUniqueName("inner");
+    inner.lhTag = 7;
+    EXPECT_THAT(loader->layersWithTag(7), ElementsAre(&inner));
+    EXPECT_THAT(loader->layersWithTag(8), IsEmpty());
+}
+
+TEST_F(LevelHelperLoaderTest, PhysicsMovesEverySpriteAndNamesItsLevel) {
+    const auto still = sampler({.offset = {100, 0}});
+    const Vec2 at = sprite(*still, "crate").position();
+    EXPECT_FALSE(sprite(*still, "crate").body());
+    EXPECT_FALSE(levelObject(sprite(*still, "crate")).loaderID);
+    still->removeSelf();
+
+    const auto moved = sampler({.offset = {100, 0}, .isPhysics = true});
+    LHSprite& crate = sprite(*moved, "crate");
+    EXPECT_EQ(crate.position(), at + Vec2(100, 0));
+    EXPECT_TRUE(crate.body());
+    EXPECT_EQ(levelObject(crate).loaderID.get(), moved.get());
+    EXPECT_EQ(levelObject(crate).levelName, "sampler.plhs");
+    EXPECT_THAT(jointNames(moved->jointsWithPattern("axle")), UnorderedElementsAre("axle", "axle_back"));
+    EXPECT_THAT(jointNames(moved->jointsWithPattern("^a.le$")), ElementsAre("axle"));
+    const size_t joints = moved->loadedJoints.size();
+    moved->removeJoint("no such joint");
+    EXPECT_EQ(moved->loadedJoints.size(), joints);
+    moved->removeJoint("hinge");
+    EXPECT_FALSE(moved->jointWithUniqueName("hinge"));
+    EXPECT_EQ(moved->loadedJoints.size(), joints - 1);
+    moved->removeAllJoints();
+    EXPECT_THAT(moved->loadedJoints, IsEmpty());
+}
+
+TEST_F(LevelHelperLoaderTest, NameLookupsTakeTheLastOfTheLevelsSprites) {
+    const auto loader = sampler();
+    LHSprite& first = sprite(*loader, "crate");
+    LHSprite& second = *LHSprite::spriteWithDictionary(*loader->mainLayer(), *first.spriteInfo);
+    loader->addToSpritesList(second);
+    EXPECT_EQ(loader->spriteWithUniqueName("crate"), &second);
+    EXPECT_EQ(loader->mainLayer()->spriteWithUniqueName("crate"), &first);
+    EXPECT_FALSE(loader->getSpriteByUniqueName("ghost"));
+}
+
+TEST_F(LevelHelperLoaderTest, TagPairCallbacksRunOnceWithTheirObjectsInOrder) {
+    const auto loader = sampler({.isPhysics = true});
+    loader->useLevelHelperCollisionHandling();
+    LHSprite& ramp = sprite(*loader, "ramp");  // tag 2, fixtures "slope" (id 2) and "foot"
+    LHSprite& floor = sprite(*loader, "floor");
+    floor.ensure<LevelObject>().lhTag = 1;
+
+    std::vector<std::string> calls;
+    const auto record = [&](std::string which) {
+        return [&calls, which](const LHCollision& c) {
+            calls.push_back(fmt::format("{} {} {}:{} {}:{}", which, levelObject(*c.spriteA).lhUniqueName,
+                                        c.lhFixtureNameA, c.lhFixtureIdA, c.lhFixtureNameB, c.lhFixtureIdB));
+        };
+    };
+    loader->registerBeginOrEndCollisionCallbackBetweenTags(1, 2, record("began"));
+    loader->registerPreCollisionCallbackBetweenTags(1, 2, record("pre"));
+    const CollisionEvent rampFirst{ramp, floor, CollisionPhase::Began, 0, 0};
+    loader->collision(rampFirst);
+    loader->collision(CollisionEvent{ramp, floor, CollisionPhase::Ended, 1, 0});
+    loader->registerBeginOrEndCollisionCallbackBetweenTags(2, 1, record("reversed"));
+    loader->collision(rampFirst);
+    loader->preCollision(rampFirst);
+    loader->cancelPreCollisionCallbackBetweenTags(1, 2);
+    loader->preCollision(rampFirst);
+    loader->postCollision(rampFirst);
+    EXPECT_THAT(calls, ElementsAre("began floor deck:4 slope:2", "began floor deck:4 foot:0",
+                                   "reversed ramp slope:2 deck:4", "pre floor deck:4 slope:2"));
+}
+
+TEST_F(LevelHelperLoaderTest, PausingResumesOnlyWhatItPaused) {
+    const auto loader = sampler({.startAllPaths = true});
+    LHSprite& mover = sprite(*loader, "mover");
+    LHSprite& lamp = sprite(*loader, "lamp");
+    ASSERT_FALSE(mover.isPathMovementPaused());
+    lamp.playAnimation();
+    loader->setPaused(true);
+    EXPECT_TRUE(mover.isPathMovementPaused());
+    EXPECT_TRUE(lamp.isAnimationPaused());
+    loader->setPaused(false);
+    EXPECT_FALSE(mover.isPathMovementPaused());
+    EXPECT_FALSE(lamp.isAnimationPaused());
+
+    lamp.pauseAnimation();
+    loader->setPaused(true);
+    loader->setPaused(false);
+    EXPECT_TRUE(lamp.isAnimationPaused());
+    EXPECT_FALSE(mover.isPathMovementPaused());
+}
+
+TEST_F(LevelHelperLoaderTest, SpritesOnRequestComeFromTheFileOrTheDocument) {
+    const auto loader = sampler();
+    LHSprite* again = loader->createSpriteWithUniqueName("boxed");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->parent(), loader->mainLayer());
+    EXPECT_NE(again, loader->mainLayer()->spriteWithUniqueName("boxed"));
+    EXPECT_FALSE(loader->createSpriteWithUniqueName("ghost"));
+
+    EXPECT_FALSE(LevelHelperLoader::createSpriteFromSHDocument(stage(), "crate", "props", ""));
+    EXPECT_TRUE(LevelHelperLoader::createSpriteFromSHDocument(stage(), "crate", "props", "sampler.pshs"));
+    for (int i = 0; i < 2; ++i) {
+        LHSprite* lamp =
+            loader->createAnimatedSpriteFromSHDocument("lamp_1", "lamp", "sampler.pshs", "blink", {"glow"});
+        ASSERT_TRUE(lamp);
+        EXPECT_EQ(lamp->animationName(), "blink");
+        EXPECT_EQ(lamp->parent(), loader->mainLayer());
+    }
+}
+
+TEST_F(LevelHelperLoaderTest, APathIsTakenFromTheSpritesOwnSceneAndRunsOnce) {
+    const auto first = sampler();
+    const auto second = sampler();
+    LHSprite& mover = sprite(*second, "mover");
+    mover.prepareMovementOnPathWithUniqueName("track");
+    ASSERT_TRUE(mover.lhPathNode);
+    EXPECT_EQ(mover.lhPathNode->pathPoints, second->bezierWithUniqueName("track")->lhPathPoints);
+    EXPECT_NE(mover.lhPathNode->pathPoints, first->bezierWithUniqueName("track")->lhPathPoints);
+
+    // Prepared twice, it still moves as one node moves it.
+    LHSprite& once = sprite(*first, "mover");
+    once.prepareMovementOnPathWithUniqueName("track");
+    mover.prepareMovementOnPathWithUniqueName("track");
+    for (LHSprite* s : {&once, &mover}) {
+        s->setPathMovementRelative(true);
+        s->startPathMovement();
+    }
+    const Vec2 startOnce = once.position(), startTwice = mover.position();
+    step(30);
+    EXPECT_NEAR(lh_Distance(mover.position(), startTwice), lh_Distance(once.position(), startOnce), 1e-6);
+    EXPECT_GT(lh_Distance(once.position(), startOnce), 1);
+
+    mover.prepareMovementOnPathWithUniqueName("ghost");
+    EXPECT_TRUE(mover.lhPathNode);  // an unknown path changes nothing
+    mover.setPathMovementOrientation(3);
+    EXPECT_EQ(mover.pathMovementOrientation(), 0);
+    mover.setPathMovementStartPoint(2);
+    EXPECT_EQ(mover.pathMovementStartPoint(), 0);
+    mover.setPathMovementFlipYAtEnd(true);
+    EXPECT_TRUE(mover.pathMovementFlipYAtEnd());
+    LHSprite& crate = sprite(*first, "crate");
+    EXPECT_EQ(crate.pathMovementCurrentPoint(), -1);
+    EXPECT_EQ(crate.pathUniqueName(), "");
+}
+
+TEST_F(LevelHelperLoaderTest, DestroyTakesTheLevelAwayOnce) {
+    const size_t mainLayers = LHSettings::sharedInstance().allLHMainLayers.size();
+    auto loader = sampler({.isPhysics = true});
+    const Handle<LHLayer> layer = loader->layer;
+    EXPECT_EQ(LHSettings::sharedInstance().allLHMainLayers.size(), mainLayers + 1);
+    loader->removeAllJoints();
+    loader->destroy();
+    EXPECT_FALSE(layer);
+    EXPECT_EQ(LHSettings::sharedInstance().allLHMainLayers.size(), mainLayers);
+    EXPECT_EQ(stage().numChildren(), 0);
+    loader->removeSelf();
+    loader.reset();
+}
+
+TEST_F(LevelHelperLoaderTest, TheLoaderManagerTakesItsMarksAndLeavesNothingBehind) {
+    LoaderManager manager;
+    const int children = stage().numChildren();
+    const int bodies = physics().bodyCount();
+    const int joints = physics().jointCount();
+    const size_t mainLayers = LHSettings::sharedInstance().allLHMainLayers.size();
+    for (int round = 0; round < 20; ++round) {
+        LevelHelperLoader& loader = manager.addLoader(sampler({.isPhysics = true, .startAllPaths = true}));
+        ASSERT_TRUE(manager.endPosMark);
+        EXPECT_EQ(levelObject(*manager.endPosMark).lhUniqueName, "ramp");
+        EXPECT_EQ(loader.mainLayer()->parent(), &manager.layer(LevelLayer::Front));
+        step(2);
+        manager.clearPhysics();
+        manager.clear();
+    }
+    EXPECT_EQ(stage().numChildren(), children);
+    EXPECT_EQ(physics().bodyCount(), bodies);
+    EXPECT_EQ(physics().jointCount(), joints);
+    EXPECT_EQ(LHSettings::sharedInstance().allLHMainLayers.size(), mainLayers);
+    EXPECT_EQ(manager.layer(LevelLayer::Front).numChildren(), 0);
+}
+
+}  // namespace
+}  // namespace dz
