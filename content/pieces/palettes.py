@@ -9,10 +9,16 @@ GAP = 56
 SHARPNESS = 1.1  # phones show palettes this much larger
 
 
+def layout_elements(tab, pieces):
+    """The cards of a palette, left to right: each piece's key, its centre and its size on the palette."""
+    sizes = {piece.name: _layout_size(piece, _icon_scale(piece)) for piece in pieces}
+    return _elements(tab, sizes)
+
+
 def write_palette(out, tab, pieces):
     icons = {piece.name: _icon_scale(piece) for piece in pieces}
     sizes = {piece.name: _layout_size(piece, icons[piece.name]) for piece in pieces}
-    out.json(f"assets/layout/{tab.layout}.json", {"layout": [{"children": _elements(tab, sizes)}]})
+    out.json(f"assets/layout/{tab.layout}.json", {"layout": [{"children": layout_elements(tab, pieces)}]})
 
     def frame(piece, picture):
         return picture.scaled(icons[piece.name] * SHARPNESS)

@@ -4,6 +4,7 @@ from pieces.catalogue import all_pieces
 from pieces.paints import MAIN_PAINTS
 
 from .documents import SpriteDocument, box_fixture, circle_fixture, physics, polygon_fixture
+from . import layouts, road_level
 from .sampler import sampler_scene
 
 BLOCKS = "assets/levels/blocks/sprites/blocks.pshs"
@@ -15,6 +16,8 @@ def bake(out):
     _brick_document().bake(out)
     _sampler_document().bake(out)
     out.text(SAMPLER_SCENE, sampler_scene())
+    road_level.bake(out)
+    layouts.bake(out)
 
 
 def _brick_document():

@@ -19,7 +19,7 @@ std::string piece(const std::string& onLoad, const std::string& insideOnLoad = "
 
 /// Notes in `calls` what it is asked to do.
 struct RecordingGame final : MiniGameBase {
-    RecordingGame(GodotLoader& id, LevelContext& ctx) : MiniGameBase(id, ctx) { ctx.game = this; }
+    RecordingGame(SceneLoader& id, LevelContext& ctx) : MiniGameBase(id, ctx) { ctx.game = this; }
 
     void start() override { calls += "start "; }
     void stop() override { calls += "stop "; }

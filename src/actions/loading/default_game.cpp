@@ -6,7 +6,7 @@
 
 namespace dz {
 
-DefaultGame::DefaultGame(GodotLoader& id, LevelContext& ctx) : MiniGameBase(id, ctx) {
+DefaultGame::DefaultGame(SceneLoader& id, LevelContext& ctx) : MiniGameBase(id, ctx) {
     ctx.game = this;
     sigRegister("start", *this, [this](const Properties& event) { onLevelStart(event); });
 }

@@ -11,7 +11,7 @@ public:
     /// Level data emits it when the child gets the controls; mini-games wait for it.
     static constexpr const char* SIG_CAR_CONTROL = "game_car_control_began";
 
-    DefaultGame(GodotLoader& id, LevelContext& ctx);
+    DefaultGame(SceneLoader& id, LevelContext& ctx);
 
     void resumeFromPanoramicView(Vehicle& car);
 

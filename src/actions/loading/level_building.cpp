@@ -7,14 +7,14 @@
 
 namespace dz {
 
-void takeStartAndGoal(LoaderManager& manager, const GodotLoader& loader) {
+void takeStartAndGoal(LoaderManager& manager, const SceneLoader& loader) {
     DisplayObject* start = loader.anySpriteWithTag(manager.lhTag.start);
     if (start && !(appConfig().testMode && manager.hasTestTag)) manager.carPosMark = start;
     if (DisplayObject* goal = loader.anySpriteWithTag(manager.lhTag.goal)) manager.endPosMark = goal;
 }
 
-GodotLoader& activateScene(LevelContext& ctx, std::unique_ptr<GodotLoader> loader, Vec2 offset) {
-    GodotLoader& scene = ctx.levelLoader->keepLoader(std::move(loader));
+SceneLoader& activateScene(LevelContext& ctx, std::unique_ptr<SceneLoader> loader, Vec2 offset) {
+    SceneLoader& scene = ctx.levelLoader->keepLoader(std::move(loader));
     scene.ensure<LoadedLevel>().ctx = ctx;
     ctx.hasPhysics ? scene.addPhysics(offset) : scene.translateSprite(offset);
     scene.startAllPaths();

@@ -6,8 +6,10 @@
 #include "level/action/action_registry.h"
 #include "level/action/helper.h"
 #include "level/context/root_context.h"
+#include "level/load_level.h"
 #include "level/load_level2.h"
 #include "level/loader_manager.h"
+#include "level/plist/lh_helpers.h"
 #include "level/trigger/parser.h"
 #include "ui/popups/loading.h"
 
@@ -18,8 +20,9 @@ constexpr Limits OFFSET_LIMITS{-10000, 10000};
 /// How long the curtain is given to cover the old level, and how long it stays over the new one.
 constexpr Millis CURTAIN_LEAD = 100ms;
 constexpr Millis CURTAIN_STAY = 500ms;
+constexpr const char* PROPERTY_LIST_LEVELS = "assets/levels";
 
-void takeMarks(LoaderManager& manager, const GodotLoader& loader) {
+void takeMarks(LoaderManager& manager, const SceneLoader& loader) {
     takeStartAndGoal(manager, loader);
     const MarkerTags& tags = manager.lhTag;
     if (DisplayObject* test = appConfig().testMode ? loader.anySpriteWithTag(tags.test) : nullptr) {
@@ -30,6 +33,18 @@ void takeMarks(LoaderManager& manager, const GodotLoader& loader) {
     manager.viewRightTag = loader.anySpriteWithTag(tags.viewRight);
     manager.viewTopTag = loader.anySpriteWithTag(tags.viewTop);
     manager.viewBottomTag = loader.anySpriteWithTag(tags.viewBottom);
+}
+
+/// A scene export, or else a property-list scene of that name, whose parallaxes run.
+std::unique_ptr<SceneLoader> readLevel(const std::string& name) {
+    const std::string propertyList = fmt::format("{}/{}.plhs", PROPERTY_LIST_LEVELS, name);
+    if (lh_exists(fmt::format("assets/levels/export/{}.json", name)) || !lh_exists(propertyList)) {
+        return loadLevel(name);
+    }
+    load_level::setLevelPath(PROPERTY_LIST_LEVELS, {.spritesPath = fmt::format("{}/sprites", PROPERTY_LIST_LEVELS)});
+    std::unique_ptr<LevelHelperLoader> loader = load_level::loadLevel(name);
+    loader->createParallaxes();
+    return loader;
 }
 
 /// Loads a level into a new context at the end of the chain. With `clear` it takes the acting level's place, with
@@ -74,11 +89,11 @@ class Load final : public LevelAction {
         level.game.reset();
         if (!level.levelLoader) return;
 
-        std::unique_ptr<GodotLoader> read = loadLevel(name_);
+        std::unique_ptr<SceneLoader> read = readLevel(name_);
         read->ensure<LoadedLevel>().levelUniqueName = name_;
         takeMarks(*level.levelLoader, *read);
         level.levelLoader->spreadOverLayers(*read);
-        GodotLoader& loader = activateScene(level, std::move(read), offset_);
+        SceneLoader& loader = activateScene(level, std::move(read), offset_);
         level.currentLoader = loader;
         level.addMiniGame<DefaultGame>(loader);
 

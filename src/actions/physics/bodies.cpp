@@ -8,6 +8,8 @@
 #include "level/action/action_registry.h"
 #include "level/action/helper.h"
 #include "level/godot/body_builder.h"
+#include "level/plist/lh_bezier_track.h"
+#include "level/plist/lh_sprite.h"
 
 namespace dz {
 namespace {
@@ -21,9 +23,19 @@ std::optional<Bits> bitsOf(std::optional<double> number) {
 }
 
 /// Leaves the objects of scene exports as they are: they get their bodies when they are loaded.
-class ToPhysic final : public LevelAction {
-    using LevelAction::LevelAction;
-    void run(LevelContext&) override {}
+/// Gives a property-list sprite, road or ground the body of its scene description, unless it has a static or
+/// dynamic one already. Other objects are left as they are.
+class ToPhysic final : public ObjectAction {
+    using ObjectAction::ObjectAction;
+
+    void runOn(DisplayObject& object, LevelContext&) override {
+        if (const Body* body = object.body(); body && body->type() != BodyType::Kinematic) return;
+        if (auto* sprite = object.as<LHSprite>(); sprite && sprite->spriteInfo) {
+            sprite->createPhysicObjectForSprite(*sprite->spriteInfo);
+        } else if (auto* track = object.as<LHBezierTrack>()) {
+            track->createPhysicObjectForSprite();
+        }
+    }
 };
 
 class RemovePhysic final : public ObjectAction {

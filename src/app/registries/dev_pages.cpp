@@ -5,6 +5,7 @@
 #include "devtools/test_convert_course.h"
 #include "devtools/test_grid.h"
 #include "devtools/test_level_list.h"
+#include "devtools/test_level_palettes.h"
 #include "devtools/test_painting.h"
 #include "devtools/test_sidelines.h"
 #include "devtools/test_train.h"
@@ -21,6 +22,7 @@ void registerDevPages() {
     pages.add(pageRow<TestConvertCourse>("convert_course"));
     pages.add(pageRow<TestTestGrid>("grid"));
     pages.add(pageRow<TestLevelList>("level_list", {"select", "level"}));
+    pages.add(pageRow<TestLevelPalettes>("level_palettes"));
     pages.add(pageRow<TestPainting>("painting", {"manager", "canvases", "handlers"}));
     pages.add(pageRow<TestSidelines>("sidelines", TestSidelines::EXPERIMENTS));
     pages.add(pageRow<TestVideo>("video"));

@@ -24,6 +24,7 @@ class LoaderManager;
 class MiniGameBase;
 class Parser;
 class RootContext;
+class SceneLoader;
 class SkyBackdrop;
 class TriggerRegistry;
 class Vehicle;
@@ -81,8 +82,8 @@ public:
     Parser* parser() const { return parser_.get(); }
     TriggerRegistry& customSignal() const { return *customSignal_; }
 
-    template <class T, class... Args>
-    T& addMiniGame(GodotLoader& loader, Args&&... args) {
+    template <class T, class Loader, class... Args>
+    T& addMiniGame(Loader& loader, Args&&... args) {
         return static_cast<T&>(
             *miniGames.emplace_back(std::make_unique<T>(loader, *this, std::forward<Args>(args)...)));
     }
@@ -103,7 +104,7 @@ public:
     SignalRegistry<> actionSignal;
     /// By name, without the "$".
     Properties variables;
-    Handle<GodotLoader> currentLoader;
+    Handle<SceneLoader> currentLoader;
 
     /// The teardown lists, in the order in which they are emptied.
     Residents<> physicsJoints;

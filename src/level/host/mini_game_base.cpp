@@ -7,7 +7,7 @@
 
 namespace dz {
 
-MiniGameBase::MiniGameBase(GodotLoader& id, LevelContext& ctx) : id_(id), ctx_(ctx) {
+MiniGameBase::MiniGameBase(SceneLoader& id, LevelContext& ctx) : id_(id), ctx_(ctx) {
     require(ctx.ui->miniGameGroup, "the host of {} has no mini-game group", id.levelFile());
     view_ = ctx.ui->miniGameGroup->add<Group>();
 }

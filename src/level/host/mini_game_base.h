@@ -5,21 +5,21 @@
 #include "foundation/time/timer_manager.h"
 #include "foundation/time/transition_manager.h"
 #include "level/host/game.h"
+#include "level/scene_loader.h"
 #include "level/trigger/triggers.h"
 
 namespace dz {
 
-class GodotLoader;
 class Group;
 
 /// The game of a loaded level or inserted piece, with a view, timers and tweens of its own. Made by
 /// `LevelContext::addMiniGame`, and removed with that context.
 class MiniGameBase : public Game {
 public:
-    MiniGameBase(GodotLoader& id, LevelContext& ctx);
+    MiniGameBase(SceneLoader& id, LevelContext& ctx);
 
     /// The loader of its level or piece.
-    GodotLoader* id() const { return id_.get(); }
+    SceneLoader* id() const { return id_.get(); }
     LevelContext& ctx() const { return *ctx_; }
     /// In the host's mini-game layer, for controllers and pickers.
     Group& view() const { return *view_; }
@@ -49,7 +49,7 @@ protected:
     virtual void onRemove() {}
 
 private:
-    Handle<GodotLoader> id_;
+    Handle<SceneLoader> id_;
     Handle<LevelContext> ctx_;
     Handle<Group> view_;
     bool isStopped_ = false;

@@ -215,6 +215,7 @@ LHBezierTrack::LHBezierTrack(const LHDictionary& node, TrackOptions options)
     setVisible(texture.boolForKey("IsDrawable"));
     setAlpha(texture.objectForKey("Opacity") ? texture.floatForKey("Opacity") : 1);
 
+    setName(lhUniqueName);
     LevelObject& fields = ensure<LevelObject>();
     fields.lhUniqueName = lhUniqueName;
     if (auto custom = customClassOfNode(node)) {

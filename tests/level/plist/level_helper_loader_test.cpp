@@ -3,6 +3,7 @@
 #include "level/loader_manager.h"
 #include "level/plist/lh_batch.h"
 #include "level/plist/lh_bezier.h"
+#include "level/plist/lh_bezier_track.h"
 #include "level/plist/lh_layer.h"
 #include "level/plist/lh_path_node.h"
 #include "level/plist/lh_settings.h"
@@ -234,18 +235,30 @@ TEST_F(LevelHelperLoaderTest, DestroyTakesTheLevelAwayOnce) {
     loader.reset();
 }
 
-TEST_F(LevelHelperLoaderTest, TheLoaderManagerTakesItsMarksAndLeavesNothingBehind) {
+TEST_F(LevelHelperLoaderTest, TheRoadLevelComesAndGoesLeavingNothingBehind) {
     LoaderManager manager;
     const int children = stage().numChildren();
     const int bodies = physics().bodyCount();
     const int joints = physics().jointCount();
     const size_t mainLayers = LHSettings::sharedInstance().allLHMainLayers.size();
     for (int round = 0; round < 20; ++round) {
-        LevelHelperLoader& loader = manager.addLoader(sampler({.isPhysics = true, .startAllPaths = true}));
-        ASSERT_TRUE(manager.endPosMark);
-        EXPECT_EQ(levelObject(*manager.endPosMark).lhUniqueName, "ramp");
+        LevelHelperLoader& loader =
+            manager.addLoader(load_level::loadLevel("test/plist_road", {.isPhysics = true, .startAllPaths = true}));
+        loader.createParallaxes();
+        ASSERT_TRUE(manager.carPosMark && manager.endPosMark);
+        EXPECT_EQ(levelObject(*manager.carPosMark).lhUniqueName, "start");
+        EXPECT_EQ(levelObject(*manager.endPosMark).lhUniqueName, "goal");
         EXPECT_EQ(loader.mainLayer()->parent(), &manager.layer(LevelLayer::Front));
-        step(2);
+        auto& ground = dynamic_cast<LHBezierTrack&>(*loader.spriteWithUniqueName("ground"));
+        ASSERT_TRUE(ground.holes);
+        ASSERT_EQ(ground.holes->size(), 1u);
+        EXPECT_EQ(ground.holes->front().get(), loader.bezierWithUniqueName("cave"));
+        EXPECT_TRUE(ground.body() && ground.ground() && ground.track());
+        const Vec2 balloon = loader.spriteWithUniqueName("balloon")->position();
+        const Vec2 cloud = loader.spriteWithUniqueName("cloud_1")->position();
+        step(20);
+        EXPECT_NE(loader.spriteWithUniqueName("balloon")->position(), balloon);
+        EXPECT_LT(loader.spriteWithUniqueName("cloud_1")->x(), cloud.x);
         manager.clearPhysics();
         manager.clear();
     }
