@@ -5,7 +5,7 @@ from pieces.palettes import layout_elements
 from pieces.tabs import NORMAL, TIRE
 
 from .documents import look, physics
-from .writer import AUTHOR, CREATED_WITH, point, rect, write_plist
+from .writer import write_scene
 
 FOLDER = "assets/levels/blocks"
 DOCUMENT = "blocks.pshs"
@@ -33,13 +33,4 @@ def _layout(pieces, tab, sheet):
                         "SHSheetName": sheet, "SHSpriteName": element["key"], "SheetImage": f"{sheet}.png",
                         "TextureProperties": look(position=(element["x"], element["y"]), scale=scale),
                         "PhysicProperties": physics(body_type=3)})
-    return write_plist({
-        "Author": AUTHOR,
-        "CreatedWith": CREATED_WITH,
-        "ScenePreference": {"SafeFrame": point(2732, 2048), "GameWorld": rect(0, 0, 2732, 2048),
-                            "BackgroundColor": rect(1, 1, 1, 1)},
-        "Gravity": point(0, 0),
-        "NODES_INFO": [{"NodeType": "LHLayer", "UniqueName": "MAIN_LAYER", "Children": sprites}],
-        "JOINTS_INFO": [],
-        "PARALLAX_INFO": [],
-    })
+    return write_scene(sprites)

@@ -5,7 +5,7 @@ from scenes.actions import do, list_text
 
 from .documents import SpriteDocument, box_fixture, look, physics
 from .sampler import curve
-from .writer import AUTHOR, CREATED_WITH, point, rect, write_plist
+from .writer import point, rect, write_scene
 
 LEVEL = "assets/levels/test/plist_road.plhs"
 DOCUMENT_NAME = "plist_road.pshs"
@@ -110,14 +110,6 @@ def level_scene():
     ]
     clouds = [{"SpriteName": f"cloud_{n}", "RatioX": ratio, "RatioY": 0.0}
               for n, ratio in ((1, 1.0), (2, 0.6), (3, 0.8))]
-    return write_plist({
-        "Author": AUTHOR,
-        "CreatedWith": CREATED_WITH,
-        "ScenePreference": {"SafeFrame": point(2732, 2048), "GameWorld": rect(LEFT, 0, RIGHT - LEFT, 2800),
-                            "BackgroundColor": rect(0.6, 0.8, 1, 1)},
-        "Gravity": point(0, -10),
-        "NODES_INFO": [{"NodeType": "LHLayer", "UniqueName": "MAIN_LAYER", "Children": children}],
-        "JOINTS_INFO": [],
-        "PARALLAX_INFO": [{"UniqueName": "clouds", "ContinuousScrolling": True, "Direction": 1, "Speed": 40.0,
-                           "Sprites": clouds}],
-    })
+    parallax = {"UniqueName": "clouds", "ContinuousScrolling": True, "Direction": 1, "Speed": 40.0, "Sprites": clouds}
+    return write_scene(children, parallaxes=[parallax], gravity=(0, -10), world=(LEFT, 0, RIGHT - LEFT, 2800),
+                       background=(0.6, 0.8, 1))

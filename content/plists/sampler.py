@@ -1,6 +1,6 @@
 """A property-list scene with one node of every kind that the sprite, body, joint and path readers take, for tests."""
 from .documents import box_fixture, look, physics
-from .writer import AUTHOR, CREATED_WITH, point, rect, write_plist
+from .writer import point, rect, write_scene
 
 DOCUMENT = "sampler.pshs"
 
@@ -96,13 +96,4 @@ def sampler_scene():
         joint("gears", 4, "car", "crate"),
         joint("odd", 7, "car", "crate"),
     ]
-    return write_plist({
-        "Author": AUTHOR,
-        "CreatedWith": CREATED_WITH,
-        "ScenePreference": {"SafeFrame": point(2732, 2048), "GameWorld": rect(0, 0, 2732, 2048),
-                            "BackgroundColor": rect(0.5, 0.7, 0.9, 1)},
-        "Gravity": point(0, 10),
-        "NODES_INFO": [{"NodeType": "LHLayer", "UniqueName": "MAIN_LAYER", "Children": children}],
-        "JOINTS_INFO": joints,
-        "PARALLAX_INFO": [],
-    })
+    return write_scene(children, joints, gravity=(0, 10), background=(0.5, 0.7, 0.9))

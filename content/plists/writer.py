@@ -24,6 +24,21 @@ def rect(x, y, width, height):
     return f"{{{point(x, y)}, {point(width, height)}}}"
 
 
+def write_scene(children, joints=(), parallaxes=(), gravity=(0, 0), world=(0, 0, 2732, 2048),
+                background=(1, 1, 1)):
+    """A whole scene file: its header, one main layer of `children`, its joints and its parallaxes."""
+    return write_plist({
+        "Author": AUTHOR,
+        "CreatedWith": CREATED_WITH,
+        "ScenePreference": {"SafeFrame": point(2732, 2048), "GameWorld": rect(*world),
+                            "BackgroundColor": rect(*background, 1)},
+        "Gravity": point(*gravity),
+        "NODES_INFO": [{"NodeType": "LHLayer", "UniqueName": "MAIN_LAYER", "Children": list(children)}],
+        "JOINTS_INFO": list(joints),
+        "PARALLAX_INFO": list(parallaxes),
+    })
+
+
 def write_plist(root):
     """The whole file of a top dictionary."""
     if not isinstance(root, dict):

@@ -44,6 +44,10 @@ std::unique_ptr<LevelHelperLoader> loadLevel(std::string_view name, const LoadLe
 std::unique_ptr<LevelHelperLoader> load(std::string_view levelsDir, std::string_view name,
                                         const LevelPathOptions& options) {
     setLevelPath(levelsDir, options);
+    return loadScene(name);
+}
+
+std::unique_ptr<LevelHelperLoader> loadScene(std::string_view name) {
     std::unique_ptr<LevelHelperLoader> loader = read(name);
     loader->layer = loader->layerWithUniqueName("MAIN_LAYER");
     loader->members = loader->allSprites();

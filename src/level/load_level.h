@@ -26,8 +26,10 @@ void setLevelPath(std::string_view levelsDir, const LevelPathOptions& options = 
 /// naming the file, when it is missing or no scene of this format.
 std::unique_ptr<LevelHelperLoader> loadLevel(std::string_view name, const LoadLevelOptions& options = {});
 
-/// `setLevelPath`, then the scene built without paths, physics or level lookups; its `layer` and `members` set.
+/// `setLevelPath`, then `loadScene`.
 std::unique_ptr<LevelHelperLoader> load(std::string_view levelsDir, std::string_view name,
                                         const LevelPathOptions& options = {});
+/// The scene of the folders in force, built without paths, physics or level lookups; its `layer` and `members` set.
+std::unique_ptr<LevelHelperLoader> loadScene(std::string_view name);
 
 }  // namespace dz::load_level

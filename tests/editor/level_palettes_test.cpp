@@ -1,5 +1,5 @@
-#include "bricks/catalogue/color_list.h"
 #include "editor/palettes/level_palettes.h"
+#include "bricks/catalogue/color_list.h"
 #include "editor/palettes/palette.h"
 #include "foundation/storage/assets_manager.h"
 #include "level/level_object.h"
@@ -20,7 +20,8 @@ struct Card {
 std::vector<Card> shippedCards(const std::string& layout) {
     const JsonReader children = readPackagedJson(fmt::format("assets/layout/{}.json", layout))["layout"][0]["children"];
     std::vector<Card> cards;
-    for (size_t i = 0; i < children.size(); ++i) cards.push_back({children[i]["key"].text(), children[i]["x"].number()});
+    for (size_t i = 0; i < children.size(); ++i)
+        cards.push_back({children[i]["key"].text(), children[i]["x"].number()});
     return cards;
 }
 

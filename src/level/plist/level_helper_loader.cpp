@@ -271,7 +271,7 @@ void LevelHelperLoader::createPhysicBoundaries() {
         LevelObject& fields = boundary.ensure<LevelObject>();
         fields.lhUniqueName = std::string(line.name);
         fields.lhTag = static_cast<int>(lhWb->intForKey(line.tagKey));
-        boundary.setName("PHYSIC_BOUNDARY_LINE");
+        boundary.setName(std::string(line.name));
         fixture.shape = FixtureChain{{line.from, line.to}};
         physics().addBody(boundary, BodyType::Static, fixture);
     }
@@ -693,6 +693,8 @@ void LevelHelperLoader::removeSelf() {
     members.clear();
     if (Group* view = view_.get()) view->removeSelf();
     view_.reset();
+    // Handles to the loader go empty, as objects' loaderID do.
+    expire();
 }
 
 }  // namespace dz

@@ -120,7 +120,8 @@ public:
     void removeAllJoints() override;
     void removeJoint(std::string_view name) override;
     void forgetJoint(const LHJoint& joint) override;
-    /// A new road and ground of the same bezier with some options changed, sharing its holes; in no layer.
+    /// A new road and ground of the same bezier with some options changed, sharing its holes, made on top of the
+    /// track's parent.
     LHBezierTrack& cloneBezeirTrack(LHBezierTrack& track, const OnLoadAction& overrides = {});
 
     // Tag-pair collision callbacks: at most one runs for a contact, the one whose pair matches its order first.

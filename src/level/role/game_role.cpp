@@ -1,7 +1,8 @@
 #include "level/role/game_role.h"
 
 #include "level/context/level_context.h"
-#include "level/godot/godot_loader.h"
+#include "level/load_level.h"
+#include "level/scene_loader.h"
 
 namespace dz {
 
@@ -72,11 +73,16 @@ bool GameRole::handleAnimationEvent(std::string_view name, int value) {
     return true;
 }
 
-void GameRole::addToLevel(std::string_view uniqueName, const GodotLoader& loader) {
+void GameRole::addToLevel(std::string_view uniqueName, const SceneLoader& loader) {
     DisplayObject* sprite = loader.spriteWithUniqueName(uniqueName);
     require(sprite, "object {} not exist in {}", uniqueName, loader.levelFile());
     setPosition(sprite->position());
     sprite->parent()->insert(sprite->parent()->indexOf(*sprite), *this);
+}
+
+std::unique_ptr<LevelHelperLoader> GameRole::loadLevel(std::string_view levelPath, std::string_view name) {
+    load_level::setLevelPath(levelPath);
+    return load_level::loadLevel(name, {.isPhysics = true});
 }
 
 }  // namespace dz

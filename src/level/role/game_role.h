@@ -7,7 +7,8 @@
 
 namespace dz {
 
-class GodotLoader;
+class LevelHelperLoader;
+class SceneLoader;
 
 /// Makes a role's skeleton in `parent`, for roles whose skeleton is of a subclass.
 using SpineClass = std::function<SpineAnimation&(Group& parent, std::string_view name, const SpineOptions& options)>;
@@ -42,7 +43,9 @@ public:
     /// "action_fade_out", whose value is the fade's time. False for any other event.
     bool handleAnimationEvent(std::string_view name, int value);
     /// Moves to the position and depth of the loader's sprite of that name.
-    void addToLevel(std::string_view uniqueName, const GodotLoader& loader);
+    void addToLevel(std::string_view uniqueName, const SceneLoader& loader);
+    /// A property-list level of that folder, with its bodies and joints.
+    static std::unique_ptr<LevelHelperLoader> loadLevel(std::string_view levelPath, std::string_view name);
 
     Handle<SpineAnimation> spine;
     ActionManager actionMgr;

@@ -1,13 +1,16 @@
 #include "engine/physics/physics.h"
 #include "level/load_level.h"
+#include "level/load_level2.h"
 #include "level/loader_manager.h"
 #include "level/plist/lh_batch.h"
 #include "level/plist/lh_bezier.h"
 #include "level/plist/lh_bezier_track.h"
+#include "level/plist/lh_events.h"
 #include "level/plist/lh_layer.h"
 #include "level/plist/lh_path_node.h"
 #include "level/plist/lh_settings.h"
 #include "level/plist/lh_sprite.h"
+#include "level/role/game_role.h"
 #include "support/engine/engine_test.h"
 #include "support/level/plist_build.h"
 
@@ -57,6 +60,28 @@ TEST_F(LevelHelperLoaderTest, TheAppProgrammeBuildsTheTreeAndNothingElse) {
     EXPECT_EQ(levelObject(*all.front()).lhUniqueName, "floor");
     EXPECT_TRUE(std::ranges::any_of(all, [](const auto& s) { return levelObject(*s).lhUniqueName == "boxed"; }));
     EXPECT_EQ(loader->batchWithUniqueName("crates"), loader->allBatches().front());
+}
+
+TEST_F(LevelHelperLoaderTest, TheFullProgrammeBuildsEverythingWithProgressEvents) {
+    std::vector<double> progress;
+    const Owner listener;
+    lhGlobalEvents().registerListener("LHLevelLoadingNotification", listener, [&](const LHEvent& event) {
+        progress.push_back(std::get<double>(event.userInfo.at("progress")));
+    });
+    LevelHelperLoader loader(stage(), "sampler.plhs");
+    loader.OriginalInstantiateObjects();
+    EXPECT_THAT(progress, ElementsAre(0, 0.05, 0.6, 0.65, 0.7, 0.8, 0.9, 1));
+    // The file's gravity points down the editor's way, which is up on screen.
+    EXPECT_EQ(physics().settings().gravity, Vec2(0, -10));
+    EXPECT_TRUE(loader.jointWithUniqueName("axle"));
+    ASSERT_TRUE(loader.loadedBackgroundObj);
+    EXPECT_EQ(&loader.mainLayer()->child(0), loader.loadedBackgroundObj.get());
+    EXPECT_FALSE(loader.hasPhysicBoundaries());
+    EXPECT_FALSE(loader.getPhysicBoundariesRect());
+    EXPECT_FALSE(sprite(loader, "mover").isPathMovementPaused());
+    loader.removeBackgroundColor();
+    EXPECT_FALSE(loader.loadedBackgroundObj);
+    loader.removeAllJoints();
 }
 
 TEST_F(LevelHelperLoaderTest, AMissingSceneThrowsWithItsName) {
@@ -267,6 +292,46 @@ TEST_F(LevelHelperLoaderTest, TheRoadLevelComesAndGoesLeavingNothingBehind) {
     EXPECT_EQ(physics().jointCount(), joints);
     EXPECT_EQ(LHSettings::sharedInstance().allLHMainLayers.size(), mainLayers);
     EXPECT_EQ(manager.layer(LevelLayer::Front).numChildren(), 0);
+}
+
+TEST_F(LevelHelperLoaderTest, AClonedTrackTakesItsOverridesAndSharesItsHoles) {
+    const auto loader = load_level::loadLevel("test/plist_road");
+    auto& ground = dynamic_cast<LHBezierTrack&>(*loader->spriteWithUniqueName("ground"));
+    LHBezierTrack& copy = loader->cloneBezeirTrack(ground, {{"nophysic", "1"}, {"track", "300.png"}});
+    EXPECT_EQ(copy.holes, ground.holes);
+    EXPECT_FALSE(copy.lhFixture);
+    EXPECT_TRUE(ground.lhFixture);
+    EXPECT_TRUE(copy.ground() && copy.track());
+    EXPECT_EQ(copy.ground()->indices().size(), ground.ground()->indices().size());
+    EXPECT_FALSE(copy.lhInitPosition);
+    EXPECT_EQ(ground.lhProp.text("nophysic"), "");
+}
+
+TEST_F(LevelHelperLoaderTest, ARoleLoadsALevelOfAFolderWithPhysics) {
+    const auto loader = GameRole::loadLevel("assets/levels/blocks", "layout1");
+    const ObjectList sprites = loader->allKestroSprites();
+    ASSERT_FALSE(sprites.empty());
+    for (const auto& sprite : sprites) {
+        EXPECT_EQ(levelObject(*sprite).loaderID.get(), loader.get());
+        EXPECT_EQ(levelObject(*sprite).levelName, "layout1.plhs");
+    }
+    EXPECT_EQ(levelHelperSettings().imagesSubfolder, "assets/levels/blocks/sprites");
+}
+
+TEST_F(LevelHelperLoaderTest, TheSceneEntriesLoadWithoutLevelFields) {
+    load_level::setLevelPath("assets/levels/blocks");
+    std::vector<std::unique_ptr<LevelHelperLoader>> loaders;
+    loaders.push_back(load_level::load("assets/levels", "sampler", {.spritesPath = "assets/levels/sprites"}));
+    // The other entry reads from the folders set last.
+    loaders.push_back(dz::load("ignored", "sampler"));
+    for (const auto& loader : loaders) {
+        ASSERT_TRUE(loader->layer);
+        EXPECT_EQ(loader->layer.get(), loader->mainLayer());
+        EXPECT_EQ(loader->members.size(), loader->allSprites().size());
+        EXPECT_FALSE(loader->members.empty());
+        EXPECT_THAT(loader->allKestroSprites(), IsEmpty());
+        EXPECT_EQ(loader->spriteWithUniqueName("crate"), loader->mainLayer()->spriteWithUniqueName("crate"));
+    }
 }
 
 }  // namespace
