@@ -5,7 +5,6 @@
 #include "foundation/log.h"
 #include "level/action/helper.h"
 #include "level/context/level_context.h"
-#include "level/godot/godot_loader.h"
 #include "level/trigger/triggers.h"
 
 namespace dz {

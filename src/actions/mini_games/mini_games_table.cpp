@@ -7,7 +7,6 @@
 #include "actions/mini_games/matching_games.h"
 #include "actions/mini_games/transport_games.h"
 #include "level/context/level_context.h"
-#include "level/godot/godot_loader.h"
 
 namespace dz {
 namespace {

@@ -10,7 +10,6 @@
 #include "level/action/helper.h"
 #include "level/context/level_context.h"
 #include "level/context/object_fields.h"
-#include "level/godot/godot_loader.h"
 #include "level/host/game_sound_manager.h"
 #include "level/level_object.h"
 #include "shell/sound/sound_loader.h"

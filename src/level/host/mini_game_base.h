@@ -5,6 +5,8 @@
 #include "foundation/time/timer_manager.h"
 #include "foundation/time/transition_manager.h"
 #include "level/host/game.h"
+// The games of scene exports hand their GodotLoader over as the SceneLoader that it is.
+#include "level/godot/godot_loader.h"
 #include "level/scene_loader.h"
 #include "level/trigger/triggers.h"
 
