@@ -1,5 +1,7 @@
 #include "actions/dev/test_scripts.h"
 
+#include "actions/dev/test_road_texture.h"
+
 #include <fmt/format.h>
 
 #include <array>
@@ -225,6 +227,7 @@ class TestAction final : public LevelAction {
 void addDevActions(ActionRegistry& registry) {
     registry.addScript<TestTerrainCut>("test");
     registry.addScript<TestControl>("test_control");
+    registry.addScript<TestRoadTexture>("test_road_texture");
     registry.addAction<TestAction>("test");
 }
 

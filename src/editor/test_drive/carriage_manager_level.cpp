@@ -111,6 +111,7 @@ bool CarriageManager::loadLevel(const std::string& documentName) {
     car_->placeAt(levelLoader_->carPosMark->position() - Vec2{0, height / 2});
     camera_->initWithCar(*car_);
     root.parseFirstLevel();
+    helper::runRoadTextureScript(root, level);
 
     ctrlUI_ = view_->add<Controller>(root, ControllerOptions::forVehicle(*car_));
     ctrlUI_->hide();

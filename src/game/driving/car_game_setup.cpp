@@ -119,6 +119,7 @@ void CarGame::startParse() {
     if (const std::string& place = scene_.sceneData().levelInfo.bkg; !place.empty()) {
         helper::runAction(root, "audio_bg2,name=car_bg_" + place, *levelLoader_->carPosMark);
     }
+    helper::runRoadTextureScript(root, scene_.sceneData().levelInfo.levelId);
     // A suspend has come first: all that was just started waits behind the popup too.
     if (isPaused()) pause();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "config/app_config.h"
 #include "engine/engine.h"
 #include "level/action/action_registry.h"
 #include "level/action/parsed_lists.h"
@@ -66,6 +67,18 @@ void parseAndRun(LevelContext& ctx, const Value& list, const ActionTarget& targe
     if (list.function()) return (*list.function())(extra);
     if (!list.text()) return;
     if (const auto inside = action_text::insideBraces(*list.text())) runActions(ctx, *inside, target, extra);
+}
+
+void runRoadTextureScript(LevelContext& ctx, const std::string& levelName) {
+    constexpr Millis SCRIPT_DELAY = 300ms;
+    if (!appConfig().debug && !appConfig().testMode) return;
+    ctx.timerMgr.setTimeout(SCRIPT_DELAY, [&ctx, levelName] {
+        // A fresh target each time: the script action keeps one script for each target.
+        auto& target = ctx.ui->view->add<Group>();
+        target.setName("test_road_texture");
+        target.setVisible(false);
+        runAction(ctx, "script,name=test_road_texture,levelName=" + levelName, ActionTarget(target));
+    });
 }
 
 Value getVariable(const LevelContext& ctx, const std::string& text) {

@@ -28,6 +28,10 @@ void runActions(LevelContext& ctx, std::string_view list, const ActionTarget& ta
 /// Calls a function with `extra`, or runs what a text holds inside its outermost braces.
 void parseAndRun(LevelContext& ctx, const Value& list, const ActionTarget& target, const Properties& extra = {});
 
+/// In a developer build, 300 ms from now, the level script "test_road_texture" for the level just built: the
+/// developers' toggle of body outlines and road pickers. A new script each time.
+void runRoadTextureScript(LevelContext& ctx, const std::string& levelName);
+
 /// The variable's value for a "$name", else the text itself.
 Value getVariable(const LevelContext& ctx, const std::string& text);
 /// Stores nothing unless the name begins with "$".
