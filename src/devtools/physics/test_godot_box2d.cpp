@@ -149,9 +149,8 @@ void TestGodotBox2d::testClipper2() {
 
 void TestGodotBox2d::testClipper() {
     // Under the even-odd rule that the clipper applies by default, the triangle inside the rectangle is a hole in it.
-    const clipping::Area subject =
-        clipping::subtract({{scaled({{180, 200}, {260, 200}, {260, 150}, {180, 150}})}},
-                           geometry::Ring(scaled({{215, 160}, {230, 190}, {200, 190}})));
+    const clipping::Area subject = clipping::subtract({{scaled({{180, 200}, {260, 200}, {260, 150}, {180, 150}})}},
+                                                      geometry::Ring(scaled({{215, 160}, {230, 190}, {200, 190}})));
     const geometry::Ring clip = scaled({{190, 210}, {240, 210}, {240, 130}, {190, 130}});
     // The exclusive or: what either covers and the other does not.
     clipping::Area either = clipping::subtract(subject, clip);
