@@ -1,6 +1,8 @@
 #include "app/registries/registries.h"
 #include "devtools/base.h"
+#include "devtools/graphics/test_coordinate.h"
 #include "devtools/physics/test_godot_box2d.h"
+#include "devtools/physics/test_verlet.h"
 #include "devtools/sync_color.h"
 #include "devtools/test_convert_course.h"
 #include "devtools/test_grid.h"
@@ -28,6 +30,9 @@ void registerDevPages() {
     pages.add(pageRow<TestVideo>("video"));
     pages.add(pageRow<TestTrain>("train", {"gallery", "parts"}));
     pages.add(pageRow<TestToolbox>("toolbox", {"shadows", "roads", "gestures"}));
+    pages.add(pageRow<TestVerlet>("verlet"));
+    pages.add(pageRow<TestCoordinate>("coordinate"));
+    pages.add(pageRow<TestDisplaySave>("display_save"));
     pages.add(pageRow<TestGodotBox2d>(
         "godot_box2d", {std::begin(TestGodotBox2d::EXPERIMENTS), std::end(TestGodotBox2d::EXPERIMENTS)}));
 }
