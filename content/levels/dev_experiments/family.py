@@ -1,6 +1,7 @@
 """The developers' sand box: a floor, two ramps and a ledge of stone across the screen, for the falling-sand, liquid
-and many-circles experiments to pile up on. Each piece is drawn where its body lies."""
-from kit import Picture, dark, path, polygon, rect
+and many-circles experiments to pile up on, each piece drawn where its body lies; and the body of a lorry with fine
+edges and stripes, which the edge-smoothing page turns."""
+from kit import ORANGE, Picture, dark, disc, light, path, polygon, rect
 from scenes import Scene, static
 from scenes.bodies import polygon as body_polygon
 
@@ -24,7 +25,20 @@ def stone(points):
     return Picture(max(xs) - left, max(ys) - top, body, left, top)
 
 
+def lorry_body():
+    """A lorry's cab and bed, with thin stripes and round windows whose edges show how a turned picture is smoothed."""
+    width, height = 640, 320
+    body = (path(polygon([(20, 120), (400, 120), (400, 40), (560, 40), (620, 140), (620, 260), (20, 260)], 18),
+                 ORANGE, stroke=dark(ORANGE, .35), stroke_width=8)
+            + "".join(rect(40 + 36 * i, 150, 6, 90, dark(ORANGE, .2)) for i in range(10))
+            + rect(420, 60, 120, 70, light("#8fd2ff", .2), 14)
+            + disc(130, 270, 46, "#3b3f4a") + disc(130, 270, 18, "#c9ccd6")
+            + disc(500, 270, 46, "#3b3f4a") + disc(500, 270, 18, "#c9ccd6"))
+    return Picture(width, height, body)
+
+
 def bake(out):
+    out.picture("body.png", lorry_body())
     scene = Scene("test_sand")
     for name, points in PIECES.items():
         picture = stone(points)

@@ -1,5 +1,6 @@
 #include "app/registries/registries.h"
 #include "devtools/base.h"
+#include "devtools/graphics/test_anti_aliasing.h"
 #include "devtools/graphics/test_coordinate.h"
 #include "devtools/physics/test_godot_box2d.h"
 #include "devtools/physics/test_verlet.h"
@@ -31,6 +32,7 @@ void registerDevPages() {
     pages.add(pageRow<TestTrain>("train", {"gallery", "parts"}));
     pages.add(pageRow<TestToolbox>("toolbox", {"shadows", "roads", "gestures"}));
     pages.add(pageRow<TestVerlet>("verlet"));
+    pages.add(pageRow<TestTestAntiAliasing>("anti_aliasing"));
     pages.add(pageRow<TestCoordinate>("coordinate"));
     pages.add(pageRow<TestDisplaySave>("display_save"));
     pages.add(pageRow<TestGodotBox2d>(

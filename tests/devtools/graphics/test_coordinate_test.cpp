@@ -1,4 +1,5 @@
 #include "devtools/graphics/test_coordinate.h"
+#include "devtools/graphics/test_anti_aliasing.h"
 
 #include "config/layout.h"
 #include "engine/render/bitmap.h"
@@ -46,6 +47,20 @@ TEST_F(GraphicsPagesTest, SavedPicturesAreNamedByTheGroupsWidthInDevicePixelsBef
     const auto second = Bitmap::load(documents / fmt::format("test-ext-{}-fixed.png", n));
     ASSERT_TRUE(second);
     EXPECT_NEAR(second->width(), n / ratio, 2);
+    page->removeSelf();
+}
+
+TEST_F(GraphicsPagesTest, PictureTurnsAndShrinksOverTwoSecondsAndStopsWithThePage) {
+    const auto page = TestBase::create<TestTestAntiAliasing>();
+    DisplayObject& picture = *page->picture;
+    EXPECT_EQ(picture.width(), 640);
+    wait(1s);
+    EXPECT_GT(picture.rotation(), 0);
+    EXPECT_LT(picture.rotation(), 50);
+    wait(1100ms);
+    EXPECT_DOUBLE_EQ(picture.rotation(), 50);
+    EXPECT_DOUBLE_EQ(picture.xScale(), 0.8);
+    EXPECT_DOUBLE_EQ(picture.yScale(), 0.8);
     page->removeSelf();
 }
 
