@@ -48,5 +48,14 @@ TEST_F(MeshCanvasTest, PaintShowsOnlyOnTheMeshAndWhereTheFingerWas) {
     }
 }
 
+TEST_F(MeshCanvasTest, AnOutlineWithoutTrianglesShowsNothingAndTakesTouchesSafely) {
+    const std::vector<Vec2> bow{{-10, -10}, {10, 10}, {10, -10}, {-10, 10}};
+    MeshCanvas& canvas = scene.add<MeshCanvas>(Vec2{100, 100}, mesh_utility::create(SimplePolygon(bow)),
+                                               presetBrush("default", 8, "ff0000"));
+    EXPECT_EQ(canvas.mesh().numVertices(), 0);
+    stroke({-30, 0}, {30, 0});
+    EXPECT_EQ(look().at(0, 0).a, 0);
+}
+
 }  // namespace
 }  // namespace dz
