@@ -33,7 +33,7 @@ def write_scene(children, joints=(), parallaxes=(), gravity=(0, 0), world=(0, 0,
         "ScenePreference": {"SafeFrame": point(2732, 2048), "GameWorld": rect(*world),
                             "BackgroundColor": rect(*background, 1)},
         "Gravity": point(*gravity),
-        "NODES_INFO": [{"NodeType": "LHLayer", "UniqueName": "MAIN_LAYER", "Children": list(children)}],
+        "NODES_INFO": [{"NodeType": "LHLayer", "UniqueName": "MAIN_LAYER", "ZOrder": 0, "Children": list(children)}],
         "JOINTS_INFO": list(joints),
         "PARALLAX_INFO": list(parallaxes),
     })

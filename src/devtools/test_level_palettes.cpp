@@ -5,6 +5,7 @@
 #include "config/layout.h"
 #include "engine/display/rect_shape.h"
 #include "engine/display/text.h"
+#include "foundation/display/world.h"
 #include "level/plist/level_helper_loader.h"
 
 namespace dz {
@@ -17,6 +18,7 @@ constexpr double TRAY_PADDING = 50;
 constexpr double MARGIN = 160;
 constexpr double CAPTION_SIZE = 56;
 constexpr double CAPTION_GAP = 120;
+constexpr double BRICKS_SCALE = 0.4;
 
 /// Fits the palette into the screen's width and puts it at `y`, with a caption above that names its page.
 void place(LevelPalette& palette, double y, Text& caption) {
@@ -76,6 +78,17 @@ void TestLevelPalettes::init(const std::optional<DevPageOptions>&) {
         row.palette.layer->onTap(next);
         tray.onTap(next);
     }
+
+    auto& bricks = layer->add<Group>();
+    bricks.setName("bricks_layout");
+    loaders_.push_back(loadBricksLayout(bricks, 1));
+    display::centeringDisplayGroup(bricks);
+    bricks.setScale(BRICKS_SCALE);
+    const Vec2 size = bricks.contentBounds().size();
+    bricks.setPosition({screen.L + MARGIN + size.x / 2, screen.B - MARGIN - size.y / 2});
+    auto& caption = layer->add<Text>(TextOptions{.text = "bricks: layout1", .fontSize = CAPTION_SIZE});
+    caption.setFillColor(CAPTION);
+    caption.setPosition({bricks.x(), bricks.y() - size.y / 2 - CAPTION_GAP / 2});
 }
 
 void TestLevelPalettes::onRemove() {

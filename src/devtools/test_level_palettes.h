@@ -6,7 +6,7 @@
 namespace dz {
 
 /// The palettes that the editor can build from property-list levels: the blocks above, one colour at a time, and the
-/// wheels below, one page at a time. A tap on either shows its next page.
+/// wheels below, one page at a time. A tap on either shows its next page. In the corner stands the first brick layout.
 class TestLevelPalettes final : public TestBase {
 public:
     const LevelPalette& blocks() const { return blocks_; }

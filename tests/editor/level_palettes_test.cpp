@@ -1,10 +1,13 @@
 #include "editor/palettes/level_palettes.h"
 #include "bricks/catalogue/color_list.h"
 #include "editor/palettes/palette.h"
+#include "engine/physics/physics.h"
 #include "foundation/storage/assets_manager.h"
 #include "level/level_object.h"
 #include "level/plist/level_helper_loader.h"
-#include "support/engine/engine_test.h"
+#include "level/plist/lh_layer.h"
+#include "level/plist/lh_sprite.h"
+#include "support/engine/pixel_test.h"
 
 namespace dz {
 namespace {
@@ -103,6 +106,54 @@ TEST_F(LevelPalettesTest, OneLayoutIsItsSpritesAndGoesWithItsLoader) {
     EXPECT_EQ(palette.page("1"), nullptr);
     palette.layer->removeSelf();
     EXPECT_EQ(stage().numChildren(), children);
+}
+
+class BricksLayoutTest : public PixelTest {
+protected:
+    ~BricksLayoutTest() override {
+        if (loader) loader->removeSelf();
+    }
+    std::unique_ptr<LevelHelperLoader> loader;
+};
+
+TEST_F(BricksLayoutTest, TheLayoutStandsInItsGroupAsDrawnWithoutBodies) {
+    physics().start();
+    const int bodies = physics().bodyCount();
+    loader = loadBricksLayout(scene, 1);
+    LHLayer& layer = *loader->layer;
+    EXPECT_EQ(layer.parent(), &scene);
+    EXPECT_EQ(layer.position(), Vec2(0, 0));
+    const ObjectList bricks = layer.allSprites();
+    ASSERT_GE(bricks.size(), 4u);
+    for (const auto& brick : bricks) {
+        EXPECT_FALSE(dynamic_cast<LHSprite&>(*brick).body()) << levelObject(*brick).lhUniqueName;
+    }
+    EXPECT_EQ(physics().bodyCount(), bodies);
+
+    // Shrunk into the box: a red brick of the bottom row shows red where its middle is, and nothing is drawn beside it.
+    const auto red = std::ranges::find_if(
+        bricks, [](const auto& brick) { return levelObject(*brick).lhUniqueName.starts_with("blocks-block-red-"); });
+    ASSERT_NE(red, bricks.end());
+    const Rect house = layer.contentBounds();
+    layer.setScale(0.1);
+    layer.setPosition(-house.center() * 0.1);
+    const Vec2 middle = ((*red)->position() - house.center()) * 0.1;
+    const View view = look();
+    const Pixel brick = view.at(middle.x, middle.y);
+    EXPECT_EQ(brick.a, 255);
+    EXPECT_GT(brick.r, brick.g + 60);
+    EXPECT_GT(brick.r, brick.b + 60);
+    EXPECT_THAT(view.at(-49, -49), Looks(CLEAR));
+    EXPECT_THAT(view.at(48, 48), Looks(CLEAR));
+}
+
+TEST_F(BricksLayoutTest, AMissingLayoutNamesItsFile) {
+    try {
+        loader = loadBricksLayout(scene, 99);
+        FAIL() << "a missing layout loaded";
+    } catch (const std::exception& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("layout99.plhs"));
+    }
 }
 
 }  // namespace

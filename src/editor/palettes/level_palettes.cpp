@@ -14,6 +14,8 @@ namespace dz {
 namespace {
 
 constexpr std::string_view LEVELS = "assets/levels/blocks";
+/// Its layouts are built of the blocks' own sprites.
+constexpr std::string_view BRICK_LAYOUTS = "assets/levels/bricks";
 
 /// The scene, without physics or paths, its main layer moved into `pages` as a page of that name.
 LHLayer& loadPage(PaletteLoaders& loaders, Group& pages, const std::string& level, const std::string& name) {
@@ -108,6 +110,14 @@ LevelPalette loadAllWheels(PaletteLoaders& loaders, Group& parent, double scale)
     palette.setVisible("1");
     finish(palette, scale);
     return palette;
+}
+
+std::unique_ptr<LevelHelperLoader> loadBricksLayout(Group& parent, int n) {
+    load_level::setLevelPath(BRICK_LAYOUTS, {.spritesPath = fmt::format("{}/sprites", LEVELS)});
+    std::unique_ptr<LevelHelperLoader> loader =
+        load_level::loadLevel(fmt::format("layout{}", n), {.offset = {0, 0}, .isPhysics = false});
+    parent.insert(*loader->layer);
+    return loader;
 }
 
 }  // namespace dz

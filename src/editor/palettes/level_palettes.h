@@ -35,4 +35,8 @@ LevelPalette loadAllBlocks(PaletteLoaders& loaders, Group& parent, double scale 
 /// The wheels of "layout2_1" to "layout2_3", a page each; it starts on the first.
 LevelPalette loadAllWheels(PaletteLoaders& loaders, Group& parent, double scale = 1);
 
+/// The brick layout "layout<n>" as it stands in its file, without bodies, its layer inserted into `parent`. Throws,
+/// naming the file, when there is no such layout.
+std::unique_ptr<LevelHelperLoader> loadBricksLayout(Group& parent, int n);
+
 }  // namespace dz
