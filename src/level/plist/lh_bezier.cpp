@@ -44,17 +44,7 @@ LHBezier* LHBezier::bezierWithDictionary(Group& parent, const LHDictionary& node
 }
 
 LHBezier::LHBezier(const LHDictionary& texture) {
-    lhUniqueName = texture.stringForKey("UniqueName");
-    lhIsClosed = texture.boolForKey("IsClosed");
-    lhIsTile = texture.boolForKey("IsTile");
-    lhIsLine = texture.boolForKey("IsSimpleLine");
-    lhIsPath = texture.boolForKey("IsPath");
-    lhTag = texture.intForKey("Tag");
-    lhColor = texture.rectForKey("Color");
-    lhLineWidth = texture.floatForKey("LineWidth");
-    lhLineColor = texture.rectForKey("LineColor");
-    lhZOrder = texture.intForKey("ZOrder");
-    setVisible(texture.boolForKey("IsDrawable"));
+    readTextureProperties(texture, *this);
 }
 
 std::vector<LHBezier::Piece> LHBezier::pieces(const LHDictionary& texture) const {
@@ -147,12 +137,8 @@ void LHBezier::makeBody(const LHDictionary& node, const std::vector<Piece>& curv
 }
 
 void LHBezier::removeSelf() {
-    lhIsClosed = lhIsTile = lhIsLine = lhIsPath = false;
-    lhUniqueName.clear();
+    static_cast<LHBezierLook&>(*this) = {};
     lhPathPoints.reset();
-    lhTag = 0;
-    lhColor = lhLineColor = {};
-    lhLineWidth = lhZOrder = 0;
     lhNodeType.clear();
     Group::removeSelf();
 }

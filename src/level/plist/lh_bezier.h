@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/display/group.h"
+#include "level/plist/lh_bezier_look.h"
 #include "level/plist/lh_bezier_track.h"
 #include "level/plist/lh_custom_classes.h"
 #include "level/plist/lh_object.h"
@@ -14,7 +15,7 @@ namespace dz {
 
 /// A chain of cubic curves of a property-list scene, drawn as thin lines, used as a path that sprites move along,
 /// and with a body of edge or tile fixtures. Built whole by `bezierWithDictionary`; its layer owns it.
-class LHBezier : public Group {
+class LHBezier : public Group, public LHBezierLook {
 public:
     using Points = std::shared_ptr<const std::vector<Vec2>>;
 
@@ -30,16 +31,6 @@ public:
     /// Clears the fields and removes the lines and the body. Path nodes that took the points go on with them.
     void removeSelf() override;
 
-    std::string lhUniqueName;
-    bool lhIsClosed = false;
-    bool lhIsTile = false;
-    bool lhIsLine = false;
-    bool lhIsPath = false;
-    double lhTag = 0;
-    LHRect lhColor;
-    double lhLineWidth = 0;
-    LHRect lhLineColor;
-    double lhZOrder = 0;
     std::string lhNodeType = "LHBezier";
     /// Empty unless it is a path: 25 points a curve, or for simple lines every start point and the last end point.
     Points lhPathPoints = std::make_shared<const std::vector<Vec2>>();

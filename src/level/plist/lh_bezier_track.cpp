@@ -202,17 +202,7 @@ LHBezierTrack& LHBezierTrack::bezierWithDictionary(Group& parent, const LHDictio
 LHBezierTrack::LHBezierTrack(const LHDictionary& node, TrackOptions options)
     : lhFullProperties(node), lhProp(std::move(options)) {
     const LHDictionary texture = node.dictForKey("TextureProperties").value_or(LHDictionary{});
-    lhUniqueName = texture.stringForKey("UniqueName");
-    lhIsClosed = texture.boolForKey("IsClosed");
-    lhIsTile = texture.boolForKey("IsTile");
-    lhIsLine = texture.boolForKey("IsSimpleLine");
-    lhIsPath = texture.boolForKey("IsPath");
-    lhTag = texture.intForKey("Tag");
-    lhColor = texture.rectForKey("Color");
-    lhLineWidth = texture.floatForKey("LineWidth");
-    lhLineColor = texture.rectForKey("LineColor");
-    lhZOrder = texture.intForKey("ZOrder");
-    setVisible(texture.boolForKey("IsDrawable"));
+    readTextureProperties(texture, *this);
     setAlpha(texture.objectForKey("Opacity") ? texture.floatForKey("Opacity") : 1);
 
     setName(lhUniqueName);

@@ -12,6 +12,7 @@
 #include "engine/physics/fixture.h"
 #include "foundation/math/bezier.h"
 #include "graphics/road/tiled_mesh.h"
+#include "level/plist/lh_bezier_look.h"
 #include "level/plist/lh_custom_classes.h"
 #include "level/plist/lh_object.h"
 
@@ -85,7 +86,7 @@ public:
 /// A road, a filled ground, or both, drawn in the editor as a bezier marked by its custom class's "prop" action.
 /// `bezierWithDictionary` keeps the points; the scene loader builds the view once it knows the holes, and the level
 /// entry builds the body. Its layer owns it.
-class LHBezierTrack : public Group {
+class LHBezierTrack : public Group, public LHBezierLook {
 public:
     using Holes = std::shared_ptr<std::vector<Handle<Group>>>;
 
@@ -106,16 +107,6 @@ public:
     LHGroundMesh* ground() const { return ground_.get(); }
     DisplayObject* track() const { return track_.get(); }
 
-    std::string lhUniqueName;
-    bool lhIsClosed = false;
-    bool lhIsTile = false;
-    bool lhIsLine = false;
-    bool lhIsPath = false;
-    double lhTag = 0;
-    LHRect lhColor;
-    double lhLineWidth = 0;
-    LHRect lhLineColor;
-    double lhZOrder = 0;
     std::string lhNodeType = "LHBezierTrack";
     std::optional<LHCustomClass> lhUserCustomInfo;
     std::string lhUserClassName;
