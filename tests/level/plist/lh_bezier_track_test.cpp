@@ -6,6 +6,7 @@
 #include "level/plist/lh_bezier.h"
 #include "level/plist/lh_bezier_track.h"
 #include "support/engine/engine_test.h"
+#include "support/level/plist_build.h"
 
 namespace dz {
 namespace {
@@ -144,6 +145,42 @@ TEST(LHBezierTrackOptions, GroundOutlinesTakeEveryStepAndCloseDownwards) {
     ASSERT_EQ(open.size(), 7u);
     EXPECT_EQ(open[5], Vec2(100, 800));
     EXPECT_EQ(open[6], Vec2(0, 800));
+}
+
+TEST_F(LHBezierTrackTest, BeziersAndTracksReadTheSameLook) {
+    for (const bool drawable : {true, false}) {
+        SCOPED_TRACE(drawable ? "drawable" : "hidden");
+        const LHDictionary texture = lhDict({{"UniqueName", lhValue("rail")},
+                                             {"IsClosed", lhValue(true)},
+                                             {"IsTile", lhValue(true)},
+                                             {"IsSimpleLine", lhValue(true)},
+                                             {"IsPath", lhValue(false)},
+                                             {"Tag", lhValue(6)},
+                                             {"Color", lhValue("{{1, 0.5}, {0.25, 1}}")},
+                                             {"LineWidth", lhValue(3.5)},
+                                             {"LineColor", lhValue("{{0.1, 0.2}, {0.3, 1}}")},
+                                             {"ZOrder", lhValue(4)},
+                                             {"IsDrawable", lhValue(drawable)}});
+        auto& bezier = stage().add<LHBezier>(texture);
+        auto& track = stage().add<LHBezierTrack>(lhDict({{"TextureProperties", lhValue(texture)}}), TrackOptions{});
+        for (const auto* node : std::initializer_list<const Group*>{&bezier, &track}) {
+            const auto& look = dynamic_cast<const LHBezierLook&>(*node);
+            EXPECT_EQ(look.lhUniqueName, "rail");
+            EXPECT_TRUE(look.lhIsClosed && look.lhIsTile && look.lhIsLine);
+            EXPECT_FALSE(look.lhIsPath);
+            EXPECT_EQ(look.lhTag, 6);
+            EXPECT_EQ(look.lhColor, (LHRect{{1, 0.5}, {0.25, 1}}));
+            EXPECT_EQ(look.lhLineWidth, 3.5);
+            EXPECT_EQ(look.lhLineColor, (LHRect{{0.1, 0.2}, {0.3, 1}}));
+            EXPECT_EQ(look.lhZOrder, 4);
+            EXPECT_EQ(node->isVisible(), drawable);
+        }
+        bezier.removeSelf();
+        EXPECT_EQ(bezier.lhUniqueName, "");
+        EXPECT_FALSE(bezier.lhIsClosed);
+        EXPECT_EQ(bezier.lhLineColor, LHRect{});
+        track.removeSelf();
+    }
 }
 
 TEST_F(LHBezierTrackTest, SpacingAndStepsBelowTheirRangeReadAsAbsent) {
