@@ -14,6 +14,9 @@ constexpr Millis LOOK_TIME = 700ms;
 constexpr Millis SEARCH_TIME = 120s;
 /// Of the taps that go anywhere, for what closes at a touch beside it.
 constexpr double STRAY_SHARE = 0.1;
+/// While a matching game is on, the controls give way to the strip from which its pieces are dragged; these are the
+/// strips' backgrounds, of cards and of bricks.
+constexpr std::string_view PIECE_STRIPS[] = {"match/diban.png", "mini_game/math_picker_base.png"};
 
 bool isIn(std::string_view scene) {
     return sceneManager().currentName() == scene && !sceneManager().isChanging();
@@ -46,7 +49,8 @@ bool isPlayable() {
         return std::ranges::any_of(names, findInSight);
     };
     if (Alert::topmost()) return true;
-    if (isIn(scene_name::GAME)) return isAnyInSight({"pad_go", "fail_popup", "finish_popup"});
+    if (isIn(scene_name::GAME))
+        return isAnyInSight({"pad_go", "fail_popup", "finish_popup"}) || std::ranges::any_of(PIECE_STRIPS, findInSight);
     if (!isIn(scene_name::DRAW)) return !sceneManager().isChanging();
     return findAll("in-hand>").empty() && isAnyInSight({"palette", "pad_go", "common/next.png"});
 }
