@@ -38,14 +38,6 @@ protected:
         enter(scene_info::gallery());
         click(shown("delete_switch"));
     }
-
-    void playFirstLevel(std::string_view cell) {
-        click(shown(cell));
-        click(shown("choice_play"));
-        wait(500ms);
-        tap(shown("level_select/1.png"));
-        wait(2s);
-    }
 };
 
 TEST_F(Gallery, ASecondDeleteTapDuringTheSlideIsIgnored) {
@@ -128,6 +120,7 @@ TEST_F(Gallery, AFailedUpgradeTakesCurtainAndLevelChoiceAway) {
     file_util::write("data/v1/data.json", R"({"children": [{"name": "no-such-piece"}]})");
     enter(scene_info::gallery());
     playFirstLevel("cell_1");
+    wait(2s);
     EXPECT_EQ(sceneManager().currentName(), scene_name::GALLERY);
     EXPECT_FALSE(loading().inLoading());
     EXPECT_FALSE(findShown("level_select"));
@@ -139,10 +132,7 @@ TEST_F(Gallery, ATrainGoesToTheGameWithoutAnUpgrade) {
     file_util::write("data/v1/data.json", train);
     change("v1", [](GalleryEntry& entry) { entry.isTrain = true; });
     enter(scene_info::gallery());
-    click(shown("cell_1"));
-    click(shown("choice_play"));
-    wait(500ms);
-    tap(shown("level_select/1.png"));
+    playFirstLevel("cell_1");
     EXPECT_TRUE(waitUntil([] { return sceneManager().currentName() == scene_name::GAME; }));
     EXPECT_EQ(file_util::read("data/v1/data.json"), train);
 }

@@ -5,6 +5,7 @@
 #include "foundation/storage/file_util.h"
 #include "support/app/app_test.h"
 #include "support/engine/find_objects.h"
+#include "ui/popups/loading.h"
 
 namespace dz {
 
@@ -44,6 +45,25 @@ protected:
     void click(const DisplayObject& object) {
         tap(object);
         wait(700ms);
+    }
+
+    /// From the gallery, as a child does: the vehicle's cell, its play choice and the first level.
+    void playFirstLevel(std::string_view cell) {
+        click(shown(cell));
+        click(shown("choice_play"));
+        wait(500ms);
+        tap(shown("level_select/1.png"));
+    }
+
+    /// Once the game has handed over the controls and the vehicle has settled: how far the go pedal, held for a few
+    /// seconds, takes the main car.
+    double distanceOnGo() {
+        require(waitUntil([] { return findShown("pad_go") && !loading().inLoading(); }), "the controls never came");
+        wait(8s);
+        const double start = shown("main_car").x();
+        press(shown("pad_go").contentBounds().center());
+        wait(3s);
+        return shown("main_car").x() - start;
     }
 };
 

@@ -2,7 +2,6 @@
 #include "game/framework/game_info.h"
 #include "shell/scene/scene_helper.h"
 #include "support/screens/train_bench.h"
-#include "ui/popups/loading.h"
 
 namespace dz {
 namespace {
@@ -41,18 +40,10 @@ TEST_F(Trains, ATrainSavedAfterAFailedTrySurvivesTheNextStartAndDrives) {
     EXPECT_TRUE(file_util::exists(vehicleFolder(name) + "v2/body.png"));
     EXPECT_EQ(timesListed(name), 1);
 
-    click(shown("cell_1"));
-    click(shown("choice_play"));
-    wait(500ms);
-    tap(shown("level_select/1.png"));
+    playFirstLevel("cell_1");
     ASSERT_TRUE(waitForScene(scene_name::GAME));
     EXPECT_EQ(scene().info().params<GameSceneData>().rolePathName, name);
-    ASSERT_TRUE(waitUntil([] { return findShown("pad_go") && !loading().inLoading(); }));
-    wait(8s);
-    const double start = shown("main_car").x();
-    press(shown("pad_go").contentBounds().center());
-    wait(3s);
-    EXPECT_GT(shown("main_car").x(), start + 500);
+    EXPECT_GT(distanceOnGo(), 500);
     EXPECT_EQ(countShown("assets/game_road/chains/chain1.png"), 2);
 }
 

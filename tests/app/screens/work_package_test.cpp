@@ -6,7 +6,6 @@
 #include "game/framework/game_info.h"
 #include "shell/scene/draw_scene_info.h"
 #include "shell/scene/scene_helper.h"
-#include "ui/popups/loading.h"
 
 namespace dz {
 namespace {
@@ -42,18 +41,10 @@ TEST_F(WorkPackage, AnUnpackedWorkIsANewEntryThatOpensInTheEditorAndDrives) {
     gotoScene(scene_info::gallery());
     ASSERT_TRUE(waitForScene(scene_name::GALLERY));
     wait(1s);
-    click(shown("cell_1"));
-    click(shown("choice_play"));
-    wait(500ms);
-    tap(shown("level_select/1.png"));
+    playFirstLevel("cell_1");
     ASSERT_TRUE(waitForScene(scene_name::GAME));
     EXPECT_EQ(scene().info().params<GameSceneData>().rolePathName, name);
-    ASSERT_TRUE(waitUntil([] { return findShown("pad_go") && !loading().inLoading(); }));
-    wait(8s);
-    const double start = shown("main_car").x();
-    press(shown("pad_go").contentBounds().center());
-    wait(3s);
-    EXPECT_GT(shown("main_car").x(), start + 500);
+    EXPECT_GT(distanceOnGo(), 500);
 }
 
 }  // namespace
