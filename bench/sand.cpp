@@ -95,13 +95,12 @@ void sand_falling(benchmark::State& state) {
     }
     state.counters["grains"] = count;
 }
-BENCHMARK(sand_falling)
-    ->Arg(1250)
-    ->Arg(2500)
-    ->Arg(5000)
-    ->Arg(10000)
-    ->Unit(benchmark::kMicrosecond)
-    ->ComputeStatistics("min", fastest);
+/// The grain counts of `sand_falling` and its floor: one bench beside the other, count for count.
+void grainCounts(benchmark::internal::Benchmark* cases) {
+    cases->Arg(1250)->Arg(2500)->Arg(5000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+    cases->ComputeStatistics("min", fastest);
+}
+BENCHMARK(sand_falling)->Apply(grainCounts);
 
 /// The same number of falling circles moved by a bare loop, beside the bare pass over every cell.
 void sand_falling_floor(benchmark::State& state) {
@@ -130,13 +129,7 @@ void sand_falling_floor(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(sand_falling_floor)
-    ->Arg(1250)
-    ->Arg(2500)
-    ->Arg(5000)
-    ->Arg(10000)
-    ->Unit(benchmark::kMicrosecond)
-    ->ComputeStatistics("min", fastest);
+BENCHMARK(sand_falling_floor)->Apply(grainCounts);
 
 // Drawing a settled pile into the default 1024 x 768 screen.
 
