@@ -149,7 +149,7 @@ TEST_F(FlowTest, DisappearLeavesTheBody) {
     EXPECT_TRUE(object("a").alpha() == 0 && object("a").xScale() == 0.01 && object("a").body());
 }
 
-TEST_F(FlowTest, AScriptIsMadeOnceForEachObjectAndCalledEveryTime) {
+TEST_F(FlowTest, AScriptIsMadeOnceForEachObjectWhileItRunsAndCalledEveryTime) {
     struct Greeter final : LevelScript {
         Greeter(LevelContext& ctx, LevelAction& params) : LevelScript(ctx, params) {
             helper::runAction(ctx, "note,text=made" + names("to").back(), params.target());
@@ -162,6 +162,13 @@ TEST_F(FlowTest, AScriptIsMadeOnceForEachObjectAndCalledEveryTime) {
         "script,name=greeter,onComplete=note;script,name=greeter,target=b,to=B,method=,onComplete={note,text=3}");
     EXPECT_EQ(notes(), "madeA 1 2 madeB");
     EXPECT_THAT([&] { run("a", "script"); }, StopsWith("script base not exists"));
+
+    // Once a's script has ended, the next action on a makes a new one; b's goes on.
+    level().scripts.forEach<Greeter>([&](Greeter& made) {
+        if (made.target() == &object("a")) made.removeSelf();
+    });
+    run("a", "script,name=greeter,to=C,onComplete={note,text=4};script,name=greeter,target=b,onComplete={note,text=5}");
+    EXPECT_EQ(notes(), "madeC 4 5");
 }
 
 TEST_F(FlowTest, HintsFollowTheVehicleAndAnswerOneTap) {

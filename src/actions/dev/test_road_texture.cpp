@@ -156,8 +156,6 @@ void TestRoadTexture::applyTexture(const TextureRecord& texture) {
 }
 
 void TestRoadTexture::onRemove() {
-    // The unseen mark that each level start makes for a script of its own goes with the script.
-    if (DisplayObject* mark = target(); mark && mark->name() == "test_road_texture") mark->removeSelf();
     for (const Handle<DisplayObject>& object :
          {Handle<DisplayObject>(pickerToggle), Handle<DisplayObject>(levelName_), Handle<DisplayObject>(blocks_),
           Handle<DisplayObject>(textures_), Handle<DisplayObject>(outlines_)}) {

@@ -105,7 +105,8 @@ class CoinCounter final : public LevelAction {
     }
 };
 
-/// Makes the named script the first time it meets an object, and calls its `method` every time.
+/// Makes the named script when it meets an object that has none running, and calls its `method` every time. A script
+/// that has ended, with its level or by itself, gives way to a new one.
 class Script final : public LevelAction {
     using LevelAction::LevelAction;
     /// A script reads its options by name.
@@ -125,8 +126,9 @@ class Script final : public LevelAction {
         // A host's own statements have no object; their scripts are remembered by the context.
         Attachments& holder = target().object ? static_cast<Attachments&>(*target().object) : ctx;
         auto& made = holder.ensure<Made>().byName;
-        if (!made.contains(name_)) made[name_] = actionRegistry().createScript(name_, ctx, *this);
-        if (made[name_]) made[name_]->callMethod(method_, *this);
+        Handle<LevelScript>& script = made[name_];
+        if (!script) script = actionRegistry().createScript(name_, ctx, *this);
+        if (script) script->callMethod(method_, *this);
     }
 };
 

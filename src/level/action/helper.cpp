@@ -73,11 +73,7 @@ void runRoadTextureScript(LevelContext& ctx, const std::string& levelName) {
     constexpr Millis SCRIPT_DELAY = 300ms;
     if (!appConfig().debug && !appConfig().testMode) return;
     ctx.timerMgr.setTimeout(SCRIPT_DELAY, [&ctx, levelName] {
-        // A fresh target each time: the script action keeps one script for each target.
-        auto& target = ctx.ui->view->add<Group>();
-        target.setName("test_road_texture");
-        target.setVisible(false);
-        runAction(ctx, "script,name=test_road_texture,levelName=" + levelName, ActionTarget(target));
+        runAction(ctx, "script,name=test_road_texture,levelName=" + levelName, ActionTarget("test_road_texture"));
     });
 }
 
