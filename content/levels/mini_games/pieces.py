@@ -3,7 +3,7 @@ controller slides in, and when the job is done the camera and the controls go ba
 import random
 
 from jobs import rope
-from levels.template import DEBRIS, SCATTER_SPEEDS, WORKS, much_later, much_later
+from levels.template import DEBRIS, SCATTER_SPEEDS, WORKS, much_later
 from props import CRATE
 from props.prehistoric import BOULDERS
 from scenes import box, circle, do, dynamic, sensor, static
@@ -107,7 +107,7 @@ def _aboard(piece, x, y, focus, name, length=art.DECK.width):
     """A zone at the front of the platform at x: once the vehicle's nose is there, the camera turns to the piece and
     the game starts. The vehicle stays loose, so that the platform can carry it."""
     zone = piece.mark(x + length / 2 - BOW_ROOM, y - 300, (100, 600), name=name, body=sensor())
-    zone.on_vehicle(do.game_camera_transform(target=focus, auto_scale=False, stop_car=False))
+    return zone.on_vehicle(do.game_camera_transform(target=focus, auto_scale=False, stop_car=False))
 
 
 def cable_car(level, left, right):
@@ -150,9 +150,14 @@ def lift_with_lights(level, left, rise):
     return piece
 
 
+FERRY_SPEED = 300
+"""Of a ferry that sails over by itself."""
+
+
 def ferry(level, left, right):
     """A ferry over the water from `left` to `right`, steered with a wheel. It berths by itself where its bow meets
-    the far quay: a gangway drops, the vehicle is let go and the controls come back."""
+    the far quay: a gangway drops, the vehicle is let go and the controls come back. A ferry that has not berthed
+    `PATIENCE` after the vehicle came aboard sails over by itself."""
     piece = _piece(level, "ferry", "boat_transport_car", ext_typename="controller_steer", ext_ui="steering_wheel")
     y = level.y(left)
     half = art.BOAT_LENGTH / 2
@@ -167,14 +172,23 @@ def ferry(level, left, right):
     gangway = piece.sprite(art.GANGWAY, right - 60, y + 10, name="ferry_gangway", body=sensor(friction=1))
     gangway.on_load(do.prop(ext_id="block"))
     berth = piece.mark(right - half - 10, y, name="ferry_berth")
+    quay_at = (right + 20, y + 200, (40, 300))
     focus = piece.mark((left + right) / 2, y - 300, name="ferry_focus")
     sail = do.move_to(target=boat, goal=berth, y=False, speed=0)
-    boat.on_load(do.prop(ext_id="1")).on("onPlayerTrigger", sail, do.bind(target=boat),
-                                         do.bind(target=messenger, obj2=boat))
-    _aboard(piece, x, y, focus, "ferry_zone", art.BOAT_LENGTH)
+    aboard = [do.bind(target=boat), do.bind(target=messenger, obj2=boat)]
+    boat.on_load(do.prop(ext_id="1")).on("onPlayerTrigger", sail, *aboard)
+    zone = _aboard(piece, x, y, focus, "ferry_zone", art.BOAT_LENGTH)
+
+    # Nobody waits for ever. The piece's own landing lies where the level's quay lies, so that the messenger meets
+    # both at once, and a ferry that has berthed is left alone.
+    landing = piece.mark(*quay_at, name="ferry_landing", body=static(friction=0))
+    landing.on_contact(messenger, do.set(ferry_afloat="false"))
+    by_itself = do.if_(cond=["$ferry_afloat==true"],
+                       order=[*aboard, do.move_to(target=boat, goal=berth, y=False, speed=FERRY_SPEED)])
+    zone.on_vehicle(do.set(ferry_afloat="true"), much_later(PATIENCE, "ferry_gives_way", by_itself))
 
     # The quay is the level's: the ferry learns of it when the vehicle comes to the landing stage.
-    quay = level.behind.mark(right + 20, y + 200, (40, 300), name="ferry_quay", body=static(friction=0))
+    quay = level.behind.mark(*quay_at, name="ferry_quay", body=static(friction=0))
     level.zone(left - 400).on_vehicle(do.stop_npc_car(id=piece.name, trigger="quay", target=quay))
     return piece
 
