@@ -14,6 +14,7 @@
 #include "engine/geometry/triangulate.h"
 #include "engine/particles/liquid_system.h"
 #include "engine/physics/physics.h"
+#include "engine/render/memory_bitmap.h"
 #include "engine/render/texture_cache.h"
 #include "foundation/debug/overlays.h"
 #include "foundation/display/bodies.h"
@@ -100,18 +101,26 @@ TestGodotBox2d::~TestGodotBox2d() = default;
 
 void TestGodotBox2d::init(const std::optional<DevPageOptions>& options) {
     addBackground().onTouch(TOUCH_BLOCKER);
+    using Experiment = void (TestGodotBox2d::*)();
+    static constexpr std::pair<std::string_view, Experiment> TESTS[] = {
+        {"clipper", &TestGodotBox2d::testClipper2},
+        {"clipper_shapes", &TestGodotBox2d::testClipper},
+        {"liquid", &TestGodotBox2d::testLiquid},
+        {"circles", &TestGodotBox2d::testMassiveCircles},
+        {"sand", &TestGodotBox2d::testSand},
+        {"snapshot_touch", &TestGodotBox2d::testSnapshotTouchEvent},
+        {"plugins", &TestGodotBox2d::testPlugin},
+        {"bitmap", &TestGodotBox2d::testBitmapPlugin},
+        {"event_life_cycle", &TestGodotBox2d::testRuntimeEventLifeCycle},
+        {"gradient", &TestGodotBox2d::testGradiant},
+        {"grids", &TestGodotBox2d::testGrids},
+        {"batch", &TestGodotBox2d::testBatch},
+        {"movie", &TestGodotBox2d::testMovieRect},
+    };
+    static_assert(std::size(TESTS) == std::size(EXPERIMENTS));
     const std::string_view experiment = options ? std::string_view(options->experiment) : EXPERIMENTS[0];
-    if (experiment == "clipper_shapes") {
-        testClipper();
-    } else if (experiment == "liquid") {
-        testLiquid();
-    } else if (experiment == "circles") {
-        testMassiveCircles();
-    } else if (experiment == "sand") {
-        testSand();
-    } else {
-        testClipper2();
-    }
+    const auto* test = std::ranges::find(TESTS, experiment, &std::pair<std::string_view, Experiment>::first);
+    (this->*(test == std::end(TESTS) ? TESTS[0].second : test->second))();
     auto& back = ui::newButton(
         *layer, {.image = image(BACK_IMAGE), .overScale = BACK_PRESS_SCALE, .onRelease = [this] { clearSelf(); }});
     back.setPosition({layout().L + BACK_INSET * back.width(), layout().T + BACK_INSET * back.height()});
@@ -336,10 +345,16 @@ void TestGodotBox2d::showFPS() {
     text.setFillColor({1, 0, 0, 0.5});
     text.setPosition({screen.CX, screen.T + 100});
     fpsText_ = text;
-    fpsUpdate_ = engine().onFrame(text, [this, frames = 0, since = Millis{}]() mutable {
+    fpsUpdate_ = countFrameRate(text, [this](long fps) {
+        if (fpsText_) fpsText_->setText(fmt::format("fps: {}", fps));
+    });
+}
+
+Ticket TestGodotBox2d::countFrameRate(const Owner& owner, std::function<void(long fps)> show) {
+    return engine().onFrame(owner, [show = std::move(show), frames = 0, since = Millis{}]() mutable {
         if (++frames < FPS_FRAMES) return;
         const Millis now = engine().now();
-        if (fpsText_) fpsText_->setText(fmt::format("fps: {}", std::lround(100000 / (now - since).count())));
+        show(std::lround(FPS_FRAMES * 1000.0 / std::max((now - since).count(), 1.0)));
         frames = 0;
         since = now;
     });
@@ -364,6 +379,9 @@ void TestGodotBox2d::onRemove() {
     fpsUpdate_.cancel();
     if (LiquidSystem* particles = particleSystem_.get()) particles->removeSelf();
     if (CellularAutomaton* sand = automaton_.get()) sand->matrix->clearAll();
+    // The batch's text lies on the stage, out of the layer.
+    if (Text* text = batchText_.get()) text->removeSelf();
+    memoryBitmap_.reset();
     if (layer) removeAllChildrenPhysics(*layer);
     levelLoader_.reset();
     TestBase::onRemove();

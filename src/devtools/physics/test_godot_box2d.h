@@ -1,19 +1,25 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
 
 #include "devtools/base.h"
+#include "engine/core/color.h"
+#include "engine/core/ticket.h"
 #include "engine/core/vec2.h"
 #include "level/context/resident.h"
 
 namespace dz {
 
 class CellularAutomaton;
+class CircleShape;
 class GodotLoader;
 class LiquidSystem;
+class MemoryBitmap;
+class MovieRect;
 class PhysicMtouchDragger;
 class Text;
 
@@ -24,16 +30,26 @@ struct ClipPath {
 };
 using ClipPathList = std::vector<ClipPath>;
 
-/// Physics and polygon experiments on one page, one of them chosen by the start-up switch: the carving of an outline
-/// by the finger (the default), fixed clipping of sample shapes, liquid particles, thousands of small bodies and the
-/// falling sand, whose finger draws sand, stone, empty cells or rigid boxes. Whatever an experiment starts is the
-/// page's, and goes with it.
+/// Physics, polygon and rendering experiments on one page, one of them chosen by the start-up switch: the carving of an
+/// outline by the finger (the default), fixed clipping of sample shapes, liquid particles, thousands of small bodies,
+/// the falling sand, whose finger draws sand, stone, empty cells or rigid boxes, and small trials of the renderer and
+/// the engine: touches routed into a snapshot, a bitmap painted in memory, a listener whose object goes, a gradient
+/// saved as a picture, a grid of cells lit by touch, a frame-rate comparison and a looping video. Whatever an
+/// experiment starts is the page's, and goes with it.
 class TestGodotBox2d final : public TestBase {
 public:
     static constexpr const char* SAND_LEVEL = "assets/levels/export/test_sand.json";
     static constexpr std::string_view PHYSICS_BOX = "PHYSICS_BOX";
     /// The experiments' names for the switch, the default first.
-    static constexpr std::string_view EXPERIMENTS[] = {"clipper", "clipper_shapes", "liquid", "circles", "sand"};
+    static constexpr std::string_view EXPERIMENTS[] = {
+        "clipper", "clipper_shapes",   "liquid",   "circles", "sand",  "snapshot_touch", "plugins",
+        "bitmap",  "event_life_cycle", "gradient", "grids",   "batch", "movie"};
+    /// What `testGradiant` saves into the documents.
+    static constexpr const char* GRADIENT_FILE = "square.png";
+    /// The grid of `testGrids`: 161 x 121 points, listed row by row from the top.
+    static constexpr int GRID_COLUMNS = 160;
+    static constexpr int GRID_ROWS = 120;
+    static constexpr Color GRID_POINT_COLOR{1, 1, 0, 0.2};
 
     TestGodotBox2d();
     ~TestGodotBox2d() override;
@@ -44,6 +60,20 @@ public:
     void debugDrawPolygons(const ClipPathList& paths, std::optional<std::string_view> color = {});
     /// Numbers the points of each path, one path every 500 ms.
     void debugPaths(const ClipPathList& paths, std::optional<std::string_view> color = {});
+
+    void testSnapshotTouchEvent();
+    /// Logs the bit operations and the zip compression that the engine offers.
+    void testPlugin();
+    /// A bitmap in memory as large as the screen, painted red by the finger, 201 x 201 pixels at a time.
+    void testBitmapPlugin();
+    void testRuntimeEventLifeCycle();
+    void testGradiant();
+    void testGrids();
+    /// The list numbers of the grid points that a touch at a content point lights, from 1, whether or not the list has
+    /// a point under each.
+    static std::vector<int> gridNumbersAt(Vec2 touch);
+    void testBatch();
+    void testMovieRect();
 
     void testLiquid();
     void testMassiveCircles();
@@ -65,6 +95,13 @@ public:
     /// The name of the sand's current brush: `PHYSICS_BOX` or an element type's.
     std::string_view brushName() const;
     Handle<Group> debugLayer;
+    Handle<MovieRect> moviePlayer;
+    /// The bitmap of `testBitmapPlugin`, while it runs.
+    MemoryBitmap* memoryBitmap() const { return memoryBitmap_.get(); }
+    /// The points of `testGrids`, in list order.
+    const std::vector<Handle<CircleShape>>& gridPoints() const { return gridPoints_; }
+    /// The text of `testBatch`, which lies on the stage over the page.
+    Text* batchText() const { return batchText_.get(); }
 
 private:
     void init(const std::optional<DevPageOptions>& options) override;
@@ -73,6 +110,9 @@ private:
     void loadSandLevel();
     void onSandTouch(const TouchEvent& event);
     void addBox(Vec2 from, Vec2 to);
+    void rebuildBatch();
+    /// Calls `show` with the frames a second over every 100 frames; the first reading counts from time 0.
+    static Ticket countFrameRate(const Owner& owner, std::function<void(long fps)> show);
 
     Residents<> draggers_;
     Handle<PhysicMtouchDragger> mdragger_;
@@ -81,6 +121,11 @@ private:
     Handle<LiquidSystem> particleSystem_;
     Handle<Text> fpsText_;
     Ticket fpsUpdate_;
+    std::unique_ptr<MemoryBitmap> memoryBitmap_;
+    std::vector<Handle<CircleShape>> gridPoints_;
+    Handle<Text> batchText_;
+    Handle<Group> batch_;
+    bool isBatched_ = false;
     size_t brush_ = 0;
     Vec2 boxStart_;
     bool isPhysicsStarted_ = false;

@@ -4,11 +4,19 @@
 #include "devtools/sand_simulation/cellular_automaton.h"
 #include "devtools/sand_simulation/physics_element_actor.h"
 #include "engine/display/mesh.h"
+#include "engine/display/outline_shapes.h"
+#include "engine/display/text.h"
+#include "engine/engine.h"
 #include "engine/physics/physics.h"
+#include "engine/render/bitmap.h"
+#include "engine/render/memory_bitmap.h"
+#include "engine/render/renderer.h"
 #include "engine/time/timers.h"
 #include "engine/time/tweens.h"
 #include "foundation/debug/overlays.h"
 #include "foundation/log.h"
+#include "graphics/android_ext/display_android_ext.h"
+#include "graphics/movie_rect.h"
 #include "support/engine/engine_test.h"
 #include "support/engine/find_objects.h"
 
@@ -122,6 +130,138 @@ TEST_F(TestGodotBox2dTest, SandBrushesCycleByDoubleTapAndTheBoxBrushNeedsADragOf
             EXPECT_GT(grains, 5);
         }
     }
+    page->removeSelf();
+}
+
+TEST_F(TestGodotBox2dTest, AMeshInTheSnapshotIsDraggedByTheTouchesThatTheSnapshotHandsOn) {
+    const auto page = open("snapshot_touch");
+    auto& snapshot = *findNamed("dev_snapshot", *page->layer)->as<Snapshot>();
+    DisplayObject& mesh = snapshot.group().child(0);
+    const Vec2 centre = layout().center();
+    // Beside the mesh nothing is handed on; on it, the mesh follows the finger.
+    drag(centre + Vec2{-200, 300}, centre + Vec2{0, 300});
+    EXPECT_EQ(mesh.position(), Vec2());
+    drag(centre + Vec2{20, 20}, centre + Vec2{420, 220}, 500ms);
+    EXPECT_NEAR(mesh.x(), 400, 1);
+    EXPECT_NEAR(mesh.y(), 200, 1);
+    page->removeSelf();
+}
+
+TEST_F(TestGodotBox2dTest, TheFingerPaintsTheBitmapRedAndNearItsEdgesOnlyWhatLiesInside) {
+    const auto page = open("bitmap");
+    MemoryBitmap& bitmap = *page->memoryBitmap();
+    // Content units are pixels: a stroke by the left edge reaches 100 pixels past it.
+    press({30, 400});
+    moveTo({50, 400});
+    lift();
+    const int width = bitmap.size().width;
+    EXPECT_EQ(bitmap.at(0, 300), (Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(bitmap.at(150, 500), (Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(bitmap.at(151, 500), Pixel{});
+    EXPECT_EQ(bitmap.at(width - 1, 400), Pixel{}) << "a stroke past the left edge must not wrap into the row above";
+    // And what is painted shows.
+    const Bitmap shown = renderer().capture(*findNamed("dev_bitmap", *page->layer), {.pixelsPerUnit = 1}).value();
+    EXPECT_EQ(shown.at(10, 400), (Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(shown.at(10, 250).a, 0);
+    page->removeSelf();
+}
+
+TEST_F(TestGodotBox2dTest, TheSquaresFrameListenerEndsWithItWithoutBeingTakenAway) {
+    const auto page = open("event_life_cycle");
+    const auto frames = [this] {
+        return std::ranges::count_if(*lines, [](const std::string& l) { return l.find("frame") != std::string::npos; });
+    };
+    wait(2900ms);
+    EXPECT_GT(frames(), 150);
+    EXPECT_THAT(*lines, testing::Not(testing::Contains(testing::HasSubstr("finalized"))));
+    wait(200ms);
+    const auto framesThen = frames();
+    wait(1s);
+    EXPECT_EQ(frames(), framesThen);
+    EXPECT_THAT(*lines, testing::Contains(testing::HasSubstr("finalized")));
+    EXPECT_EQ(findNamed("dev_life_cycle", *page->layer), nullptr);
+    page->removeSelf();
+}
+
+TEST_F(TestGodotBox2dTest, TheGradientIsSavedClearAtTheTopAndOpaqueWhiteAtTheBottom) {
+    const auto page = open("gradient");
+    const auto file = engine().directories().of(Directory::Documents) / TestGodotBox2d::GRADIENT_FILE;
+    wait(50ms);
+    EXPECT_FALSE(std::filesystem::exists(file));
+    wait(100ms);
+    const std::optional<Bitmap> saved = Bitmap::load(file);
+    ASSERT_TRUE(saved);
+    EXPECT_LT(saved->at(saved->width() / 2, 0).a, 30);
+    EXPECT_GT(saved->at(saved->width() / 2, saved->height() - 1).a, 225);
+    EXPECT_GT(saved->at(saved->width() / 2, saved->height() - 1).r, 250);
+    page->removeSelf();
+}
+
+TEST_F(TestGodotBox2dTest, ATouchLightsTheGridPointsAroundItsCellForASecond) {
+    const auto page = open("grids");
+    const auto lit = [&] {
+        std::vector<int> numbers;
+        for (size_t i = 0; i < page->gridPoints().size(); ++i) {
+            if (page->gridPoints()[i]->fillColor() != TestGodotBox2d::GRID_POINT_COLOR) numbers.push_back(int(i) + 1);
+        }
+        return numbers;
+    };
+    // The points of rows and columns, from 0, by their list numbers, from 1.
+    const auto block = [](int top, int bottom, int left, int right) {
+        std::vector<int> numbers;
+        for (int row = top; row <= bottom; ++row) {
+            for (int column = left; column <= right; ++column)
+                numbers.push_back(row * (TestGodotBox2d::GRID_COLUMNS + 1) + column + 1);
+        }
+        return numbers;
+    };
+    const auto joined = [](std::vector<int> a, const std::vector<int>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        std::ranges::sort(a);
+        return a;
+    };
+    const struct {
+        Vec2 touch;
+        std::vector<int> lit;
+    } cases[] = {
+        // In the middle, a block of 4 x 4 from one row and column before the touched cell to two after it.
+        {{1000, 700}, block(39, 42, 57, 60)},
+        // At the top, the numbers of the row above are below 1 and light nothing.
+        {{300, 5}, block(0, 2, 16, 19)},
+        // At the left edge, the column before the first carries on as the last of the row above.
+        {{5, 700}, joined(block(39, 42, 0, 2), block(38, 41, 160, 160))},
+    };
+    for (const auto& test : cases) {
+        tap(test.touch);
+        EXPECT_EQ(lit(), test.lit) << test.touch.x << ", " << test.touch.y;
+        wait(1100ms);
+        EXPECT_THAT(lit(), testing::IsEmpty());
+    }
+    page->removeSelf();
+}
+
+TEST_F(TestGodotBox2dTest, TheBatchTextNamesTheNextModeWithTheRateAndATapRebuildsInThatMode) {
+    const auto page = open("batch");
+    const auto& group = *findNamed("dev_batch", *page->layer)->asGroup();
+    EXPECT_EQ(group.numChildren(), 20000);
+    step(100);
+    EXPECT_THAT(page->batchText()->text(), testing::MatchesRegex("batched fps: [0-9]+"));
+    EXPECT_EQ(page->batchText()->parent(), &stage());
+    tap(*page->batchText());
+    EXPECT_EQ(findNamed("dev_batch", *page->layer)->asGroup()->numChildren(), 20000);
+    step(100);
+    EXPECT_THAT(page->batchText()->text(), testing::MatchesRegex("individual fps: [0-9]+"));
+    page->removeSelf();
+}
+
+TEST_F(TestGodotBox2dTest, TheVideoLoopsAndIsResetAfterThreeSeconds) {
+    const auto page = open("movie");
+    ASSERT_TRUE(page->moviePlayer);
+    wait(2900ms);
+    EXPECT_THAT(*lines, testing::Not(testing::Contains(testing::HasSubstr("reset"))));
+    wait(200ms);
+    EXPECT_THAT(*lines, testing::Contains(testing::HasSubstr("reset")));
+    EXPECT_TRUE(page->moviePlayer->isPlaying());
     page->removeSelf();
 }
 
