@@ -1,6 +1,9 @@
 #include "app/registries/registries.h"
 #include "devtools/base.h"
 #include "devtools/graphics/test_anti_aliasing.h"
+#include "devtools/graphics/test_baffle.h"
+#include "devtools/graphics/test_block.h"
+#include "devtools/graphics/test_blocks_layout.h"
 #include "devtools/graphics/test_coordinate.h"
 #include "devtools/physics/test_godot_box2d.h"
 #include "devtools/physics/test_verlet.h"
@@ -35,6 +38,9 @@ void registerDevPages() {
     pages.add(pageRow<TestTestAntiAliasing>("anti_aliasing"));
     pages.add(pageRow<TestCoordinate>("coordinate"));
     pages.add(pageRow<TestDisplaySave>("display_save"));
+    pages.add(pageRow<TestBaffle>("baffle"));
+    pages.add(pageRow<TestTestBlock>("block"));
+    pages.add(pageRow<TestBlocksLayout>("blocks_layout"));
     pages.add(pageRow<TestGodotBox2d>(
         "godot_box2d", {std::begin(TestGodotBox2d::EXPERIMENTS), std::end(TestGodotBox2d::EXPERIMENTS)}));
 }

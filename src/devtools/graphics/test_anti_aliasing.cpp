@@ -16,4 +16,11 @@ void TestTestAntiAliasing::init(const std::optional<DevPageOptions>&) {
     transMgr.add(shown, {.time = TURN_TIME, .rotation = END_ROTATION, .xScale = END_SCALE, .yScale = END_SCALE});
 }
 
+TextureRef TestTestAntiAliasing::createRepeatedTexture(const std::string& path) {
+    // A copy of its own, since the wrap belongs to a texture and the cached one is shared.
+    TextureRef repeated = Texture::fromBitmap(textures().require(path)->bitmap());
+    repeated->setWrap(TextureWrap::Repeat, TextureWrap::Repeat);
+    return repeated;
+}
+
 }  // namespace dz

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devtools/base.h"
+#include "engine/render/texture.h"
 
 namespace dz {
 
@@ -11,6 +12,10 @@ public:
     static constexpr Millis TURN_TIME = 2000ms;
     static constexpr double END_SCALE = 0.8;
     static constexpr double END_ROTATION = 50;
+
+    /// A texture of the picture that repeats both ways, whatever the cached one of the same file does. Nothing here
+    /// calls it.
+    static TextureRef createRepeatedTexture(const std::string& path);
 
     Handle<DisplayObject> picture;
 

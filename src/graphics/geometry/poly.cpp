@@ -3,8 +3,10 @@
 #include "config/layout.h"
 #include "engine/display/display_object.h"
 #include "foundation/math/lines.h"
+#include "graphics/geometry/clipping.h"
 
 #include <algorithm>
+#include <array>
 
 namespace dz {
 namespace {
@@ -76,6 +78,27 @@ std::optional<Poly::Crossing> Poly::findIntersection(Vec2 from, Vec2 to) const {
 std::optional<Vec2> Poly::detectIntersect(Vec2 from, Vec2 to) const {
     const auto crossing = findIntersection(from, to);
     return crossing ? std::optional(crossing->point) : std::nullopt;
+}
+
+bool Poly::intersectWith(const Poly& other, double tolerance) const {
+    const auto inContent = [](const Poly& poly) {
+        geometry::Ring ring = poly.getPolygonVertices();
+        for (Vec2& point : ring) point = poly.toContent(point);
+        return ring;
+    };
+    const auto perimeter = [](const geometry::Ring& ring) {
+        double length = 0;
+        for (size_t i = 0; i < ring.size(); ++i) length += (ring[(i + 1) % ring.size()] - ring[i]).length();
+        return length;
+    };
+    double area = 0, edges = 0;
+    for (const geometry::Polygon& shared :
+         clipping::intersect(clipping::unite(std::array{inContent(*this)}), inContent(other))) {
+        area += geometry::area(shared);
+        edges += perimeter(shared.outer);
+        for (const geometry::Ring& hole : shared.holes) edges += perimeter(hole);
+    }
+    return edges > 0 && 2 * area / edges > tolerance;
 }
 
 std::vector<Triangle> Poly::toTriangles(const DisplayObject& space) const {

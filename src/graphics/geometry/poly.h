@@ -82,6 +82,9 @@ public:
     /// The first edge that the segment meets, starting with the closing one.
     std::optional<Crossing> findIntersection(Vec2 from, Vec2 to) const;
     std::optional<Vec2> detectIntersect(Vec2 from, Vec2 to) const;
+    /// Whether the two outlines overlap rather than touch: the area they share is on average wider than `tolerance`
+    /// content units, measured as twice its area over its perimeter.
+    bool intersectWith(const Poly& other, double tolerance = 1) const;
 
     // These throw "Cannot triangulate polygon" when the outline crosses itself.
     std::vector<geometry::Triangle> triangulate() const { return polygon_.triangulate(); }
@@ -96,9 +99,10 @@ public:
 
     /// A dot on each given vertex, placed through `parent` (the stage by default).
     static void debugDrawVertices(const Poly& poly, Group* parent = nullptr, Color color = DEBUG_COLOR);
-    /// Dots that appear one after another: on the given vertices, and on the tidied ones.
-    void debugDraw(Color color = DEBUG_COLOR) const;
-    void debugDraw2(Color color = DEBUG_COLOR) const;
+    /// Dots that appear one after another in `parent`: on the given vertices, and on the tidied ones. They and their
+    /// timers go with the parent.
+    void debugDraw(Group& parent, Color color = DEBUG_COLOR) const;
+    void debugDraw2(Group& parent, Color color = DEBUG_COLOR) const;
     /// Shows the triangles for five seconds.
     void debugDrawMesh(Color color = {1, 0, 0, 0.3}) const;
 

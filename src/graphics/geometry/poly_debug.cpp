@@ -13,30 +13,32 @@ constexpr double SMALL_DOT = 5;
 constexpr Millis DOT_DELAY = 50ms;
 constexpr Millis MESH_TIME = 5s;
 
-void addDot(Vec2 position, double radius, Color color) {
-    auto& dot = stage().add<CircleShape>(radius);
-    dot.setPosition(position);
+void addDot(Group& parent, Vec2 position, double radius, Color color) {
+    auto& dot = parent.add<CircleShape>(radius);
+    dot.setPosition(parent.contentToLocal(position));
     dot.setFillColor(color);
 }
 
-void addDotLater(Millis delay, Vec2 position, Color color) {
-    timers().after(stage(), delay, [=] { addDot(position, SMALL_DOT, color); });
+void addDotLater(Group& parent, Millis delay, Vec2 position, Color color) {
+    timers().after(parent, delay, [&parent, position, color] { addDot(parent, position, SMALL_DOT, color); });
 }
 
 }  // namespace
 
 void Poly::debugDrawVertices(const Poly& poly, Group* parent, Color color) {
     for (const Vec2 vertex : poly.vertices())
-        addDot(parent ? parent->localToContent(vertex) : vertex, LARGE_DOT, color);
+        addDot(stage(), parent ? parent->localToContent(vertex) : vertex, LARGE_DOT, color);
 }
 
-void Poly::debugDraw(Color color) const {
-    for (size_t i = 0; i < vertices_.size(); ++i) addDotLater(DOT_DELAY * (2 * i + 1), toContent(vertices_[i]), color);
+void Poly::debugDraw(Group& parent, Color color) const {
+    for (size_t i = 0; i < vertices_.size(); ++i) {
+        addDotLater(parent, DOT_DELAY * (2 * i + 1), toContent(vertices_[i]), color);
+    }
 }
 
-void Poly::debugDraw2(Color color) const {
+void Poly::debugDraw2(Group& parent, Color color) const {
     const geometry::Ring& ring = getPolygonVertices();
-    for (size_t i = 0; i < ring.size(); ++i) addDotLater(DOT_DELAY * (i + 1), toContent(ring[i]), color);
+    for (size_t i = 0; i < ring.size(); ++i) addDotLater(parent, DOT_DELAY * (i + 1), toContent(ring[i]), color);
 }
 
 void Poly::debugDrawMesh(Color color) const {

@@ -148,5 +148,51 @@ TEST_F(PolyTest, TheDebugMeshLiesOnTheTargetForFiveSeconds) {
     EXPECT_EQ(stage().numChildren(), 1);
 }
 
+TEST_F(PolyTest, OutlinesIntersectOnlyWhereTheyShareMoreThanAStripOfTheTolerance) {
+    const Ring square{{0, 0}, {100, 0}, {100, 100}, {0, 100}};
+    const auto moved = [&](Vec2 by) {
+        Group& other = stage().add<Group>();
+        other.setPosition(by);
+        return Poly(square, other);
+    };
+    const Poly poly(square, target);
+    struct Case {
+        Vec2 offset;
+        double tolerance;
+        bool expected;
+    } cases[] = {
+        {{50, 50}, 1, true},     // a quarter shared
+        {{100, 0}, 1, false},    // an edge touches
+        {{99.5, 0}, 1, false},   // a sliver half a unit wide
+        {{99.5, 0}, 0.1, true},  // which a finer tolerance counts
+        {{300, 300}, 1, false},  // apart
+        {{0, 0}, 40, true},      // the same square, 50 wide on average
+        {{0, 0}, 60, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(poly.intersectWith(moved(c.offset), c.tolerance), c.expected) << c.offset.x << " " << c.tolerance;
+    }
+    // In content space: the target's own move counts.
+    target.setPosition({1000, 0});
+    EXPECT_FALSE(poly.intersectWith(moved({50, 50})));
+    EXPECT_TRUE(poly.intersectWith(moved({1050, 50})));
+}
+
+TEST_F(PolyTest, DebugDotsGoIntoTheirParentAndEndWithIt) {
+    Group& parent = stage().add<Group>();
+    parent.setPosition({500, 0});
+    target.setPosition({100, 100});
+    Poly(ELL, target).debugDraw(parent);
+    wait(2s);
+    ASSERT_EQ(parent.numChildren(), std::ssize(ELL));
+    EXPECT_THAT(parent.child(1).contentBounds().center(), IsNear(Vec2{140, 100}));
+    // Dots still to come when their parent goes never come.
+    const int onStage = stage().numChildren();
+    Poly(ELL, target).debugDraw2(parent);
+    parent.removeSelf();
+    wait(2s);
+    EXPECT_EQ(stage().numChildren(), onStage - 1);
+}
+
 }  // namespace
 }  // namespace dz
