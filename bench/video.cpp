@@ -13,8 +13,9 @@ namespace {
 
 // One picture of the baked clip, 1024 x 576.
 constexpr const char* CLIP = "assets/videos/clip.ogv";
-/// On screen the clip is small, so that the frame's drawing adds little to its upload.
-constexpr Vec2 SHOWN_SIZE{160, 90};
+/// The frames are drawn on a screen this small, so that what a frame adds to the decode is the picture's upload, not
+/// the drawing (which `video_draw` measures).
+constexpr int SCREEN_SIDE = 64;
 
 /// The floor: the decoder alone, reading the next picture and converting it into a bitmap.
 void video_decode(benchmark::State& state) {
@@ -35,22 +36,28 @@ void video_decode(benchmark::State& state) {
 }
 BENCHMARK(video_decode)->Unit(benchmark::kMicrosecond)->UseRealTime()->ComputeStatistics("min", fastest);
 
-/// An engine that shows the clip in a small rectangle, drawn once.
+Device tinyScreen() {
+    Device device;
+    device.pixelWidth = device.pixelHeight = SCREEN_SIDE;
+    return device;
+}
+
+/// An engine that shows the clip over its whole screen, drawn once.
 struct Showing {
     Showing() {
         if (!texture) return;
-        stage()
-            .add<RectShape>(TextureRef(texture->texture()), SHOWN_SIZE)
-            .setPosition(engine().screen().bounds().center());
+        const Rect screen = engine().screen().bounds();
+        stage().add<RectShape>(TextureRef(texture->texture()), screen.size()).setPosition(screen.center());
         renderer().drawFrame();
     }
 
     ScratchFolder folder;
-    Engine running{EngineOptions::repeatable({}, folder.path())};
+    Engine running{EngineOptions::repeatable(tinyScreen(), folder.path())};
     std::shared_ptr<VideoTexture> texture = video().newTexture(CLIP);
 };
 
-/// The same picture through a video texture, shown in a rectangle: decoded, converted, uploaded and drawn.
+/// The same picture through a video texture, shown in a rectangle: decoded, converted, uploaded and drawn on the tiny
+/// screen.
 void video_frame(benchmark::State& state) {
     const Showing showing;
     VideoTexture* texture = showing.texture.get();

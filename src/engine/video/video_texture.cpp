@@ -1,18 +1,25 @@
 #include "engine/video/video_texture.h"
 
+#include <utility>
+
+#include "engine/video/decoding_ahead.h"
+
 namespace dz {
 
 VideoTexture::VideoTexture(std::unique_ptr<VideoDecoder> decoder, std::string path, Directory directory)
-    : decoder_(std::move(decoder)),
-      texture_(std::make_shared<StreamTexture>(decoder_->size(), true)),
+    : texture_(std::make_shared<StreamTexture>(decoder->size(), true)),
       path_(std::move(path)),
       directory_(directory),
-      converted_(decoder_->size().width, decoder_->size().height) {
+      converted_(decoder->size().width, decoder->size().height) {
+    next_.emplace(converted_.width(), converted_.height());
+    reading_ = std::make_unique<DecodingAhead>(std::move(decoder));
     stop();
 }
 
+VideoTexture::~VideoTexture() = default;
+
 void VideoTexture::play() {
-    if (decoder_) isPlaying_ = true;
+    if (reading_) isPlaying_ = true;
 }
 
 void VideoTexture::pause() {
@@ -21,12 +28,20 @@ void VideoTexture::pause() {
 
 void VideoTexture::stop() {
     isPlaying_ = false;
-    if (!decoder_) return;
+    if (!reading_) return;
     position_ = 0ms;
-    isActive_ = decoder_->rewind();
-    nextDue_ = isActive_ ? decoder_->decode() : std::nullopt;
-    isActive_ = nextDue_.has_value();
-    catchUp();
+    lastEnds_ = 0ms;
+    // What was read ahead is of no use any more.
+    Bitmap spare = next_ ? *std::exchange(next_, std::nullopt) : reading_->take().pixels;
+    isActive_ = reading_->decoder().rewind();
+    if (isActive_) {
+        reading_->read(std::move(spare));
+        catchUp();
+        isActive_ = !isAtLastPicture();
+    } else {
+        next_ = std::move(spare);
+        nextDue_.reset();
+    }
     invalidate();
 }
 
@@ -34,18 +49,27 @@ void VideoTexture::advance(Millis elapsed) {
     if (!isPlaying_ || !isActive()) return;
     position_ += std::max(elapsed, Millis{});
     catchUp();
-    if (!nextDue_ && hasReached(position_, lastEnds_)) end();
+    if (isAtLastPicture() && hasReached(position_, lastEnds_)) end();
 }
 
 void VideoTexture::catchUp() {
-    // The decoder holds the picture that is due next: it is converted when its time comes, before the one after it is
-    // read.
-    while (nextDue_ && hasReached(position_, *nextDue_)) {
-        decoder_->convert(converted_);
+    // The next picture cannot be due before the one shown ends, so the reader is waited for only then.
+    while (next_ || (reading_->isReading() && hasReached(position_, lastEnds_))) {
+        if (!next_) {
+            DecodingAhead::Picture picture = reading_->take();
+            next_ = std::move(picture.pixels);
+            nextDue_ = picture.due;
+        }
+        if (!nextDue_ || !hasReached(position_, *nextDue_)) return;
+        std::swap(converted_, *next_);
         hasConverted_ = true;
-        lastEnds_ = *nextDue_ + decoder_->frameInterval();
-        nextDue_ = decoder_->decode();
+        lastEnds_ = *nextDue_ + reading_->frameInterval();
+        reading_->read(*std::exchange(next_, std::nullopt));
     }
+}
+
+bool VideoTexture::isAtLastPicture() const {
+    return next_ && !nextDue_;
 }
 
 void VideoTexture::invalidate() {
@@ -60,9 +84,10 @@ void VideoTexture::end() {
 }
 
 void VideoTexture::release() {
-    decoder_.reset();
+    reading_.reset();
     texture_.reset();
     converted_ = {};
+    next_.reset();
     isPlaying_ = false;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/platform/directories.h"
@@ -8,12 +9,18 @@
 #include "engine/video/video_decoder.h"
 
 namespace dz {
+class DecodingAhead;
+}
+
+namespace dz {
 
 /// A video as a texture that a shape can be filled with. It shows its first picture until it plays, and its clock moves
-/// only by `advance`, which the owner calls from its frame listener. Made by `video()`; shared by whoever shows it.
+/// only by `advance`, which the owner calls from its frame listener. While a picture is shown, the one after it is
+/// decoded on a thread of the video's own. Made by `video()`; shared by whoever shows it.
 class VideoTexture {
 public:
     VideoTexture(std::unique_ptr<VideoDecoder> decoder, std::string path, Directory directory);
+    ~VideoTexture();
 
     /// The fill. Null once released.
     const std::shared_ptr<StreamTexture>& texture() const { return texture_; }
@@ -34,26 +41,31 @@ public:
     /// Shows the latest picture that has come due.
     void invalidate();
     /// False once the video has played to its end, or is released.
-    bool isActive() const { return isActive_ && decoder_; }
+    bool isActive() const { return isActive_ && reading_; }
 
     /// Lets go of the decoder and the picture. What is done to it afterwards does nothing.
     void release();
-    bool isReleased() const { return !decoder_; }
+    bool isReleased() const { return !reading_; }
 
 private:
     /// Takes up the pictures that have come due.
     void catchUp();
+    /// Whether the picture after the last one taken up has been read, and is none: the clip ends with that one.
+    bool isAtLastPicture() const;
     void end();
 
-    std::unique_ptr<VideoDecoder> decoder_;
+    std::unique_ptr<DecodingAhead> reading_;
     std::shared_ptr<StreamTexture> texture_;
     std::string path_;
     Directory directory_;
-    /// The picture that is due next, when it has been decoded ahead.
+    /// The picture after the last one taken up, once it has been read (or found missing at the clip's end). While it
+    /// is being read, the reader holds it.
+    std::optional<Bitmap> next_;
     std::optional<Millis> nextDue_;
-    /// The end of the picture decoded last.
+    /// The end of the picture taken up last; the next one is not due before.
     Millis lastEnds_{};
     Millis position_{};
+    /// The latest picture that has come due, until `invalidate` shows it.
     Bitmap converted_;
     bool hasConverted_ = false;
     bool isPlaying_ = false;
