@@ -6,6 +6,7 @@
 #include "devtools/graphics/test_blocks_layout.h"
 #include "devtools/graphics/test_coordinate.h"
 #include "devtools/physics/test_godot_box2d.h"
+#include "devtools/physics/test_physics.h"
 #include "devtools/physics/test_verlet.h"
 #include "devtools/sync_color.h"
 #include "devtools/test_convert_course.h"
@@ -35,6 +36,7 @@ void registerDevPages() {
     pages.add(pageRow<TestTrain>("train", {"gallery", "parts"}));
     pages.add(pageRow<TestToolbox>("toolbox", {"shadows", "roads", "gestures"}));
     pages.add(pageRow<TestVerlet>("verlet"));
+    pages.add(pageRow<TestPhysics>("physics"));
     pages.add(pageRow<TestTestAntiAliasing>("anti_aliasing"));
     pages.add(pageRow<TestCoordinate>("coordinate"));
     pages.add(pageRow<TestDisplaySave>("display_save"));

@@ -20,7 +20,7 @@ constexpr Vec2 MIN_TRACED_SIZE{133, 114};
 
 struct BodyPieces {
     std::vector<const Piece*> solidPieces;
-    Vec2 center;
+    Rect bounds;
 };
 
 BodyPieces findBody(const Group& group) {
@@ -32,7 +32,7 @@ BodyPieces findBody(const Group& group) {
         bounds = bounds ? bounds->united(box) : box;
         if (piece->isBlock() || catalogue().pasterHasPhysics(piece->name())) body.solidPieces.push_back(piece);
     }
-    body.center = bounds.value_or(Rect{}).center();
+    body.bounds = bounds.value_or(Rect{});
     return body;
 }
 
@@ -49,7 +49,8 @@ geometry::Ring outlineOf(const Piece& piece, const std::string& path, double gro
 }
 
 Vec2 inBodyFrame(Vec2 point, const BodyPieces& body) {
-    return {roundHalfUp(point.x - body.center.x), roundHalfUp(point.y - body.center.y)};
+    const Vec2 center = body.bounds.center();
+    return {roundHalfUp(point.x - center.x), roundHalfUp(point.y - center.y)};
 }
 
 }  // namespace
@@ -90,6 +91,10 @@ BodyShapes perPieceBodyShapes(const Group& pieces) {
         }
     }
     return shapes;
+}
+
+Rect bodyShapesBounds(const Group& pieces) {
+    return findBody(pieces).bounds;
 }
 
 }  // namespace dz
