@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Plays home, the editor, every level and the whole loop with every frame drawn, and prints a table of frame times.
+"""Plays home, the editor, every level and the whole loop with every frame drawn, and prints a table of frame times:
+at 1024 x 768, and at 1920 x 1080 beside the same run with blending switched off in the software GL (the floor).
 
-    bench/smooth.py [--build build/release] [--slow MS] [WORD ...]
+    bench/smooth.py [--build build/release] [--slow MS] [--large-only] [WORD ...]
 
 With words, only the rows whose names hold one of them are measured. A figure that misses its target is set in bold,
 and the exit status is then 1. docs/performance.md explains the columns.
@@ -20,6 +21,9 @@ from typing import NamedTuple
 ROOT = Path(__file__).resolve().parent.parent
 PLAY = ROOT / "tests" / "play"
 SCREEN = ["--device", "desktop", "--size", "1024x768"]
+LARGE_SCREEN = ["--device", "desktop", "--size", "1920x1080"]
+LARGE_PIXELS = 1920 * 1080
+NO_BLEND = {"LP_PERF": "no_blend"}
 LAUNCHES = 5
 LAUNCH_LIMIT_MS = 1000
 
@@ -50,6 +54,15 @@ COLUMNS = [
     Column("peak_rss_mb", "peak MB", 0, 450),
 ]
 
+LARGE_COLUMNS = [
+    *COLUMNS[:6],
+    Column("floor_cpu_ms", "floor", 1),
+    Column("blend_cost", "to floor", 2, 1.25),
+    Column("blended_mpx", "blended MP", 2, 1.5 * LARGE_PIXELS / 1e6),
+    Column("opaque_mpx", "opaque MP", 2),
+    *COLUMNS[6:],
+]
+
 
 def scripts():
     """The rows of the table, as {name: play script}."""
@@ -66,10 +79,10 @@ def first_run_options(script):
     return shlex.split(runs[0]) if runs else []
 
 
-def play(playtest, commands, options=(), environment=None):
+def play(playtest, commands, options=(), environment=None, screen=SCREEN):
     """Runs the commands. Answers their figures, with the time from the program's start to their end as `run_ms`."""
     start = time.monotonic()
-    with subprocess.Popen([playtest, *options, *SCREEN, "--draw", "-"], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+    with subprocess.Popen([playtest, *options, *screen, "--draw", "-"], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                           text=True, env={**os.environ, **(environment or {})}) as process:
         process.stdin.write(f"{commands}\nstats\n")
         process.stdin.close()
@@ -82,16 +95,27 @@ def print_row(cells):
     print(f"| {' | '.join(cells)} |", flush=True)
 
 
-def measure_frames(playtest, rows, options):
+def measure_frames(playtest, rows, options, columns=COLUMNS, measure=None):
     """Prints the table, and answers whether every row met every target."""
-    print_row(["", *(column.title for column in COLUMNS)])
-    print_row(["---", *("--:" for _ in COLUMNS)])
+    measure = measure or (lambda commands, row_options: play(playtest, commands, row_options))
+    print_row(["", *(column.title for column in columns)])
+    print_row(["---", *("--:" for _ in columns)])
     all_met = True
     for name, script in rows.items():
-        figures = play(playtest, f"include {os.path.relpath(script)}", [*first_run_options(script), *options])
-        print_row([name, *(column.cell(figures) for column in COLUMNS)] if figures else [name, "**the script failed**"])
-        all_met &= bool(figures) and not any(column.is_missed(figures) for column in COLUMNS)
+        figures = measure(f"include {os.path.relpath(script)}", [*first_run_options(script), *options])
+        print_row([name, *(column.cell(figures) for column in columns)] if figures else [name, "**the script failed**"])
+        all_met &= bool(figures) and not any(column.is_missed(figures) for column in columns)
     return all_met
+
+
+def measure_large(playtest, commands, options):
+    """A row at 1920 x 1080, with the floor: the same run with no blending, taken turn about with it."""
+    figures = play(playtest, commands, options, screen=LARGE_SCREEN)
+    floor = play(playtest, commands, options, environment=NO_BLEND, screen=LARGE_SCREEN)
+    if not figures or not floor:
+        return None
+    return {**figures, "floor_cpu_ms": floor["frame_cpu_ms"],
+            "blend_cost": figures["frame_cpu_ms"] / max(floor["frame_cpu_ms"], 1e-9)}
 
 
 def measure_launch(playtest):
@@ -109,6 +133,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--build", type=Path, default=ROOT / "build" / "release", help="the build folder")
     parser.add_argument("--slow", metavar="MS", help="report each frame that takes longer, with its script line")
+    parser.add_argument("--large-only", action="store_true", help="only the table at 1920 x 1080")
     parser.add_argument("words", nargs="*", metavar="WORD", help='part of a row\'s name, or "launch"')
     arguments = parser.parse_args()
 
@@ -119,9 +144,14 @@ def main():
     rows = {name: script for name, script in scripts().items() if is_wanted(name)}
     print(f"{os.cpu_count()} cores, load {os.getloadavg()[0]:.1f} at the start.\n")
     all_met = not is_wanted("launch") or measure_launch(playtest)
-    if rows:
+    options = ["--slow", arguments.slow] if arguments.slow else []
+    if rows and not arguments.large_only:
         print()
-        all_met &= measure_frames(playtest, rows, ["--slow", arguments.slow] if arguments.slow else [])
+        all_met &= measure_frames(playtest, rows, options)
+    if rows:
+        print("\nAt 1920 x 1080, beside the floor with no blending:\n")
+        all_met &= measure_frames(playtest, rows, options, LARGE_COLUMNS,
+                                  lambda commands, row_options: measure_large(playtest, commands, row_options))
     return 0 if all_met else 1
 
 

@@ -53,6 +53,8 @@ class PlaytestTest(unittest.TestCase):
         for name in ("draw_calls_max", "objects", "textures", "peak_rss_mb"):
             self.assertGreater(stats[name], 0, name)
         self.assertLessEqual({"bodies", "timers"}, stats.keys())
+        # Home is drawn over the whole screen, at least once.
+        self.assertGreaterEqual(stats["blended_mpx"] + stats["opaque_mpx"], 400 * 300 / 1e6)
 
     def test_kept_stats_are_met_again_only_by_the_same_figures(self):
         script = "expect scene scene_home\nwait 2000\nstats home\nexpect same_stats home within 0\n" \

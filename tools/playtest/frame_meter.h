@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/millis.h"
+#include "engine/render/renderer.h"
 
 namespace dz::playtest {
 
@@ -21,7 +22,7 @@ public:
 
     /// Runs the work and counts it towards the frame that ends next.
     void charge(const std::function<void()>& work);
-    void endFrame(int drawCalls);
+    void endFrame(int drawCalls, PixelsDrawn pixels);
     /// For when the app is about to start, or a script has put a curtain up between two frames.
     void noteCover() { wasCovered_ = true; }
 
@@ -40,6 +41,8 @@ private:
         std::vector<double> coveredFrames;
         Millis openProcessorTime{};
         int maxDrawCalls = 0;
+        /// Each the most of any open frame.
+        PixelsDrawn maxPixels;
     };
 
     static Cost readClocks();

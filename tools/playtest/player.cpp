@@ -91,7 +91,11 @@ void Player::step() {
         renderer().awaitDecodings();
         meter.charge([] { renderer().drawFrame(); });
     }
-    meter.endFrame(options_.drawsEveryFrame ? renderer().drawCalls() : 0);
+    if (options_.drawsEveryFrame) {
+        meter.endFrame(renderer().drawCalls(), renderer().pixelsDrawn());
+    } else {
+        meter.endFrame(0, {});
+    }
     if (error_) fail("unhandled error: {}", *error_);
 }
 

@@ -62,6 +62,10 @@ int Renderer::drawCalls() const {
     return backend_ ? backend_->gpu.drawCalls() : 0;
 }
 
+PixelsDrawn Renderer::pixelsDrawn() const {
+    return backend_ ? backend_->gpu.pixelsDrawn() : PixelsDrawn{};
+}
+
 Bitmap Renderer::captureScreen() {
     backend().gpu.beginFrame();
     backend().gpu.setFleeting(false);

@@ -12,6 +12,19 @@ class DisplayObject;
 class Window;
 struct EffectDefinition;
 
+/// The pixels that a frame's draws cover, counted from the triangles submitted, each clipped to its target: with
+/// blending and without. A target cleared counts as neither.
+struct PixelsDrawn {
+    double blended = 0;
+    double opaque = 0;
+
+    PixelsDrawn& operator+=(const PixelsDrawn& other) {
+        blended += other.blended;
+        opaque += other.opaque;
+        return *this;
+    }
+};
+
 struct CaptureOptions {
     /// The part of the stage to capture; the object's content bounds when absent.
     std::optional<Rect> area;
@@ -37,6 +50,7 @@ public:
     void drawFrame();
     /// Of the last frame, canvases and effect passes included.
     int drawCalls() const;
+    PixelsDrawn pixelsDrawn() const;
     /// On a repeatable engine, waits for the pictures that the next frame takes up from the decoding threads, so that
     /// the frame itself does not. A stepped clock calls it between frames.
     void awaitDecodings();

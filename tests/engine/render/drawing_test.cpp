@@ -250,6 +250,34 @@ TEST_F(DrawingTest, BatchingSavesDrawCallsAndKeepsTheOrder) {
     EXPECT_EQ(look().at(25, 25), BLACK);
 }
 
+TEST_F(DrawingTest, TheRendererCountsThePixelsItDrawsWithinTheScreenAndItsClips) {
+    engine().resize(400, 300);
+    const Rect screen = engine().screen().bounds();
+    const double k = engine().screen().pixelsPerUnit();
+    const auto drawn = [&] {
+        renderer().drawFrame();
+        return renderer().pixelsDrawn();
+    };
+    // Smooth edges add a rim of about a pixel on either side of each side.
+    const auto expectAbout = [&](double units, double side, const char* what) {
+        const PixelsDrawn pixels = drawn();
+        EXPECT_NEAR(pixels.blended, units * k * k, 4 * side * k * 2) << what;
+        EXPECT_EQ(pixels.opaque, 0) << what;
+    };
+    auto& box = scene.add<RectShape>(Vec2{100, 100}, Color{1, 0, 0});
+    box.setPosition(screen.center());
+    expectAbout(100 * 100, 100, "on the screen");
+    box.setPosition({screen.xMin, screen.center().y});
+    expectAbout(50 * 100, 100, "half off its left edge");
+    box.setPosition({screen.xMin - 200, screen.center().y});
+    expectAbout(0, 0, "off the screen");
+
+    auto& container = scene.add<Container>(Vec2{60, 20});
+    container.setPosition(screen.center());
+    container.add<RectShape>(Vec2{200, 200});
+    expectAbout(60 * 20, 60, "clipped by a container");
+}
+
 TEST_F(DrawingTest, TheScreenIsLetterboxedAndItsSpareAreaDrawnToo) {
     engine().resize(400, 150);
     scene.add<RectShape>(Vec2{200, 200}, Color{1, 0, 0}).setPosition({100, 100});

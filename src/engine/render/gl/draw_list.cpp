@@ -51,6 +51,60 @@ void applyBlend(Blend blend) {
     glBlendFunc(source, destination);
 }
 
+/// The area of a triangle in pixels, as much of it as lies within the clip.
+double clippedArea(std::array<Vec2, 3> corners, const Rect& clip) {
+    const auto within = [&](Vec2 point) { return clip.grown(1e-9).contains(point); };
+    const auto [a, b, c] = corners;
+    // Most triangles lie wholly within; the rest are cut by each side of the clip in turn.
+    if (std::ranges::all_of(corners, within))
+        return std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+    std::vector<Vec2> polygon(corners.begin(), corners.end());
+    {
+        const auto cutBy = [&](auto isInside, auto crossing) {
+            std::vector<Vec2> kept;
+            for (std::size_t i = 0; i < polygon.size(); ++i) {
+                const Vec2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+                if (isInside(a)) kept.push_back(a);
+                if (isInside(a) != isInside(b)) kept.push_back(crossing(a, b));
+            }
+            polygon = std::move(kept);
+        };
+        const auto atX = [](double x) {
+            return [x](Vec2 a, Vec2 b) { return Vec2{x, a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x)}; };
+        };
+        const auto atY = [](double y) {
+            return [y](Vec2 a, Vec2 b) { return Vec2{a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y), y}; };
+        };
+        cutBy([&](Vec2 p) { return p.x >= clip.xMin; }, atX(clip.xMin));
+        cutBy([&](Vec2 p) { return p.x <= clip.xMax; }, atX(clip.xMax));
+        cutBy([&](Vec2 p) { return p.y >= clip.yMin; }, atY(clip.yMin));
+        cutBy([&](Vec2 p) { return p.y <= clip.yMax; }, atY(clip.yMax));
+    }
+    double twice = 0;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Vec2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+        twice += a.x * b.y - b.x * a.y;
+    }
+    return std::abs(twice) / 2;
+}
+
+/// The pixels that a batch's triangles cover within its clip and the target.
+double coveredPixels(const Batch& batch, PixelSize target) {
+    const Rect clip = batch.state.clip.intersected(Rect{0, 0, double(target.width), double(target.height)});
+    if (clip.width() <= 0 || clip.height() <= 0) return 0;
+    const Transform& toPixels = batch.state.toPixels;
+    const auto cornerAt = [&](unsigned index) {
+        const Vertex& vertex = batch.vertices[index];
+        return toPixels.apply(Vec2{vertex.x, vertex.y});
+    };
+    double pixels = 0;
+    for (std::size_t i = 0; i + 2 < batch.indices.size(); i += 3) {
+        pixels += clippedArea(
+            {cornerAt(batch.indices[i]), cornerAt(batch.indices[i + 1]), cornerAt(batch.indices[i + 2])}, clip);
+    }
+    return pixels;
+}
+
 void applyClip(const Rect& clip, PixelSize target, bool isWindow) {
     setEnabled(GL_SCISSOR_TEST, clip.width() < target.width || clip.height() < target.height);
     glScissor(static_cast<GLint>(clip.xMin), static_cast<GLint>(isWindow ? target.height - clip.yMax : clip.yMin),
@@ -105,7 +159,8 @@ bool DrawList::operator==(const DrawList& other) const {
     return std::ranges::equal(batches(), other.batches());
 }
 
-void DrawList::submit(PixelSize target, bool isWindow) const {
+PixelsDrawn DrawList::submit(PixelSize target, bool isWindow) const {
+    PixelsDrawn pixels;
     const double down = isWindow ? -1 : 1;
     const Transform pixelsToClip{2.0 / target.width, 0, 0, down * 2 / target.height, -1, -down};
     glViewport(0, 0, target.width, target.height);
@@ -127,8 +182,10 @@ void DrawList::submit(PixelSize target, bool isWindow) const {
         glVertexAttribPointer(UV, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.u);
         glVertexAttribPointer(COLOR, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &first.color);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT, batch.indices.data());
+        (state.blend == Blend::Replace ? pixels.opaque : pixels.blended) += coveredPixels(batch, target);
     }
     glDisable(GL_SCISSOR_TEST);
+    return pixels;
 }
 
 }  // namespace dz::gl

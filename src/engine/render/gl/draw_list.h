@@ -6,6 +6,7 @@
 #include "engine/render/effect.h"
 #include "engine/render/gl/appendable.h"
 #include "engine/render/gl/surface.h"
+#include "engine/render/renderer.h"
 
 namespace dz::gl {
 
@@ -100,8 +101,9 @@ public:
     std::optional<Rect> bounds() const;
     bool operator==(const DrawList& other) const;
 
-    /// Draws into the bound target. The window has its bottom row first, and surfaces their top row.
-    void submit(PixelSize target, bool isWindow) const;
+    /// Draws into the bound target, and answers the pixels that the draws covered. The window has its bottom row
+    /// first, and surfaces their top row.
+    PixelsDrawn submit(PixelSize target, bool isWindow) const;
 
 private:
     std::vector<Batch> batches_;

@@ -60,12 +60,13 @@ void Gpu::draw(const DrawList& draws, Surface* target, PixelSize size, std::opti
         glClearColor(GLfloat(r * a), GLfloat(g * a), GLfloat(b * a), GLfloat(a));
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    draws.submit(size, !target);
+    pixelsDrawn_ += draws.submit(size, !target);
     drawCalls_ += static_cast<int>(draws.batches().size());
 }
 
 void Gpu::beginFrame() {
     drawCalls_ = 0;
+    pixelsDrawn_ = {};
     for (Scratch& known : scratch_) ++known.idleFrames;
     std::erase_if(scratch_, [](const Scratch& known) { return known.idleFrames > MAX_IDLE_FRAMES; });
 }

@@ -37,9 +37,10 @@ public:
     /// Draws into a surface, or into the window when there is none, after clearing it when a colour is given.
     void draw(const DrawList& draws, Surface* target, PixelSize size, std::optional<Color> clearColor);
 
-    /// Frees the scratch surfaces that the last frames did without, and starts counting draw calls anew.
+    /// Frees the scratch surfaces that the last frames did without, and starts counting draw calls and pixels anew.
     void beginFrame();
     int drawCalls() const { return drawCalls_; }
+    PixelsDrawn pixelsDrawn() const { return pixelsDrawn_; }
 
 private:
     struct Scratch {
@@ -55,6 +56,7 @@ private:
     std::vector<Scratch> scratch_;
     int maxSurfaceSide_ = 0;
     int drawCalls_ = 0;
+    PixelsDrawn pixelsDrawn_;
     bool isFleeting_ = false;
 };
 
