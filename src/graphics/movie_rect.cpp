@@ -67,6 +67,10 @@ void MovieRect::stop() {
 void MovieRect::reset() {
     if (!playing_) return;
     complete_ = false;
+    restart();
+}
+
+void MovieRect::restart() {
     auto fresh = video().newTexture(options_.filename, options_.baseDir);
     if (!fresh) {
         logger().info(fmt::format("the video {} cannot be read again, and stops", options_.filename));
@@ -110,7 +114,8 @@ void MovieRect::enterFrame() {
         if (!texture_->isActive()) {
             complete_ = true;
             if (options_.loop) {
-                reset();
+                // It has still been played to its end, whenever it stops.
+                restart();
             } else {
                 stop();
             }

@@ -67,6 +67,8 @@ protected:
 
 private:
     void enterFrame();
+    /// On a fresh texture, from the start.
+    void restart();
     void removeFrameListener();
     static void releaseLater(std::shared_ptr<VideoTexture> texture);
     static void release(VideoTexture& texture);

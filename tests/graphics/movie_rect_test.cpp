@@ -105,7 +105,7 @@ TEST_F(MovieRectTest, TheEndStopsOnceAndReleasesTheTexture) {
     EXPECT_FALSE(other.texture());
 }
 
-TEST_F(MovieRectTest, ALoopStartsAgainOnAFreshTextureAndReleasesTheOldOne) {
+TEST_F(MovieRectTest, ALoopStartsAgainOnAFreshTextureReleasesTheOldOneAndCountsAsPlayedToItsEnd) {
     MovieRect& rect = addRect({.loop = true});
     rect.play();
     const auto first = rect.texture();
@@ -125,6 +125,8 @@ TEST_F(MovieRectTest, ALoopStartsAgainOnAFreshTextureAndReleasesTheOldOne) {
     const auto paused = rect.texture();
     rect.reset();
     EXPECT_EQ(rect.texture(), paused) << "a reset while paused does nothing";
+    rect.stop();
+    EXPECT_THAT(stops, ElementsAre(true)) << "it had played to its end";
 }
 
 TEST_F(MovieRectTest, APreservedRectangleStopsEachTimeItIsPlayedAgain) {

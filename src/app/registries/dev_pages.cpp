@@ -17,6 +17,7 @@
 #include "devtools/test_sidelines.h"
 #include "devtools/test_train.h"
 #include "devtools/test_video.h"
+#include "devtools/test_video_to_texture_plugin.h"
 #include "devtools/toolbox/test_toolbox.h"
 
 namespace dz {
@@ -33,6 +34,7 @@ void registerDevPages() {
     pages.add(pageRow<TestPainting>("painting", {"manager", "canvases", "handlers"}));
     pages.add(pageRow<TestSidelines>("sidelines", TestSidelines::EXPERIMENTS));
     pages.add(pageRow<TestVideo>("video"));
+    pages.add(pageRow<TestVideoToTexturePlugin>("video_to_texture"));
     pages.add(pageRow<TestTrain>("train", {"gallery", "parts"}));
     pages.add(pageRow<TestToolbox>("toolbox", {"shadows", "roads", "gestures"}));
     pages.add(pageRow<TestVerlet>("verlet"));
