@@ -1,6 +1,7 @@
 // What holds for every machine of the table, on its own test vehicle and facing either way.
 #include "bricks/attachments/train_attachment_manager.h"
 #include "bricks/views/piece_factory.h"
+#include "engine/display/rect_shape.h"
 #include "engine/physics/physics.h"
 #include "foundation/json/json_reader.h"
 #include "foundation/storage/assets_manager.h"
@@ -12,6 +13,8 @@ namespace dz {
 namespace {
 
 const std::string KEY_PREFIX = "pasters-machine-white-";
+/// The collision category of a gate's unseen roadblock: it stops vehicles, and hooks pass through it.
+constexpr std::uint16_t ROADWAY = 16;
 
 std::vector<std::string> machineKinds() {
     std::vector<std::string> kinds;
@@ -84,6 +87,24 @@ TEST_P(RigTest, NoControlTipsTheVehicleOver) {
     }
 }
 
+/// The skips, which stick out before the wheels: were they to meet a gate's roadblock first, the pushing wheels would
+/// rear the vehicle up against it.
+using SkipTest = RigTest;
+
+TEST_P(SkipTest, DrivenAgainstAGatesRoadblockItStaysOnItsWheels) {
+    Train& train = park(GetParam());
+    double front = 0;
+    for (const auto& member : train.members()) front = std::max(front, member->contentBounds().xMax);
+    Group& layer = *train.getBody().parent();
+    auto& roadblock = layer.add<RectShape>(Vec2{40, 600});
+    roadblock.setPosition(layer.contentToLocal({front + 100, GROUND_Y - 300}));
+    physics().addBody(roadblock, BodyType::Static, Fixture{.friction = 0, .filter = {.categoryBits = ROADWAY}});
+    pressPedal(train, 1);
+    wait(4s);
+    EXPECT_LT(train.getBody().contentBounds().center().x, roadblock.contentBounds().xMin);
+    EXPECT_NEAR(train.getBody().rotation(), 0, 12);
+}
+
 TEST_P(RigTest, MirroredItMovesAsItsMirrorImage) {
     std::vector<std::vector<Vec2>> poses;
     for (const double facing : {1, -1}) {
@@ -131,6 +152,8 @@ TEST_F(MachineTableTest, EveryRowIsACardOfTheEditorsMachineTabAndEveryClassHasOn
 }
 
 INSTANTIATE_TEST_SUITE_P(Machines, RigTest, testing::ValuesIn(machineKinds()),
+                         [](const auto& kind) { return kind.param; });
+INSTANTIATE_TEST_SUITE_P(Machines, SkipTest, testing::Values("dumptruck", "dumptruck2"),
                          [](const auto& kind) { return kind.param; });
 
 }  // namespace
