@@ -1,20 +1,16 @@
 """The test drives of the skips, forks and jaws. Their loads are FREIGHT, so none of them ever blocks the road."""
-import random
-
 import jobs
 import kit
-from kit import BLUE, BROWN, GREEN, RED, SILVER, STEEL, Picture, at, ball, block, bolt, dark, disc, line, solid, tube
+from kit import BROWN, GREEN, RED, SILVER, STEEL, Picture, ball, block, bolt, dark, disc, line, solid, tube
 from levels.machine_tests import flat_track
 from machines.rig import FREIGHT
 from places import HARBOUR, QUARRY, TOWN
 from props import CONE, WOOD
-from scenes import GROUND_Y, box, circle, do, dynamic, sensor, static
+from scenes import box, circle, do, dynamic, static
 
 # Collision categories: of the ground and the machines, of a pallet's feet, and of what only loads touch.
 ORDINARY, FEET, RACK = 1, 256, 512
-ROCK_RADIUS, ROCK_COUNT = 33, 7
-ROCK_COLOURS = ("#a39bb3", "#c9c2d6", "#8d9db8")
-HOPPER_X, HOPPER_WIDTH, HOPPER_LIFT = 1200, 620, 520
+HOPPER_X = 1200
 SHELF_LIFT = 160
 LOG_RADIUS = 47
 
@@ -31,46 +27,10 @@ def _thanks(level, x):
     return [do.spine(target=friend, play="cheer"), do.prop(target=star, visible=True)]
 
 
-def _rock(seed):
-    rng = random.Random(seed)
-    corners = [kit.polar(ROCK_RADIUS * rng.uniform(1.05, 1.25), angle) for angle in range(0, 360, 52)]
-    return solid(kit.polygon(corners, 9), rng.choice(ROCK_COLOURS), "M-18 -6L-8 -18", 10, 4, shine_width=6)
-
-
-def _hopper():
-    half, mouth = HOPPER_WIDTH / 2, -HOPPER_LIFT
-    legs = "".join(block(x - 16, mouth - 200, 32, HOPPER_LIFT + 210, STEEL, 8) + block(x - 44, -26, 88, 40, STEEL, 10)
-                   for x in (-half - 40, half + 40))
-    heap = "".join(at(x, mouth - 290 - lift, _rock(x)) for lift, reach in ((44, 170), (0, 290))
-                   for x in range(-reach, reach + 1, 58))
-    outline = kit.polygon([(-half - 70, mouth - 280), (half + 70, mouth - 280), (half, mouth), (-half, mouth)], 18)
-    stripes = kit.hazard_stripes(-half - 70, mouth - 50, HOPPER_WIDTH + 140, 50)
-    funnel = solid(outline, BLUE, f"M{-half - 20} {mouth - 246}H0", inside=stripes)
-    return legs + heap + funnel + "".join(bolt(x, mouth - 200, 9) for x in range(-280, 281, 112))
-
-
-def _on_skip(level, x, *actions):
-    """A machine sets off no vehicle trigger, so the skip nudges a weightless rod against a sensor."""
-    y, size = GROUND_Y - HOPPER_LIFT / 2, (10, HOPPER_LIFT - 60)
-    rod = level.behind.mark(x, y, size, name=level.fresh_name("rod"), body=dynamic(
-        category=FREIGHT, mask=ORDINARY, density=.05, gravity_scale=0, fixed_rotation=True))
-    level.behind.mark(x + 20, y, size, body=sensor()).on_contact(rod, actions, do.remove(target=rod))
-
-
 def dumptruck():
-    """A hopper drops each rock as the skip's front passes it, fast enough to hit at any speed."""
+    """A hopper drops its rocks into the skip as it passes underneath."""
     level = flat_track("dumptruck", QUARRY, 3900)
-    rocks = []
-    for i in range(ROCK_COUNT):
-        x = HOPPER_X + (i - (ROCK_COUNT - 1) / 2) * 80
-        body = static(circle(0, 0, ROCK_RADIUS), category=FREIGHT, density=6, bounce=0, angular_damping=4, friction=.8)
-        rock = level.behind.sprite(level.art(f"rock{i}", Picture.centred(90, 90, _rock(i))),
-                                   *level.above(x, HOPPER_LIFT + 50), name=f"rock{i + 1}", body=body)
-        _on_skip(level, x + 120, do.physic_to_dynamic(target=rock), do.set_velocity(target=rock, x=260, y=800),
-                 do.audio(name="car_g_hit1"))
-        rocks.append(rock)
-    hopper = _standing(level, "hopper", HOPPER_WIDTH + 180, HOPPER_LIFT + 390, _hopper())
-    level.stand(hopper, HOPPER_X, lift=-8, name="hopper")
+    rocks = jobs.hopper(level, HOPPER_X)
     jobs.deliver(level, rocks, [jobs.bay(level, 2700, 1100, 130, name="bay")], _thanks(level, 3400), percent=50,
                  count_down=False)
     level.decorate(CONE, 2080)
