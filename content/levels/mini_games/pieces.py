@@ -246,9 +246,11 @@ TRUCK_SIZE = (1000, 420)
 """The room that the NPC lorry takes, with its wheels on the ground at the left end."""
 
 
-def lorry(level, x, goal):
+def lorry(level, x, goal, give_way=None):
     """A lorry parked across the road with its tipper empty, and two crates beside it. The child drags the crates
-    onto its back; once both are there it drives off, out of sight, and parks at `goal`."""
+    onto its back; once both are there it drives off, out of sight, and parks at `goal`. With `give_way`
+    milliseconds, it drives off by itself that long after the vehicle has come, for a child who only holds the go
+    pedal, and takes the crates with it."""
     piece = _piece(level, "lorry", "transport_objects")
     ground = level.y(x)
     width, height = TRUCK_SIZE
@@ -265,14 +267,18 @@ def lorry(level, x, goal):
         crate.on_load(do.prop(ext_id="object")).on_contact(bed, do.counter(id=bed.name, delta=1),
                                                              do.audio(name="car_g_ok"))
     arrow = piece.sprite(art.ARROW, x + 180, ground - 560, name="lorry_arrow")
-    bed.on_count(len(crates), do.prop(target=arrow, visible=False), do.disable_drag(), do.audio(name="car_horn"),
-                                       do.npc_car(target=truck, status="start", goal=far),
-                                       do.mini_game_excute(delay=300))
+    # It leaves once, whichever comes first: the last crate or the give-way.
+    loaded = piece.mark(x + width / 2, ground - 100, name="lorry_loaded")
+    loaded.on_count(1, do.prop(target=arrow, visible=False), do.disable_drag(), do.audio(name="car_horn"),
+                    do.npc_car(target=truck, status="start", goal=far), do.mini_game_excute(delay=300))
+    bed.on_count(len(crates), do.counter(id=loaded.name, delta=1))
     end = piece.mark(x + width / 2, ground - 600, name="lorry_end")
     end.on_load(do.prop(ext_id="MINI_GAME_END")).on("onPlayerTrigger", do.audio(name="car_bell"))
     focus = piece.mark(x - 100, ground - 500, name="lorry_focus")
     zone = piece.mark(x - 1300, ground - 300, (100, 600), name="lorry_zone", body=sensor())
     zone.on_vehicle(do.game_camera_transform(target=focus, auto_scale=False, onComplete=[do.enable_drag()]))
+    if give_way:
+        zone.on_vehicle(much_later(give_way, "lorry_gives_way", do.counter(id=loaded.name, delta=1)))
     return piece
 
 
