@@ -1,0 +1,1 @@
+"""The levels for the tippers, and the jobs that they share."""
