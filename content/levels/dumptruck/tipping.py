@@ -54,7 +54,8 @@ def sandpit(level, name, gate_x, **options):
     """An empty sandpit in the playground, filled with sand; a sandcastle and a bucket appear in it."""
     job = Tip(level, name, gate_x, "sand", **options)
     level.decorate(art.SANDPIT, job.sight)
-    castle, bucket = level.decorate(seaside.SANDCASTLE, (job.sight - 250, .55), (job.sight + 300, .8), hidden=True)
+    castle, = level.decorate(seaside.SANDCASTLE, (job.sight - 250, .55), hidden=True)
+    bucket, = level.decorate(seaside.BUCKET, (job.sight + 300, .8), hidden=True)
     return job.then(show(castle, bucket), do.audio(name="car_g_ok", delay=400))
 
 
@@ -78,7 +79,8 @@ def beach(level, name, gate_x, **options):
     """A bare shore where a bucket and spade wait for sand; once it is there, a parasol opens over a sandcastle."""
     job = Tip(level, name, gate_x, "sand", **options)
     level.decorate(seaside.BUCKET, job.sight + 520)
-    parasol, castle = level.decorate(seaside.PARASOLS[1], (job.sight - 380, .8), (job.sight + 260, .5), hidden=True)
+    parasol, = level.decorate(seaside.PARASOLS[1], (job.sight - 380, .8), hidden=True)
+    castle, = level.decorate(seaside.SANDCASTLE, (job.sight + 200, .45), hidden=True)
     return job.then(show(parasol, castle), do.audio(name="car_splash", delay=400))
 
 
