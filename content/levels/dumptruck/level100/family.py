@@ -27,6 +27,7 @@ def add_scenery(level):
 def bake(out):
     level = GameLevel("dumptruck/100", TOWN, LENGTH)
     level.ground([(level.left, GROUND_Y), (level.right, GROUND_Y)])
+    level.let_hop()
     add_scenery(level)
     tipping.sandpit(level, "sandpit", SANDPIT, lesson=True).cheered_by("cat", SANDPIT + 700)
     tipping.flower_bed(level, "flowers", FLOWERS, lesson=True).cheered_by("rabbit", FLOWERS + 700)
