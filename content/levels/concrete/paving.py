@@ -30,14 +30,24 @@ def _hole(level, hole, name, left, right, friend):
     level.decorate(CONE, left - 90, right + 90)
 
 
-def road(level, *holes):
-    """The level's ground, level with GROUND_Y, with a hollow for each (name, left, right, friend). Play scripts know a
-    hollow's region as slab_`name`."""
+def _street(level, left, right, trench):
+    """Level with GROUND_Y, but for a trench (left, right, depth) with steep walls that lies within it."""
+    points = [(left, GROUND_Y)]
+    if trench and left < trench[0] < right:
+        start, end, depth = trench
+        points += [Corner(start, GROUND_Y), Corner(start + 2, GROUND_Y + depth), Corner(end - 2, GROUND_Y + depth),
+                   Corner(end, GROUND_Y)]
+    level.ground([*points, (right, GROUND_Y)], soil=STREET)
+
+
+def road(level, *holes, trench=None):
+    """The level's ground, level with GROUND_Y, with a hollow for each (name, left, right, friend), and a `trench`
+    (left, right, depth) if one is given. Play scripts know a hollow's region as slab_`name`."""
     x, hollows = level.left, []
     for name, left, right, _ in holes:
-        level.ground([(x, GROUND_Y), (left, GROUND_Y)], soil=STREET)
+        _street(level, x, left, trench)
         hollows.append(level.ground(_corners(left, right), soil=replace(STREET, road=None), name=f"hole_{name}"))
         x = right
-    level.ground([(x, GROUND_Y), (level.right, GROUND_Y)], soil=STREET)
+    _street(level, x, level.right, trench)
     for hollow, hole in zip(hollows, holes):
         _hole(level, hollow, *hole)

@@ -22,7 +22,8 @@ std::vector<LevelGroup> levelsSetting() {
         {"breaker", {{"breaker/100", "bg5", 17}, {"breaker/200", "bg3", 17}, {"breaker/300", "bg6", 17}}},
         {"forklift", {{"forklift/100", "bg3", 17}, {"forklift/200", "bg2", 17}, {"forklift/300", "bg4", 17},
                       {"forklift/400", "bg2", 17}}},
-        {"concrete", {{"concrete/100", "bg3", 17}, {"concrete/200", "bg4", 17}, {"concrete/300", "bg2", 17}}},
+        {"concrete", {{"concrete/100", "bg3", 17}, {"concrete/200", "bg4", 17}, {"concrete/300", "bg2", 17},
+                      {"concrete/400", "bg3", 17}}},
     };
     // clang-format on
     for (LevelGroup& group : groups) {
