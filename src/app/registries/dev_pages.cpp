@@ -10,6 +10,7 @@
 #include "devtools/physics/test_verlet.h"
 #include "devtools/sync_color.h"
 #include "devtools/test_convert_course.h"
+#include "devtools/test_godot_kestro_editor.h"
 #include "devtools/test_grid.h"
 #include "devtools/test_level_list.h"
 #include "devtools/test_level_palettes.h"
@@ -45,6 +46,8 @@ void registerDevPages() {
     pages.add(pageRow<TestBaffle>("baffle"));
     pages.add(pageRow<TestTestBlock>("block"));
     pages.add(pageRow<TestBlocksLayout>("blocks_layout"));
+    pages.add(pageRow<TestGodotKestroEditor>("godot_kestro_editor", {std::begin(TestGodotKestroEditor::EXPERIMENTS),
+                                                                     std::end(TestGodotKestroEditor::EXPERIMENTS)}));
     pages.add(pageRow<TestGodotBox2d>(
         "godot_box2d", {std::begin(TestGodotBox2d::EXPERIMENTS), std::end(TestGodotBox2d::EXPERIMENTS)}));
 }
