@@ -63,11 +63,16 @@ def _body(shapes, mass, weight=0, **options):
 
 class Rig:
     """The machine "pasters-machine-white-<kind>". `carrier` is a function from the rig to its test vehicle's Blueprint,
-    for a machine that does not suit the usual one. Call `mount` first, then add parts and join them."""
+    for a machine that does not suit the usual one. Call `mount` first, then add parts and join them.
 
-    def __init__(self, kind, carrier=None):
+    With `standing`, the name of another export, the machine stands by itself there, for the developers: its base is
+    fixed where it is drawn, and what is joined to the base turns or slides on it, where a vehicle's machine is joined
+    to its vehicle."""
+
+    def __init__(self, kind, carrier=None, standing=None):
         self.kind, self.key, self.carrier = kind, f"pasters-machine-white-{kind}", carrier
-        self.scene = Scene(f"machines/{self.key}")
+        self.standing = standing is not None
+        self.scene = Scene(standing or f"machines/{self.key}")
         self.base = None
         self._drawings = {}  # of what shows at rest, by name: functions of the paint
 
@@ -101,7 +106,10 @@ class Rig:
     def mount(self, look, *shapes, name="base", **options):
         """The part that is welded to the vehicle."""
         self.base = self.part(name, look, *shapes, **options)
-        self.scene.mount(self.base)
+        if self.standing:
+            self.base.body = replace(self.base.body, type="static")
+        else:
+            self.scene.mount(self.base)
         return self.base
 
     def _put_behind(self, thing, other):
@@ -147,7 +155,7 @@ class Rig:
 
     def hinge(self, name, a, b, point, limits=None, torque=ARM_TORQUE):
         """Turns b on a. Without a `torque` it swings freely."""
-        if a is self.base:
+        if a is self.base and not self.standing:
             joint = self.scene.mount(b, "pivot", point, limits=limits, strength=torque, name=name)
         else:
             joint = self.scene.pivot(a, b, point, limits=limits, torque=torque, name=name)
@@ -158,7 +166,7 @@ class Rig:
     def slide(self, name, a, b, point, angle, limits, force=PISTON_FORCE):
         """Slides b on a in the direction `angle`: 0 is forwards, 90 down. The control's tag hangs at `point`."""
         axis = tuple(round(value, 5) for value in geometry.turned((1, 0), angle))
-        if a is self.base:
+        if a is self.base and not self.standing:
             joint = self.scene.mount(b, "piston", point, axis=axis, limits=limits, strength=force, name=name)
         else:
             joint = self.scene.piston(a, b, axis, point, limits=limits, force=force, name=name)

@@ -11,8 +11,9 @@ IMAGE_INFO = "assets/image_info.json"
 FAMILY_FILE = "family.py"
 TOOL_FAMILY_FILE = "tool_family.py"
 SCENE_FOLDER = "assets/levels/export/"
-# Scenes whose custom info holds no action lists: the rigs read their own marks, and backgrounds none.
-SCENES_WITHOUT_ACTIONS = (SCENE_FOLDER + "background/", SCENE_FOLDER + "machines/")
+# Scenes whose custom info holds no action lists: the rigs, of machines and of the developers' standing machines, read
+# their own marks, and backgrounds none.
+SCENES_WITHOUT_ACTIONS = (SCENE_FOLDER + "background/", SCENE_FOLDER + "machines/", SCENE_FOLDER + "spine/")
 LEVEL_CHECKER = "check_levels"
 
 

@@ -1,3 +1,4 @@
+#include "actions/dev/rig_joystick.h"
 #include "actions/dev/test_scripts.h"
 #include "config/layout.h"
 #include "engine/physics/joint.h"
@@ -12,7 +13,7 @@
 namespace dz {
 namespace {
 
-TEST(TestControlSteer, EachDirectionFallsInOneOfEightSectorsWithItsUpperEdge) {
+TEST(RigJoystickSteer, EachDirectionFallsInOneOfEightSectorsWithItsUpperEdge) {
     struct Case {
         double degrees;
         std::string_view text;
@@ -24,7 +25,7 @@ TEST(TestControlSteer, EachDirectionFallsInOneOfEightSectorsWithItsUpperEdge) {
           Case{-157.4, "Upper Left", -20, 20, 225}, Case{-90, "Upper", -20, 0, 270},
           Case{-22.5, "Upper Right", -20, -20, 315}, Case{135, "Bototm Left", 20, 20, 135}}) {
         SCOPED_TRACE(row.degrees);
-        const TestControl::Steer steer = TestControl::steerFor(row.degrees);
+        const RigJoystick::Steer steer = RigJoystick::steerFor(row.degrees);
         EXPECT_EQ(steer.text, row.text);
         EXPECT_EQ(steer.motor1, row.motor1);
         EXPECT_EQ(steer.motor2, row.motor2);

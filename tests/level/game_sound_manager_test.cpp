@@ -26,6 +26,13 @@ TEST_F(GameSoundTest, TheEngineLoopsOnceOnItsChannelAndItsPitchFollowsTheSpeed) 
     EXPECT_FALSE(plays("car_run"));
 }
 
+TEST_F(GameSoundTest, AnEngineGivenAVolumeFadesInToIt) {
+    sounds.setEngineVolume(0.2);
+    sounds.carMove();
+    wait(600ms);
+    EXPECT_NEAR(audio().volume(ENGINE_CHANNEL), 0.2, 1e-9);
+}
+
 TEST_F(GameSoundTest, AnNpcHasAnEngineOfItsOwnAndABackdropNone) {
     sounds.withEngine("truck_moving1").carMove();
     EXPECT_THAT(soundLoader().findTargetChannel("car_truck_moving1"),

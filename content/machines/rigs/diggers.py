@@ -42,8 +42,8 @@ def _backhoe_bucket():
     return _teeth([(-140, 234), (-128, 204)], 196) + hanger + Look.boxed(bowl + bolts, -152, 12, 308, 258) + pin((0, 0))
 
 
-def excavator():
-    rig = Rig("excavator")
+def excavator(standing=None):
+    rig = Rig("excavator", standing=standing)
     wrist, ram_foot, ram_head, middle = (785, -130), (712, -540), (863, -162), (790, 10)
     stick = digger_arm(rig, wrist, lug(ram_foot, (635, -500)))
     bucket = rig.part("bucket", _backhoe_bucket().placed(wrist), _bowl(circle(*middle, 128)),

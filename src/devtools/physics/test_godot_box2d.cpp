@@ -5,6 +5,7 @@
 #include "actions/dragging/physic_mtouch_dragger.h"
 #include "config/asset_paths.h"
 #include "config/layout.h"
+#include "devtools/physics/godot_scene.h"
 #include "devtools/sand_simulation/cellular_automaton.h"
 #include "engine/display/mesh.h"
 #include "engine/display/outline_shapes.h"
@@ -116,6 +117,11 @@ void TestGodotBox2d::init(const std::optional<DevPageOptions>& options) {
         {"grids", &TestGodotBox2d::testGrids},
         {"batch", &TestGodotBox2d::testBatch},
         {"movie", &TestGodotBox2d::testMovieRect},
+        {"godot", &TestGodotBox2d::testGodot},
+        {"godot_scale", &TestGodotBox2d::testGodotScale},
+        {"machine_editor", &TestGodotBox2d::testGodotMachineEditor},
+        {"destructible_terrain", &TestGodotBox2d::testDestructibleTerrain},
+        {"physic_joint", &TestGodotBox2d::testPhysicJoint},
     };
     static_assert(std::size(TESTS) == std::size(EXPERIMENTS));
     const std::string_view experiment = options ? std::string_view(options->experiment) : EXPERIMENTS[0];
@@ -223,6 +229,7 @@ void TestGodotBox2d::debugPaths(const ClipPathList& paths, std::optional<std::st
 void TestGodotBox2d::initPhysics() {
     physics().start();
     isPhysicsStarted_ = true;
+    if (godotScene_) godotScene_->ctx.hasPhysics = true;
 }
 
 void TestGodotBox2d::loadSandLevel() {
@@ -374,6 +381,13 @@ void TestGodotBox2d::clearSelf() {
 }
 
 void TestGodotBox2d::onRemove() {
+    if (godotScene_) {
+        RootContext& ctx = godotScene_->ctx;
+        ctx.timerMgr.cancelAll();
+        ctx.transMgr.cancelAll();
+        ctx.clearLevels();
+        godotScene_->levelLoader->removeSelf();
+    }
     disableDrag();
     draggers_.clear();
     fpsUpdate_.cancel();
@@ -384,6 +398,7 @@ void TestGodotBox2d::onRemove() {
     memoryBitmap_.reset();
     if (layer) removeAllChildrenPhysics(*layer);
     levelLoader_.reset();
+    godotScene_.reset();
     TestBase::onRemove();
 }
 

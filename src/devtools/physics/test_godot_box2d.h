@@ -21,6 +21,7 @@ class LiquidSystem;
 class MemoryBitmap;
 class MovieRect;
 class PhysicMtouchDragger;
+class RootContext;
 class Text;
 
 /// One outline as the carving experiments keep it: its points, and whether it is an outer outline (true) or a hole.
@@ -41,9 +42,31 @@ public:
     static constexpr const char* SAND_LEVEL = "assets/levels/export/test_sand.json";
     static constexpr std::string_view PHYSICS_BOX = "PHYSICS_BOX";
     /// The experiments' names for the switch, the default first.
-    static constexpr std::string_view EXPERIMENTS[] = {
-        "clipper", "clipper_shapes",   "liquid",   "circles", "sand",  "snapshot_touch", "plugins",
-        "bitmap",  "event_life_cycle", "gradient", "grids",   "batch", "movie"};
+    static constexpr std::string_view EXPERIMENTS[] = {"clipper",
+                                                       "clipper_shapes",
+                                                       "liquid",
+                                                       "circles",
+                                                       "sand",
+                                                       "snapshot_touch",
+                                                       "plugins",
+                                                       "bitmap",
+                                                       "event_life_cycle",
+                                                       "gradient",
+                                                       "grids",
+                                                       "batch",
+                                                       "movie",
+                                                       "godot",
+                                                       "godot_scale",
+                                                       "machine_editor",
+                                                       "destructible_terrain",
+                                                       "physic_joint"};
+    /// The scene exports of the rig and terrain experiments.
+    static constexpr const char* EXCAVATOR_RIG = "assets/levels/export/spine/excavator.json";
+    static constexpr const char* HAMMER_RIG = "assets/levels/export/machines/pasters-machine-white-hammer.json";
+    static constexpr const char* DUMP_TRUCK_RIG = "assets/levels/export/machines/pasters-machine-white-dumptruck2.json";
+    static constexpr const char* TERRAIN_LEVEL = "assets/levels/export/normal/level100.json";
+    /// The level that `testGodot` loads through the level machinery.
+    static constexpr const char* GODOT_LEVEL = "test/test";
     /// What `testGradiant` saves into the documents.
     static constexpr const char* GRADIENT_FILE = "square.png";
     /// The grid of `testGrids`: 161 x 121 points, listed row by row from the top.
@@ -75,6 +98,19 @@ public:
     void testBatch();
     void testMovieRect();
 
+    /// Loads the level "test/test" through the `load` action into a level context of the page's own.
+    void testGodot();
+    void initScene(Group& group);
+    void initLevel();
+    /// The excavator that stands by itself, at 0.6 of its size, driven by the rig joystick.
+    void testGodotScale();
+    /// The hammer held by its vehicle's joints to a fixed anchor, two boxes on a motor joint, and the rig joystick.
+    void testGodotMachineEditor();
+    /// Level 100 as a scene, panned by dragging.
+    void testDestructibleTerrain();
+    /// The dump truck held to a fixed anchor; its outlines drawn after 500 ms, and all bodies gone 2 s later.
+    void testPhysicJoint();
+
     void testLiquid();
     void testMassiveCircles();
     void testSand();
@@ -100,6 +136,12 @@ public:
     MemoryBitmap* memoryBitmap() const { return memoryBitmap_.get(); }
     /// The points of `testGrids`, in list order.
     const std::vector<Handle<CircleShape>>& gridPoints() const { return gridPoints_; }
+    /// The loader of the scene export that an experiment shows, while it runs.
+    GodotLoader* sceneLoader() const { return levelLoader_.get(); }
+    /// The root of `testGodot`'s level context, while it runs.
+    RootContext* godotContext() const;
+    /// The group that the rig and terrain experiments move the scene's sprites into.
+    Handle<Group> spritesGroup;
     /// The text of `testBatch`, which lies on the stage over the page.
     Text* batchText() const { return batchText_.get(); }
 
@@ -111,6 +153,10 @@ private:
     void onSandTouch(const TouchEvent& event);
     void addBox(Vec2 from, Vec2 to);
     void rebuildBatch();
+    GodotLoader& loadRig(const char* file, double scale, Vec2 offset);
+    /// Joins the rig's fake joints to a fixed anchor instead of a vehicle.
+    void anchorFakeJoints();
+    void addRigJoystick();
     /// Calls `show` with the frames a second over every 100 frames; the first reading counts from time 0.
     static Ticket countFrameRate(const Owner& owner, std::function<void(long fps)> show);
 
@@ -126,6 +172,8 @@ private:
     Handle<Text> batchText_;
     Handle<Group> batch_;
     bool isBatched_ = false;
+    struct GodotScene;
+    std::unique_ptr<GodotScene> godotScene_;
     size_t brush_ = 0;
     Vec2 boxStart_;
     bool isPhysicsStarted_ = false;

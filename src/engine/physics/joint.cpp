@@ -174,16 +174,42 @@ void Joint::setLength(double length) {
 }
 
 double Joint::maxForce() const {
-    return valueOf<b2MouseJoint, b2FrictionJoint>(joint_, [](auto& joint) { return joint.GetMaxForce(); });
+    return valueOf<b2MouseJoint, b2FrictionJoint, b2MotorJoint>(joint_,
+                                                                [](auto& joint) { return joint.GetMaxForce(); });
 }
 
 void Joint::setMaxForce(double force) {
-    ifKind<b2MouseJoint, b2FrictionJoint>(joint_, [&](auto& joint) { joint.SetMaxForce(strength(force)); });
+    ifKind<b2MouseJoint, b2FrictionJoint, b2MotorJoint>(joint_,
+                                                        [&](auto& joint) { joint.SetMaxForce(strength(force)); });
     wake();
 }
 
+double Joint::maxTorque() const {
+    return valueOf<b2FrictionJoint, b2MotorJoint>(joint_, [](auto& joint) { return joint.GetMaxTorque(); });
+}
+
 void Joint::setMaxTorque(double torque) {
-    ifKind<b2FrictionJoint>(joint_, [&](auto& joint) { joint.SetMaxTorque(strength(torque)); });
+    ifKind<b2FrictionJoint, b2MotorJoint>(joint_, [&](auto& joint) { joint.SetMaxTorque(strength(torque)); });
+    wake();
+}
+
+double Joint::correctionFactor() const {
+    return valueOf<b2MotorJoint>(joint_, [](auto& joint) { return joint.GetCorrectionFactor(); });
+}
+
+void Joint::setCorrectionFactor(double factor) {
+    if (!std::isfinite(factor)) return;
+    ifKind<b2MotorJoint>(joint_, [&](auto& joint) { joint.SetCorrectionFactor(float(std::clamp(factor, 0.0, 1.0))); });
+    wake();
+}
+
+double Joint::angularOffset() const {
+    return toDegrees(valueOf<b2MotorJoint>(joint_, [](auto& joint) { return joint.GetAngularOffset(); }));
+}
+
+void Joint::setAngularOffset(double degrees) {
+    if (!std::isfinite(degrees)) return;
+    ifKind<b2MotorJoint>(joint_, [&](auto& joint) { joint.SetAngularOffset(float(toRadians(degrees))); });
     wake();
 }
 

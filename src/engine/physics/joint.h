@@ -13,7 +13,7 @@ class Body;
 class DisplayObject;
 class World;
 
-enum class JointType { Pivot, Piston, Wheel, Weld, Distance, Rope, Friction, Pulley, Touch, Gear };
+enum class JointType { Pivot, Piston, Wheel, Weld, Distance, Rope, Friction, Pulley, Touch, Gear, Motor };
 
 struct JointLimits {
     double lower = 0;
@@ -73,11 +73,19 @@ public:
     double length() const { return length_; }
     void setLength(double length);
 
-    /// Touch, friction: newtons. A touch joint starts at 1000 times its body's mass.
+    /// Touch, friction, motor: newtons. A touch joint starts at 1000 times its body's mass, a motor joint at 1.
     double maxForce() const;
     void setMaxForce(double force);
-    /// Friction: newton metres.
+    /// Friction, motor: newton metres. A motor joint starts at 1.
+    double maxTorque() const;
     void setMaxTorque(double torque);
+
+    /// Motor: the share of the way to its offsets that it makes up in one step, from 0 to 1; 0.3 at first.
+    double correctionFactor() const;
+    void setCorrectionFactor(double factor);
+    /// Motor: degrees that it turns B to against A; at first as they stood when it was made.
+    double angularOffset() const;
+    void setAngularOffset(double degrees);
 
     /// Touch: the point that the body is pulled to.
     Vec2 target() const;

@@ -73,6 +73,8 @@ public:
     /// The offsets are in each body's own frame.
     Handle<Joint> newRopeJoint(DisplayObject& a, DisplayObject& b, Vec2 offsetA = {}, Vec2 offsetB = {});
     Handle<Joint> newFrictionJoint(DisplayObject& a, DisplayObject& b, Vec2 anchor);
+    /// Drives B towards the place and turn against A that it has now, within its strengths.
+    Handle<Joint> newMotorJoint(DisplayObject& a, DisplayObject& b);
     /// Empty unless the ratio is positive.
     Handle<Joint> newPulleyJoint(DisplayObject& a, DisplayObject& b, const PulleyAnchors& anchors, double ratio = 1);
     /// Pulls the body's point `anchor` towards a target, which starts there.

@@ -79,6 +79,11 @@ Handle<Joint> Physics::newFrictionJoint(DisplayObject& a, DisplayObject& b, Vec2
     });
 }
 
+Handle<Joint> Physics::newMotorJoint(DisplayObject& a, DisplayObject& b) {
+    return join<b2MotorJointDef>(*world_, JointType::Motor, a, b,
+                                 [&](auto& joint, b2Body* bodyA, b2Body* bodyB) { joint.Initialize(bodyA, bodyB); });
+}
+
 Handle<Joint> Physics::newPulleyJoint(DisplayObject& a, DisplayObject& b, const PulleyAnchors& anchors, double ratio) {
     if (!(float(ratio) > b2_epsilon)) return {};
     return join<b2PulleyJointDef>(*world_, JointType::Pulley, a, b, [&](auto& joint, b2Body* bodyA, b2Body* bodyB) {

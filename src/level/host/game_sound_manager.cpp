@@ -50,7 +50,8 @@ SoundHandle GameSoundManager::loop(const std::string& name, Callback onComplete)
 }
 
 void GameSoundManager::carMove() {
-    if (!isEngineMuted_) truckMove(engine_, engine_ == OWN_ENGINE ? std::optional(ENGINE_CHANNEL) : std::nullopt);
+    if (isEngineMuted_) return;
+    truckMove(engine_, engine_ == OWN_ENGINE ? std::optional(ENGINE_CHANNEL) : std::nullopt, engineVolume_);
 }
 
 void GameSoundManager::setCarEngineVolume(double speed) {
@@ -61,8 +62,9 @@ void GameSoundManager::carMoveStop() {
     truckStop(engine_);
 }
 
-void GameSoundManager::truckMove(const std::string& name, std::optional<int> channel) {
-    soundLoader().playIfNotPlaying(idOf(name), {.channel = channel, .loops = LOOP_FOREVER, .fadein = LOOP_FADE});
+void GameSoundManager::truckMove(const std::string& name, std::optional<int> channel, std::optional<double> volume) {
+    soundLoader().playIfNotPlaying(idOf(name),
+                                   {.volume = volume, .channel = channel, .loops = LOOP_FOREVER, .fadein = LOOP_FADE});
 }
 
 void GameSoundManager::setTruckMoveSpeed(const std::string& name, double speed) {

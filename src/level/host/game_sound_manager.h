@@ -17,6 +17,8 @@ public:
     GameSoundManager withEngine(std::string name) const;
     /// For a backdrop, whose vehicles drive without a sound.
     void muteEngine() { isEngineMuted_ = true; }
+    /// The engine loop plays at this volume from its next start on, in place of the sound's own.
+    void setEngineVolume(double volume) { engineVolume_ = volume; }
 
     SoundHandle play(const std::string& name, Callback onComplete = {});
     SoundHandle loop(const std::string& name, Callback onComplete = {});
@@ -29,7 +31,7 @@ public:
     void carTouch() { play("jump"); }
 
     /// The same for any other loop. A speed of 0.9 is the normal pitch.
-    void truckMove(const std::string& name, std::optional<int> channel = {});
+    void truckMove(const std::string& name, std::optional<int> channel = {}, std::optional<double> volume = {});
     void setTruckMoveSpeed(const std::string& name, double speed);
     void truckStop(const std::string& name);
 
@@ -49,6 +51,7 @@ private:
 
     std::string engine_ = OWN_ENGINE;
     bool isEngineMuted_ = false;
+    std::optional<double> engineVolume_;
 };
 
 }  // namespace dz

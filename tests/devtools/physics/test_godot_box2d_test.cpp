@@ -1,5 +1,8 @@
 #include "devtools/physics/test_godot_box2d.h"
 
+#include "actions/action_tables.h"
+#include "level/action/action_registry.h"
+
 #include "config/layout.h"
 #include "devtools/sand_simulation/cellular_automaton.h"
 #include "devtools/sand_simulation/physics_element_actor.h"
@@ -7,7 +10,9 @@
 #include "engine/display/outline_shapes.h"
 #include "engine/display/text.h"
 #include "engine/engine.h"
+#include "engine/physics/joint.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/physics_outlines.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/memory_bitmap.h"
 #include "engine/render/renderer.h"
@@ -17,6 +22,9 @@
 #include "foundation/log.h"
 #include "graphics/android_ext/display_android_ext.h"
 #include "graphics/movie_rect.h"
+#include "level/context/root_context.h"
+#include "level/godot/godot_joint.h"
+#include "level/godot/godot_loader.h"
 #include "support/engine/engine_test.h"
 #include "support/engine/find_objects.h"
 
@@ -26,6 +34,8 @@ namespace {
 class TestGodotBox2dTest : public EngineTest {
 protected:
     TestGodotBox2dTest() {
+        // As the app has them, for the level that the page loads.
+        addActionTables(actionRegistry());
         logger().setConsole([lines = lines](const std::string& line) { lines->push_back(line); });
     }
 
@@ -262,6 +272,74 @@ TEST_F(TestGodotBox2dTest, TheVideoLoopsAndIsResetAfterThreeSeconds) {
     wait(200ms);
     EXPECT_THAT(*lines, testing::Contains(testing::HasSubstr("reset")));
     EXPECT_TRUE(page->moviePlayer->isPlaying());
+    page->removeSelf();
+}
+
+TEST_F(TestGodotBox2dTest, TheLevelLoadsThroughTheLevelMachineryAndItsBallRollsDownTheRamp) {
+    const auto page = open("godot");
+    ASSERT_NE(page->godotContext(), nullptr);
+    EXPECT_EQ(page->godotContext()->levels().size(), 1u);
+    DisplayObject& ball = *findNamed("ball", *page->layer);
+    const Vec2 start = ball.localToContent();
+    wait(1s);
+    EXPECT_GT(ball.localToContent().x, start.x + 100);
+    EXPECT_GT(ball.localToContent().y, start.y + 100);
+    page->removeSelf();
+}
+
+TEST_F(TestGodotBox2dTest, TheJoystickWorksTheArmOfTheExcavatorThatStandsByItself) {
+    const auto page = open("godot_scale");
+    const auto motor = [&](std::string_view name) {
+        GodotJoint* joint = page->sceneLoader()->jointWithUniqueName(name);
+        return joint ? joint->getKestroJoint() : Handle<Joint>();
+    };
+    ASSERT_TRUE(motor("motor1") && motor("motor2") && motor("motor3"));
+    DisplayObject& base = *findNamed("base", *page->layer);
+    const Vec2 foot = base.localToContent();
+    const double boom = motor("motor1")->jointAngle();
+    const Vec2 pad = findNamed("test_joystick", *page->layer)->contentBounds().center();
+    press(pad + Vec2{0, 150});
+    wait(1s);
+    lift();
+    EXPECT_GT(std::abs(motor("motor1")->jointAngle() - boom), 5);
+    EXPECT_THAT(base.localToContent(), IsNear(foot, 1e-3));
+    page->removeSelf();
+}
+
+TEST_F(TestGodotBox2dTest, TheHammerIsHeldByItsAnchorAndTheBoxesMotorReportsItsSettings) {
+    const auto page = open("machine_editor");
+    for (GodotJoint* joint : page->sceneLoader()->allJoints()) EXPECT_FALSE(joint->isFake()) << joint->name();
+    DisplayObject& base = *findNamed("base", *page->layer);
+    const Vec2 held = base.localToContent();
+    wait(600ms);
+    EXPECT_THAT(base.localToContent(), IsNear(held, 1));
+    EXPECT_THAT(*lines, testing::Contains(testing::MatchesRegex(".*motor, 0\\.3[0-9]*, 1, 1, 0")));
+    page->removeSelf();
+}
+
+TEST_F(TestGodotBox2dTest, TheDumpTrucksOutlinesShowAfterHalfASecondAndItsBodiesGoTwoSecondsLater) {
+    const auto page = open("physic_joint");
+    const int bodies = physics().bodyCount();
+    EXPECT_GT(bodies, 2);
+    EXPECT_GT(physics().jointCount(), 1);
+    wait(400ms);
+    EXPECT_EQ(findNamed("dev_outlines", *page->layer), nullptr);
+    wait(200ms);
+    EXPECT_NE(findNamed("dev_outlines", *page->layer), nullptr);
+    wait(1800ms);
+    EXPECT_EQ(physics().bodyCount(), bodies);
+    wait(200ms);
+    EXPECT_EQ(physics().bodyCount(), 0);
+    EXPECT_EQ(physics().jointCount(), 0);
+    EXPECT_THAT(*lines, testing::Contains(testing::HasSubstr("removeJoint")));
+    page->removeSelf();
+}
+
+TEST_F(TestGodotBox2dTest, DraggingTheGroundPansTheTerrain) {
+    const auto page = open("destructible_terrain");
+    const Vec2 start = page->spritesGroup->position();
+    drag({1000, 1000}, {1300, 600});
+    EXPECT_THAT(page->spritesGroup->position(), IsNear(start + Vec2{300, -400}, 1));
     page->removeSelf();
 }
 

@@ -101,6 +101,23 @@ TEST_F(JointTest, FrictionHoldsUpToItsForce) {
     EXPECT_NEAR(box.body()->linearVelocity().y, 4.9 * 160, 5);
 }
 
+TEST_F(JointTest, AMotorHoldsItsBodyAtItsOffsetsWithinItsStrengths) {
+    const auto motor = physics().newMotorJoint(post, box);
+    EXPECT_NEAR(motor->correctionFactor(), 0.3, 1e-6);
+    EXPECT_EQ(motor->maxForce(), 1);
+    EXPECT_EQ(motor->maxTorque(), 1);
+    EXPECT_EQ(motor->angularOffset(), 0);
+    motor->setMaxForce(20);
+    motor->setMaxTorque(1000);
+    motor->setAngularOffset(90);
+    wait(2s);
+    EXPECT_NEAR(box.y(), 320, 2);
+    EXPECT_NEAR(box.rotation(), 90, 1);
+    motor->setMaxForce(4.9);
+    wait(1s);
+    EXPECT_NEAR(box.body()->linearVelocity().y, 4.9 * 160, 20);
+}
+
 TEST_F(JointTest, APulleyLiftsTheLighterSide) {
     auto& heavy = add({500, 320}, BodyType::Dynamic, {{.shape = FixtureBox{80, 80}, .density = 3}});
     const PulleyAnchors anchors{{0, 0}, {500, 0}, box.position(), heavy.position()};
