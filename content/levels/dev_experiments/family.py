@@ -1,6 +1,6 @@
 """The developers' sand box: a floor, two ramps and a ledge of stone across the screen, for the falling-sand, liquid
 and many-circles experiments to pile up on, each piece drawn where its body lies; the body of a lorry with fine
-edges and stripes, which the edge-smoothing page turns; a play corner of stone, a seesaw, a ball and crates, which the
+edges and stripes, which the edge-smoothing page turns; a play corner of a stone slope, a seesaw, a ball and crates, which the
 physics page loads as a level; and an excavator that stands by itself, for that page's joystick."""
 from kit import ORANGE, Picture, dark, disc, light, path, polygon, rect
 from machines.rigs.diggers import excavator
@@ -21,7 +21,7 @@ PIECES = {
 
 PLAY_CORNER = {
     "floor": PIECES["floor"],
-    "ramp": [(60, 1000), (160, 1000), (1040, 1560), (980, 1640)],
+    "slope": [(60, 1000), (160, 1000), (1040, 1560), (1040, FLOOR_Y + 20), (60, FLOOR_Y + 20)],
 }
 SEESAW_AT = (1600, 1720)  # the trestle's top, where the plank turns
 BALL_AT = (200, 900)
@@ -59,7 +59,7 @@ def slabs(scene, pieces):
 
 
 def play_corner():
-    """A ball that rolls down a ramp onto one end of a seesaw, and crates stacked beyond it."""
+    """A ball that rolls down a slope of stone onto one end of a seesaw, and crates stacked beyond it."""
     scene = Scene("test/test")
     slabs(scene, PLAY_CORNER)
     x, y = SEESAW_AT
