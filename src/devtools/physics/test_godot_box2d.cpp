@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "actions/dragging/physic_mtouch_dragger.h"
 #include "config/asset_paths.h"
 #include "config/layout.h"
@@ -57,7 +59,13 @@ constexpr Vec2 CIRCLES_ORIGIN{800, 500};
 constexpr double DRAG_FORCE = 9999999;
 constexpr double SMALLEST_BOX = 32;
 constexpr Color BOX_COLOR = Color::rgb(0x969696, 0.5);
-constexpr std::string_view BRUSHES[] = {TestGodotBox2d::PHYSICS_BOX, "SAND", "STONE", "EMPTYCELL"};
+constexpr std::string_view BRUSHES[] = {
+    TestGodotBox2d::PHYSICS_BOX, "SAND", "STONE", "EMPTYCELL", TestGodotBox2d::PARTICLES, TestGodotBox2d::PARTICALIZE,
+    TestGodotBox2d::BOIDS};
+/// Cells across the strokes of particles and of particalizing, and the boid brush.
+constexpr int PARTICLE_BRUSH = 5;
+constexpr int PARTICALIZE_BRUSH = 9;
+constexpr int BOID_BRUSH = 5;
 
 // Frame rate.
 constexpr int FPS_FRAMES = 100;
@@ -300,8 +308,20 @@ void TestGodotBox2d::onSandTouch(const TouchEvent& event) {
         if (event.phase == TouchPhase::Ended) addBox(boxStart_, event.position);
         return;
     }
-    if (event.phase == TouchPhase::Moved) {
-        automaton_->matrix->spawnElementByPixel(event.position.x, event.position.y, *elementTypeNamed(brushName()));
+    CellularMatrix& matrix = *automaton_->matrix;
+    const Vec2 from = std::exchange(lastSandPoint_, event.position);
+    if (event.phase != TouchPhase::Moved) return;
+    const std::string_view brush = brushName();
+    if (brush == PARTICLES) {
+        matrix.spawnParticleBetweenTwoPoints(from, event.position, ElementType::Sand, PARTICLE_BRUSH,
+                                             BrushType::Circle);
+    } else if (brush == PARTICALIZE) {
+        matrix.particalizeBetweenTwoPoints(from, event.position, PARTICALIZE_BRUSH, BrushType::Circle);
+    } else if (brush == BOIDS) {
+        matrix.spawnBoidsWithBrush(matrix.toMatrix(event.position.x), matrix.toMatrix(event.position.y), BOID_BRUSH,
+                                   BrushType::Circle);
+    } else {
+        matrix.spawnElementByPixel(event.position.x, event.position.y, *elementTypeNamed(brush));
     }
 }
 

@@ -33,14 +33,18 @@ using ClipPathList = std::vector<ClipPath>;
 
 /// Physics, polygon and rendering experiments on one page, one of them chosen by the start-up switch: the carving of an
 /// outline by the finger (the default), fixed clipping of sample shapes, liquid particles, thousands of small bodies,
-/// the falling sand, whose finger draws sand, stone, empty cells or rigid boxes, and small trials of the renderer and
-/// the engine: touches routed into a snapshot, a bitmap painted in memory, a listener whose object goes, a gradient
-/// saved as a picture, a grid of cells lit by touch, a frame-rate comparison and a looping video. Whatever an
-/// experiment starts is the page's, and goes with it.
+/// the falling sand, whose finger draws sand, stone, empty cells or rigid boxes, throws sand, sends grains flying or
+/// lets boids loose, and small trials of the renderer and the engine: touches routed into a snapshot, a bitmap painted
+/// in memory, a listener whose object goes, a gradient saved as a picture, a grid of cells lit by touch, a frame-rate
+/// comparison and a looping video. Whatever an experiment starts is the page's, and goes with it.
 class TestGodotBox2d final : public TestBase {
 public:
     static constexpr const char* SAND_LEVEL = "assets/levels/export/test_sand.json";
     static constexpr std::string_view PHYSICS_BOX = "PHYSICS_BOX";
+    /// The brushes beyond the boxes and the element types: sand thrown as particles, grains sent flying, boids.
+    static constexpr std::string_view PARTICLES = "PARTICLES";
+    static constexpr std::string_view PARTICALIZE = "PARTICALIZE";
+    static constexpr std::string_view BOIDS = "BOIDS";
     /// The experiments' names for the switch, the default first.
     static constexpr std::string_view EXPERIMENTS[] = {"clipper",
                                                        "clipper_shapes",
@@ -128,7 +132,7 @@ public:
 
     /// The falling sand of `testSand`, while it runs.
     CellularAutomaton* automaton() const;
-    /// The name of the sand's current brush: `PHYSICS_BOX` or an element type's.
+    /// The name of the sand's current brush: `PHYSICS_BOX`, an element type's, `PARTICLES`, `PARTICALIZE` or `BOIDS`.
     std::string_view brushName() const;
     Handle<Group> debugLayer;
     Handle<MovieRect> moviePlayer;
@@ -176,6 +180,8 @@ private:
     std::unique_ptr<GodotScene> godotScene_;
     size_t brush_ = 0;
     Vec2 boxStart_;
+    /// Where the finger was last on the sand, for the strokes.
+    Vec2 lastSandPoint_;
     bool isPhysicsStarted_ = false;
 };
 

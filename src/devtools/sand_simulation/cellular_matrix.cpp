@@ -60,6 +60,17 @@ bool CellularMatrix::setElementAtIndex(int x, int y, std::shared_ptr<Element> el
     return true;
 }
 
+void CellularMatrix::swapElements(CellCoords a, CellCoords b) {
+    std::shared_ptr<Element>& first = cells_[index(a.x, a.y)];
+    std::shared_ptr<Element>& second = cells_[index(b.x, b.y)];
+    first.swap(second);
+    for (const auto& [element, at] : {std::pair{first.get(), a}, std::pair{second.get(), b}}) {
+        element->setCoordinatesByMatrix(at.x, at.y);
+        element->isOutOfMatrix = false;
+        element->updateDisplayObject();
+    }
+}
+
 bool CellularMatrix::setElementAtSecondLocation(int x, int y, Element& element) {
     if (!isWithinBounds(x, y)) return false;
     cells_[index(x, y)] = element.shared_from_this();
@@ -84,6 +95,7 @@ Element* CellularMatrix::spawnElementByMatrix(int x, int y, ElementType type) {
     auto element = createElementByMatrix(type, x, y, displayGroup);
     Element* spawned = element.get();
     setElementAtIndex(x, y, std::move(element));
+    spawned->joinMatrix(*this);
     reportToChunkActive(x, y);
     return spawned;
 }
@@ -175,6 +187,10 @@ bool CellularMatrix::clearAll() {
         if (DisplayObject* body = actor->physicsBody.get()) physics().removeBody(*body);
     }
     actors_.clear();
+    boids.clear();
+    for (auto& row : chunks_) {
+        for (Chunk& chunk : row) chunk.removeAllBoids();
+    }
     return true;
 }
 

@@ -10,6 +10,7 @@
 
 namespace dz {
 
+class Boid;
 class CellularAutomaton;
 class PhysicsElementActor;
 
@@ -45,6 +46,9 @@ public:
     bool setElementAtIndex(int x, int y, Element& element) {
         return setElementAtIndex(x, y, element.shared_from_this());
     }
+    /// Swaps the elements of two cells inside the matrix, as storing each in the other's cell does, without holding
+    /// either anew.
+    void swapElements(CellCoords a, CellCoords b);
     /// Lets the element fill one more cell.
     bool setElementAtSecondLocation(int x, int y, Element& element);
     /// Empties the cell when it still holds that element, which an element out of the matrix no longer does.
@@ -68,9 +72,37 @@ public:
     /// Runs the brush on every cell that a brush of that size and type covers around a centre.
     void forEachCellOfBrush(int x, int y, int brushSize, BrushType brushType,
                             const std::function<void(int, int)>& visit) const;
+    /// A particle of the type, in one of the type's colours, in each free cell that the brush covers, flying off at
+    /// a random velocity.
+    void spawnParticleByPixelWithBrush(double px, double py, ElementType type, int brushSize, BrushType brushType);
+    void spawnParticleByMatrixWithBrush(int x, int y, ElementType type, int brushSize, BrushType brushType);
+    void spawnParticleBetweenTwoPoints(Vec2 p1, Vec2 p2, ElementType type, int brushSize, BrushType brushType);
+    /// The new particle, or null when the cell is outside or not free.
+    Element* spawnParticleByMatrix(int x, int y, ElementType type, Vec2 velocity);
+    /// Every grain that the brush covers flies off as a particle of itself at a random velocity.
+    void particalizeByPixelWithBrush(double px, double py, int brushSize, BrushType brushType);
+    void particalizeByMatrixWithBrush(int x, int y, int brushSize, BrushType brushType);
+    void particalizeBetweenTwoPoints(Vec2 p1, Vec2 p2, int brushSize, BrushType brushType);
+    /// The particle that a grain in the cell became, or null when the cell holds no grain.
+    Element* particalizeByMatrix(int x, int y, Vec2 velocity);
     /// Each axis a whole number from `low` to `high`.
     Vec2 generateRandomVelocityWithBounds(int low, int high) const;
     Vec2 generateRandomVelocityWithBounds(int xLow, int xHigh, int yLow, int yHigh) const;
+
+    /// A boid at a random velocity in every cell that the brush covers.
+    void spawnBoidsWithBrush(int x, int y, int brushSize, BrushType brushType);
+    /// The new boid, or null when the cell is outside or holds a boid already.
+    Boid* spawnBoid(int x, int y, Vec2 velocity);
+    void addBoid(Boid& boid);
+    /// Lists the boid in the chunk of its cell, and no longer in `previousChunk` when that is another; gives the
+    /// boid's chunk.
+    Chunk* addBoidToChunk(Boid& boid, Chunk* previousChunk);
+    void removeBoidFromChunk(Boid& boid);
+    /// The boids near the cell, those of its own chunk first, as many as a boid heeds.
+    std::vector<Boid*> getBoidNeighbors(int x, int y) { return getChunkBoidNeighbors(x, y); }
+    /// Every boid within a boid's neighbour distance of the cell, however many.
+    std::vector<Boid*> getAllBoidNeighbors(int x, int y) const;
+    std::vector<Boid*> getChunkBoidNeighbors(int x, int y);
 
     /// Wakes the cell's chunk for the next frame, and the chunk across an edge that the cell lies on.
     void reportToChunkActive(int x, int y);
@@ -83,6 +115,8 @@ public:
     void resetChunks();
     /// Outlines the chunks that step in this frame into the automaton's chunk group.
     void drawChunks(CellularAutomaton& automaton) const;
+    /// Draws every visible element that no body carries as a square of its cell into the automaton's canvas.
+    void drawElements(CellularAutomaton& automaton) const;
 
     /// The element pass: rows from the top, each in the column order.
     void stepAll();
@@ -95,7 +129,7 @@ public:
     const std::vector<int>& getShuffledXIndexes() const { return shuffledXIndexes; }
     void reshuffleXIndexes();
 
-    /// Empties every cell, taking the circles off the screen, and removes every actor's body.
+    /// Empties every cell, taking the circles off the screen, removes every actor's body and forgets the boids.
     bool clearAll();
 
     CellularConfig& config() const { return config_; }
@@ -109,6 +143,8 @@ public:
     int outerArraySize;  ///< rows
     /// The order in which the columns of a row are visited.
     std::vector<int> shuffledXIndexes;
+    /// Every boid, in the order they came.
+    std::vector<Boid*> boids;
     /// One less than the number of chunk rows and columns: the lookup never reaches the last of either.
     int chunkRows = 0;
     int chunkColumns = 0;

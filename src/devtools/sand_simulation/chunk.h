@@ -1,8 +1,13 @@
 #pragma once
 
+#include <algorithm>
+#include <vector>
+
 #include "devtools/sand_simulation/element.h"
 
 namespace dz {
+
+class Boid;
 
 /// A square of 32 x 32 cells of the falling sand. Only the grains of chunks in which something happened in the
 /// previous frame are moved.
@@ -27,11 +32,21 @@ public:
         shouldStepNextFrame_ = false;
     }
 
+    /// Each boid is listed once.
+    void addBoid(Boid& boid) {
+        if (std::ranges::find(boidMap_, &boid) == boidMap_.end()) boidMap_.push_back(&boid);
+    }
+    void removeBoid(const Boid& boid) { std::erase(boidMap_, &boid); }
+    /// The boids inside, in no order that one may rely on.
+    std::vector<Boid*> getAllBoids() const { return boidMap_; }
+    void removeAllBoids() { boidMap_.clear(); }
+
 private:
     bool shouldStep_ = true;
     bool shouldStepNextFrame_ = true;
     CellCoords topLeft_;
     CellCoords bottomRight_;
+    std::vector<Boid*> boidMap_;
 };
 
 }  // namespace dz

@@ -5,8 +5,9 @@
 
 namespace dz {
 
-/// One of the type's colours, drawn at random: sand has three light tones, stone and rigid stone one grey, and the
-/// empty cell none at all.
+/// One of the type's colours, drawn at random: sand (and a particle, which carries sand unless told otherwise) has
+/// three light tones, slime mould three greens, a spark three fiery ones, a boid two blues, stone and rigid stone one
+/// grey, and the empty cell none at all.
 Color getColorForElementType(ElementType type);
 
 }  // namespace dz

@@ -7,10 +7,12 @@
 #include "devtools/sand_simulation/display_target.h"
 #include "devtools/sand_simulation/element_type.h"
 #include "engine/core/color.h"
+#include "engine/core/owner.h"
 
 namespace dz {
 
 class CellularMatrix;
+class CircleShape;
 class PhysicsElementActor;
 
 /// A cell's column and row; both count from 1 inside the matrix.
@@ -18,6 +20,24 @@ struct CellCoords {
     int x = 0;
     int y = 0;
     bool operator==(const CellCoords&) const = default;
+};
+
+/// A straight walk of whole cells away from a start, the start itself left out: the axis with more cells to go leads
+/// (y on a tie) and advances one cell a step, the other as a line of that slope does. Moving elements and the brush
+/// strokes walk so.
+struct LineWalk {
+    /// Towards the cell `dx` columns and `dy` rows away, which is the last one.
+    LineWalk(CellCoords start, int dx, int dy);
+    /// Step `i`, from 1 to `length`.
+    CellCoords at(int i) const;
+
+    CellCoords start;
+    int length = 0;
+
+private:
+    int sx_, sy_;
+    bool xLeads_;
+    double slope_;
 };
 
 /// What one cell of the falling sand holds. The matrix shares it with the physics element actor that carries it, if
@@ -37,12 +57,17 @@ public:
     virtual bool isEmptyCell() const { return false; }
     virtual bool isSolid() const { return false; }
     virtual bool isMovableSolid() const { return false; }
+    virtual bool isParticle() const { return false; }
 
     /// One step; the base and the empty cell do nothing.
     virtual void step(CellularMatrix& /*matrix*/) {}
     /// Leaves a new element of the type (the empty one by default) in the cell.
     virtual void die(CellularMatrix& matrix, ElementType type = ElementType::EmptyCell);
     void dieAndReplace(CellularMatrix& matrix, ElementType type) { die(matrix, type); }
+    /// Dies, leaving a particle of itself, in its colour and ignition, that flies off at the velocity.
+    void dieAndReplaceWithParticle(CellularMatrix& matrix, Vec2 velocity);
+    /// Called once the matrix has stored a new element that a spawn or a death made.
+    virtual void joinMatrix(CellularMatrix& /*matrix*/) {}
     /// Whether a moving grain must stop at this neighbour.
     virtual bool actOnNeighboringElement(Element& neighbor, int x, int y, CellularMatrix& matrix, bool isFinal,
                                          bool isFirst, CellCoords& lastValid, int depth);
@@ -74,7 +99,15 @@ public:
     virtual void clearDisplayObject() {}
     virtual DisplayObject* getDisplayObject() const { return nullptr; }
 
+    /// The cells that the velocity carries the element in one step; parts of a cell gather until one is whole.
+    LineWalk walkForThisStep();
+
     void setVelocity(Vec2 velocity) { vel = velocity; }
+    /// The circle takes it on as it is next updated.
+    void setColor(Color newColor) {
+        color = newColor;
+        isColorShown = false;
+    }
     bool isDead() const { return isDead_; }
     bool didNotMove(CellCoords start) const { return start == cell(); }
     bool hasNotMovedBeyondThreshold() const { return stoppedMovingCount >= stoppedMovingThreshold; }
@@ -88,6 +121,10 @@ public:
     void takeFireDamage(CellularMatrix& matrix);
     virtual bool corrode(CellularMatrix& matrix);
     void magmatize(CellularMatrix& matrix, int damage);
+    /// Gives way to an explosion stronger than it resists, mostly as a spark, else darkens.
+    virtual bool explode(CellularMatrix& matrix, int strength);
+    /// Now and then turns into slime mould.
+    virtual bool infect(CellularMatrix& matrix);
     virtual void darkenColor(double factor = 0.85);
     virtual bool stain(Color color);
     virtual bool stain2(double dr, double dg, double db, double da);
@@ -102,23 +139,54 @@ public:
     virtual void modifyColor() {}
     virtual void customElementFunctions(CellularMatrix& /*matrix*/) {}
 
-    int pixelX = 0;
-    int pixelY = 0;
+    // What a step reads and writes comes first, in as few lines of memory as will hold it: a grain in flight costs
+    // little more than the memory it is waited for.
+    /// The frame in which the element last stepped.
+    std::int64_t stepped = 0;
+    /// The actor that carries the element.
+    PhysicsElementActor* owningBody = nullptr;
     int matrixX = 0;
     int matrixY = 0;
+    int pixelX = 0;
+    int pixelY = 0;
     Vec2 vel;  ///< cells a second, y downward
-    std::vector<CellCoords> secondaryMatrixCoords;
+    /// Parts of a cell gathered towards the next whole cell.
+    double xThreshold = 0;
+    double yThreshold = 0;
     double frictionFactor = 0;
-    bool isFreeFalling = true;
     /// The chance of staying put when a neighbour moves away.
     double inertialResistance = 0;
     int stoppedMovingCount = 0;
     int stoppedMovingThreshold = 1;
+    bool isFreeFalling = true;
+    bool isIgnited = false;
+    /// Set while an element of a body has been pushed out of the matrix: it holds no cell then.
+    bool isOutOfMatrix = false;
+
+private:
+    bool isDead_ = false;
+
+public:
+    /// Steps left to live.
+    std::optional<int> lifeSpan;
+
+protected:
+    /// The matrix's display target is kept for the replacements the element leaves behind.
+    DisplayTarget displayGroupInfo;
+
+public:
+    /// The circle of an element that has one.
+    Handle<CircleShape> displayObject;
+    /// Whether the circle's fill is the colour already.
+    bool isColorShown = false;
+    /// Set through `setColor`, which the circle then shows.
+    Color color;
+
+    std::vector<CellCoords> secondaryMatrixCoords;
     double mass = 0;
     int health = 500;
     int flammabilityResistance = 100;
     int resetFlammabilityResistance = 50;
-    bool isIgnited = false;
     int heatFactor = 10;
     int fireDamage = 3;
     bool heated = false;
@@ -127,22 +195,10 @@ public:
     int explosionResistance = 1;
     int explosionRadius = 0;
     bool discolored = false;
-    /// Parts of a cell gathered towards the next whole cell.
-    double xThreshold = 0;
-    double yThreshold = 0;
-    /// The frame in which the element last stepped.
-    std::int64_t stepped = 0;
-    Color color;
-
-    /// The actor that carries the element, and the element's column and row in that actor's grid.
-    PhysicsElementActor* owningBody = nullptr;
+    /// The element's column and row in its actor's grid.
     CellCoords owningBodyCoords;
     /// The element's fixed point on its body, in the body's own coordinates.
     Vec2 displayLocalPos;
-    /// Set while an element of a body has been pushed out of the matrix: it holds no cell then.
-    bool isOutOfMatrix = false;
-    /// Steps left to live.
-    std::optional<int> lifeSpan;
 
 protected:
     /// The matrix's display target is kept for the replacements the element leaves behind.
@@ -150,11 +206,18 @@ protected:
     /// For the empty cell, which keeps no cell and writes no line.
     explicit Element(ElementType type);
 
-    DisplayTarget displayGroupInfo;
+    /// Takes the element's turn in this frame: false when it has had it already, as a grain that fell into a lower
+    /// row has by the time the pass meets it again.
+    bool takeTurn(const CellularMatrix& matrix);
+    /// Whether the element's chunk steps in this frame, or the matrix steps everything.
+    bool isChunkAwake(CellularMatrix& matrix) const;
+    /// Puts the replacement in the element's cell, the element being dead.
+    void replaceBy(CellularMatrix& matrix, const std::shared_ptr<Element>& replacement);
+    /// What the element undoes of its own as it dies.
+    virtual void onDeath(CellularMatrix& /*matrix*/) {}
 
 private:
     ElementType elementType_;
-    bool isDead_ = false;
 };
 
 /// The element of every free cell: one instance, shared, which ignores its coordinates.
@@ -173,11 +236,24 @@ public:
     void setSecondaryCoordinatesByMatrix(double, double) override {}
     bool receiveHeat(CellularMatrix&, int) override { return false; }
     bool corrode(CellularMatrix&) override { return false; }
+    bool infect(CellularMatrix&) override { return false; }
     bool stain(Color) override { return false; }
     bool stain2(double, double, double, double) override { return false; }
     void darkenColor(double) override {}
 
     EmptyCell() : Element(ElementType::EmptyCell) {}
+};
+
+/// An element drawn as a filled circle whose diameter spans two cells, moved whenever the element changes cell.
+class CircledElement : public Element {
+public:
+    void createDisplayObject(const DisplayTarget& target) override;
+    void updateDisplayObject() override;
+    void clearDisplayObject() override;
+    DisplayObject* getDisplayObject() const override;
+
+protected:
+    using Element::Element;
 };
 
 }  // namespace dz

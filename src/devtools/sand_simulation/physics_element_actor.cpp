@@ -94,8 +94,10 @@ bool PhysicsElementActor::elementDeath(Element& element, const std::shared_ptr<E
         const bool isGap = !replacement || replacement->isEmptyCell();
         elements[row][column] = isGap ? nullptr : replacement;
         if (!isGap) {
+            // It takes the place of the one it replaces, on the body too.
             replacement->owningBody = this;
             replacement->setOwningBodyCoords2(element.owningBodyCoords);
+            replacement->displayLocalPos = element.displayLocalPos;
         }
     }
     shouldRecalculateBoundaries = true;

@@ -14,18 +14,6 @@ int directionOf(double v) {
     return v < 0 ? -1 : 1;
 }
 
-/// Whole cells to move along one axis in this step; parts of a cell build up in `threshold` until one is whole.
-int wholeCells(double distance, double& threshold) {
-    if (distance < 1) {
-        threshold += distance;
-        const int count = static_cast<int>(std::floor(threshold));
-        if (count != 0) threshold = 0;
-        return count;
-    }
-    threshold = 0;
-    return static_cast<int>(std::floor(distance));
-}
-
 /// -1, 0 or +1: the way a unit component leans.
 int leanOf(double unit) {
     if (unit < -MovableSolid::LEAN) return static_cast<int>(std::floor(unit));
@@ -34,29 +22,6 @@ int leanOf(double unit) {
 }
 
 }  // namespace
-
-constexpr double CIRCLE_RADIUS_IN_CELLS = 1;
-
-void Solid::createDisplayObject(const DisplayTarget& target) {
-    displayGroupInfo = target;
-    if (!target.parent) return;
-    auto& circle = target.parent->add<CircleShape>(CIRCLE_RADIUS_IN_CELLS * cellularConfig().pixelSizeModifier);
-    circle.setPosition(Vec2(pixelX, pixelY) + target.offset);
-    circle.setFillColor(color);
-    displayObject = circle;
-}
-
-void Solid::updateDisplayObject() {
-    CircleShape* circle = displayObject.get();
-    if (!circle) return;
-    circle->setPosition(Vec2(pixelX, pixelY) + displayGroupInfo.offset);
-    circle->setFillColor(color);
-}
-
-void Solid::clearDisplayObject() {
-    if (CircleShape* circle = displayObject.get()) circle->removeSelf();
-    displayObject.reset();
-}
 
 ImmovableSolid::ImmovableSolid(ElementType type, int x, int y, const DisplayTarget& target)
     : Solid(type, x, y, target) {
@@ -98,11 +63,25 @@ MovableSolid::MovableSolid(ElementType type, int x, int y, const DisplayTarget& 
     stoppedMovingThreshold = 5;
 }
 
+namespace {
+
+/// A new grain leans either way at random, falling at the speed of an impact.
+void makeGrainy(MovableSolid& grain) {
+    grain.vel = {engine().random().unit() > 0.5 ? -1.0 : 1.0, MovableSolid::IMPACT_FALL_SPEED};
+    grain.frictionFactor = 0.9;
+    grain.inertialResistance = 0.1;
+    grain.mass = 150;
+}
+
+}  // namespace
+
 Sand::Sand(int x, int y, const DisplayTarget& target) : MovableSolid(ElementType::Sand, x, y, target) {
-    vel = {engine().random().unit() > 0.5 ? -1.0 : 1.0, IMPACT_FALL_SPEED};
-    frictionFactor = 0.9;
-    inertialResistance = 0.1;
-    mass = 150;
+    makeGrainy(*this);
+    createDisplayObject(target);
+}
+
+SlimeMold::SlimeMold(int x, int y, const DisplayTarget& target) : MovableSolid(ElementType::SlimeMold, x, y, target) {
+    makeGrainy(*this);
     createDisplayObject(target);
 }
 
@@ -119,47 +98,40 @@ void MovableSolid::stepAsPartOfPhysicsBody(CellularMatrix& matrix) {
 }
 
 void MovableSolid::step(CellularMatrix& matrix) {
-    const CellularConfig& config = matrix.config();
-    if (stepped == config.frame) return;
-    stepped = config.frame;
+    if (!takeTurn(matrix)) return;
     if (owningBody) {
         stepAsPartOfPhysicsBody(matrix);
         return;
     }
-    if (matrix.useChunks && !matrix.shouldElementInChunkStep(*this)) return;
+    if (!isChunkAwake(matrix)) return;
 
-    vel += config.gravity;
+    vel += matrix.config().gravity;
     if (isFreeFalling) vel.x *= FREE_FALL_DAMPING;
 
-    const int sx = directionOf(vel.x);
-    const int sy = directionOf(vel.y);
-    const int xCount = wholeCells(std::abs(vel.x) / STEPS_PER_SECOND, xThreshold);
-    const int yCount = wholeCells(std::abs(vel.y) / STEPS_PER_SECOND, yThreshold);
-    const bool xLeads = xCount > yCount;
-    const int longest = std::max(xCount, yCount);
-    const int shortest = std::min(xCount, yCount);
-    const double slope = shortest == 0 || longest == 0 ? 0 : double(shortest + 1) / double(longest + 1);
-
-    const auto self = shared_from_this();
-    const CellCoords start = cell();
+    // The matrix's cells hold the grain throughout its moves, which only swap cells; it is not held once more here,
+    // for that would write to memory of the grain's that a step otherwise leaves alone.
+    const LineWalk walk = walkForThisStep();
+    const CellCoords start = walk.start;
     CellCoords lastValid = start;
-    for (int i = 1; i <= longest; ++i) {
-        const int along = static_cast<int>(std::floor(i * slope));
-        const CellCoords next{start.x + (xLeads ? i : along) * sx, start.y + (xLeads ? along : i) * sy};
+    for (int i = 1; i <= walk.length; ++i) {
+        const CellCoords next = walk.at(i);
         Element* neighbor = matrix.get(next);
         if (!neighbor) {
             // Off the edge of the world: the grain is gone, and claims nothing any more.
+            const auto self = shared_from_this();
             clearDisplayObject();
             matrix.vacate(*this);
             return;
         }
         if (neighbor == this) continue;
-        if (actOnNeighboringElement(*neighbor, next.x, next.y, matrix, i == longest, i == 1, lastValid, 0)) break;
+        if (actOnNeighboringElement(*neighbor, next.x, next.y, matrix, i == walk.length, i == 1, lastValid, 0)) break;
         lastValid = next;
     }
 
+    // A hook may end the grain, and with it the memory it lies in: then its cell holds what replaced it.
+    const CellCoords at = cell();
     runHooks(matrix);
-    if (isDead()) return;
+    if (matrix.get(at) != this) return;
     stoppedMovingCount = didNotMove(start) && !isIgnited ? stoppedMovingCount + 1 : 0;
     stoppedMovingCount = std::min(stoppedMovingCount, stoppedMovingThreshold);
     if (matrix.useChunks && (isFreeFalling || isIgnited || !hasNotMovedBeyondThreshold())) {

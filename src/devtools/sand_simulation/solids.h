@@ -1,25 +1,16 @@
 #pragma once
 
 #include "devtools/sand_simulation/element.h"
-#include "engine/display/outline_shapes.h"
 
 namespace dz {
 
-/// An element with a body of its own: drawn as a filled circle whose diameter spans two cells, moved whenever the
-/// element changes cell.
-class Solid : public Element {
+/// An element with a body of its own, which moving grains strike.
+class Solid : public CircledElement {
 public:
     bool isSolid() const override { return true; }
 
-    void createDisplayObject(const DisplayTarget& target) override;
-    void updateDisplayObject() override;
-    void clearDisplayObject() override;
-    DisplayObject* getDisplayObject() const override { return displayObject.get(); }
-
-    Handle<CircleShape> displayObject;
-
 protected:
-    using Element::Element;
+    using CircledElement::CircledElement;
 };
 
 /// A solid that never moves by itself.
@@ -87,6 +78,14 @@ class Sand final : public MovableSolid {
 public:
     Sand(int x, int y, const DisplayTarget& target);
     bool receiveHeat(CellularMatrix&, int) override { return false; }
+};
+
+/// Green grains that an infection leaves; they fall and pile as sand does, and are infected already.
+class SlimeMold final : public MovableSolid {
+public:
+    SlimeMold(int x, int y, const DisplayTarget& target);
+    bool receiveHeat(CellularMatrix&, int) override { return false; }
+    bool infect(CellularMatrix&) override { return false; }
 };
 
 }  // namespace dz

@@ -3,6 +3,7 @@
 #include "devtools/sand_simulation/cellular_automaton.h"
 #include "devtools/sand_simulation/physics_element_actor.h"
 #include "devtools/sand_simulation/solids.h"
+#include "engine/display/outline_shapes.h"
 #include "engine/display/rect_shape.h"
 #include "engine/physics/physics.h"
 #include "engine/render/renderer.h"
