@@ -8,6 +8,13 @@
 #include "engine/physics/physics.h"
 
 namespace dz {
+namespace {
+
+/// Cells between the one stepped and the one whose circle's memory is fetched; an element's own comes twice as far
+/// ahead.
+constexpr size_t PREFETCH_DISTANCE = 8;
+
+}  // namespace
 
 CellularMatrix::CellularMatrix(DisplayTarget target, double width, double height, int pixelsPerCell)
     : displayGroup(std::move(target)),
@@ -146,11 +153,25 @@ void CellularMatrix::resetChunks() {
 }
 
 void CellularMatrix::stepAll() {
+    const Element* empty = config_.emptyCell.get();
+    const size_t columns = shuffledXIndexes.size();
     for (int y = 1; y <= outerArraySize; ++y) {
         const size_t rowStart = index(1, y);
-        for (const int x : shuffledXIndexes) {
+        const auto elementAt = [&](size_t i) {
+            return cells_[rowStart + static_cast<size_t>(shuffledXIndexes[i] - 1)].get();
+        };
+        for (size_t i = 0; i < columns; ++i) {
+            const int x = shuffledXIndexes[i];
             // What an element of a chunk at rest would do is nothing, so it is not even looked at.
             if (useChunks && !getChunkForCoordinates(x, y)->getShouldStep()) continue;
+            // Grains lie in memory wherever they were made, and a step would spend most of its time waiting for theirs
+            // and their circles': it is asked for some cells ahead, the circle's once the element's own has come.
+            if (i + 2 * PREFETCH_DISTANCE < columns) {
+                if (const Element* far = elementAt(i + 2 * PREFETCH_DISTANCE); far != empty) far->prefetch();
+            }
+            if (i + PREFETCH_DISTANCE < columns) {
+                if (const Element* near = elementAt(i + PREFETCH_DISTANCE); near != empty) near->prefetchCircle();
+            }
             cells_[rowStart + static_cast<size_t>(x - 1)]->step(*this);
         }
     }

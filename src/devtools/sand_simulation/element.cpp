@@ -309,6 +309,7 @@ void CircledElement::createDisplayObject(const DisplayTarget& target) {
     circle.setFillColor(color);
     isColorShown = true;
     displayObject = circle;
+    circleMemory = &circle;
 }
 
 void CircledElement::updateDisplayObject() {
@@ -323,6 +324,7 @@ void CircledElement::updateDisplayObject() {
 void CircledElement::clearDisplayObject() {
     if (CircleShape* circle = displayObject.get()) circle->removeSelf();
     displayObject.reset();
+    circleMemory = nullptr;
 }
 
 DisplayObject* CircledElement::getDisplayObject() const {

@@ -48,10 +48,24 @@ private:
 class Element : public std::enable_shared_from_this<Element> {
 public:
     static constexpr double STEPS_PER_SECOND = 60;
+    /// Lines of 64 bytes at the start of an element, and of its circle, that a step of a moving grain reads.
+    static constexpr int HOT_LINES = 3;
+    static constexpr int CIRCLE_LINES = 2;
 
     Element(const Element&) = delete;
     Element& operator=(const Element&) = delete;
     virtual ~Element() = default;
+
+    /// Asks for the memory that a step reads, ahead of the step: the fields that come first.
+    void prefetch() const {
+        const char* start = reinterpret_cast<const char*>(this);
+        for (int line = 0; line < HOT_LINES; ++line) __builtin_prefetch(start + line * 64);
+    }
+    /// Asks for the memory of the circle, once the element's own has come.
+    void prefetchCircle() const {
+        const char* start = static_cast<const char*>(circleMemory);
+        for (int line = 0; line < CIRCLE_LINES; ++line) __builtin_prefetch(start + line * 64);
+    }
 
     ElementType elementType() const { return elementType_; }
     virtual bool isEmptyCell() const { return false; }
@@ -145,6 +159,8 @@ public:
     std::int64_t stepped = 0;
     /// The actor that carries the element.
     PhysicsElementActor* owningBody = nullptr;
+    /// Where the circle lies, kept only to ask for its memory ahead of a step; never read through.
+    const void* circleMemory = nullptr;
     int matrixX = 0;
     int matrixY = 0;
     int pixelX = 0;

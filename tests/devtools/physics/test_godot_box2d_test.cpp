@@ -1,8 +1,8 @@
 #include "devtools/physics/test_godot_box2d.h"
 
-#include "actions/action_tables.h"
-#include "level/action/action_registry.h"
+#include <functional>
 
+#include "actions/action_tables.h"
 #include "config/layout.h"
 #include "devtools/sand_simulation/cellular_automaton.h"
 #include "devtools/sand_simulation/physics_element_actor.h"
@@ -22,6 +22,7 @@
 #include "foundation/log.h"
 #include "graphics/android_ext/display_android_ext.h"
 #include "graphics/movie_rect.h"
+#include "level/action/action_registry.h"
 #include "level/context/root_context.h"
 #include "level/godot/godot_joint.h"
 #include "level/godot/godot_loader.h"
@@ -126,19 +127,37 @@ TEST_F(TestGodotBox2dTest, SandBrushesCycleByDoubleTapAndTheBoxBrushNeedsADragOf
     ASSERT_EQ(sand.matrix->physicsElementActors().size(), 1u);
     EXPECT_EQ(sand.matrix->physicsElementActors().front()->elementsRows, 5);
 
-    const std::string_view expected[] = {"SAND", "STONE", "EMPTYCELL", TestGodotBox2d::PHYSICS_BOX};
-    for (const std::string_view name : expected) {
-        doubleTap({600, 300});
-        EXPECT_EQ(page->brushName(), name);
-        if (name == "SAND") {
-            drag({400, 200}, {600, 200});
-            int grains = 0;
-            for (int x = 1; x <= sand.matrix->innerArraySize; ++x) {
-                for (int y = 1; y <= sand.matrix->outerArraySize; ++y)
-                    grains += sand.matrix->get(x, y)->elementType() == ElementType::Sand;
-            }
-            EXPECT_GT(grains, 5);
+    const auto countOf = [&](ElementType type) {
+        int count = 0;
+        for (int x = 1; x <= sand.matrix->innerArraySize; ++x) {
+            for (int y = 1; y <= sand.matrix->outerArraySize; ++y)
+                count += sand.matrix->get(x, y)->elementType() == type;
         }
+        return count;
+    };
+    // A stroke under each brush, and what it leaves at once.
+    struct Brush {
+        std::string_view name;
+        std::function<bool()> leftItsMark;
+    };
+    const Brush brushes[] = {
+        {"SAND", [&] { return countOf(ElementType::Sand) > 5; }},
+        {"STONE", [&] { return countOf(ElementType::Stone) > 5; }},
+        {"EMPTYCELL", [&] { return countOf(ElementType::Stone) == 0; }},
+        {TestGodotBox2d::PARTICLES, [&] { return countOf(ElementType::Particle) > 20; }},
+        {TestGodotBox2d::PARTICALIZE, [&] { return countOf(ElementType::Particle) > 5; }},
+        {TestGodotBox2d::BOIDS, [&] { return sand.matrix->boids.size() > 20; }},
+        {TestGodotBox2d::PHYSICS_BOX, [] { return true; }},
+    };
+    for (const Brush& brush : brushes) {
+        doubleTap({600, 300});
+        EXPECT_EQ(page->brushName(), brush.name);
+        if (brush.name == TestGodotBox2d::PARTICALIZE) {
+            // Grains to send flying.
+            for (int x = 50; x <= 75; ++x) sand.matrix->spawnElementByMatrix(x, 25, ElementType::Sand);
+        }
+        drag({400, 200}, {600, 200});
+        EXPECT_TRUE(brush.leftItsMark()) << brush.name;
     }
     page->removeSelf();
 }
