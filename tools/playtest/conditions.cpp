@@ -1,5 +1,7 @@
 #include "playtest/conditions.h"
 
+#include <algorithm>
+
 #include "engine/display/group.h"
 #include "engine/engine.h"
 #include "engine/physics/physics.h"
@@ -65,6 +67,13 @@ Condition file(Words& words) {
     };
 }
 
+/// A line that the app's log wrote since it started ends with the text.
+Condition logged(Words& words) {
+    return [text = words.text()] {
+        return std::ranges::any_of(consoleLines(), [&](const std::string& line) { return line.ends_with(text); });
+    };
+}
+
 /// Whatever a page or scene started has ended: nothing is shown, and no timer, tween or body is left.
 Condition bare(Words&) {
     return [] {
@@ -122,6 +131,7 @@ constexpr std::pair<std::string_view, Condition (*)(Words&)> CONDITIONS[] = {
     {"visible", visible},
     {"count", count},
     {"file", file},
+    {"logged", logged},
     {"not", negation},
     {"bare", bare},
     {"stub_agrees", stubAgrees},

@@ -12,6 +12,7 @@
 #include "engine/render/texture_cache.h"
 #include "engine/time/timers.h"
 #include "engine/time/tweens.h"
+#include "foundation/log.h"
 #include "playtest/finder.h"
 #include "shell/dev_pages.h"
 
@@ -25,11 +26,16 @@ double peakMemoryInMegabytes() {
 }
 
 ServiceStub* stubInUse = nullptr;
+std::vector<std::string> linesLogged;
 
 }  // namespace
 
 ServiceStub* runningStub() {
     return stubInUse;
+}
+
+const std::vector<std::string>& consoleLines() {
+    return linesLogged;
 }
 
 Player::Player(Options options) : random(options.seed), meter(options.slowFrame), options_(std::move(options)) {
@@ -50,6 +56,12 @@ void Player::launch() {
     engineOptions.seed = options_.seed++;
     if (!options_.documents.empty()) engineOptions.directories.documents = options_.documents;
     engine_.emplace(engineOptions);
+    linesLogged.clear();
+    logger().setConsole([](const std::string& line) {
+        linesLogged.push_back(line);
+        std::puts(line.c_str());
+        std::fflush(stdout);
+    });
     engine_->onUnhandledError.connect(listener_, [this](const std::string& message) {
         if (!error_) error_ = message;
         return true;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "app/app.h"
 #include "engine/engine.h"
 #include "playtest/frame_meter.h"
@@ -39,6 +42,9 @@ struct Options {
 
 /// The stand-in service that `--stub` started, or null.
 ServiceStub* runningStub();
+
+/// The lines that the app's log has written since it last started, which go on to the standard output as well.
+const std::vector<std::string>& consoleLines();
 
 /// What a scene has made and left running, which must come back to the same figures after it has been left and entered
 /// again.
