@@ -15,7 +15,7 @@ def look(position=(0, 0), scale=(1, 1), angle=0.0, opacity=1.0, color=(1, 1, 1),
 def box_fixture(width, height, name="box", density=1.0, friction=0.5, restitution=0.1, offset=(0, 0), category=1,
                 mask=65535, group=0, sensor=False, tag=0):
     return {"Name": name, "Tag": tag, "Category": category, "Mask": mask, "Group": group, "Density": float(density),
-            "Friction": float(friction), "Restitution": float(restitution), "IsSensor": sensor, "IsCircle": False,
+            "Friction": float(friction), "Restitution": float(restitution), "IsSensor": sensor, "IsCircle": False, "IsRectangle": False,
             "LHWidth": float(width), "LHHeight": float(height), "LHShapePositionOffset": point(*offset)}
 
 
@@ -23,9 +23,18 @@ def circle_fixture(diameter, **options):
     return box_fixture(diameter, diameter, name=options.pop("name", "circle"), **options) | {"IsCircle": True}
 
 
-def polygon_fixture(polygons, name="polygon", **options):
-    """`polygons` are lists of points, each y pointing up as the editors have it."""
-    return box_fixture(0, 0, name=name, **options) | {"Fixture": [[point(*p) for p in polygon] for polygon in polygons]}
+def polygon_fixture(polygons, name="polygon", outline=None, **options):
+    """`polygons` are lists of points, each y pointing up as the editors have it. A document's shape also keeps its
+    `outline` in the picture's pixels, from its top left corner, as "ShapePoints"."""
+    shape = box_fixture(0, 0, name=name, **options) | {"Fixture": [[point(*p) for p in polygon] for polygon in polygons]}
+    return shape | ({"ShapePoints": [point(*p) for p in outline]} if outline else {})
+
+
+def rectangle_fixture(width, height, **options):
+    """A document's box, kept as its corner polygon too, last corner first and y pointing up."""
+    corners = [(width / 2, height / 2), (width / 2, -height / 2), (-width / 2, -height / 2), (-width / 2, height / 2)]
+    return box_fixture(width, height, **options) | {"IsRectangle": True,
+                                                    "Fixture": [[point(*p) for p in corners]]}
 
 
 def physics(body_type=2, fixtures=(), fixed_rotation=False, handled_by_document=False, **more):
@@ -59,7 +68,8 @@ class SpriteDocument:
         entries = {}
         for key, frame in frames.items():
             entries[key] = {"SheetImage": image, "SHSheetName": name, "SHSpriteName": key,
-                            "TextureProperties": {"Frame": rect(*frame), "Name": key} | look(),
+                            "TextureProperties": {"Frame": rect(*frame), "Name": key,
+                                                  "OriginalSize": size(*frame[2:])} | look(),
                             "PhysicProperties": bodies.get(key, physics(body_type=3))}
         return {"SheetName": name, "SheetImage": image, "NpotSize": size(sheet_picture.width, sheet_picture.height),
                 "Sheet_Sprites_Info": entries}

@@ -4,7 +4,7 @@ from pieces.catalogue import all_pieces
 from pieces.paints import MAIN_PAINTS
 
 from .documents import SpriteDocument, box_fixture, circle_fixture, physics, polygon_fixture
-from . import layouts, road_level
+from . import imported_levels, layouts, road_level
 from .sampler import sampler_scene
 
 BLOCKS = "assets/levels/blocks/sprites/blocks.pshs"
@@ -18,6 +18,7 @@ def bake(out):
     out.text(SAMPLER_SCENE, sampler_scene())
     road_level.bake(out)
     layouts.bake(out)
+    imported_levels.bake(out)
 
 
 def _brick_document():

@@ -26,7 +26,7 @@ def node(anchor, out, arriving):
     return [list(anchor), list(out), list(arriving)]
 
 
-def _track():
+def track_picture():
     """The band is centred on the path, on which the wheels run: clear above it, then a light kerb, the road, and a
     darker foot that meets the ground."""
     width, height = TRACK_SIZE
@@ -38,7 +38,7 @@ def _track():
     return Picture(width, height, body)
 
 
-def _ground():
+def ground_picture():
     rng = random.Random(100)
     tile, body = GROUND_TILE, rect(0, 0, GROUND_TILE, GROUND_TILE, EARTH)
     stones = [(rng.uniform(0, tile), rng.uniform(0, tile), rng.uniform(7, 16)) for _ in range(14)]
@@ -66,8 +66,8 @@ def _bridge():
 
 
 def bake_road_blocks(out):
-    out.picture(TRACK, _track())
-    out.picture(GROUND, _ground())
+    out.picture(TRACK, track_picture())
+    out.picture(GROUND, ground_picture())
     # A low hump across 300 units.
     out.json(BLOCK, [[node((0, 0), (100, -30), (0, 0)), node((300, 0), (300, 0), (200, -30))]])
     # Up and over a crest and down again, 1400 units long.

@@ -5,6 +5,7 @@
 #include "devtools/graphics/test_block.h"
 #include "devtools/graphics/test_blocks_layout.h"
 #include "devtools/graphics/test_coordinate.h"
+#include "devtools/level_export/test_level_helper_export.h"
 #include "devtools/physics/test_godot_box2d.h"
 #include "devtools/physics/test_physics.h"
 #include "devtools/physics/test_verlet.h"
@@ -32,6 +33,7 @@ void registerDevPages() {
     pages.add(pageRow<TestTestGrid>("grid"));
     pages.add(pageRow<TestLevelList>("level_list", {"select", "level"}));
     pages.add(pageRow<TestLevelPalettes>("level_palettes"));
+    pages.add(pageRow<TestLevelHelperExport>("level_export"));
     pages.add(pageRow<TestPainting>("painting", {"manager", "canvases", "handlers"}));
     pages.add(pageRow<TestSidelines>("sidelines", TestSidelines::EXPERIMENTS));
     pages.add(pageRow<TestVideo>("video"));

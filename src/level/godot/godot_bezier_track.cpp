@@ -95,6 +95,10 @@ void GodotBezierTrack::createGround(const godot::GroundRecord& record) {
 void GodotBezierTrack::createTrack(const godot::TrackRecord& record) {
     track_ = add<Group>();
     for (const godot::MeshRecord& piece : record.pieces) addMesh<TiledMesh>(*track_, piece);
+    if (record.pieces.empty() && !record.texture.empty()) {
+        createRoadMesh(*track_, edgeChain(), record.texture,
+                       record.trackHeight > 0 ? record.trackHeight : std::optional<double>{}, isClosed());
+    }
 }
 
 std::vector<TiledMesh*> GodotBezierTrack::trackPieces() const {

@@ -38,6 +38,8 @@ FixtureRecord readFixture(const JsonReader& r) {
 
     if (r.has("vertices")) {
         fixture.shape = readTriangles(r);
+    } else if (r.has("polygon")) {
+        fixture.shape = Polygons{{readPoints(r["polygon"])}};
     } else if (r.has("polygons")) {
         Polygons& polygons = fixture.shape.emplace<Polygons>();
         for (const JsonReader& outline : r["polygons"].items()) polygons.push_back({readPoints(outline)});

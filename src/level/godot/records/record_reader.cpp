@@ -8,6 +8,43 @@
 namespace dz::godot {
 namespace {
 
+/// Level exports of property-list levels say "1.0" at their top. They share the records of scene exports, but place
+/// objects in their parents rather than in the root, turn sprites in radians, list a group's joints beside its
+/// children and name their bodies by node paths, and describe terrains by their outlines and textures rather than by
+/// finished meshes.
+constexpr std::string_view LEVEL_EXPORT_VERSION = "1.0";
+
+/// How a record is to be read, and for a level export where its parent lies in the root.
+struct Form {
+    bool isLevelExport = false;
+    Vec2 origin;
+    Vec2 scale{1, 1};
+
+    Vec2 inRoot(Vec2 local) const { return origin + scale * local; }
+    /// The form of the children of a record that stands at `position` with `ownScale` in its parent.
+    Form inside(Vec2 position, Vec2 ownScale) const { return {isLevelExport, inRoot(position), scale * ownScale}; }
+};
+
+/// Takes a level export's record from its parent's space into the root's.
+void placeInRoot(Record& record, const Form& form) {
+    const Vec2 size{std::abs(form.scale.x), std::abs(form.scale.y)};
+    std::visit(
+        [&](auto& value) {
+            using T = std::decay_t<decltype(value)>;
+            if constexpr (std::is_same_v<T, SpriteRecord>) {
+                value.position = form.inRoot(value.position);
+                value.scale = value.scale * size;
+            } else if constexpr (std::is_same_v<T, TerrainRecord> || std::is_same_v<T, NodeRecord>) {
+                value.position = form.inRoot(value.position);
+            } else if constexpr (std::is_same_v<T, PathRecord>) {
+                for (CurvePoint& point : value.motion.curve) {
+                    point = {form.inRoot(point.position), point.in * form.scale, point.out * form.scale};
+                }
+            }
+        },
+        record.value);
+}
+
 Vec2 readPair(const JsonReader& r, std::string_view first, std::string_view second) {
     return {r[first].number(), r[second].number()};
 }
@@ -57,7 +94,7 @@ AnimationSet readAnimationSet(const JsonReader& r) {
     return set;
 }
 
-SpriteRecord readSprite(const JsonReader& r) {
+SpriteRecord readSprite(const JsonReader& r, const Form& form) {
     SpriteRecord sprite;
     sprite.name = readSpriteName(r);
     sprite.resPath = readResourcePath(r["res_path"]);
@@ -69,7 +106,7 @@ SpriteRecord readSprite(const JsonReader& r) {
     }
     sprite.position = readPair(r, "x", "y", 0);
     sprite.scale = readPair(r, "xScale", "yScale");
-    sprite.rotation = r["rotation"].number(0);
+    sprite.rotation = form.isLevelExport ? toDegrees(r["rotation"].number(0)) : r["rotation"].number(0);
     sprite.localRotation = r["localRotation"].optionalNumber();
     sprite.anchor = readPair(r, "anchorX", "anchorY", 0.5);
     sprite.visible = r["visible"].json().asBoolean();
@@ -109,15 +146,19 @@ GroundRecord readGround(const JsonReader& r) {
     return ground;
 }
 
-TrackRecord readTrack(const JsonReader& r) {
-    TrackRecord track{.pieces = {}, .trackHeight = r["track_height"].number(0)};
+TrackRecord readTrack(const JsonReader& r, const Form& form) {
+    TrackRecord track{.pieces = {}, .trackHeight = r["track_height"].number(0), .texture = {}};
+    if (form.isLevelExport && !r.has("mesh")) {
+        track.texture = readResourcePath(r["track"]);
+        return track;
+    }
     for (const JsonReader& piece : r["mesh"].items()) {
         track.pieces.push_back(readMesh(piece, "texture", piece.has("color") ? piece["color"] : r["color"]));
     }
     return track;
 }
 
-TerrainRecord readTerrain(const JsonReader& r) {
+TerrainRecord readTerrain(const JsonReader& r, const Form& form) {
     TerrainRecord terrain;
     terrain.name = r["name"].text("");
     terrain.position = readPair(r, "x", "y", 0);
@@ -129,14 +170,21 @@ TerrainRecord readTerrain(const JsonReader& r) {
     if (terrain.physicProperties && terrain.physicProperties->fixtures.empty()) {
         r["physic_properties"]["fixtures"].fail("expected a fixture");
     }
-    terrain.curve = readCurve(r["curve"]);
+    const JsonReader curve = r["curve"];
+    // A level export lists the outline first and then its holes, which cut nothing here.
+    const Json& list = curve.json();
+    const bool isOutlines = form.isLevelExport && list.isArray() && list.size() > 0 && list[0].isArray() &&
+                            list[0].size() > 0 && list[0][0].isArray();
+    terrain.curve = readCurve(isOutlines ? curve[0] : curve);
     terrain.edgePoints = readPoints(r["edge_points"]);
     terrain.spacing = readPositive(r["spacing"], terrain.spacing);
     terrain.isClosed = isSet(r, "is_closed");
     terrain.maxStages = r["tms"].integer(terrain.maxStages);
     terrain.toleranceDegrees = r["tol"].number(terrain.toleranceDegrees);
-    if (isSet(r, "ground")) terrain.ground = readGround(r["ground"]);
-    if (isSet(r, "track")) terrain.track = readTrack(r["track"]);
+    // A ground given by its texture alone has no outline to fill: how deep it reaches is not in the file.
+    if (isSet(r, "ground") && !(form.isLevelExport && !r["ground"].has("mesh")))
+        terrain.ground = readGround(r["ground"]);
+    if (isSet(r, "track")) terrain.track = readTrack(r["track"], form);
     return terrain;
 }
 
@@ -153,13 +201,19 @@ JointKind readJointKind(const JsonReader& text) {
     return Unknown;
 }
 
+/// The body's own name, at the end of a node path such as "../batch/sprite".
+std::string lastName(const JsonReader& path) {
+    const std::string text = path.text();
+    return text.substr(text.rfind('/') + 1);
+}
+
 JointRecord readJoint(const JsonReader& r) {
     JointRecord joint;
     joint.name = r["name"].text("");
     joint.type = readJointKind(r["type"]);
     joint.jointType = readJointKind(r["joint_type"]);
-    joint.a = r["a"].text("");
-    joint.b = r["b"].text("");
+    joint.a = r.has("node_a") ? lastName(r["node_a"]) : r["a"].text("");
+    joint.b = r.has("node_b") ? lastName(r["node_b"]) : r["b"].text("");
     joint.jointA = r["joint_a"].text("");
     joint.jointB = r["joint_b"].text("");
     joint.anchorA = r["anchor_a"].vec2({});
@@ -186,7 +240,7 @@ JointRecord readJoint(const JsonReader& r) {
     return joint;
 }
 
-PathRecord readPath(const JsonReader& r) {
+PathRecord readPath(const JsonReader& r, const Form& form) {
     PathRecord path;
     PathMotion& motion = path.motion;
     motion.name = r["name"].text("");
@@ -199,11 +253,12 @@ PathRecord readPath(const JsonReader& r) {
     motion.relativeMove = isSet(r, "relativeMove");
     motion.startAtEndPoint = isSet(r, "startAtEndPoint");
     motion.cyclicMotion = isSet(r, "cyclicMotion");
-    motion.restartAtOtherEnd = isSet(r, "restartAtOtherEnd");
+    motion.restartAtOtherEnd = isSet(r, "restartAtOtherEnd") || isSet(r, "restart_at_other_end");
     motion.flipX = isSet(r, "flipX");
     motion.flipY = isSet(r, "flipY");
     motion.rotate = isSet(r, "rotate");
-    motion.lookahead = r["lookahead"].number();
+    // A level export names none: its paths move their sprites without looking ahead.
+    motion.lookahead = form.isLevelExport ? r["lookahead"].number(0) : r["lookahead"].number();
     motion.customInfo = readCustomInfo(r);
     return path;
 }
@@ -237,18 +292,18 @@ void checkNumbers(const JsonReader& r, bool isRecord) {
         for (const JsonReader& item : r.items()) checkNumbers(item, false);
     } else if (r.json().isObject()) {
         for (const auto& [key, member] : r.members()) {
-            if (!isRecord || key != "children") checkNumbers(member, false);
+            if (!isRecord || (key != "children" && key != "joints")) checkNumbers(member, false);
         }
     }
 }
 
 /// A record without its children. A complaint about it gains the object's name.
-Record readOwnFields(const JsonReader& r) {
+Record readOwnFields(const JsonReader& r, const Form& form) {
     try {
         checkNumbers(r, true);
-        if (r.has("children")) return r["type"].text("") == "path" ? Record{readPath(r)} : Record{readNode(r)};
-        if (isSet(r, "ground") || isSet(r, "track")) return {readTerrain(r)};
-        return isSet(r, "joint") ? Record{readJoint(r)} : Record{readSprite(r)};
+        if (r.has("children")) return r["type"].text("") == "path" ? Record{readPath(r, form)} : Record{readNode(r)};
+        if (isSet(r, "ground") || isSet(r, "track")) return {readTerrain(r, form)};
+        return isSet(r, "joint") ? Record{readJoint(r)} : Record{readSprite(r, form)};
     } catch (const Error& error) {
         fail("{} (in \"{}\")", error.what(), r["name"].json().text());
     }
@@ -264,6 +319,7 @@ int objectCount(const Json& record) {
     if (record.isObject() && record["children"].isArray()) {
         for (const Json& child : record["children"].items()) count += objectCount(child);
     }
+    if (record.isObject() && record["joints"].isArray()) count += static_cast<int>(record["joints"].size());
     return count;
 }
 
@@ -276,12 +332,29 @@ std::vector<JsonReader> childrenOf(const JsonReader& r) {
     }
 }
 
-Record readRecord(const JsonReader& r) {
-    Record record = readOwnFields(r);
+/// The joints that a level export lists beside a group's children, each a complaint about which names the joint.
+std::vector<JsonReader> jointsOf(const JsonReader& r) {
+    if (!r.has("joints")) return {};
+    try {
+        return r["joints"].items();
+    } catch (const Error& error) {
+        fail("{} (in \"{}\")", error.what(), r["name"].json().text());
+    }
+}
+
+Record readRecord(const JsonReader& r, const Form& form) {
+    Record record = readOwnFields(r, form);
+    Form inner = form;
+    if (form.isLevelExport) {
+        placeInRoot(record, form);
+        inner = form.inside(readPair(r, "x", "y", 0), readPair(r, "xScale", "yScale", 1));
+    }
     std::visit(
-        [&r](auto& value) {
+        [&r, &inner](auto& value) {
             if constexpr (requires { value.children; }) {
-                for (const JsonReader& child : childrenOf(r)) value.children.push_back(readRecord(child));
+                for (const JsonReader& child : childrenOf(r)) value.children.push_back(readRecord(child, inner));
+                if (!inner.isLevelExport) return;
+                for (const JsonReader& joint : jointsOf(r)) value.children.push_back(readOwnFields(joint, inner));
             }
         },
         record.value);
@@ -301,7 +374,9 @@ NodeRecord readScene(const JsonReader& document) {
     if (const int count = objectCount(root.json()); count > MOST_OBJECTS) {
         root.fail(fmt::format("expected at most {} objects in a scene, not {}", MOST_OBJECTS, count));
     }
-    Record record = readRecord(root);
+    const Form form{
+        .isLevelExport = document["version"].json().text() == LEVEL_EXPORT_VERSION, .origin = {}, .scale = {1, 1}};
+    Record record = readRecord(root, form);
     auto* node = std::get_if<NodeRecord>(&record.value);
     if (!node) root.fail("expected a group");
     return std::move(*node);

@@ -93,6 +93,8 @@ struct GroundRecord : MeshRecord {
 struct TrackRecord {
     std::vector<MeshRecord> pieces;
     double trackHeight = 0;
+    /// Without pieces, the band is built along the terrain's curve with this texture.
+    std::string texture;
 };
 
 struct TerrainRecord {
