@@ -27,10 +27,10 @@ LOADS = {
 """The colours of each kind of load."""
 
 
-def lump(seed, kind):
-    """One lump of a load, centred on the origin."""
+def lump(seed, kind, radius=LUMP_RADIUS):
+    """One lump of a load, centred on the origin, a little larger than `radius`."""
     rng = random.Random(seed)
-    corners = [kit.polar(LUMP_RADIUS * rng.uniform(1.05, 1.25), angle) for angle in range(0, 360, 52)]
+    corners = [kit.polar(radius * rng.uniform(1.05, 1.25), angle) for angle in range(0, 360, 52)]
     return solid(kit.polygon(corners, 9), rng.choice(LOADS[kind]), "M-18 -6L-8 -18", 10, 4, shine_width=6)
 
 

@@ -31,6 +31,14 @@ def _release(*actions):
     return [do.mini_game_stop(), *actions, do.game_camera_transform(resume=True)]
 
 
+def _gives_way(zone, give_way, piece, thing, top):
+    """With `give_way` milliseconds, `thing` rises to `top` by itself that long after the vehicle has come, for a child
+    who only holds the go pedal."""
+    if give_way:
+        zone.on_vehicle(much_later(give_way, f"{piece.name}_gives_way",
+                                   do.move_to(target=thing, goal=top, x=False, speed=300, onComplete=_release())))
+
+
 def gate(level, x, script, ui, ui_type, give_way=None, **options):
     """A barrier across the road that the controller raises; the vehicle drives on under it. `ext_id` of the barrier
     is "up" for the buttons and "1" for a crank or a slider. With `give_way` milliseconds, it rises by itself that long
@@ -44,15 +52,13 @@ def gate(level, x, script, ui, ui_type, give_way=None, **options):
     ext_id = "up" if ui == "buttons" else "1"
     lift = do.move_to(goal=top, x=False, speed=0 if ext_id == "1" else 300, onComplete=_release())
     barrier.on_load(do.prop(ext_id=ext_id)).on("onPlayerTrigger", lift)
-    zone = _offer(level, piece, x, focus)
-    if give_way:
-        zone.on_vehicle(much_later(give_way, f"{piece.name}_gives_way",
-                                   do.move_to(target=barrier, goal=top, x=False, speed=300, onComplete=_release())))
+    _gives_way(_offer(level, piece, x, focus), give_way, piece, barrier, top)
     return piece
 
 
-def stone(level, x):
-    """A boulder across the road that a crank winches up, turning one way only, like the gate."""
+def stone(level, x, give_way=None):
+    """A boulder across the road that a crank winches up, turning one way only, like the gate. With `give_way`
+    milliseconds, it rises by itself that long after the vehicle has come."""
     piece = _piece(level, "stone", "control_stone", ui="joystick", ui_type="controller_joystick", ext_direction=1)
     ground = level.y(x)
     middle = ground - BOULDER.height / 2 + 10
@@ -61,7 +67,7 @@ def stone(level, x):
     focus = piece.mark(x - 300, ground - 400, name="stone_focus")
     lift = do.move_to(goal=top, x=False, speed=0, onComplete=_release())
     boulder.on_load(do.prop(ext_id="1")).on("onPlayerTrigger", lift)
-    _offer(level, piece, x, focus)
+    _gives_way(_offer(level, piece, x, focus), give_way, piece, boulder, top)
     return piece
 
 

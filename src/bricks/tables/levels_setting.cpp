@@ -19,6 +19,7 @@ std::vector<LevelGroup> levelsSetting() {
         {"lift", {{"lift/100", "bg3", 17}, {"lift/200", "bg2", 17}, {"lift/300", "bg6", 17}}},
         {"drill", {{"drill/100", "bg5", 17}, {"drill/200", "bg6", 17}, {"drill/300", "bg4", 17}}},
         {"dumptruck", {{"dumptruck/100", "bg3", 17}, {"dumptruck/200", "bg2", 17}, {"dumptruck/300", "bg4", 17}}},
+        {"arm", {{"arm/100", "bg2", 17}, {"arm/200", "bg5", 17}, {"arm/300", "bg6", 17}}},
         {"roller", {{"roller/100", "bg3", 17}, {"roller/200", "bg4", 17}, {"roller/300", "bg2", 17}}},
         {"breaker", {{"breaker/100", "bg5", 17}, {"breaker/200", "bg3", 17}, {"breaker/300", "bg6", 17}}},
         {"forklift", {{"forklift/100", "bg3", 17}, {"forklift/200", "bg2", 17}, {"forklift/300", "bg4", 17},

@@ -1,7 +1,8 @@
 """The test drives of the skips, forks and jaws. Their loads are FREIGHT, so none of them ever blocks the road."""
 import jobs
 import kit
-from kit import BROWN, GREEN, RED, SILVER, STEEL, Picture, ball, block, bolt, dark, disc, line, solid, tube
+from kit import BROWN, GREEN, RED, Picture, ball, block, dark, disc, solid
+from levels.arm import art as timber
 from levels.machine_tests import flat_track
 from machines.rig import FREIGHT
 from places import HARBOUR, QUARRY, TOWN
@@ -12,7 +13,6 @@ from scenes import box, circle, do, dynamic, static
 ORDINARY, FEET, RACK = 1, 256, 512
 HOPPER_X = 1200
 SHELF_LIFT = 160
-LOG_RADIUS = 47
 
 
 def _standing(level, name, width, height, drawing):
@@ -70,27 +70,15 @@ def forklift():
     return level
 
 
-def _log():
-    rings = "".join(disc(2, 1, radius, "none", **kit.stroke(dark(WOOD, .15), 3)) for radius in (9, 21))
-    return Picture.centred(104, 104, ball(0, 0, LOG_RADIUS, BROWN) + disc(0, 0, 35, kit.light(WOOD, .3)) + rings
-                           + line("M4 -2L26 -20", dark(WOOD, .3), 3))
-
-
-def _wagon(width, height):
-    wheels = "".join(ball(x, -34, 34, STEEL) + bolt(x, -34, 10) for x in (-width / 2 + 90, width / 2 - 90))
-    stakes = tube(f"M{-width / 2} {-height}V-70H{width / 2}V{-height}", SILVER, 16)
-    return stakes + block(-width / 2 - 14, -92, width + 28, 44, RED) + wheels
-
-
 def arm():
     """Two logs lie by the road, and either will do for the wagon."""
     level, wagon_x, width, height = flat_track("arm", HARBOUR, 3300), 2300, 600, 160
-    art = level.art("log", _log())
-    body = dynamic(circle(0, 0, LOG_RADIUS), category=FREIGHT, density=6, angular_damping=8, bounce=0)
-    logs = [level.behind.sprite(art, *level.above(x, LOG_RADIUS), name=f"log{i}", body=body)
+    art = level.art("log", timber.log())
+    body = dynamic(circle(0, 0, timber.LOG_RADIUS), category=FREIGHT, density=6, angular_damping=8, bounce=0)
+    logs = [level.behind.sprite(art, *level.above(x, timber.LOG_RADIUS), name=f"log{i}", body=body)
             for i, x in enumerate((1100, 1550), 1)]
     bay = jobs.bay(level, wagon_x, width, 170, lift=80, name="bay")
-    level.decorate(_standing(level, "wagon", width + 50, height + 20, _wagon(width, height)), wagon_x)
+    level.decorate(_standing(level, "wagon", width + 50, height + 20, timber.wagon(width, height)), wagon_x)
     sides = [box(x, 0, 20, height) for x in (-width / 2, width / 2)]
     level.behind.mark(*level.above(wagon_x, height / 2), (width, height), name="wagon_bed",
                       body=static(box(0, 14, width, 40), *sides, category=RACK, mask=FREIGHT))

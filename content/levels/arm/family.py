@@ -1,0 +1,6 @@
+"""The pictures that the levels for jaws share."""
+from levels.arm.art import SHELF
+
+
+def bake(out):
+    SHELF.bake(out)
