@@ -117,7 +117,8 @@ def _ground(name, left, right, hills=()):
     for middle, width, height in hills:
         points += [(middle - width / 2, GROUND_Y), (middle, GROUND_Y - height), (middle + width / 2, GROUND_Y)]
     points.append((right, GROUND_Y))
-    curves = [curve(a, b) for a, b in zip(points, points[1:])]
+    # The slopes of a hill bulge a little, so that the road rounds over it.
+    curves = [curve(a, b, (0, -40) if min(a[1], b[1]) < GROUND_Y else (0, 0)) for a, b in zip(points, points[1:])]
     options = f"prop,track={TRACK},ground={GROUND},isEdge=1,groundHeightOffset=500,spacing=64"
     return _line(name, curves, onload=options, body_type=0)
 

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <map>
 #include <numbers>
 #include <set>
 
@@ -36,14 +37,25 @@ struct Seen {
     std::optional<BodyType> body;
     /// Of points spread over the object, those inside its body.
     std::vector<bool> solid;
+    /// For a terrain, how high its body stands at points along the level: where a ray straight down meets it.
+    std::vector<double> surface;
 
-    bool operator==(const Seen&) const = default;
+    /// Surfaces agree within a tenth of a unit: the two readers space their points along the curve alike, but not to
+    /// the last digit.
+    bool operator==(const Seen& other) const {
+        const auto near = [](double a, double b) { return std::abs(a - b) < 0.1; };
+        return std::tie(kind, name, position, scale, rotation, body, solid) ==
+                   std::tie(other.kind, other.name, other.position, other.scale, other.rotation, other.body,
+                            other.solid) &&
+               std::ranges::equal(surface, other.surface, near);
+    }
 };
 
 void PrintTo(const Seen& seen, std::ostream* out) {
     *out << seen.kind << " " << seen.name << " at (" << seen.position.x << ", " << seen.position.y << ") scale ("
          << seen.scale.x << ", " << seen.scale.y << ") turned " << seen.rotation << " body "
-         << (seen.body ? static_cast<int>(*seen.body) : -1) << " solid " << testing::PrintToString(seen.solid);
+         << (seen.body ? static_cast<int>(*seen.body) : -1) << " solid " << testing::PrintToString(seen.solid)
+         << " surface " << testing::PrintToString(seen.surface);
 }
 
 /// Rounded, so that what was written and read back compares equal to what was built.
@@ -64,6 +76,15 @@ Seen seen(std::string kind, std::string name, const DisplayObject& object) {
     }
     if (const Body* body = object.body()) {
         result.body = body->type();
+        if (result.kind == "terrain") {
+            // Off the corners of the line, where a ray may pass between two edges that meet.
+            for (double x = -283; x < 4000; x += 350) {
+                for (const RayHit& hit : physics().rayCast({x, 0}, {x, 3000})) {
+                    if (hit.object.get() == &object) result.surface.push_back(rounded(hit.position.y));
+                }
+            }
+            return result;
+        }
         // Around the body's own origin, which is the object's place however its parents lie, and past its edges.
         const Vec2 origin = body->massWorldCenter() - body->massLocalCenter();
         const Vec2 size = object.size();
@@ -306,6 +327,33 @@ TEST_F(LevelExportTest, ClosedThePageTakesItsLevelsAndGivesTheRoadsTheirFolderBa
     step();
     EXPECT_EQ(appConfig().game.roadAssetsDir, roads);
     EXPECT_EQ(stage().numChildren(), 0);
+}
+
+TEST_F(LevelExportTest, JointsOfEveryKindTakeTheSettingsThatThePlayReaderGivesThem) {
+    const auto page = open({});
+    load_level::setLevelPath("assets/levels", {.spritesPath = "assets/levels/sprites"});
+    const auto sampler = load_level::loadLevel("sampler");
+    const std::optional<Json> joints = page->jointsToData(*sampler);
+    ASSERT_TRUE(joints);
+    std::map<std::string, Json> byName;
+    for (const Json& joint : joints->items()) byName[joint["name"].text()] = joint;
+    // "nobody" names a sprite that is not there.
+    EXPECT_FALSE(byName.contains("nobody"));
+    EXPECT_EQ(byName.size(), joints->size());
+
+    const Json& axle = byName.at("axle");
+    EXPECT_EQ(axle["type"].text(), "wheel");
+    EXPECT_NEAR(axle["motorSpeed"].number(), -180, 1e-9);
+    EXPECT_NEAR(axle["maxMotorTorque"].number(), 50, 1e-9);
+    // The anchor on the car of scale (2, 1).
+    EXPECT_EQ(axle["anchor_a"], Json::array({40, 90}));
+    EXPECT_EQ(byName.at("hinge")["motorSpeed"].number(), -3);
+    EXPECT_EQ(byName.at("slider")["type"].text(), "piston");
+    EXPECT_EQ(byName.at("slider")["limit"], Json::array({-20, 30}));
+    EXPECT_EQ(byName.at("gears")["type"].text(), "gear");
+    EXPECT_FALSE(byName.at("odd").has("type"));
+    EXPECT_EQ(byName.at("rope")["node_b"].text(), "../crates/boxed");
+    sampler->removeSelf();
 }
 
 }  // namespace
