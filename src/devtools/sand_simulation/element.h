@@ -159,21 +159,11 @@ public:
     std::int64_t stepped = 0;
     /// The actor that carries the element.
     PhysicsElementActor* owningBody = nullptr;
-    /// Where the circle lies, kept only to ask for its memory ahead of a step; never read through.
-    const void* circleMemory = nullptr;
     int matrixX = 0;
     int matrixY = 0;
-    int pixelX = 0;
-    int pixelY = 0;
-    Vec2 vel;  ///< cells a second, y downward
-    /// Parts of a cell gathered towards the next whole cell.
-    double xThreshold = 0;
-    double yThreshold = 0;
-    double frictionFactor = 0;
+    // A grain beside a falling one is asked only these two, so they share the first line.
     /// The chance of staying put when a neighbour moves away.
     double inertialResistance = 0;
-    int stoppedMovingCount = 0;
-    int stoppedMovingThreshold = 1;
     bool isFreeFalling = true;
     bool isIgnited = false;
     /// Set while an element of a body has been pushed out of the matrix: it holds no cell then.
@@ -183,6 +173,17 @@ private:
     bool isDead_ = false;
 
 public:
+    int stoppedMovingCount = 0;
+    int stoppedMovingThreshold = 1;
+    /// Where the circle lies, kept only to ask for its memory ahead of a step; never read through.
+    const void* circleMemory = nullptr;
+    int pixelX = 0;
+    int pixelY = 0;
+    Vec2 vel;  ///< cells a second, y downward
+    /// Parts of a cell gathered towards the next whole cell.
+    double xThreshold = 0;
+    double yThreshold = 0;
+    double frictionFactor = 0;
     /// Steps left to live.
     std::optional<int> lifeSpan;
 
