@@ -193,6 +193,8 @@ TEST_F(BrushesTest, BoidNeighboursComeFromTheChunksNearAndAreCutToAFewWhereAllAr
              Case{{38, 40}, {{31, 40}, {45, 40}}, {{31, 40}, {45, 40}}, {{31, 40}, {45, 40}}},
              // Near a corner, the chunk across the corner as well.
              Case{{33, 33}, {{30, 30}, {27, 33}}, {{30, 30}, {27, 33}}, {{30, 30}, {27, 33}}},
+             // The chunk to the right is the last chunk column, which its own chunk serves: each boid comes once.
+             Case{{90, 40}, {{92, 40}}, {{92, 40}}, {{92, 40}}},
          }) {
         Cells all = c.others;
         all.push_back(c.at);
