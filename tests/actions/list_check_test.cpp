@@ -33,5 +33,18 @@ TEST_F(ListCheckTest, NamesEachUnknownTriggerActionPropertyAndScriptWhereverItIs
                             "onTouch > event_register.listener: no script is called \"no_such_script\""));
 }
 
+TEST_F(ListCheckTest, RefusesAListWithinOneThatLosesItsBraces) {
+    // Run as one flat list, the inner list's steps would run at once, in place of waiting for the motion.
+    const std::string nested = "move_to,goal=b,speed=9,onComplete={note,text=up}";
+    EXPECT_THAT(check({{"onLoad", "if,cond={$a==1},order={" + nested + "}"},
+                       {"onTouch", "let,targets={a},order={null;" + nested + "}"},
+                       {"onCollidedWith", "with=b;collide_began,with=b,listener={" + nested + "}"},
+                       {"onCounter", "event_register,event=e,listener={if,cond={$a==1},order={null;note,text=a}}"}}),
+                ElementsAre("onCollidedWith: collide_began loses every brace of its listener, which cannot hold a "
+                            "list of its own",
+                            "onLoad: if loses every brace of its order, which cannot hold a list of its own",
+                            "onTouch: let loses every brace of its order, which cannot hold a list of its own"));
+}
+
 }  // namespace
 }  // namespace dz

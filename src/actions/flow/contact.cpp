@@ -13,6 +13,10 @@ namespace {
 template <CollisionPhase PHASE>
 class Collide final : public ObjectAction {
     using ObjectAction::ObjectAction;
+    void describeExtension(ActionSchema& schema) const override {
+        ObjectAction::describeExtension(schema);
+        schema.flatLists.emplace("listener");
+    }
     std::string with_ = requiredText("with");
     std::string listener_ = action_text::withoutBraces(text("listener"));
     bool repeatable_ = flag("repeatable", true);

@@ -35,6 +35,7 @@ class If final : public LevelAction {
     void describeExtension(ActionSchema& schema) const override {
         schema.keys.emplace("condition");
         schema.lists.emplace("order");
+        schema.flatLists.emplace("order");
     }
     std::string cond_ = text("cond");
     std::string order_ = withoutBraces(text("order"));
@@ -60,7 +61,10 @@ class If final : public LevelAction {
 /// Runs `order` on each of the named objects.
 class Let final : public LevelAction {
     using LevelAction::LevelAction;
-    void describeExtension(ActionSchema& schema) const override { schema.lists.emplace("order"); }
+    void describeExtension(ActionSchema& schema) const override {
+        schema.lists.emplace("order");
+        schema.flatLists.emplace("order");
+    }
     std::vector<std::string> targets_ = listItems(text("targets"));
     std::string order_ = withoutBraces(text("order"));
 

@@ -20,6 +20,8 @@ struct ActionSchema {
     std::set<std::string, std::less<>> keys;
     /// Those among them that hold action lists.
     std::set<std::string, std::less<>> lists;
+    /// Lists that it runs with every brace removed, so that they cannot hold a list of their own.
+    std::set<std::string, std::less<>> flatLists;
     /// It passes any property on, as `set`, `prop` and the events do.
     bool takesAnyKey = false;
 };

@@ -38,6 +38,10 @@ void ListCheck::checkList(std::string_view list, const std::string& where, std::
                 faults.push_back(fmt::format("{}: no script is called \"{}\"", where, value));
             }
             const auto inside = action_text::insideBraces(value);
+            if (known->flatLists.contains(key) && inside && inside->find('{') != std::string_view::npos) {
+                faults.push_back(fmt::format("{}: {} loses every brace of its {}, which cannot hold a list of its own",
+                                             where, statement.type, key));
+            }
             if (known->lists.contains(key) && inside && value.starts_with('{')) {
                 checkList(*inside, fmt::format("{} > {}.{}", where, statement.type, key), faults);
             }
