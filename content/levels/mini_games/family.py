@@ -1,6 +1,9 @@
 """The controllers of the mini-games, their pictures, and the test level that plays every mini-game once."""
 from levels.mini_games import art, ui
 
+GIVE_WAY = 20000
+"""After which the platforms go by themselves, for a child who only holds the go pedal."""
+
 
 def bake(out):
     art.SHELF.bake(out)
@@ -39,9 +42,9 @@ def test_level():
     pieces.gate(level, 3800, "control_joystick", "joystick", "controller_joystick", ext_direction=1)
     level.coins(4500, 4800, 2)
     pieces.stone(level, 5800)
-    pieces.elevator(level, well, rise)
-    pieces.cable_car(level, *cable)
-    pieces.lift_with_lights(level, crank_well, rise)
+    pieces.elevator(level, well, rise, give_way=GIVE_WAY)
+    pieces.cable_car(level, *cable, give_way=GIVE_WAY)
+    pieces.lift_with_lights(level, crank_well, rise, give_way=GIVE_WAY)
     pieces.ferry(level, *ferry)
     pieces.car_carrier(level, *carrier)
     pieces.tow_truck(level, tow, tow + 3000)

@@ -31,12 +31,15 @@ def _release(*actions):
     return [do.mini_game_stop(), *actions, do.game_camera_transform(resume=True)]
 
 
-def _gives_way(zone, give_way, piece, thing, top):
-    """With `give_way` milliseconds, `thing` rises to `top` by itself that long after the vehicle has come, for a child
-    who only holds the go pedal."""
-    if give_way:
-        zone.on_vehicle(much_later(give_way, f"{piece.name}_gives_way",
-                                   do.move_to(target=thing, goal=top, x=False, speed=300, onComplete=_release())))
+def _give_way(zone, piece, time, *actions):
+    """For a child who only holds the go pedal: the job does itself that long after the vehicle has come."""
+    if time:
+        zone.on_vehicle(much_later(time, f"{piece.name}_gives_way", list(actions)))
+
+
+def _rising(thing, top):
+    """`thing` going up to `top` by itself, as fast as a button sends it, and the controls coming back."""
+    return do.move_to(target=thing, goal=top, x=False, speed=300, onComplete=_release())
 
 
 def gate(level, x, script, ui, ui_type, give_way=None, **options):
@@ -52,7 +55,7 @@ def gate(level, x, script, ui, ui_type, give_way=None, **options):
     ext_id = "up" if ui == "buttons" else "1"
     lift = do.move_to(goal=top, x=False, speed=0 if ext_id == "1" else 300, onComplete=_release())
     barrier.on_load(do.prop(ext_id=ext_id)).on("onPlayerTrigger", lift)
-    _gives_way(_offer(level, piece, x, focus), give_way, piece, barrier, top)
+    _give_way(_offer(level, piece, x, focus), piece, give_way, _rising(barrier, top))
     return piece
 
 
@@ -67,7 +70,7 @@ def stone(level, x, give_way=None):
     focus = piece.mark(x - 300, ground - 400, name="stone_focus")
     lift = do.move_to(goal=top, x=False, speed=0, onComplete=_release())
     boulder.on_load(do.prop(ext_id="1")).on("onPlayerTrigger", lift)
-    _gives_way(_offer(level, piece, x, focus), give_way, piece, boulder, top)
+    _give_way(_offer(level, piece, x, focus), piece, give_way, _rising(boulder, top))
     return piece
 
 
@@ -82,7 +85,30 @@ def _deck(piece, art_, x, y, name):
 DECK_THICKNESS = 50
 
 
-def _well_lift(level, name, script, left, rise, ext_id, speed, on_top, **options):
+BY_ITSELF = 300
+"""How fast, in units a second, a platform that gives way goes by itself: as fast as its button sends it."""
+
+
+def _carry(piece, zone, deck, goal, speed, arrival, give_way, **axes):
+    """The controller's first touch ties the vehicle to the platform `deck` and moves it to `goal` at `speed` (0 for
+    one that a crank drives), and `arrival` follows. With `give_way` milliseconds, a platform that has not arrived that
+    long after the vehicle came aboard at `zone` goes there by itself, and the controls come back as they would."""
+    waiting, by_itself = f"{piece.name}_waiting", f"{piece.name}_by_itself"
+
+    def run(speed):
+        arrive = [do.set(**{waiting: "false"}), *arrival]
+        return [do.bind(target=deck), do.move_to(target=deck, goal=goal, speed=speed, onComplete=arrive, **axes)]
+
+    deck.on("onPlayerTrigger", *run(speed))
+    if give_way:
+        # An `if` cannot hold the motion's own list, so the motion waits behind an event.
+        zone.on_vehicle(do.set(**{waiting: "true"}),
+                        do.event_register(event=by_itself, once=True, listener=run(max(speed, BY_ITSELF))))
+        go = do.event_dispatcher(event=by_itself)
+        _give_way(zone, piece, give_way, do.if_(cond=[f"${waiting}==true"], order=[go]))
+
+
+def _well_lift(level, name, script, left, rise, ext_id, speed, on_top, give_way, **options):
     """A platform in a well at `left` that the game raises to the ground `rise` higher, with the vehicle tied to it;
     `on_top(deck)` gives the actions for its arrival. Returns the piece."""
     piece = _piece(level, name, script, **options)
@@ -91,18 +117,19 @@ def _well_lift(level, name, script, left, rise, ext_id, speed, on_top, **options
     deck = _deck(piece, art.DECK, x, y + DECK_THICKNESS / 2, f"{name}_deck")
     top = piece.mark(x, y + DECK_THICKNESS / 2 - rise, name=f"{name}_top")
     focus = piece.mark(x, y - rise / 2 - 200, name=f"{name}_focus")
-    up = do.move_to(target=deck, goal=top, x=False, speed=speed, onComplete=on_top(deck))
-    deck.on_load(do.prop(ext_id=ext_id)).on("onPlayerTrigger", do.bind(target=deck), up)
-    _aboard(piece, x, y, focus, f"{name}_zone")
+    deck.on_load(do.prop(ext_id=ext_id))
+    zone = _aboard(piece, x, y, focus, f"{name}_zone")
+    _carry(piece, zone, deck, top, speed, on_top(deck), give_way, x=False)
     return piece
 
 
-def elevator(level, left, rise):
+def elevator(level, left, rise, give_way=None):
     """A platform in a well that the up button raises to the ground `rise` higher. The controller goes as soon as the
-    platform is up, and the camera with the controls a moment later."""
-    return _well_lift(level, "elevator", "control_elevator", left, rise, "up", 300,
-                      lambda deck: [do.unbind(target=deck), do.mini_game_excute(), *_release()],
-                      ui="buttons", ui_type="controller_base")
+    platform is up, and the camera with the controls a moment later. With `give_way` milliseconds, it goes up by
+    itself that long after the vehicle has come aboard."""
+    return _well_lift(level, "elevator", "control_elevator", left, rise, "up", BY_ITSELF,
+                      lambda deck: [do.unbind(target=deck), do.mini_game_excute(), *_release()], give_way,
+                      ui="up", ui_type="controller_base")
 
 
 BOW_ROOM = 250
@@ -116,9 +143,10 @@ def _aboard(piece, x, y, focus, name, length=art.DECK.width):
     return zone.on_vehicle(do.game_camera_transform(target=focus, auto_scale=False, stop_car=False))
 
 
-def cable_car(level, left, right):
+def cable_car(level, left, right, give_way=None):
     """A platform that hangs from a cable over the gap from `left` to `right`; a crank hauls it over with the vehicle
-    on it. The cable car's crank pulls twice as hard as a plain one."""
+    on it. The cable car's crank pulls twice as hard as a plain one. With `give_way` milliseconds, it sets off by itself
+    that long after the vehicle has come aboard."""
     piece = _piece(level, "cable_car", "control_cable_car", ui="joystick", ui_type="controller_joystick")
     y = level.y(left)
     x = left + art.DECK.width / 2 + 10
@@ -133,20 +161,20 @@ def cable_car(level, left, right):
         level.behind.sprite(art.MAST, post, y - art.MAST.height / 2 + 40)
     goal = piece.mark(far, y + DECK_THICKNESS / 2, name="cable_car_goal")
     focus = piece.mark((left + right) / 2, y - 300, name="cable_car_focus")
-    across = do.move_to(target=deck, goal=goal, y=False, speed=0,
-                        onComplete=[do.unbind(target=deck), *_release()])
-    deck.on_load(do.prop(ext_id="1")).on("onPlayerTrigger", do.bind(target=deck), across)
-    _aboard(piece, x, y, focus, "cable_car_zone")
+    deck.on_load(do.prop(ext_id="1"))
+    zone = _aboard(piece, x, y, focus, "cable_car_zone")
+    _carry(piece, zone, deck, goal, 0, [do.unbind(target=deck), *_release()], give_way, y=False)
     return piece
 
 
-def lift_with_lights(level, left, rise):
-    """A platform in a well that a crank winds up, with a red light that turns green once it is at the top."""
+def lift_with_lights(level, left, rise, give_way=None):
+    """A platform in a well that a crank winds up, with a red light that turns green once it is at the top. With
+    `give_way` milliseconds, it goes up by itself that long after the vehicle has come aboard."""
     # At the top the game itself frees the vehicle and hands the controls back, and the camera goes back with them.
     arrived = [do.set(elevator_stop="true"), do.audio(name="car_bell"),
                do.event_dispatcher(game="root", event="game_car_control_began"), do.game_camera_transform(resume=True)]
     piece = _well_lift(level, "crank_lift", "control_joystick_elevator", left, rise, "elevator", 0,
-                       lambda deck: arrived, ui="crank_lift", ui_type="controller_joystick")
+                       lambda deck: arrived, give_way, ui="crank_lift", ui_type="controller_joystick")
     lamp_x, lamp_y = left + art.DECK.width + 160, level.y(left) - rise - 560
     piece.sprite(art.LAMP_POST, lamp_x, lamp_y + art.LAMP_POST.height / 2 - 60)
     red = piece.sprite(art.RED_LAMP, lamp_x, lamp_y, name="crank_lift_red")
@@ -191,7 +219,8 @@ def ferry(level, left, right):
     landing.on_contact(messenger, do.set(ferry_afloat="false"))
     by_itself = do.if_(cond=["$ferry_afloat==true"],
                        order=[*aboard, do.move_to(target=boat, goal=berth, y=False, speed=FERRY_SPEED)])
-    zone.on_vehicle(do.set(ferry_afloat="true"), much_later(PATIENCE, "ferry_gives_way", by_itself))
+    zone.on_vehicle(do.set(ferry_afloat="true"))
+    _give_way(zone, piece, PATIENCE, by_itself)
 
     # The quay is the level's: the ferry learns of it when the vehicle comes to the landing stage.
     quay = level.behind.mark(*quay_at, name="ferry_quay", body=static(friction=0))
@@ -241,10 +270,8 @@ def cannon(level, x, give_way=None):
     focus = piece.mark(x - 700, ground - 500, name="cannon_focus")
     zone = piece.mark(x - 1300, ground - 300, (100, 600), name="cannon_zone", body=sensor())
     zone.on_vehicle(do.game_camera_transform(target=focus, auto_scale=False, onComplete=[do.enable_drag()]))
-    if give_way:
-        loaded = [do.disable_drag(), do.physic_to_static(target=bomb),
-                  do.prop(target=bomb, visible=False, sensor=True)]
-        zone.on_vehicle(much_later(give_way, "cannon_gives_way", [*loaded, *fire]))
+    loaded = [do.disable_drag(), do.physic_to_static(target=bomb), do.prop(target=bomb, visible=False, sensor=True)]
+    _give_way(zone, piece, give_way, *loaded, *fire)
     return piece
 
 

@@ -86,6 +86,13 @@ def buttons():
     return ui
 
 
+def up():
+    """One button, for what only goes up."""
+    ui = Interface("up")
+    _button(ui, art.UP, 0, "up")
+    return ui
+
+
 def magnet():
     """Down and up, and the magnet's grip and release."""
     ui = Interface("magnet")
@@ -109,4 +116,5 @@ def selector():
     return ui
 
 
-INTERFACES = [joystick, crank_lift, joystick_three, slider_stick, steering_wheel, console, buttons, magnet, ok, selector]
+INTERFACES = [joystick, crank_lift, joystick_three, slider_stick, steering_wheel, console, buttons, up, magnet, ok,
+              selector]

@@ -8,7 +8,8 @@ std::vector<LevelGroup> levelsSetting() {
     // clang-format off
     std::vector<LevelGroup> groups = {
         {"default", {{"normal/level100", "bg5", 17}, {"normal/level200", "bg2", 17}, {"normal/level300", "bg3", 17},
-                     {"normal/level400", "bg2", 17}, {"normal/level500", "bg2", 17}, {"normal/level600", "bg2", 18}}},
+                     {"normal/level400", "bg2", 17}, {"normal/level500", "bg2", 17}, {"normal/level600", "bg2", 18},
+                     {"normal/level700", "bg6", 17}}},
         {"excavator", {{"excavator/200", "bg3", 17}, {"excavator/400", "bg2", 17}, {"excavator/100", "bg4", 17},
                        {"excavator/600", "bg5", 17}, {"excavator/300", "bg5", 17}, {"excavator/500", "bg4", 17}}},
         {"crane", {{"crane/100", "bg6", 17}, {"crane/200", "bg2", 17}, {"crane/300", "bg2", 17},
@@ -16,7 +17,8 @@ std::vector<LevelGroup> levelsSetting() {
                    {"crane/700", "bg5", 17}}},
         {"hammer", {{"hammer/100", "bg5", 17}, {"hammer/200", "bg3", 17}, {"hammer/300", "bg6", 17},
                     {"hammer/400", "bg4", 17}}},
-        {"lift", {{"lift/100", "bg3", 17}, {"lift/200", "bg2", 17}, {"lift/300", "bg6", 17}}},
+        {"lift", {{"lift/100", "bg3", 17}, {"lift/200", "bg2", 17}, {"lift/300", "bg6", 17},
+                  {"lift/400", "bg4", 17}}},
         {"drill", {{"drill/100", "bg5", 17}, {"drill/200", "bg6", 17}, {"drill/300", "bg4", 17}}},
         {"dumptruck", {{"dumptruck/100", "bg3", 17}, {"dumptruck/200", "bg2", 17}, {"dumptruck/300", "bg4", 17}}},
         {"arm", {{"arm/100", "bg2", 17}, {"arm/200", "bg5", 17}, {"arm/300", "bg6", 17}}},

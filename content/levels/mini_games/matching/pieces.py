@@ -1,11 +1,10 @@
 """Pieces that hold a matching game: the child drags pieces from a strip at the bottom of the screen onto their places.
 Each stands behind a barrier across the road, which rises once the job is done. In the developers' level the end of
 each game also counts, and a warning sign shows should it ever come twice."""
-from levels.template import much_later
 from scenes import box, circle, do, dynamic, static
 
 from .. import art as mini_art
-from ..pieces import _offer, _piece, _release
+from ..pieces import _give_way, _offer, _piece, _release
 from . import art
 
 BARRIER_LIFT = 640
@@ -39,12 +38,6 @@ def _end(piece, x, y, actions, *, watched):
 def _focus(piece, x, ground):
     """Where the camera looks during the game: the strip covers the bottom of the screen, so the ground lies high."""
     return piece.mark(x, ground + FOCUS_DROP, name=f"{piece.name}_focus")
-
-
-def _give_way(zone, piece, time, *actions):
-    """For a child who only holds the go pedal: the job does itself that long after the vehicle has come."""
-    if time:
-        zone.on_vehicle(much_later(time, f"{piece.name}_gives_way", list(actions)))
 
 
 def toy_bricks(level, x, watched=False, give_way=None):
