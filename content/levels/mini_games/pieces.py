@@ -114,6 +114,7 @@ def _well_lift(level, name, script, left, rise, ext_id, speed, on_top, give_way,
     piece = _piece(level, name, script, **options)
     y = level.y(left)
     x = left + art.DECK.width / 2
+    level.behind.sprite(art.MAST, left + 60, y - art.MAST.height / 2 + 40)
     deck = _deck(piece, art.DECK, x, y + DECK_THICKNESS / 2, f"{name}_deck")
     top = piece.mark(x, y + DECK_THICKNESS / 2 - rise, name=f"{name}_top")
     focus = piece.mark(x, y - rise / 2 - 200, name=f"{name}_focus")
