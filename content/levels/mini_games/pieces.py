@@ -311,8 +311,7 @@ def lorry(level, x, goal, give_way=None):
     focus = piece.mark(x - 100, ground - 500, name="lorry_focus")
     zone = piece.mark(x - 1300, ground - 300, (100, 600), name="lorry_zone", body=sensor())
     zone.on_vehicle(do.game_camera_transform(target=focus, auto_scale=False, onComplete=[do.enable_drag()]))
-    if give_way:
-        zone.on_vehicle(much_later(give_way, "lorry_gives_way", do.counter(id=loaded.name, delta=1)))
+    _give_way(zone, piece, give_way, do.counter(id=loaded.name, delta=1))
     return piece
 
 
