@@ -17,11 +17,12 @@ struct FlowTest : LevelTest {
 TEST_F(FlowTest, PropertiesAreConvertedWhenTheActionIsMade) {
     run("a", "set,wait=int#100,word=early");
     const auto action =
-        helper::createAction(level(), "note,text=$word,delay=$wait,n=int#5,v=$word,both=text", object("a"),
-                             {{"both", "code"}, {"dropped", 1}, {"ext_kept", 2}, {"delay", "$wait"}});
+        helper::createAction(level(), "note,text=$word,delay=$wait,n=int#5,v=$word,both=text,list={set,n=int#5}",
+                             object("a"), {{"both", "code"}, {"dropped", 1}, {"ext_kept", 2}, {"delay", "$wait"}});
     run("a", "set,word=late");
     const Properties& extra = action->extension();
     EXPECT_EQ(extra["n"].number(), 5);
+    EXPECT_TRUE(extra["list"].is("{set,n=int#5}"));
     EXPECT_TRUE(extra["v"].is("early") && extra["both"].is("code") && extra.has("ext_kept"));
     EXPECT_FALSE(extra.has("dropped") || extra.has("text") || extra.has("delay"));
     EXPECT_EQ(extra["target"].object(), find("a"));

@@ -52,7 +52,8 @@ TEST(TypeParser, ReadsTypedValues) {
     EXPECT_TRUE(*typedValue("bool#no")->flag());
     EXPECT_FALSE(*typedValue("bool#false")->flag());
     EXPECT_TRUE(typedValue("a##word#cut#off")->is("cut"));
-    for (const char* plain : {"#ff0000", "plain", "end#", "", "##"}) EXPECT_FALSE(typedValue(plain)) << plain;
+    for (const char* plain : {"#ff0000", "plain", "end#", "", "##", "{set,n=int#5}"})
+        EXPECT_FALSE(typedValue(plain)) << plain;
 }
 
 }  // namespace

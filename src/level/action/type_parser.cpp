@@ -35,6 +35,8 @@ std::optional<bool> flag(const Value& value) {
 
 std::optional<Value> typedValue(std::string_view text) {
     constexpr auto NONE = std::string_view::npos;
+    // A list keeps the typed values of its items for the actions that it holds.
+    if (text.starts_with('{')) return std::nullopt;
     size_t start = text.find_first_not_of('#');
     for (size_t mark; (mark = text.find('#', start)) != NONE; start = text.find_first_not_of('#', mark)) {
         const std::string_view type = text.substr(start, mark - start);

@@ -22,7 +22,8 @@ std::string text(const Value& value, Limits length, std::string_view property, s
 /// Nothing for any value but the texts "true" and "false".
 std::optional<bool> flag(const Value& value);
 
-/// The value of a text such as "int#5", "float#0.5" or "bool#false"; nothing when the text has no such form.
+/// The value of a text such as "int#5", "float#0.5" or "bool#false"; nothing when the text has no such form, or is a
+/// braced list.
 std::optional<Value> typedValue(std::string_view text);
 
 }  // namespace type_parser
