@@ -86,7 +86,7 @@ DECK_THICKNESS = 50
 
 
 BY_ITSELF = 300
-"""How fast, in units a second, a platform that gives way goes by itself: as fast as its button sends it."""
+"""How fast, in units a second, a platform or a ferry that gives way goes by itself: as fast as a button sends it."""
 
 
 def _carry(piece, zone, deck, goal, speed, arrival, give_way, **axes):
@@ -185,10 +185,6 @@ def lift_with_lights(level, left, rise, give_way=None):
     return piece
 
 
-FERRY_SPEED = 300
-"""Of a ferry that sails over by itself."""
-
-
 def ferry(level, left, right):
     """A ferry over the water from `left` to `right`, steered with a wheel. It berths by itself where its bow meets
     the far quay: a gangway drops, the vehicle is let go and the controls come back. A ferry that has not berthed
@@ -219,7 +215,7 @@ def ferry(level, left, right):
     landing = piece.mark(*quay_at, name="ferry_landing", body=static(friction=0))
     landing.on_contact(messenger, do.set(ferry_afloat="false"))
     by_itself = do.if_(cond=["$ferry_afloat==true"],
-                       order=[*aboard, do.move_to(target=boat, goal=berth, y=False, speed=FERRY_SPEED)])
+                       order=[*aboard, do.move_to(target=boat, goal=berth, y=False, speed=BY_ITSELF)])
     zone.on_vehicle(do.set(ferry_afloat="true"))
     _give_way(zone, piece, PATIENCE, by_itself)
 
