@@ -46,18 +46,5 @@ TEST_F(ListCheckTest, RefusesAListWithinOneThatLosesItsBraces) {
                             "onTouch: let loses every brace of its order, which cannot hold a list of its own"));
 }
 
-TEST_F(ListCheckTest, RefusesATypedValueInAListThatComesAsATypedValueItself) {
-    // The relay's listener would be cut to "210}", and the carrier would never set off by itself.
-    EXPECT_THAT(check({{"onLoad", "event_register,event=e,listener={lh_joint_ctrl,pattern=p,motorSpeed=float#210}"},
-                       {"onTouch", "if,cond={$a==1},order={joint_ctrl,pattern=p,motorSpeed=float#1}"},
-                       {"onCounter", "null,onComplete={event_register,event=e,listener={prop,color=#ff0000}}"}}),
-                ElementsAre("onCounter: null is cut at the first \"#\" of its onComplete, so no list within it can "
-                            "hold a typed value",
-                            "onCounter > null.onComplete: event_register is cut at the first \"#\" of its listener, "
-                            "so no list within it can hold a typed value",
-                            "onLoad: event_register is cut at the first \"#\" of its listener, so no list within it "
-                            "can hold a typed value"));
-}
-
 }  // namespace
 }  // namespace dz

@@ -2,7 +2,6 @@
 
 #include "level/action/action_registry.h"
 #include "level/action/action_text.h"
-#include "level/action/type_parser.h"
 #include "level/trigger/parser.h"
 
 namespace dz {
@@ -42,13 +41,6 @@ void ListCheck::checkList(std::string_view list, const std::string& where, std::
             if (known->flatLists.contains(key) && inside && inside->find('{') != std::string_view::npos) {
                 faults.push_back(fmt::format("{}: {} loses every brace of its {}, which cannot hold a list of its own",
                                              where, statement.type, key));
-            }
-            // A list that the type takes from its extension arrives as a typed value, which its first "#" cuts.
-            if (known->lists.contains(key) && !known->keys.contains(key) && type_parser::typedValue(value)) {
-                faults.push_back(
-                    fmt::format("{}: {} is cut at the first \"#\" of its {}, so no list within it can "
-                                "hold a typed value",
-                                where, statement.type, key));
             }
             if (known->lists.contains(key) && inside && value.starts_with('{')) {
                 checkList(*inside, fmt::format("{} > {}.{}", where, statement.type, key), faults);
