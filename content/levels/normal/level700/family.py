@@ -2,7 +2,8 @@
 
 The road climbs past the penguins to where a sledge has spilt its presents. Then a wide river cuts the road: the cable
 car waits at its edge, and its crank hauls the vehicle across, over the water. On the far side the road runs down
-through the snow to the ski huts, where everybody cheers.
+through the snow, where penguins jump up to see who comes, and over one more hill to the ski huts, where everybody
+cheers.
 """
 from levels import GameLevel
 from levels import set_pieces as pieces
@@ -11,7 +12,7 @@ from places import SNOW
 from props import fair, frozen
 from scenes import GROUND_Y, do
 
-LENGTH = 12600
+LENGTH = 17600
 HILL = GROUND_Y - 300
 RIVER = (5600, 8600)
 DROP = 520
@@ -19,17 +20,21 @@ DROP = 520
 GIVE_WAY = 20000
 """After which the cable car sets off by itself, for a child who only holds the go pedal."""
 SLOPE = (9600, 11000)
+BUMP = (13400, 15200)
+"""The last hill, 250 high."""
 
 
 def lay_ground(level):
     level.ground([(level.left, GROUND_Y), (1800, GROUND_Y), (3400, HILL), (RIVER[0], HILL)])
-    level.ground([(RIVER[1], HILL), (SLOPE[0], HILL), (SLOPE[1], GROUND_Y), (level.right, GROUND_Y)])
+    level.ground([(RIVER[1], HILL), (SLOPE[0], HILL), (SLOPE[1], GROUND_Y), (BUMP[0], GROUND_Y),
+                  ((BUMP[0] + BUMP[1]) / 2, GROUND_Y - 250), (BUMP[1], GROUND_Y), (level.right, GROUND_Y)])
 
 
 def add_scenery(level):
-    level.decorate(frozen.FIR, -900, (1100, .8), (3900, .9), (9300, .8), 11800, (14600, .9))
-    level.decorate(frozen.IGLOO, 2300, 13900)
-    level.decorate(frozen.SNOWMAN, 500, 4900, 10400)
+    level.decorate(frozen.FIR, -900, (1100, .8), (3900, .9), (9300, .8), 11500, (13000, .9), 15700, (16800, .8),
+                   (19600, .9))
+    level.decorate(frozen.IGLOO, 2300, 18900)
+    level.decorate(frozen.SNOWMAN, 500, 4900, 10400, 16300)
     level.decorate(frozen.PENGUIN, 1500, 2900, 10200)
 
 
@@ -54,7 +59,10 @@ def bake(out):
     level.friend("bear", RIVER[1] + 850)
     level.zone(SLOPE[0]).on_vehicle(do.snow_dust(enable=1))
     level.zone(SLOPE[1] + 200).on_vehicle(do.snow_dust(enable=0))
-    level.coins(SLOPE[0] + 200, SLOPE[1], 4)
-    level.coins(11500, 12200, 2)
+    level.coins(SLOPE[0] + 300, SLOPE[1] - 300, 2)
+    for x in (11900, 12700):
+        pieces.hop(level, frozen.PENGUIN, x, "car_chirrup")
+    level.coins(11300, 11500, 2)
+    level.coins(BUMP[0] + 600, BUMP[1] - 600, 2)
     level.on_finish.append(pieces.fireworks(level, level.above(LENGTH - 300, 800), level.above(LENGTH + 400, 900)))
     level.bake(out)
