@@ -10,6 +10,7 @@ from dataclasses import replace
 from kit import Picture, at
 from kit.tinting import tint_layers
 from scenes import Scene, Soil, between, circle, dynamic, geometry
+from scenes.bodies import ROADWAY
 
 from . import ironwork
 
@@ -17,7 +18,10 @@ GROUND = 250
 """Where the ground lies under the test vehicle. A child may well put a machine 250 higher."""
 LEVEL_SCALE = .52  # of a rig in a level. Its table row's piston speeds are in the level's units
 UNITS_PER_METRE = 160
-SOLID_MASK = 63  # as the vehicle's own
+SOLID_MASK = 63 & ~ROADWAY
+"""What a part that touches anything meets: all that the vehicle does (63) but a gate's unseen roadblock, which stops
+the vehicle's own body and wheels. A tool that sticks out before the wheels would otherwise meet it first, and the
+pushing wheels would rear the vehicle up against the gate."""
 FREIGHT = 128
 """The collision category of loads that only skips, forks and jaws touch. Vehicles drive past them."""
 BUFFER_STOP = 2048

@@ -1,4 +1,5 @@
-// What holds for every machine of the table, on its own test vehicle and facing either way.
+// What holds for every machine of the table, on its own test vehicle and facing either way, and for the course models
+// that carry one.
 #include "bricks/attachments/train_attachment_manager.h"
 #include "bricks/views/piece_factory.h"
 #include "engine/display/rect_shape.h"
@@ -13,7 +14,7 @@ namespace dz {
 namespace {
 
 const std::string KEY_PREFIX = "pasters-machine-white-";
-/// The collision category of a gate's unseen roadblock: it stops vehicles, and hooks pass through it.
+/// The collision category of a gate's unseen roadblock: it stops vehicles, and their machines pass through it.
 constexpr std::uint16_t ROADWAY = 16;
 
 std::vector<std::string> machineKinds() {
@@ -38,7 +39,7 @@ double farthestApart(const std::vector<Vec2>& first, const std::vector<Vec2>& se
     return distance;
 }
 
-class RigTest : public VehicleTest, public testing::WithParamInterface<std::string> {
+class RiggedVehicleTest : public VehicleTest {
 protected:
     static void remove(Train& train) {
         train.clearPhysics();
@@ -54,7 +55,41 @@ protected:
         input[button.inputIndex.value_or(control + 1) - 1] = side * button.inputDir * (isReversed ? -1 : 1);
         train.onMachineInput(input);
     }
+
+    /// Of all it has, the machine too.
+    static double front(const Train& train) {
+        double x = -std::numeric_limits<double>::infinity();
+        for (const auto& member : train.members()) x = std::max(x, member->contentBounds().xMax);
+        return x;
+    }
+
+    /// A gate's roadblock stops the vehicle's body and wheels, and its machine passes through: were a tool that sticks
+    /// out before the wheels to meet it first, the pushing wheels would rear the vehicle up against the gate.
+    void expectStoppedUprightByARoadblock(Train& train) {
+        Group& layer = *train.getBody().parent();
+        auto& roadblock = layer.add<RectShape>(Vec2{40, 600});
+        roadblock.setPosition(layer.contentToLocal({front(train) + 100, GROUND_Y - 300}));
+        physics().addBody(roadblock, BodyType::Static, Fixture{.friction = 0, .filter = {.categoryBits = ROADWAY}});
+        std::set<const DisplayObject*> own{&train.getBody(), &train.getTail(), &train.getChassis()};
+        for (const auto& wheel : train.getWheels()) own.insert(wheel.get());
+        bool isMet = false;
+        std::set<std::string> partsMet;
+        collisionsOf(roadblock).collision.connect(roadblock, [&](const CollisionEvent& event) {
+            if (!own.contains(&event.other)) partsMet.insert(event.other.name());
+            isMet |= own.contains(&event.other);
+        });
+        pressPedal(train, 1);
+        wait(4s);
+        EXPECT_TRUE(isMet) << "the vehicle never reached the roadblock";
+        EXPECT_THAT(partsMet, testing::IsEmpty()) << "the machine's parts met it";
+        EXPECT_LT(train.getBody().contentBounds().center().x, roadblock.contentBounds().xMin);
+        EXPECT_NEAR(train.getBody().rotation(), 0, 12);
+        pressPedal(train, 0);
+        roadblock.removeSelf();
+    }
 };
+
+class RigTest : public RiggedVehicleTest, public testing::WithParamInterface<std::string> {};
 
 TEST_P(RigTest, StandsStillAndLevel) {
     for (const double facing : {1, -1}) {
@@ -87,22 +122,25 @@ TEST_P(RigTest, NoControlTipsTheVehicleOver) {
     }
 }
 
-/// The skips, which stick out before the wheels: were they to meet a gate's roadblock first, the pushing wheels would
-/// rear the vehicle up against it.
-using SkipTest = RigTest;
+TEST_P(RigTest, DrivenAgainstAGatesRoadblockItStaysOnItsWheels) {
+    expectStoppedUprightByARoadblock(park(GetParam()));
+}
 
-TEST_P(SkipTest, DrivenAgainstAGatesRoadblockItStaysOnItsWheels) {
-    Train& train = park(GetParam());
-    double front = 0;
-    for (const auto& member : train.members()) front = std::max(front, member->contentBounds().xMax);
-    Group& layer = *train.getBody().parent();
-    auto& roadblock = layer.add<RectShape>(Vec2{40, 600});
-    roadblock.setPosition(layer.contentToLocal({front + 100, GROUND_Y - 300}));
-    physics().addBody(roadblock, BodyType::Static, Fixture{.friction = 0, .filter = {.categoryBits = ROADWAY}});
-    pressPedal(train, 1);
-    wait(4s);
-    EXPECT_LT(train.getBody().contentBounds().center().x, roadblock.contentBounds().xMin);
-    EXPECT_NEAR(train.getBody().rotation(), 0, 12);
+TEST_F(RiggedVehicleTest, EveryCourseModelWithAMachineIsStoppedUprightByAGatesRoadblock) {
+    std::set<std::string> models, driven;
+    for (const JsonReader& group : readPackagedJson("assets/course/course_info.json").items()) {
+        for (const JsonReader& model : group.items()) models.insert(model["name"].text());
+    }
+    for (const std::string& model : models) {
+        Train& train = park(bakedVehicle(model, 1, "assets/course"));
+        if (train.machine()) {
+            SCOPED_TRACE(model);
+            expectStoppedUprightByARoadblock(train);
+            driven.insert(model);
+        }
+        remove(train);
+    }
+    EXPECT_FALSE(driven.empty());
 }
 
 TEST_P(RigTest, MirroredItMovesAsItsMirrorImage) {
@@ -152,8 +190,6 @@ TEST_F(MachineTableTest, EveryRowIsACardOfTheEditorsMachineTabAndEveryClassHasOn
 }
 
 INSTANTIATE_TEST_SUITE_P(Machines, RigTest, testing::ValuesIn(machineKinds()),
-                         [](const auto& kind) { return kind.param; });
-INSTANTIATE_TEST_SUITE_P(Machines, SkipTest, testing::Values("dumptruck", "dumptruck2"),
                          [](const auto& kind) { return kind.param; });
 
 }  // namespace

@@ -5,7 +5,6 @@ Jaws close right round their load and pass through the ground to get under it, s
 import kit
 from kit import INK, SILVER, STEEL, YELLOW, ball, bolt, dark, disc, hazard_stripes, light, line, solid
 from scenes import between, box, geometry
-from scenes.bodies import ROADWAY
 
 from ..arms import digger_arm, telescopic_boom, turret_boom
 from ..ironwork import IRON, casing, hose, limb, limb_shape, lug, pin
@@ -15,9 +14,6 @@ from ..rig import FREIGHT, GROUND, SOLID_MASK, Rig, feeler, handler
 JAW_PIN = (44, 84)  # from where the head hangs
 JAW_LINE = [(0, 0), (88, 62), (96, 150), (40, 236), (-34, 262)]  # of the front jaw when closed, from its pin
 WIDEST = 62
-HEAD_MASK = SOLID_MASK & ~ROADWAY | FREIGHT
-"""Like a hook, the head passes over what stops only the vehicle, such as a gate: pushed against one, it would fold the
-arm and rear the vehicle."""
 JAW_TORQUE = 90
 TALON = "M-24 -16C10 -46 130 20 124 124C120 210 50 270 -42 266C30 240 72 190 72 128C72 70 30 40 -14 26Z"
 SHELL = "M-40 -10L10 -22C150 30 170 230 -42 276Z"
@@ -49,7 +45,7 @@ def _head(point):
 def _add_head(rig, point, **options):
     """It comes to rest on its load or on the ground, and feels what lies between its jaws."""
     x, y = point
-    return rig.part("grab", _head(point), box(x, y + 72, 150, 72, mask=HEAD_MASK, friction=.05),
+    return rig.part("grab", _head(point), box(x, y + 72, 150, 72, mask=SOLID_MASK | FREIGHT, friction=.05),
                     feeler(box(x, y + 210, 120, 200), FREIGHT), mass=6, origin=point, main=1, **options)
 
 

@@ -4,7 +4,7 @@ from dataclasses import replace
 import kit
 from kit import INK, RED, SILVER, WHITE, YELLOW, ball, block, disc, hazard_stripes, line, rect, solid, tube
 from scenes import box, circle
-from scenes.bodies import CARGO, ROADWAY
+from scenes.bodies import CARGO
 
 from ..arms import HOISTING_TORQUE, lattice_boom, telescopic_boom, turret_boom
 from ..ironwork import IRON, limb, limb_shape, lug, pin, sheave
@@ -14,7 +14,7 @@ from ..rig import GROUND, SOLID_MASK, Rig, feeler, solid_shape
 DEEPEST = GROUND + 900  # that a rope reaches from a boom at rest
 SHORTEST_ROPE = 70
 HOOK_MASS = 6
-HOOK_MASK = SOLID_MASK & ~ROADWAY | CARGO
+HOOK_MASK = SOLID_MASK | CARGO
 BALL_MASS, BALL_RADIUS = 30, 125
 BALL_WEIGHT = .45  # it hits with all its mass, but does not pull a short vehicle onto its nose
 

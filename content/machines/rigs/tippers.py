@@ -2,7 +2,6 @@
 import kit
 from kit import INK, RED, STEEL, YELLOW, ball, bolt, dark, hazard_stripes, light, line, solid
 from scenes import between, box
-from scenes.bodies import ROADWAY
 
 from ..carriers import lorry
 from ..ironwork import IRON, casing, hose, pin, plate
@@ -15,11 +14,9 @@ TIPPING_TORQUE = 3000
 
 
 def _walls(*corners):
-    """They stand higher than the skip is drawn, so that a heap shows above its rim. They pass through the ROADWAY,
-    as hooks do: a skip that sticks out before the wheels would otherwise meet a gate's unseen roadblock first, and the
-    pushing wheels would rear the vehicle up against it."""
+    """They stand higher than the skip is drawn, so that a heap shows above its rim."""
     legs = (between(a, b) for a, b in zip(corners, corners[1:]))
-    return [box(*centre, length + WALL, WALL, angle, mask=SOLID_MASK & ~ROADWAY | FREIGHT, friction=.1)
+    return [box(*centre, length + WALL, WALL, angle, mask=SOLID_MASK | FREIGHT, friction=.1)
             for centre, length, angle in legs]
 
 

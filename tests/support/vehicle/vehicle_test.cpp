@@ -10,8 +10,8 @@
 
 namespace dz {
 
-TrainSource bakedVehicle(const std::string& name, double facing) {
-    return {.dataDir = "assets/vehicles/" + name,
+TrainSource bakedVehicle(const std::string& name, double facing, const std::string& folder) {
+    return {.dataDir = folder + "/" + name,
             .baseDir = Directory::Resource,
             .scale = Vec2{facing, 1} * Train::calcTrainScale()};
 }

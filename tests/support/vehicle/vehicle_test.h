@@ -7,8 +7,8 @@
 
 namespace dz {
 
-/// One of the baked vehicles of "assets/vehicles/", at the scale of a level. A facing of -1 mirrors it.
-TrainSource bakedVehicle(const std::string& name, double facing = 1);
+/// One of the baked vehicles of a folder, at the scale of a level. A facing of -1 mirrors it.
+TrainSource bakedVehicle(const std::string& name, double facing = 1, const std::string& folder = "assets/vehicles");
 
 /// Builds and starts a vehicle at the start mark of the level that `loaders` holds, as the driving game does, and makes
 /// it the context's. From then on it is driven every frame.
