@@ -55,6 +55,8 @@ class PlaytestTest(unittest.TestCase):
         self.assertLessEqual({"bodies", "timers"}, stats.keys())
         # Home is drawn over the whole screen, at least once.
         self.assertGreaterEqual(stats["blended_mpx"] + stats["opaque_mpx"], 400 * 300 / 1e6)
+        self.assertLess(0, stats["submit_ms"])
+        self.assertLessEqual(stats["submit_ms"], stats["submit_ms_max"])
 
     def test_kept_stats_are_met_again_only_by_the_same_figures(self):
         script = "expect scene scene_home\nwait 2000\nstats home\nexpect same_stats home within 0\n" \

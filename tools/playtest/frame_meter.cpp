@@ -42,17 +42,19 @@ void FrameMeter::charge(const std::function<void()>& work) {
     frame_.allThreads += after.allThreads - before.allThreads;
 }
 
-void FrameMeter::endFrame(int drawCalls, PixelsDrawn pixels) {
+void FrameMeter::endFrame(const Drawing& drawing) {
     const Cost cost = std::exchange(frame_, {});
     // While a frame is being made, the screen still shows the one before it.
     const bool isCovered = std::exchange(wasCovered_, isScreenCovered());
     (isCovered ? tally_.coveredFrames : tally_.openFrames).push_back(cost.wall.count());
     if (!isCovered) {
         tally_.openProcessorTime += cost.allThreads;
-        tally_.maxPixels.blended = std::max(tally_.maxPixels.blended, pixels.blended);
-        tally_.maxPixels.opaque = std::max(tally_.maxPixels.opaque, pixels.opaque);
+        tally_.maxPixels.blended = std::max(tally_.maxPixels.blended, drawing.pixels.blended);
+        tally_.maxPixels.opaque = std::max(tally_.maxPixels.opaque, drawing.pixels.opaque);
+        tally_.openSubmitTime += drawing.submitTime;
+        tally_.maxSubmitTime = std::max(tally_.maxSubmitTime, drawing.submitTime);
     }
-    tally_.maxDrawCalls = std::max(tally_.maxDrawCalls, drawCalls);
+    tally_.maxDrawCalls = std::max(tally_.maxDrawCalls, drawing.drawCalls);
 
     if (reportAbove_ && cost.wall > *reportAbove_) {
         fmt::print(stderr, "frame {}{}: {:.0f} ms (processor: {:.0f} on the main thread, {:.0f} in all) at {}\n",
@@ -62,15 +64,18 @@ void FrameMeter::endFrame(int drawCalls, PixelsDrawn pixels) {
 }
 
 std::string FrameMeter::takeFigures() {
-    auto [open, covered, processorTime, maxDrawCalls, maxPixels] = std::exchange(tally_, {});
+    auto [open, covered, processorTime, maxDrawCalls, maxPixels, submitTime, maxSubmitTime] = std::exchange(tally_, {});
+    const double openCount = std::max<double>(open.size(), 1);
     std::ranges::sort(open);
     std::ranges::sort(covered);
     return fmt::format(R"("frames": {}, "frame_ms_p50": {:.2f}, "frame_ms_p99": {:.2f}, "frame_ms_max": {:.2f}, )"
                        R"("frame_cpu_ms": {:.2f}, "covered_frames": {}, "covered_ms_max": {:.2f}, )"
-                       R"("draw_calls_max": {}, "blended_mpx": {:.2f}, "opaque_mpx": {:.2f})",
+                       R"("draw_calls_max": {}, "blended_mpx": {:.2f}, "opaque_mpx": {:.2f}, "submit_ms": {:.3f}, )"
+                       R"("submit_ms_max": {:.3f})",
                        open.size(), percentile(open, 0.5), percentile(open, 0.99), percentile(open, 1),
-                       processorTime.count() / std::max<double>(open.size(), 1), covered.size(), percentile(covered, 1),
-                       maxDrawCalls, maxPixels.blended / 1e6, maxPixels.opaque / 1e6);
+                       processorTime.count() / openCount, covered.size(), percentile(covered, 1), maxDrawCalls,
+                       maxPixels.blended / 1e6, maxPixels.opaque / 1e6, submitTime.count() / openCount,
+                       maxSubmitTime.count());
 }
 
 }  // namespace dz::playtest

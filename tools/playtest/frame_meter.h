@@ -22,7 +22,13 @@ public:
 
     /// Runs the work and counts it towards the frame that ends next.
     void charge(const std::function<void()>& work);
-    void endFrame(int drawCalls, PixelsDrawn pixels);
+    /// With what the renderer did for the frame, when it drew it.
+    struct Drawing {
+        int drawCalls = 0;
+        PixelsDrawn pixels;
+        Millis submitTime{};
+    };
+    void endFrame(const Drawing& drawing);
     /// For when the app is about to start, or a script has put a curtain up between two frames.
     void noteCover() { wasCovered_ = true; }
 
@@ -43,6 +49,8 @@ private:
         int maxDrawCalls = 0;
         /// Each the most of any open frame.
         PixelsDrawn maxPixels;
+        Millis openSubmitTime{};
+        Millis maxSubmitTime{};
     };
 
     static Cost readClocks();

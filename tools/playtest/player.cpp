@@ -103,11 +103,9 @@ void Player::step() {
         renderer().awaitDecodings();
         meter.charge([] { renderer().drawFrame(); });
     }
-    if (options_.drawsEveryFrame) {
-        meter.endFrame(renderer().drawCalls(), renderer().pixelsDrawn());
-    } else {
-        meter.endFrame(0, {});
-    }
+    meter.endFrame(options_.drawsEveryFrame
+                       ? FrameMeter::Drawing{renderer().drawCalls(), renderer().pixelsDrawn(), renderer().submitTime()}
+                       : FrameMeter::Drawing{});
     if (error_) fail("unhandled error: {}", *error_);
 }
 

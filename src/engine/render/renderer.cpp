@@ -62,6 +62,10 @@ int Renderer::drawCalls() const {
     return backend_ ? backend_->gpu.drawCalls() : 0;
 }
 
+Millis Renderer::submitTime() const {
+    return backend_ ? backend_->gpu.submitTime() : Millis{};
+}
+
 PixelsDrawn Renderer::pixelsDrawn() const {
     return backend_ ? backend_->gpu.pixelsDrawn() : PixelsDrawn{};
 }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/color.h"
+#include "engine/core/millis.h"
 #include "engine/core/rect.h"
 #include "engine/render/bitmap.h"
 
@@ -51,6 +52,8 @@ public:
     /// Of the last frame, canvases and effect passes included.
     int drawCalls() const;
     PixelsDrawn pixelsDrawn() const;
+    /// Of the last frame: the main thread's time in clearing targets and handing their draws to GL.
+    Millis submitTime() const;
     /// On a repeatable engine, waits for the pictures that the next frame takes up from the decoding threads, so that
     /// the frame itself does not. A stepped clock calls it between frames.
     void awaitDecodings();

@@ -54,6 +54,7 @@ SurfaceRef Gpu::scratch(PixelSize size) {
 }
 
 void Gpu::draw(const DrawList& draws, Surface* target, PixelSize size, std::optional<Color> clearColor) {
+    const auto start = std::chrono::steady_clock::now();
     target ? target->bindAsTarget() : glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (clearColor) {
         const auto [r, g, b, a] = *clearColor;
@@ -62,11 +63,13 @@ void Gpu::draw(const DrawList& draws, Surface* target, PixelSize size, std::opti
     }
     pixelsDrawn_ += draws.submit(size, !target);
     drawCalls_ += static_cast<int>(draws.batches().size());
+    submitTime_ += std::chrono::steady_clock::now() - start;
 }
 
 void Gpu::beginFrame() {
     drawCalls_ = 0;
     pixelsDrawn_ = {};
+    submitTime_ = {};
     for (Scratch& known : scratch_) ++known.idleFrames;
     std::erase_if(scratch_, [](const Scratch& known) { return known.idleFrames > MAX_IDLE_FRAMES; });
 }

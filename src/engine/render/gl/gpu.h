@@ -41,6 +41,8 @@ public:
     void beginFrame();
     int drawCalls() const { return drawCalls_; }
     PixelsDrawn pixelsDrawn() const { return pixelsDrawn_; }
+    /// The main thread's time in clearing targets and handing draws to GL.
+    Millis submitTime() const { return submitTime_; }
 
 private:
     struct Scratch {
@@ -57,6 +59,7 @@ private:
     int maxSurfaceSide_ = 0;
     int drawCalls_ = 0;
     PixelsDrawn pixelsDrawn_;
+    Millis submitTime_{};
     bool isFleeting_ = false;
 };
 
