@@ -52,7 +52,8 @@ public:
     /// Of the last frame, canvases and effect passes included.
     int drawCalls() const;
     PixelsDrawn pixelsDrawn() const;
-    /// Of the last frame: the main thread's time in clearing targets and handing their draws to GL.
+    /// Of the last frame: the main thread's processor time in clearing targets and handing their draws to GL, which
+    /// leaves out what it waits for.
     Millis submitTime() const;
     /// On a repeatable engine, waits for the pictures that the next frame takes up from the decoding threads, so that
     /// the frame itself does not. A stepped clock calls it between frames.

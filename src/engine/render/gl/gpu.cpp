@@ -3,6 +3,8 @@
 #include <GLES2/gl2.h>
 #include <fmt/format.h>
 
+#include <ctime>
+
 namespace dz::gl {
 namespace {
 
@@ -11,6 +13,18 @@ constexpr std::string_view PLAIN_KERNELS{
 };
 
 constexpr int MAX_IDLE_FRAMES = 8;
+
+/// The processor time of the calling thread, so that what GL waits for on other threads is left out; the time of day
+/// where the system cannot tell.
+Millis threadTime() {
+#ifdef CLOCK_THREAD_CPUTIME_ID
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+#else
+    return std::chrono::steady_clock::now().time_since_epoch();
+#endif
+}
 
 }  // namespace
 
@@ -54,7 +68,7 @@ SurfaceRef Gpu::scratch(PixelSize size) {
 }
 
 void Gpu::draw(const DrawList& draws, Surface* target, PixelSize size, std::optional<Color> clearColor) {
-    const auto start = std::chrono::steady_clock::now();
+    const Millis start = threadTime();
     target ? target->bindAsTarget() : glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (clearColor) {
         const auto [r, g, b, a] = *clearColor;
@@ -63,7 +77,7 @@ void Gpu::draw(const DrawList& draws, Surface* target, PixelSize size, std::opti
     }
     pixelsDrawn_ += draws.submit(size, !target);
     drawCalls_ += static_cast<int>(draws.batches().size());
-    submitTime_ += std::chrono::steady_clock::now() - start;
+    submitTime_ += threadTime() - start;
 }
 
 void Gpu::beginFrame() {

@@ -41,7 +41,7 @@ public:
     void beginFrame();
     int drawCalls() const { return drawCalls_; }
     PixelsDrawn pixelsDrawn() const { return pixelsDrawn_; }
-    /// The main thread's time in clearing targets and handing draws to GL.
+    /// The main thread's processor time in clearing targets and handing draws to GL.
     Millis submitTime() const { return submitTime_; }
 
 private:
