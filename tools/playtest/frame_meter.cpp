@@ -33,6 +33,11 @@ FrameMeter::Cost FrameMeter::readClocks() {
     return {readClock(CLOCK_MONOTONIC), readClock(CLOCK_THREAD_CPUTIME_ID), readClock(CLOCK_PROCESS_CPUTIME_ID)};
 }
 
+void FrameMeter::listBlendedDraws(int count) {
+    blendedListed_ = count;
+    renderer().listBlendedDraws(count > 0);
+}
+
 void FrameMeter::charge(const std::function<void()>& work) {
     const Cost before = readClocks();
     work();
@@ -49,6 +54,11 @@ void FrameMeter::endFrame(const Drawing& drawing) {
     (isCovered ? tally_.coveredFrames : tally_.openFrames).push_back(cost.wall.count());
     if (!isCovered) {
         tally_.openProcessorTime += cost.allThreads;
+        if (blendedListed_ > 0 && drawing.pixels.blended > tally_.maxPixels.blended) {
+            tally_.worstBlended = renderer().blendedDraws();
+            std::ranges::sort(tally_.worstBlended, std::greater{}, &BlendedDraw::pixels);
+            tally_.worstBlended.resize(std::min<std::size_t>(tally_.worstBlended.size(), blendedListed_));
+        }
         tally_.maxPixels.blended = std::max(tally_.maxPixels.blended, drawing.pixels.blended);
         tally_.maxPixels.opaque = std::max(tally_.maxPixels.opaque, drawing.pixels.opaque);
         tally_.openSubmitTime += drawing.submitTime;
@@ -64,8 +74,16 @@ void FrameMeter::endFrame(const Drawing& drawing) {
 }
 
 std::string FrameMeter::takeFigures() {
-    auto [open, covered, processorTime, maxDrawCalls, maxPixels, submitTime, maxSubmitTime] = std::exchange(tally_, {});
+    auto [open, covered, processorTime, maxDrawCalls, maxPixels, submitTime, maxSubmitTime, worstBlended] =
+        std::exchange(tally_, {});
     const double openCount = std::max<double>(open.size(), 1);
+    for (const BlendedDraw& draw : worstBlended) {
+        const auto [xMin, yMin, xMax, yMax] = draw.bounds;
+        fmt::print(stderr, "blended: {:.2f} MP, {} of a {}x{} picture, {:.0f} {:.0f} to {:.0f} {:.0f} in {}\n",
+                   draw.pixels / 1e6, draw.kernel, draw.picture.width, draw.picture.height, xMin, yMin, xMax, yMax,
+                   draw.target.width > 0 ? fmt::format("a {}x{} surface", draw.target.width, draw.target.height)
+                                         : std::string("the screen"));
+    }
     std::ranges::sort(open);
     std::ranges::sort(covered);
     return fmt::format(R"("frames": {}, "frame_ms_p50": {:.2f}, "frame_ms_p99": {:.2f}, "frame_ms_max": {:.2f}, )"

@@ -17,6 +17,10 @@ public:
     /// Frames that take longer than `reportAbove` are reported one by one, on standard error.
     explicit FrameMeter(std::optional<Millis> reportAbove) : reportAbove_(reportAbove) {}
 
+    /// Keeps the largest blended draws of the open frame that blended the most pixels, for `takeFigures` to list. Once
+    /// for each engine.
+    void listBlendedDraws(int count);
+
     /// What the reports name as the cause of the frames that follow.
     void setOrigin(std::string origin) { origin_ = std::move(origin); }
 
@@ -32,7 +36,8 @@ public:
     /// For when the app is about to start, or a script has put a curtain up between two frames.
     void noteCover() { wasCovered_ = true; }
 
-    /// The fields of a JSON object, on the frames since the last call.
+    /// The fields of a JSON object, on the frames since the last call. The blended draws, when listed, go to standard
+    /// error.
     std::string takeFigures();
 
 private:
@@ -51,11 +56,13 @@ private:
         PixelsDrawn maxPixels;
         Millis openSubmitTime{};
         Millis maxSubmitTime{};
+        std::vector<BlendedDraw> worstBlended;
     };
 
     static Cost readClocks();
 
     std::optional<Millis> reportAbove_;
+    int blendedListed_ = 0;
     std::string origin_;
     bool wasCovered_ = false;
     Cost frame_;

@@ -10,7 +10,7 @@ namespace {
 constexpr const char* USAGE =
     "usage: playtest [--device desktop|tablet|phone|ipad|iphone|mac|harmony|simulator] [--size WxH] [--language CODE]\n"
     "                [--seed N] [--documents DIR] [--service URL | --stub] [--store ID] [--set NAME=VALUE] [--draw]\n"
-    "                [--slow MS] [--derail FRAMES SEED] [--last-shot FILE] [--debug] [--test-mode]\n"
+    "                [--slow MS] [--blended N] [--derail FRAMES SEED] [--last-shot FILE] [--debug] [--test-mode]\n"
     "                [--dev-page NAME[:EXPERIMENT]] SCRIPT";
 
 Device readDevice(const std::string& name, const std::string& size) {
@@ -61,6 +61,8 @@ Options readOptions(Words words) {
             options.drawsEveryFrame = true;
         } else if (words.accept("--slow")) {
             options.slowFrame = Millis(words.number());
+        } else if (words.accept("--blended")) {
+            options.blendedListed = words.integer();
         } else {
             options.script = words.text();
             require(words.isDone(), "{}", USAGE);

@@ -72,6 +72,7 @@ void Player::launch() {
     if (options_.store) buildSettings().appstore = buildSettings().paymentType = *options_.store;
     buildSettings().debug = buildSettings().debug || options_.debug;
     buildSettings().testMode = buildSettings().testMode || options_.testMode;
+    meter.listBlendedDraws(options_.blendedListed);
     // As a window is opened before the first frame, so is the GL context here.
     if (options_.drawsEveryFrame) renderer().drawFrame();
     app_.emplace(AppOptions{.devPage = options_.devPage});

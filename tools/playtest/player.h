@@ -31,6 +31,8 @@ struct Options {
     std::filesystem::path lastShot;
     /// Slower frames are reported one by one.
     std::optional<Millis> slowFrame;
+    /// How many of the largest blended draws of the worst frame `stats` lists.
+    int blendedListed = 0;
     /// The developer page that start-up opens, as DOZOMAT_DEV_PAGE names it.
     std::optional<std::string> devPage;
     // What the `dev` preset builds in: the developer overlays, and the developer scenes and pages.

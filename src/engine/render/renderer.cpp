@@ -34,6 +34,7 @@ Renderer::~Renderer() = default;
 void Renderer::useWindow(std::unique_ptr<Window> window) {
     require(!backend_, "the renderer has already drawn without a window");
     backend_ = std::make_unique<Backend>(std::move(window));
+    backend_->gpu.listBlendedDraws(isListingBlended_);
 }
 
 Window* Renderer::window() const {
@@ -68,6 +69,15 @@ Millis Renderer::submitTime() const {
 
 PixelsDrawn Renderer::pixelsDrawn() const {
     return backend_ ? backend_->gpu.pixelsDrawn() : PixelsDrawn{};
+}
+
+void Renderer::listBlendedDraws(bool isListing) {
+    isListingBlended_ = isListing;
+    if (backend_) backend_->gpu.listBlendedDraws(isListing);
+}
+
+std::vector<BlendedDraw> Renderer::blendedDraws() const {
+    return backend_ ? backend_->gpu.blendedDraws() : std::vector<BlendedDraw>{};
 }
 
 Bitmap Renderer::captureScreen() {

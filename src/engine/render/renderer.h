@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/core/color.h"
 #include "engine/core/millis.h"
@@ -24,6 +26,18 @@ struct PixelsDrawn {
         opaque += other.opaque;
         return *this;
     }
+};
+
+/// A draw call that blended, as a developer lists the costliest of a frame.
+struct BlendedDraw {
+    double pixels = 0;
+    /// The kernel's name.
+    std::string kernel;
+    /// Of the picture that it samples first; none for a plain colour.
+    PixelSize picture;
+    Rect bounds;
+    /// Of the surface drawn into; none for the screen.
+    PixelSize target;
 };
 
 struct CaptureOptions {
@@ -55,6 +69,10 @@ public:
     /// Of the last frame: the main thread's processor time in clearing targets and handing their draws to GL, which
     /// leaves out what it waits for.
     Millis submitTime() const;
+    /// Whether each frame lists its blended draws, which costs time; off at first.
+    void listBlendedDraws(bool isListing);
+    /// Of the last frame, when listing.
+    std::vector<BlendedDraw> blendedDraws() const;
     /// On a repeatable engine, waits for the pictures that the next frame takes up from the decoding threads, so that
     /// the frame itself does not. A stepped clock calls it between frames.
     void awaitDecodings();
@@ -81,6 +99,7 @@ private:
     void drawStage(bool toWindow);
 
     Color background_{0, 0, 0, 1};
+    bool isListingBlended_ = false;
     std::unique_ptr<Backend> backend_;
 };
 

@@ -88,7 +88,8 @@ double clippedArea(std::array<Vec2, 3> corners, const Rect& clip) {
     return std::abs(twice) / 2;
 }
 
-/// The pixels that a batch's triangles cover within its clip and the target.
+}  // namespace
+
 double coveredPixels(const Batch& batch, PixelSize target) {
     const Rect clip = batch.state.clip.intersected(Rect{0, 0, double(target.width), double(target.height)});
     if (clip.width() <= 0 || clip.height() <= 0) return 0;
@@ -104,6 +105,8 @@ double coveredPixels(const Batch& batch, PixelSize target) {
     }
     return pixels;
 }
+
+namespace {
 
 void applyClip(const Rect& clip, PixelSize target, bool isWindow) {
     setEnabled(GL_SCISSOR_TEST, clip.width() < target.width || clip.height() < target.height);

@@ -78,6 +78,9 @@ struct Batch {
     bool operator==(const Batch&) const = default;
 };
 
+/// The pixels that a batch's triangles cover within its clip and the target.
+double coveredPixels(const Batch& batch, PixelSize target);
+
 /// The draws for one target, gathered into as few draw calls as their order allows.
 class DrawList {
 public:

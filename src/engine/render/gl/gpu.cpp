@@ -78,12 +78,26 @@ void Gpu::draw(const DrawList& draws, Surface* target, PixelSize size, std::opti
     pixelsDrawn_ += draws.submit(size, !target);
     drawCalls_ += static_cast<int>(draws.batches().size());
     submitTime_ += threadTime() - start;
+    if (isListingBlended_) listBlended(draws, target ? size : PixelSize{}, size);
+}
+
+void Gpu::listBlended(const DrawList& draws, PixelSize target, PixelSize size) {
+    for (const Batch& batch : draws.batches()) {
+        if (batch.state.blend == Blend::Replace || batch.indices.empty()) continue;
+        const Surface* picture = batch.state.samplers[0].surface;
+        blendedDraws_.push_back({.pixels = coveredPixels(batch, size),
+                                 .kernel = batch.state.program->id(),
+                                 .picture = picture && picture != white_.get() ? picture->size() : PixelSize{},
+                                 .bounds = batch.bounds,
+                                 .target = target});
+    }
 }
 
 void Gpu::beginFrame() {
     drawCalls_ = 0;
     pixelsDrawn_ = {};
     submitTime_ = {};
+    blendedDraws_.clear();
     for (Scratch& known : scratch_) ++known.idleFrames;
     std::erase_if(scratch_, [](const Scratch& known) { return known.idleFrames > MAX_IDLE_FRAMES; });
 }

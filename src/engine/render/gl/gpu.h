@@ -43,12 +43,17 @@ public:
     PixelsDrawn pixelsDrawn() const { return pixelsDrawn_; }
     /// The main thread's processor time in clearing targets and handing draws to GL.
     Millis submitTime() const { return submitTime_; }
+    void listBlendedDraws(bool isListing) { isListingBlended_ = isListing; }
+    /// Of the frame so far, when listing.
+    const std::vector<BlendedDraw>& blendedDraws() const { return blendedDraws_; }
 
 private:
     struct Scratch {
         SurfaceRef surface;
         int idleFrames = 0;
     };
+
+    void listBlended(const DrawList& draws, PixelSize target, PixelSize size);
 
     Atlas atlas_{*this};
     DecodingQueue decodings_;
@@ -60,6 +65,8 @@ private:
     int drawCalls_ = 0;
     PixelsDrawn pixelsDrawn_;
     Millis submitTime_{};
+    bool isListingBlended_ = false;
+    std::vector<BlendedDraw> blendedDraws_;
     bool isFleeting_ = false;
 };
 

@@ -31,7 +31,8 @@ std::string attach(GLuint program, GLenum stage, std::string_view defines, std::
 
 }  // namespace
 
-Program::Program(const EffectDefinition& effect) : name_(glCreateProgram()), hasVertexKernel_(effect.hasVertexKernel) {
+Program::Program(const EffectDefinition& effect)
+    : id_(effect.id), name_(glCreateProgram()), hasVertexKernel_(effect.hasVertexKernel) {
     std::string log = hasVertexKernel_ ? attach(name_, GL_VERTEX_SHADER,
                                                 "#define VERTEX_STAGE\n#define HAS_VERTEX_KERNEL\n", effect.kernel)
                                        : attach(name_, GL_VERTEX_SHADER, "#define VERTEX_STAGE\n", "");

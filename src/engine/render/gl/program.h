@@ -18,6 +18,8 @@ public:
     Program& operator=(const Program&) = delete;
     ~Program();
 
+    /// The effect's.
+    const std::string& id() const { return id_; }
     bool hasVertexKernel() const { return hasVertexKernel_; }
     bool readsTime() const { return seconds_ >= 0; }
     bool readsTexelSize() const { return texelSize_ >= 0; }
@@ -29,6 +31,7 @@ public:
     void use(const Transform& toClip, Vec2 texelSize, double seconds, std::span<const EffectValue> values) const;
 
 private:
+    std::string id_;
     unsigned name_ = 0;
     bool hasVertexKernel_;
     int toClip_;
