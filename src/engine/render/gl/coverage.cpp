@@ -8,7 +8,7 @@ namespace {
 using Kind = Coverage::Kind;
 using Patch = Coverage::Patch;
 
-constexpr int CELL_SIZE = 24;
+constexpr int CELL_SIZE = 12;
 constexpr int MIN_PIXELS_FOR_PATCHES = 256 * 256;
 /// A shorter run of flat cells costs more in triangles than it saves in sampling.
 constexpr int MIN_FLAT_RUN = 3;
