@@ -2,6 +2,7 @@
 
 #include "bricks/views/piece.h"
 #include "config/layout.h"
+#include "engine/display/group.h"
 #include "engine/display/rect_shape.h"
 #include "engine/render/effect.h"
 #include "foundation/time/transition_manager.h"
@@ -17,6 +18,8 @@ constexpr double END_SCALE = 0.5;
 constexpr Millis POP_TIME = 500ms;
 constexpr Millis FADE_IN_TIME = 800ms;
 constexpr Millis VANISH_TIME = 100ms;
+/// How far the guide's ink reaches beyond the bands that it draws its lines along, with their softened edges.
+constexpr double INK_MARGIN = LINE_WIDTH / 2 + 2;
 
 struct Guide {
     Handle<DisplayObject> lines;
@@ -26,20 +29,36 @@ Handle<DisplayObject>& guideOf(Piece& piece) {
     return piece.ensure<Guide>().lines;
 }
 
+/// Draws the part of a guide of that size which lies in `part`, both around the piece's centre.
+void addPart(Group& lines, Vec2 size, const Rect& part, const Piece& piece) {
+    if (part.width() <= 0 || part.height() <= 0) return;
+    auto& shape = lines.add<RectShape>(part.size());
+    shape.setPosition(part.center());
+    shape.setEffect(shader::filters::ALIGN_TOOL)
+        ->set("wh_tiling", {size.x, size.y, 1, 1})
+        .set("outlineColor", LINE_COLOR)
+        .set("outlineWidth", LINE_WIDTH)
+        .set("cross", {piece.contentHeight(), piece.contentWidth()});
+    shape.setFillScale(size / part.size());
+    shape.setFillOffset(part.center() / size);
+}
+
 }  // namespace
 
 void createShadow(TransitionManager& transMgr, Piece& piece, Group& group) {
     if (guideOf(piece)) guideOf(piece)->removeSelf();
 
-    const Vec2 size = layout().size() * 2;
-    auto& lines = group.add<RectShape>(size);
+    // The guide is clear but for a band across the piece and one up and down through it, and only those are drawn:
+    // a layer over the whole screen would blend every pixel.
+    const Vec2 size = layout().size() * 2, half = size / 2;
+    const Vec2 inked = Vec2{std::min(piece.contentWidth() / 2 + INK_MARGIN, half.x),
+                            std::min(piece.contentHeight() / 2 + INK_MARGIN, half.y)};
+    auto& lines = group.add<Group>();
     lines.setName("alignment-guide");
     lines.toBack();
-    lines.setEffect(shader::filters::ALIGN_TOOL)
-        ->set("wh_tiling", {size.x, size.y, 1, 1})
-        .set("outlineColor", LINE_COLOR)
-        .set("outlineWidth", LINE_WIDTH)
-        .set("cross", {piece.contentHeight(), piece.contentWidth()});
+    addPart(lines, size, {-half.x, -inked.y, half.x, inked.y}, piece);
+    addPart(lines, size, {-inked.x, -half.y, inked.x, -inked.y}, piece);
+    addPart(lines, size, {-inked.x, inked.y, inked.x, half.y}, piece);
     guideOf(piece) = lines;
     moveShadow(piece);
 
