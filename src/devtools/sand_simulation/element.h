@@ -48,8 +48,9 @@ private:
 class Element : public std::enable_shared_from_this<Element> {
 public:
     static constexpr double STEPS_PER_SECOND = 60;
-    /// Lines of 64 bytes at the start of an element, and of its circle, that a step of a moving grain reads.
-    static constexpr int HOT_LINES = 3;
+    /// Bytes at the start of an element, and lines of 64 bytes at the start of its circle, that a step of a moving
+    /// grain reads.
+    static constexpr int HOT_BYTES = 176;
     static constexpr int CIRCLE_LINES = 2;
 
     Element(const Element&) = delete;
@@ -59,7 +60,9 @@ public:
     /// Asks for the memory that a step reads, ahead of the step: the fields that come first.
     void prefetch() const {
         const char* start = reinterpret_cast<const char*>(this);
-        for (int line = 0; line < HOT_LINES; ++line) __builtin_prefetch(start + line * 64);
+        // Each line that the first bytes reach, wherever the element begins in one.
+        for (int offset = 0; offset < HOT_BYTES; offset += 64) __builtin_prefetch(start + offset);
+        __builtin_prefetch(start + HOT_BYTES - 1);
     }
     /// Asks for the memory of the circle, once the element's own has come.
     void prefetchCircle() const {
@@ -168,6 +171,8 @@ public:
     bool isIgnited = false;
     /// Set while an element of a body has been pushed out of the matrix: it holds no cell then.
     bool isOutOfMatrix = false;
+    /// Whether the circle's fill is the colour already.
+    bool isColorShown = false;
 
 private:
     bool isDead_ = false;
@@ -183,19 +188,19 @@ public:
     /// Parts of a cell gathered towards the next whole cell.
     double xThreshold = 0;
     double yThreshold = 0;
-    double frictionFactor = 0;
     /// Steps left to live.
     std::optional<int> lifeSpan;
+    /// The circle of an element that has one.
+    Handle<CircleShape> displayObject;
 
 protected:
-    /// The matrix's display target is kept for the replacements the element leaves behind.
+    /// The matrix's display target is kept for the replacements the element leaves behind; its offset places the
+    /// circle at every move, and is the last of what every step reads.
     DisplayTarget displayGroupInfo;
 
 public:
-    /// The circle of an element that has one.
-    Handle<CircleShape> displayObject;
-    /// Whether the circle's fill is the colour already.
-    bool isColorShown = false;
+    /// Read only when a grain strikes another.
+    double frictionFactor = 0;
     /// Set through `setColor`, which the circle then shows.
     Color color;
 
