@@ -48,10 +48,11 @@ private:
 class Element : public std::enable_shared_from_this<Element> {
 public:
     static constexpr double STEPS_PER_SECOND = 60;
-    /// Bytes at the start of an element, and lines of 64 bytes at the start of its circle, that a step of a moving
-    /// grain reads.
+    /// Bytes at the start of an element that a step of a moving grain reads.
     static constexpr int HOT_BYTES = 176;
-    static constexpr int CIRCLE_LINES = 2;
+    /// The bytes of a circle that moving it reads: from its parent and body link to its position.
+    static constexpr int CIRCLE_MOVE_BEGIN = 40;
+    static constexpr int CIRCLE_MOVE_END = 96;
 
     Element(const Element&) = delete;
     Element& operator=(const Element&) = delete;
@@ -67,7 +68,8 @@ public:
     /// Asks for the memory of the circle, once the element's own has come.
     void prefetchCircle() const {
         const char* start = static_cast<const char*>(circleMemory);
-        for (int line = 0; line < CIRCLE_LINES; ++line) __builtin_prefetch(start + line * 64);
+        __builtin_prefetch(start + CIRCLE_MOVE_BEGIN);
+        __builtin_prefetch(start + CIRCLE_MOVE_END - 1);
     }
 
     ElementType elementType() const { return elementType_; }

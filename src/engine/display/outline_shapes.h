@@ -20,8 +20,9 @@ private:
     double cornerRadius_;
 };
 
-/// A circle; an ellipse once its width and height differ.
-class CircleShape : public Shape {
+/// A circle; an ellipse once its width and height differ. Final, so that moving one through a pointer to it calls
+/// `setPosition` directly and leaves the first line of its memory unread, as the falling sand's many circles want.
+class CircleShape final : public Shape {
 public:
     explicit CircleShape(double radius) : Shape({2 * radius, 2 * radius}) {}
 
