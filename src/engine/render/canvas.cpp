@@ -37,6 +37,14 @@ void Canvas::invalidate() {
     for (auto& object : std::exchange(newObjects_, {})) request_.additions.push_back(std::move(object));
 }
 
+void Canvas::putBack(Request request) {
+    // A whole redraw asked for since takes in what was to be added.
+    if (request_.redrawsAll) return;
+    request.additions.insert(request.additions.end(), std::make_move_iterator(request_.additions.begin()),
+                             std::make_move_iterator(request_.additions.end()));
+    request_ = std::move(request);
+}
+
 void Canvas::invalidateCache() {
     newObjects_.clear();
     request_ = {.redrawsAll = true};

@@ -49,6 +49,8 @@ public:
     };
     bool isStale() const { return request_.redrawsAll || !request_.additions.empty(); }
     Request takeRequest() { return std::exchange(request_, {}); }
+    /// Hands back a request that could not be done yet, before whatever has been asked since.
+    void putBack(Request request);
 
 private:
     Vec2 size_;

@@ -51,6 +51,7 @@ void Renderer::drawFrame() {
     // Whatever has just been loaded is decoded side by side, and is ready by the time that it scrolls into view.
     for (const TextureRef& texture : textures().used()) backend().gpu.prepareAhead(*texture);
     backend().gpu.setFleeting(true);
+    backend().gpu.setPatient(true);
     drawStage(window());
     window() ? window()->present() : glFinish();
 }
@@ -83,6 +84,7 @@ std::vector<BlendedDraw> Renderer::blendedDraws() const {
 Bitmap Renderer::captureScreen() {
     backend().gpu.beginFrame();
     backend().gpu.setFleeting(false);
+    backend().gpu.setPatient(false);
     drawStage(false);
     Bitmap pixels = backend().screen->read();
     pixels.unpremultiply();
@@ -99,6 +101,7 @@ std::optional<Bitmap> Renderer::capture(const DisplayObject& object, const Captu
     if (!Bitmap::isSane(size)) return std::nullopt;
 
     gpu.setFleeting(false);
+    gpu.setPatient(false);
     refreshCanvases();
     const Transform toPixels = Transform::from({}, 0, Vec2(size.width, size.height) / area.size()) *
                                Transform::from(-area.topLeft(), 0, {1, 1});

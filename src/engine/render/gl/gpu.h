@@ -27,6 +27,15 @@ public:
     /// Whether what is being drawn is replaced in a moment, so that a coarser level will do while a finer one is
     /// decoded. Never so for a canvas or a capture, whose pixels last. Answers what it was before.
     bool setFleeting(bool isFleeting) { return std::exchange(isFleeting_, isFleeting); }
+    bool isFleeting() const { return isFleeting_; }
+    /// Whether a picture that is not at hand is left out of the draws while the queue decodes it, instead of being
+    /// decoded on the spot: so in a frame that is seen, and in a canvas refreshed in one, which waits for its pictures.
+    /// Answers what it was before.
+    bool setPatient(bool isPatient) { return std::exchange(isPatient_, isPatient); }
+    bool isPatient() const { return isPatient_; }
+    void noteLeftOut() { ++leftOut_; }
+    /// How many draws have left their picture out so far.
+    int leftOut() const { return leftOut_; }
     Atlas& atlas() { return atlas_; }
     Surface& white() { return *white_; }
     int maxSurfaceSide() const { return maxSurfaceSide_; }
@@ -68,6 +77,8 @@ private:
     bool isListingBlended_ = false;
     std::vector<BlendedDraw> blendedDraws_;
     bool isFleeting_ = false;
+    bool isPatient_ = false;
+    int leftOut_ = 0;
 };
 
 }  // namespace dz::gl

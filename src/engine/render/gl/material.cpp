@@ -48,9 +48,15 @@ Source sourceOf(Gpu& gpu, Texture& texture, double uvsPerPixel, bool mayShareSur
     if (Canvas* canvas = texture.asCanvas()) return refresh(gpu, *canvas);
     if (StreamTexture* stream = texture.asStream()) return refresh(gpu, *stream);
     int level = levelWanted(gpu, texture, uvsPerPixel);
+    Picture& picture = gpu.pictureOf(texture);
     if (isSmooth(texture) && uvsPerPixel > 0) level = gpu.levelToDraw(texture, level);
+    // Nothing is decoded in a frame that is seen: the picture shows once the queue has decoded it.
+    if (gpu.isPatient() && uvsPerPixel > 0 && !picture.isAtHand(texture, level, gpu.decodings())) {
+        gpu.noteLeftOut();
+        return picture.nothing();
+    }
     Atlas* atlas = mayShareSurface && texture.sampling() == Sampling() ? &gpu.atlas() : nullptr;
-    return gpu.pictureOf(texture).source(texture, level, atlas);
+    return picture.source(texture, level, atlas);
 }
 
 bool liesInUnitSquare(const Rect& uv) {

@@ -50,10 +50,19 @@ Source refresh(Gpu& gpu, Canvas& canvas) {
 
     // Taking the request first also ends the recursion for a canvas that shows itself.
     if (isNew || canvas.isStale()) {
-        const Canvas::Request request = canvas.takeRequest();
+        Canvas::Request request = canvas.takeRequest();
         const bool wasFleeting = gpu.setFleeting(false);
+        const int leftOut = gpu.leftOut();
         DrawList draws = record(gpu, canvas, request);
         gpu.setFleeting(wasFleeting);
+        if (gpu.leftOut() > leftOut) {
+            // Its pixels last, so it waits for its pictures rather than being drawn without them. A new one shows
+            // nothing meanwhile.
+            canvas.putBack(std::move(request));
+            if (!isNew) return {drawing.surface.get(), UNIT_SQUARE, &drawing.coverage};
+            drawing.surface = nullptr;
+            return gpu.pictureOf(canvas).nothing();
+        }
         const bool clears = isNew || request.redrawsAll;
         // Layers are invalidated on every frame, whether or not anything in them has moved.
         if (!request.redrawsAll || drawing.draws != draws || drawing.background != canvas.background()) {

@@ -50,6 +50,22 @@ int Picture::levelAtHand(const Texture& texture, int level, DecodingQueue& queue
     return ahead_ ? level + 1 : level;
 }
 
+bool Picture::isAtHand(const Texture& texture, int level, DecodingQueue& queue) {
+    if (levels_[level].isPrepared()) return true;
+    // One that brings coarser levels only is taken up all the same, or it would stand in the way.
+    if (ahead_ && queue.isDue(*ahead_)) adopt(*std::exchange(ahead_, nullptr));
+    if (levels_[level].isPrepared()) return true;
+    if (!ahead_) enqueue(texture, level, queue);
+    return !ahead_;
+}
+
+Source Picture::nothing() {
+    static const Coverage CLEAR{.visible = {}, .isOpaque = false, .reachesEdge = false};
+    constexpr Pixel NO_PIXEL{0, 0, 0, 0};
+    if (!clear_) clear_ = std::make_shared<Surface>(*context_, PixelSize{1, 1}, &NO_PIXEL);
+    return {clear_.get(), UNIT_SQUARE, &CLEAR};
+}
+
 void Picture::enqueue(const Texture& texture, int level, DecodingQueue& queue) {
     if (const auto* encoded = dynamic_cast<const EncodedTexture*>(&texture)) {
         ahead_ = std::make_shared<Decoding>(encoded->reader(), level);

@@ -37,6 +37,11 @@ public:
     /// The level, if it can be had without holding the frame up. Otherwise the next coarser one stands in for it, if
     /// that is at hand, while the queue decodes it.
     int levelAtHand(const Texture& texture, int level, DecodingQueue& queue);
+    /// Whether the level can be drawn without holding the frame up. When not, the queue decodes it meanwhile, and
+    /// `nothing()` is drawn in its place. A texture that is not encoded is always at hand: its pixels are.
+    bool isAtHand(const Texture& texture, int level, DecodingQueue& queue);
+    /// A clear source that leaves out what it is drawn on.
+    Source nothing();
 
     /// A canvas has one level, which is drawn, not decoded.
     struct Drawing {
@@ -74,6 +79,7 @@ private:
     Handle<const Owner> context_;
     std::array<Level, LEVEL_COUNT> levels_;
     std::shared_ptr<Decoding> ahead_;
+    SurfaceRef clear_;
 };
 
 }  // namespace dz::gl
