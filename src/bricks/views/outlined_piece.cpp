@@ -39,6 +39,10 @@ void OutlinedPiece::setSelectedOutline(Shape& outline) {
     outline.toBack();
 }
 
+void OutlinedPiece::prepareHitPolygon(const std::string& imagePath) {
+    Poly::prepareByImage(imagePath, HIT_COARSENESS);
+}
+
 void OutlinedPiece::traceHitPolygon() {
     polygon_ = std::make_unique<Poly>(Poly::createByImage(imagePath(), HIT_COARSENESS, handle(), layout().IPAD_PRO));
 }

@@ -37,6 +37,9 @@ public:
     Shape* selectedOutline() const { return selectedOutline_; }
     const Poly* polygon() const { return polygon_.get(); }
 
+    /// Starts tracing, in the background, the hit polygon of a piece that will show the picture.
+    static void prepareHitPolygon(const std::string& imagePath);
+
     using Piece::contains;
     bool contains(Vec2 point) const override;
     void setOutlineVisible(bool isVisible) override;

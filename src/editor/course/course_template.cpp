@@ -5,6 +5,7 @@
 #include "bricks/building/operation_record.h"
 #include "bricks/catalogue/config.h"
 #include "bricks/storage/data_loader.h"
+#include "bricks/views/outlined_piece.h"
 #include "bricks/views/piece_factory.h"
 #include "config/app_config.h"
 #include "config/layout.h"
@@ -87,6 +88,8 @@ void CourseTemplate::addSlot(Piece& ghost) {
         .set("color1", HINT_ORANGE)
         .set("color2", HINT_GREEN);
 
+    // The piece that is pulled out for the slot needs the outline of its picture, which would hold up that frame.
+    if (!ghost.isBlock() && !ghost.imagePath().empty()) OutlinedPiece::prepareHitPolygon(ghost.imagePath());
     ghost.setAlpha(GHOST_ALPHA);
     setFitted(slots_.emplace_back(CourseSlot{&ghost, &hint}), false);
 }

@@ -10,7 +10,7 @@
 namespace dz {
 namespace {
 
-geometry::Ring trace(const Bitmap& bitmap, Vec2 pictureSize, const Rect& frame, double coarseness) {
+geometry::Ring traceBitmap(const Bitmap& bitmap, Vec2 pictureSize, const Rect& frame, double coarseness) {
     const Vec2 pixels(bitmap.width(), bitmap.height());
     const Vec2 pixelsPerUnit = pixels / pictureSize;
     const Rect part =
@@ -37,11 +37,22 @@ OutlineCache& outlines() {
 
 const geometry::Ring& OutlineCache::outlineOf(const std::string& path, Vec2 pictureSize, const Rect& frame,
                                               double coarseness) {
+    return trace(std::launch::deferred, path, pictureSize, frame, coarseness).get();
+}
+
+void OutlineCache::prepare(const std::string& path, Vec2 pictureSize, const Rect& frame, double coarseness) {
+    trace(std::launch::async, path, pictureSize, frame, coarseness);
+}
+
+std::shared_future<geometry::Ring>& OutlineCache::trace(std::launch launch, const std::string& path, Vec2 pictureSize,
+                                                        const Rect& frame, double coarseness) {
     const auto [entry, isNew] = outlines_.try_emplace(
         {path, {pictureSize.x, pictureSize.y, frame.xMin, frame.yMin, frame.xMax, frame.yMax, coarseness}});
     if (isNew) {
-        const auto bitmap = Bitmap::decode(assets().read(path).value_or(""));
-        if (bitmap) entry->second = trace(*bitmap, pictureSize, frame, coarseness);
+        entry->second = std::async(launch, [bytes = assets().read(path).value_or(""), pictureSize, frame, coarseness] {
+                            const auto bitmap = Bitmap::decode(bytes);
+                            return bitmap ? traceBitmap(*bitmap, pictureSize, frame, coarseness) : geometry::Ring{};
+                        }).share();
     }
     return entry->second;
 }

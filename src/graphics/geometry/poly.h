@@ -42,6 +42,8 @@ public:
     /// nothing can be traced, the picture's path file or else its box serves. An unlisted picture throws its path.
     static Poly createByImage(const std::string& path, double coarseness, Target target, double scaleX = 1,
                               std::optional<double> scaleY = {});
+    /// Starts tracing the picture for `createByImage` in the background, if it is listed.
+    static void prepareByImage(const std::string& path, double coarseness);
     /// For a picture that is shown at `size`, and need not be listed.
     static Poly createByImage2(const std::string& path, double coarseness, Target target, double scaleX, double scaleY,
                                Vec2 size);

@@ -75,6 +75,10 @@ Poly Poly::createByImage(const std::string& path, double coarseness, Target targ
     return createByImage2(path, coarseness, std::move(target), scaleX, scaleY.value_or(scaleX), listedSize(path));
 }
 
+void Poly::prepareByImage(const std::string& path, double coarseness) {
+    if (const auto size = images().getImageInfo(path)) outlines().prepare(path, *size, Rect::at({}, *size), coarseness);
+}
+
 Poly Poly::createByImage2(const std::string& path, double coarseness, Target target, double scaleX, double scaleY,
                           Vec2 size) {
     return {imageOutline(path, coarseness, size, {scaleX, scaleY}), std::move(target)};

@@ -54,6 +54,16 @@ TEST_F(PolySourcesTest, ATracedConcavePictureHitTestsAndTriangulatesToItsArea) {
     EXPECT_THAT([] { Poly::genOutlineByImage("unlisted.png", 16); }, testing::ThrowsMessage<Error>("unlisted.png"));
 }
 
+// What is prepared is read and traced at once, so that the frame that needs the outline does not decode the picture.
+TEST_F(PolySourcesTest, APreparedPictureIsTracedAsItWasThenAndAnUnlistedOneIsLeftAlone) {
+    Poly::prepareByImage("assets/images/ell.png", 16);
+    Poly::prepareByImage("unlisted.png", 16);
+    write("assets/images/ell.png", Bitmap(200, 120).encodePng());
+    const Poly poly = Poly::createByImage("assets/images/ell.png", 16, stage(), 2, 3);
+    EXPECT_TRUE(poly.contains({-50, -50}));
+    EXPECT_FALSE(poly.contains({50, -50}));
+}
+
 TEST_F(PolySourcesTest, AnUntraceablePictureFallsBackOnItsPathFileOrItsScaledBox) {
     EXPECT_EQ(Poly::createByImage("assets/images/clear.png", 16, stage(), 2, 3).getBounds(),
               (Rect{-100, -90, 100, 90}));
