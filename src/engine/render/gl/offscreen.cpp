@@ -57,11 +57,15 @@ Source refresh(Gpu& gpu, Canvas& canvas) {
         gpu.setFleeting(wasFleeting);
         if (gpu.leftOut() > leftOut) {
             // Its pixels last, so it waits for its pictures rather than being drawn without them. A new one shows
-            // nothing meanwhile.
+            // its background meanwhile.
             canvas.putBack(std::move(request));
-            if (!isNew) return {drawing.surface.get(), UNIT_SQUARE, &drawing.coverage};
-            drawing.surface = nullptr;
-            return gpu.pictureOf(canvas).nothing();
+            if (isNew) {
+                const DrawList none;
+                gpu.draw(none, drawing.surface.get(), canvas.pixelSize(), canvas.background());
+                noteCoverage(drawing, none, canvas.background(), true);
+                drawing.background = canvas.background();
+            }
+            return {drawing.surface.get(), UNIT_SQUARE, &drawing.coverage};
         }
         const bool clears = isNew || request.redrawsAll;
         // Layers are invalidated on every frame, whether or not anything in them has moved.
