@@ -20,6 +20,7 @@ Pixel premultiplied(Pixel p) {
 
 // The guide draws only the bands that its lines lie in, and looks just as one layer over the whole screen did.
 TEST_F(AlignmentGuideTest, TheGuideIsDrawnOnlyWhereItHasLinesAndLooksAsAScreenWideLayerDid) {
+    renderer().countPixels(true);
     auto& piece = scene.add<Piece>("block");
     piece.add<RectShape>(Vec2{30, 20}, Color{0, 0, 1});
     piece.setPosition({10, 5});

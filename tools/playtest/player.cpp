@@ -73,6 +73,7 @@ void Player::launch() {
     buildSettings().debug = buildSettings().debug || options_.debug;
     buildSettings().testMode = buildSettings().testMode || options_.testMode;
     meter.listBlendedDraws(options_.blendedListed);
+    renderer().countPixels(options_.drawsEveryFrame);
     // As a window is opened before the first frame, so is the GL context here.
     if (options_.drawsEveryFrame) renderer().drawFrame();
     app_.emplace(AppOptions{.devPage = options_.devPage});

@@ -35,6 +35,7 @@ void Renderer::useWindow(std::unique_ptr<Window> window) {
     require(!backend_, "the renderer has already drawn without a window");
     backend_ = std::make_unique<Backend>(std::move(window));
     backend_->gpu.listBlendedDraws(isListingBlended_);
+    backend_->gpu.countPixels(isCountingPixels_);
 }
 
 Window* Renderer::window() const {
@@ -70,6 +71,11 @@ Millis Renderer::submitTime() const {
 
 PixelsDrawn Renderer::pixelsDrawn() const {
     return backend_ ? backend_->gpu.pixelsDrawn() : PixelsDrawn{};
+}
+
+void Renderer::countPixels(bool isCounting) {
+    isCountingPixels_ = isCounting;
+    if (backend_) backend_->gpu.countPixels(isCounting);
 }
 
 void Renderer::listBlendedDraws(bool isListing) {

@@ -65,6 +65,9 @@ public:
     void drawFrame();
     /// Of the last frame, canvases and effect passes included.
     int drawCalls() const;
+    /// Whether each frame counts the pixels that its draws cover, which costs time; off at first.
+    void countPixels(bool isCounting);
+    /// Of the last frame, when counting.
     PixelsDrawn pixelsDrawn() const;
     /// Of the last frame: the main thread's processor time in clearing targets and handing their draws to GL, which
     /// leaves out what it waits for.
@@ -100,6 +103,7 @@ private:
 
     Color background_{0, 0, 0, 1};
     bool isListingBlended_ = false;
+    bool isCountingPixels_ = false;
     std::unique_ptr<Backend> backend_;
 };
 

@@ -53,6 +53,7 @@ class DecodedDrawingTest : public PixelTest {
 protected:
     /// The pixels that a frame on the screen draws.
     static double drawFrame() {
+        renderer().countPixels(true);
         renderer().drawFrame();
         return renderer().pixelsDrawn().blended + renderer().pixelsDrawn().opaque;
     }

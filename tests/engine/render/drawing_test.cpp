@@ -252,6 +252,7 @@ TEST_F(DrawingTest, BatchingSavesDrawCallsAndKeepsTheOrder) {
 
 TEST_F(DrawingTest, TheRendererCountsThePixelsItDrawsWithinTheScreenAndItsClips) {
     engine().resize(400, 300);
+    renderer().countPixels(true);
     const Rect screen = engine().screen().bounds();
     const double k = engine().screen().pixelsPerUnit();
     const auto drawn = [&] {
@@ -287,6 +288,7 @@ TEST_F(DrawingTest, TheBlendedDrawsOfAFrameCanBeListed) {
     EXPECT_TRUE(renderer().blendedDraws().empty());
 
     renderer().listBlendedDraws(true);
+    renderer().countPixels(true);
     renderer().drawFrame();
     const auto listed = renderer().blendedDraws();
     ASSERT_EQ(listed.size(), 1);

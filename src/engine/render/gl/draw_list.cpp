@@ -162,8 +162,15 @@ bool DrawList::operator==(const DrawList& other) const {
     return std::ranges::equal(batches(), other.batches());
 }
 
-PixelsDrawn DrawList::submit(PixelSize target, bool isWindow) const {
+PixelsDrawn DrawList::pixelsCovered(PixelSize target) const {
     PixelsDrawn pixels;
+    for (const Batch& batch : batches()) {
+        (batch.state.blend == Blend::Replace ? pixels.opaque : pixels.blended) += coveredPixels(batch, target);
+    }
+    return pixels;
+}
+
+void DrawList::submit(PixelSize target, bool isWindow) const {
     const double down = isWindow ? -1 : 1;
     const Transform pixelsToClip{2.0 / target.width, 0, 0, down * 2 / target.height, -1, -down};
     glViewport(0, 0, target.width, target.height);
@@ -185,10 +192,8 @@ PixelsDrawn DrawList::submit(PixelSize target, bool isWindow) const {
         glVertexAttribPointer(UV, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.u);
         glVertexAttribPointer(COLOR, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &first.color);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT, batch.indices.data());
-        (state.blend == Blend::Replace ? pixels.opaque : pixels.blended) += coveredPixels(batch, target);
     }
     glDisable(GL_SCISSOR_TEST);
-    return pixels;
 }
 
 }  // namespace dz::gl

@@ -104,9 +104,10 @@ public:
     std::optional<Rect> bounds() const;
     bool operator==(const DrawList& other) const;
 
-    /// Draws into the bound target, and answers the pixels that the draws covered. The window has its bottom row
-    /// first, and surfaces their top row.
-    PixelsDrawn submit(PixelSize target, bool isWindow) const;
+    /// Draws into the bound target. The window has its bottom row first, and surfaces their top row.
+    void submit(PixelSize target, bool isWindow) const;
+    /// The pixels of the target that the draws cover, with blending and without.
+    PixelsDrawn pixelsCovered(PixelSize target) const;
 
 private:
     std::vector<Batch> batches_;

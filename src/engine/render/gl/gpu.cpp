@@ -75,9 +75,10 @@ void Gpu::draw(const DrawList& draws, Surface* target, PixelSize size, std::opti
         glClearColor(GLfloat(r * a), GLfloat(g * a), GLfloat(b * a), GLfloat(a));
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    pixelsDrawn_ += draws.submit(size, !target);
+    draws.submit(size, !target);
     drawCalls_ += static_cast<int>(draws.batches().size());
     submitTime_ += threadTime() - start;
+    if (isCountingPixels_) pixelsDrawn_ += draws.pixelsCovered(size);
     if (isListingBlended_) listBlended(draws, target ? size : PixelSize{}, size);
 }
 

@@ -49,6 +49,8 @@ public:
     /// Frees the scratch surfaces that the last frames did without, and starts counting draw calls and pixels anew.
     void beginFrame();
     int drawCalls() const { return drawCalls_; }
+    /// Counting them costs time, so it is off at first.
+    void countPixels(bool isCounting) { isCountingPixels_ = isCounting; }
     PixelsDrawn pixelsDrawn() const { return pixelsDrawn_; }
     /// The main thread's processor time in clearing targets and handing draws to GL.
     Millis submitTime() const { return submitTime_; }
@@ -75,6 +77,7 @@ private:
     PixelsDrawn pixelsDrawn_;
     Millis submitTime_{};
     bool isListingBlended_ = false;
+    bool isCountingPixels_ = false;
     std::vector<BlendedDraw> blendedDraws_;
     bool isFleeting_ = false;
     bool isPatient_ = false;
