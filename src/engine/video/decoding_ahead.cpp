@@ -8,7 +8,6 @@ namespace dz {
 
 DecodingAhead::DecodingAhead(std::unique_ptr<VideoDecoder> decoder)
     : decoder_(std::move(decoder)),
-      size_(decoder_->size()),
       frameInterval_(decoder_->frameInterval()),
       reader_([this](std::stop_token stop) { work(std::move(stop)); }) {}
 

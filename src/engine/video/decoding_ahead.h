@@ -37,14 +37,12 @@ public:
 
     /// Not while a picture is being read.
     VideoDecoder& decoder();
-    PixelSize size() const { return size_; }
     Millis frameInterval() const { return frameInterval_; }
 
 private:
     void work(std::stop_token stop);
 
     std::unique_ptr<VideoDecoder> decoder_;
-    const PixelSize size_;
     const Millis frameInterval_;
     bool isReading_ = false;
     std::mutex mutex_;
