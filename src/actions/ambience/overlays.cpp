@@ -50,9 +50,14 @@ class Dark final : public LevelAction {
     using LevelAction::LevelAction;
     bool hide_ = flag("hide", false);
 
+    /// How much larger than the screen the overlay is, so that it still covers the screen while a shake shrinks the
+    /// view. Its picture keeps to the screen, and its edge goes on beyond.
+    static constexpr double MARGIN = 1.25;
+
     static DisplayObject& newOverlay(LevelContext& ctx) {
         auto& overlay = images().newImageRect(*ctx.ui->view, image("/scene/game/black.png"));
-        overlay.setSize(layout().size());
+        overlay.setSize(layout().size() * MARGIN);
+        overlay.setFillScale({1 / MARGIN, 1 / MARGIN});
         overlay.setPosition(layout().center());
         overlay.setVisible(false);
         overlay.setAlpha(0);

@@ -283,7 +283,7 @@ TEST_F(DrawingTest, TheBlendedDrawsOfAFrameCanBeListed) {
     engine().resize(400, 300);
     const Rect screen = engine().screen().bounds();
     scene.add<RectShape>(screen.size(), Color{0, 0, 1}).setPosition(screen.center());
-    scene.add<RectShape>(screen.size(), Color{1, 0, 0, 0.5}).setPosition(screen.center());
+    scene.add<RectShape>(screen.size() / 2, Color{1, 0, 0, 0.5}).setPosition(screen.center());
     renderer().drawFrame();
     EXPECT_TRUE(renderer().blendedDraws().empty());
 
@@ -293,7 +293,7 @@ TEST_F(DrawingTest, TheBlendedDrawsOfAFrameCanBeListed) {
     const auto listed = renderer().blendedDraws();
     ASSERT_EQ(listed.size(), 1);
     EXPECT_EQ(listed[0].kernel, "COLOR");
-    EXPECT_NEAR(listed[0].pixels, 400 * 300, 1);
+    EXPECT_NEAR(listed[0].pixels, 200 * 150, 1);
     EXPECT_EQ(listed[0].pixels, renderer().pixelsDrawn().blended);
     EXPECT_EQ(listed[0].target, (PixelSize{400, 300}));
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 
+#include "engine/render/gl/fold.h"
 #include "engine/render/gl/program.h"
 
 namespace dz::gl {
@@ -121,15 +122,26 @@ Batch& DrawList::batchFor(const DrawState& state, std::span<const EffectValue> v
     const Rect touched = bounds.intersected(state.clip);
     for (std::size_t back = 1; back <= std::min(count_, LOOK_BACK); ++back) {
         Batch& batch = batches_[count_ - back];
-        if (batch.state == state && std::ranges::equal(batch.values, values)) {
+        if (batch.state == state && std::ranges::equal(batch.values, values) && !batch.standsApart) {
             batch.bounds = batch.bounds.united(touched);
             return batch;
         }
         if (batch.bounds.overlaps(touched)) break;
     }
+    return newBatch(state, values, touched);
+}
 
+Batch& DrawList::batchApart(const DrawState& state, std::span<const EffectValue> values, const Rect& bounds) {
+    ++recorded_;
+    Batch& batch = newBatch(state, values, bounds.intersected(state.clip));
+    batch.standsApart = true;
+    return batch;
+}
+
+Batch& DrawList::newBatch(const DrawState& state, std::span<const EffectValue> values, const Rect& touched) {
     if (count_ == batches_.size()) batches_.emplace_back();
     Batch& batch = batches_[count_++];
+    batch.standsApart = false;
     batch.state = state;
     batch.values.assign(values.begin(), values.end());
     batch.bounds = touched;
@@ -162,24 +174,31 @@ bool DrawList::operator==(const DrawList& other) const {
     return std::ranges::equal(batches(), other.batches());
 }
 
-PixelsDrawn DrawList::pixelsCovered(PixelSize target) const {
+PixelsDrawn DrawList::pixelsCovered(PixelSize target, const Folding& folding) const {
     PixelsDrawn pixels;
-    for (const Batch& batch : batches()) {
+    for (std::size_t i = 0; i < count_; ++i) {
+        const Batch& batch = batches_[i];
+        if (!folding.isDrawn(i)) continue;
         (batch.state.blend == Blend::Replace ? pixels.opaque : pixels.blended) += coveredPixels(batch, target);
     }
     return pixels;
 }
 
-void DrawList::submit(PixelSize target, bool isWindow) const {
+void DrawList::submit(PixelSize target, bool isWindow, const Folding& folding) const {
     const double down = isWindow ? -1 : 1;
     const Transform pixelsToClip{2.0 / target.width, 0, 0, down * 2 / target.height, -1, -down};
     glViewport(0, 0, target.width, target.height);
     for (const Attribute attribute : {POSITION, UV, COLOR}) glEnableVertexAttribArray(attribute);
+    if (const auto& picture = folding.picture()) picture->picture.surface->bind(2, picture->picture.sampling);
 
-    for (const Batch& batch : batches()) {
-        if (batch.indices.empty()) continue;
+    for (std::size_t i = 0; i < count_; ++i) {
+        const Batch& batch = batches_[i];
+        if (batch.indices.empty() || !folding.isDrawn(i)) continue;
         const DrawState& state = batch.state;
-        programFor(batch).use(pixelsToClip * state.toPixels, state.texelSize, state.seconds, batch.values);
+        const Fold* fold = folding.foldOf(i);
+        const Program& program = fold ? programFor(batch).folding(fold->hasPicture) : programFor(batch);
+        program.use(pixelsToClip * state.toPixels, state.texelSize, state.seconds, batch.values);
+        if (fold) program.useFold(*fold, folding.picture() ? &*folding.picture() : nullptr);
         for (int unit = 0; const Sampler& sampler : state.samplers) {
             if (sampler.surface) sampler.surface->bind(unit, sampler.sampling);
             ++unit;

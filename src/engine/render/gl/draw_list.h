@@ -10,6 +10,7 @@
 
 namespace dz::gl {
 
+class Folding;
 class Program;
 
 inline constexpr Pixel WHITE{255, 255, 255, 255};
@@ -63,6 +64,8 @@ struct Batch {
     Rect bounds;
     Appendable<Vertex> vertices;
     Appendable<unsigned> indices;
+    /// Whether no later draw may join it.
+    bool standsApart = false;
 
     /// Answers the quad's four corners, which go round, for the caller to fill in.
     Vertex* addQuad() {
@@ -87,6 +90,9 @@ public:
     /// The batch to add a draw to that touches `bounds`: an earlier one with the same state, provided that nothing
     /// drawn since overlaps the draw, or else a new one. The reference lasts until the next call.
     Batch& batchFor(const DrawState& state, std::span<const EffectValue> values, const Rect& bounds);
+    /// A new batch that no later draw joins, for a layer over the whole target that may be folded into the draws
+    /// beneath it.
+    Batch& batchApart(const DrawState& state, std::span<const EffectValue> values, const Rect& bounds);
     /// What `batchFor` answers when the draw has the same state and values as the last one, which went into the last
     /// batch, while nothing has been recorded since: that batch. The bounds lie within the clip.
     Batch& continueLast(const Rect& bounds) {
@@ -104,12 +110,15 @@ public:
     std::optional<Rect> bounds() const;
     bool operator==(const DrawList& other) const;
 
-    /// Draws into the bound target. The window has its bottom row first, and surfaces their top row.
-    void submit(PixelSize target, bool isWindow) const;
-    /// The pixels of the target that the draws cover, with blending and without.
-    PixelsDrawn pixelsCovered(PixelSize target) const;
+    /// Draws into the bound target, with the layers folded as planned. The window has its bottom row first, and
+    /// surfaces their top row.
+    void submit(PixelSize target, bool isWindow, const Folding& folding) const;
+    /// The pixels of the target that the draws cover, with blending and without, of those that are drawn.
+    PixelsDrawn pixelsCovered(PixelSize target, const Folding& folding) const;
 
 private:
+    Batch& newBatch(const DrawState& state, std::span<const EffectValue> values, const Rect& touched);
+
     std::vector<Batch> batches_;
     std::size_t count_ = 0;
     std::size_t recorded_ = 0;

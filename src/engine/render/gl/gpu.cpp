@@ -1,5 +1,7 @@
 #include "engine/render/gl/gpu.h"
 
+#include "engine/render/gl/fold.h"
+
 #include <GLES2/gl2.h>
 #include <fmt/format.h>
 
@@ -69,22 +71,29 @@ SurfaceRef Gpu::scratch(PixelSize size) {
 
 void Gpu::draw(const DrawList& draws, Surface* target, PixelSize size, std::optional<Color> clearColor) {
     const Millis start = threadTime();
+    const bool isWindow = !target;
+    const Folding folding(*this, draws, size, isWindow, clearColor);
     target ? target->bindAsTarget() : glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    if (clearColor) {
-        const auto [r, g, b, a] = *clearColor;
-        glClearColor(GLfloat(r * a), GLfloat(g * a), GLfloat(b * a), GLfloat(a));
+    if (const auto& clear = folding.clear()) {
+        glClearColor((*clear)[0], (*clear)[1], (*clear)[2], (*clear)[3]);
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    draws.submit(size, !target);
-    drawCalls_ += static_cast<int>(draws.batches().size());
+    if (!folding.clearCover().batches().empty()) folding.clearCover().submit(size, isWindow, folding.forClearCover());
+    draws.submit(size, isWindow, folding);
+    drawCalls_ += folding.drawCalls(draws);
     submitTime_ += threadTime() - start;
-    if (isCountingPixels_) pixelsDrawn_ += draws.pixelsCovered(size);
-    if (isListingBlended_) listBlended(draws, target ? size : PixelSize{}, size);
+    if (isCountingPixels_) {
+        pixelsDrawn_ += folding.clearCover().pixelsCovered(size, {});
+        pixelsDrawn_ += draws.pixelsCovered(size, folding);
+    }
+    if (isListingBlended_) listBlended(draws, folding, target ? size : PixelSize{}, size);
 }
 
-void Gpu::listBlended(const DrawList& draws, PixelSize target, PixelSize size) {
-    for (const Batch& batch : draws.batches()) {
-        if (batch.state.blend == Blend::Replace || batch.indices.empty()) continue;
+void Gpu::listBlended(const DrawList& draws, const Folding& folding, PixelSize target, PixelSize size) {
+    const auto batches = draws.batches();
+    for (std::size_t i = 0; i < batches.size(); ++i) {
+        const Batch& batch = batches[i];
+        if (batch.state.blend == Blend::Replace || batch.indices.empty() || !folding.isDrawn(i)) continue;
         const Surface* picture = batch.state.samplers[0].surface;
         blendedDraws_.push_back({.pixels = coveredPixels(batch, size),
                                  .kernel = batch.state.program->id(),

@@ -7,6 +7,8 @@
 
 namespace dz::gl {
 
+class Folding;
+
 /// What lives as long as the GL context: programs, the atlas and scratch surfaces. Owned by the Renderer.
 class Gpu : public Owner {
 public:
@@ -64,7 +66,7 @@ private:
         int idleFrames = 0;
     };
 
-    void listBlended(const DrawList& draws, PixelSize target, PixelSize size);
+    void listBlended(const DrawList& draws, const Folding& folding, PixelSize target, PixelSize size);
 
     Atlas atlas_{*this};
     DecodingQueue decodings_;

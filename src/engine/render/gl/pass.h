@@ -15,7 +15,7 @@ class Gpu;
 class Pass final : public Painter {
 public:
     Pass(Gpu& gpu, DrawList& draws, PixelSize size)
-        : gpu_(gpu), draws_(draws), clip_(Rect::at({}, Vec2(size.width, size.height))) {}
+        : gpu_(gpu), draws_(draws), target_(size), clip_(Rect::at({}, Vec2(size.width, size.height))) {}
 
     void drawObject(const DisplayObject& object, const Placement& parent);
 
@@ -42,13 +42,17 @@ private:
     /// Whether a box can go where the last box of the run went, as it would after working out its material and
     /// batch again.
     bool continuesRun(const Paint& paint, const Usage& usage, bool isUpright) const;
-    Batch& batchFor(Material& material, const Rect& pixels, bool isOpaque);
+    /// A layer over the whole target stands apart, so that it can be folded into what lies beneath it.
+    Batch& batchFor(Material& material, const Rect& pixels, bool isOpaque, bool isLayer = false);
+    /// Whether a box that takes up these pixels lies over the whole target.
+    bool coversTarget(const Rect& pixels) const;
     /// Smooths the edges of a turned quad.
     static void addFringe(Batch& batch, const std::array<Vertex, 4>& quad);
     void drawPatches(const Rect& box, const Paint& paint, Material& material, const Placement& placement);
 
     Gpu& gpu_;
     DrawList& draws_;
+    PixelSize target_;
     Rect clip_;
 
     struct BoxRun {

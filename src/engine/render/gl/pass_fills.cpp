@@ -1,5 +1,6 @@
 // How a Pass records boxes and triangles.
 
+#include "engine/render/gl/fold.h"
 #include "engine/render/gl/gpu.h"
 #include "engine/render/gl/material.h"
 #include "engine/render/gl/pass.h"
@@ -97,10 +98,16 @@ bool Pass::continuesRun(const Paint& paint, const Usage& usage, bool isUpright) 
            run_->material.isCurrent();
 }
 
-Batch& Pass::batchFor(Material& material, const Rect& pixels, bool isOpaque) {
+Batch& Pass::batchFor(Material& material, const Rect& pixels, bool isOpaque, bool isLayer) {
     material.state.clip = clip_;
     if (material.keepsOpacity) material.state.blend = isOpaque ? Blend::Replace : Blend::Normal;
-    return draws_.batchFor(material.state, material.values, pixels);
+    return isLayer ? draws_.batchApart(material.state, material.values, pixels)
+                   : draws_.batchFor(material.state, material.values, pixels);
+}
+
+bool Pass::coversTarget(const Rect& pixels) const {
+    const Rect target = Rect::at({}, Vec2(target_.width, target_.height));
+    return clip_ == target && pixels.united(target) == pixels;
 }
 
 void Pass::drawBox(const Rect& box, const Paint& paint, const Placement& placement) {
@@ -130,26 +137,32 @@ void Pass::drawBox(const Rect& box, const Paint& paint, const Placement& placeme
 
     Material& material = boxMaterial(paint, usage);
     Rect part = UNIT_SQUARE;
+    const bool isLayer =
+        isUpright && !material.state.program->hasVertexKernel() && coversTarget(uvToPosition.apply(UNIT_SQUARE));
     if (material.state.program->hasVertexKernel()) {
         material.state.toPixels = placement.toPixels;
         uvToPosition = Transform::onto(box);
     } else if (material.coverage) {
+        // A translucent picture over the whole target, folded into what lies beneath it, costs nothing anywhere.
+        const bool mayFold = isLayer && !material.hasOpaquePicture && !paint.gradient &&
+                             material.state.program == &gpu_.program(Gpu::Plain::Picture) &&
+                             material.state.blend == Blend::Normal && mayFoldOver(draws_, target_);
         // Patches meet in T-junctions, which only upright edges draw without cracks.
-        if (isLarge && isUpright && !material.coverage->patches.empty())
+        if (isLarge && isUpright && !material.coverage->patches.empty() && !mayFold)
             return drawPatches(box, paint, material, placement);
-        part = partShowing(material.coverage->visible, paint.picture.uv);
+        if (!mayFold) part = partShowing(material.coverage->visible, paint.picture.uv);
         if (!hasArea(part)) return;
     }
     const auto quad = quadOf(part, uvToPosition, material);
     const bool isOpaque = isLarge && material.hasOpaquePicture;
-    Batch& batch = batchFor(material, *pixels, isOpaque);
+    Batch& batch = batchFor(material, *pixels, isOpaque, isLayer);
     batch.addQuad(quad);
     // A box may join an earlier batch than the last, past others that it does not overlap; the next box of the run
     // might overlap them, so only a box that went into the last batch can be continued.
     const bool isInLastBatch = &batch == &draws_.batches().back();
     if (showsTurnedEdge(material, isUpright)) {
         addFringe(batchFor(material, pixels->grown(2), false), quad);
-    } else if (run_->key && !isOpaque && isInLastBatch) {
+    } else if (run_->key && !isOpaque && isInLastBatch && !isLayer) {
         run_->recorded = draws_.recorded();
         run_->clip = clip_;
         run_->part = part;

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/error.h"
+#include "engine/render/gl/fold.h"
 
 namespace dz::gl {
 namespace {
@@ -31,12 +32,19 @@ std::string attach(GLuint program, GLenum stage, std::string_view defines, std::
 
 }  // namespace
 
-Program::Program(const EffectDefinition& effect)
-    : id_(effect.id), name_(glCreateProgram()), hasVertexKernel_(effect.hasVertexKernel) {
+Program::Program(const EffectDefinition& effect) : Program(effect, "") {}
+
+Program::Program(const EffectDefinition& effect, std::string_view fragmentDefines)
+    : source_{.id = effect.id,
+              .kernel = effect.kernel,
+              .parameters = effect.parameters,
+              .hasVertexKernel = effect.hasVertexKernel},
+      name_(glCreateProgram()),
+      hasVertexKernel_(effect.hasVertexKernel) {
     std::string log = hasVertexKernel_ ? attach(name_, GL_VERTEX_SHADER,
                                                 "#define VERTEX_STAGE\n#define HAS_VERTEX_KERNEL\n", effect.kernel)
                                        : attach(name_, GL_VERTEX_SHADER, "#define VERTEX_STAGE\n", "");
-    log += attach(name_, GL_FRAGMENT_SHADER, "", effect.kernel);
+    log += attach(name_, GL_FRAGMENT_SHADER, fragmentDefines, effect.kernel);
     glBindAttribLocation(name_, POSITION, "a_position");
     glBindAttribLocation(name_, UV, "a_uv");
     glBindAttribLocation(name_, COLOR, "a_color");
@@ -57,8 +65,14 @@ Program::Program(const EffectDefinition& effect)
     for (const EffectParameter& parameter : effect.parameters) {
         parameters_.push_back(glGetUniformLocation(name_, ("u_" + parameter.name).c_str()));
     }
+    foldAbove_ = glGetUniformLocation(name_, "foldAbove");
+    foldBeneath_ = glGetUniformLocation(name_, "foldBeneath");
+    foldTint_ = glGetUniformLocation(name_, "foldTint");
+    foldToU_ = glGetUniformLocation(name_, "foldToU");
+    foldToV_ = glGetUniformLocation(name_, "foldToV");
     glUseProgram(name_);
     glUniform1i(glGetUniformLocation(name_, "paint2"), 1);
+    glUniform1i(glGetUniformLocation(name_, "foldPicture"), 2);
 }
 
 Program::~Program() {
@@ -79,6 +93,25 @@ void Program::use(const Transform& toClip, Vec2 texelSize, double seconds, std::
         const GLfloat components[] = {f(value[0]), f(value[1]), f(value[2]), f(value[3])};
         SETTERS[value.size - 1](parameters_[i], 1, components);
     }
+}
+
+const Program& Program::folding(bool withPicture) const {
+    std::unique_ptr<Program>& twin = foldings_[withPicture ? 1 : 0];
+    if (!twin) {
+        twin.reset(new Program(source_, withPicture ? "#define FOLDS\n#define FOLDS_PICTURE\n" : "#define FOLDS\n"));
+    }
+    return *twin;
+}
+
+void Program::useFold(const Fold& fold, const FoldPicture* picture) const {
+    glUniform4fv(foldAbove_, 1, fold.above.data());
+    if (!fold.hasPicture || !picture) return;
+    glUniform4fv(foldBeneath_, 1, fold.beneath.data());
+    glUniform4fv(foldTint_, 1, picture->tint.data());
+    const Transform& toUv = picture->fragmentToUv;
+    const auto f = [](double number) { return static_cast<GLfloat>(number); };
+    glUniform3f(foldToU_, f(toUv.a), f(toUv.c), f(toUv.tx));
+    glUniform3f(foldToV_, f(toUv.b), f(toUv.d), f(toUv.ty));
 }
 
 }  // namespace dz::gl

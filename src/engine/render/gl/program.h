@@ -7,6 +7,9 @@
 
 namespace dz::gl {
 
+struct Fold;
+struct FoldPicture;
+
 enum Attribute : unsigned { POSITION, UV, COLOR };
 
 /// A kernel, compiled. Owned by the Gpu.
@@ -19,7 +22,7 @@ public:
     ~Program();
 
     /// The effect's.
-    const std::string& id() const { return id_; }
+    const std::string& id() const { return source_.id; }
     bool hasVertexKernel() const { return hasVertexKernel_; }
     bool readsTime() const { return seconds_ >= 0; }
     bool readsTexelSize() const { return texelSize_ >= 0; }
@@ -30,8 +33,16 @@ public:
 
     void use(const Transform& toClip, Vec2 texelSize, double seconds, std::span<const EffectValue> values) const;
 
+    /// The same kernel, with the layers folded into it applied to its colour at the end: flat ones, or also a
+    /// picture. Compiled on first use.
+    const Program& folding(bool withPicture) const;
+    /// After `use`, for a program that folds. The picture, when there is one, is bound to the third unit.
+    void useFold(const Fold& fold, const FoldPicture* picture) const;
+
 private:
-    std::string id_;
+    Program(const EffectDefinition& effect, std::string_view fragmentDefines);
+
+    EffectDefinition source_;
     unsigned name_ = 0;
     bool hasVertexKernel_;
     int toClip_;
@@ -39,6 +50,8 @@ private:
     int seconds_;
     std::vector<int> parameters_;
     const Program* untinted_ = nullptr;
+    int foldAbove_ = -1, foldBeneath_ = -1, foldTint_ = -1, foldToU_ = -1, foldToV_ = -1;
+    mutable std::array<std::unique_ptr<Program>, 2> foldings_;
 };
 
 }  // namespace dz::gl

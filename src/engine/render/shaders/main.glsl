@@ -17,6 +17,10 @@ void main() {
 }
 #else
 void main() {
+#ifdef FOLDS
+    gl_FragColor = foldedColor(fragment(v_uv));
+#else
     gl_FragColor = fragment(v_uv);
+#endif
 }
 #endif
