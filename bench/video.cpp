@@ -17,14 +17,14 @@ constexpr const char* CLIP = "assets/videos/clip.ogv";
 /// the drawing (which `video_draw` measures).
 constexpr int SCREEN_SIDE = 64;
 
-/// The floor: the decoder alone, reading the next picture and converting it into a bitmap.
+/// The floor: the decoder alone, reading the next picture into colour planes, the form that the texture takes.
 void video_decode(benchmark::State& state) {
     const ScratchFolder folder;
     Engine running(EngineOptions::repeatable({}, folder.path()));
     auto bytes = readFile(engine().directories().resolve(CLIP, Directory::Resource));
     const auto decoder = bytes ? openClip(std::make_shared<const std::string>(std::move(*bytes))) : nullptr;
     if (!decoder) return state.SkipWithError("the clip is not there");
-    Bitmap picture(decoder->size().width, decoder->size().height);
+    YuvPicture picture(decoder->size());
     for (auto _ : state) {
         if (!decoder->decode()) {
             decoder->rewind();
@@ -56,8 +56,8 @@ struct Showing {
     std::shared_ptr<VideoTexture> texture = video().newTexture(CLIP);
 };
 
-/// The same picture through a video texture, shown in a rectangle: decoded, converted, uploaded and drawn on the tiny
-/// screen.
+/// The same picture through a video texture, shown in a rectangle: decoded into colour planes (on the video's own
+/// thread), uploaded and drawn on the tiny screen, turned into colours as it is drawn.
 void video_frame(benchmark::State& state) {
     const Showing showing;
     VideoTexture* texture = showing.texture.get();

@@ -53,7 +53,7 @@ std::int64_t seekBytes(void* opaque, std::int64_t offset, int whence) {
     return target;
 }
 
-/// Decodes every picture of one video stream, converting only those that are shown. Each picture is due one frame
+/// Decodes every picture of one video stream, handing over only those that are shown. Each picture is due one frame
 /// interval after the one before it, whatever the clip's time stamps say, so damaged stamps cannot stall it.
 class ClipDecoder : public VideoDecoder {
 public:
@@ -67,7 +67,7 @@ public:
     PixelSize size() const override { return size_; }
     Millis frameInterval() const override { return interval_; }
     std::optional<Millis> decode() override;
-    void convert(Bitmap& picture) override;
+    void convert(YuvPicture& picture) override;
     bool rewind() override {
         close();
         return open();
@@ -172,13 +172,27 @@ std::optional<Millis> ClipDecoder::decode() {
     return std::nullopt;
 }
 
-void ClipDecoder::convert(Bitmap& picture) {
+void ClipDecoder::convert(YuvPicture& picture) {
     if (!hasPicture_ || picture.size() != size_ || frame_->width <= 0 || frame_->height <= 0) return;
-    scaler_ = sws_getCachedContext(scaler_, frame_->width, frame_->height, static_cast<AVPixelFormat>(frame_->format),
-                                   size_.width, size_.height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+    // The usual form is copied as it is; any other is scaled or converted into it.
+    if (frame_->format == AV_PIX_FMT_YUV420P && PixelSize{frame_->width, frame_->height} == size_) {
+        for (int row = 0; row < size_.height; ++row) {
+            std::memcpy(picture.y(row), frame_->data[0] + std::ptrdiff_t{row} * frame_->linesize[0], size_.width);
+        }
+        const PixelSize chroma = picture.chromaSize();
+        for (int row = 0; row < chroma.height; ++row) {
+            std::memcpy(picture.u(row), frame_->data[1] + std::ptrdiff_t{row} * frame_->linesize[1], chroma.width);
+            std::memcpy(picture.v(row), frame_->data[2] + std::ptrdiff_t{row} * frame_->linesize[2], chroma.width);
+        }
+        return;
+    }
+    scaler_ =
+        sws_getCachedContext(scaler_, frame_->width, frame_->height, static_cast<AVPixelFormat>(frame_->format),
+                             size_.width, size_.height, AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (!scaler_) return;
-    std::uint8_t* const planes[] = {reinterpret_cast<std::uint8_t*>(picture.data())};
-    const int strides[] = {size_.width * static_cast<int>(sizeof(Pixel))};
+    std::uint8_t* const planes[] = {picture.y(0), picture.u(0), picture.v(0)};
+    const int stride = picture.packedSize().width;
+    const int strides[] = {stride, stride, stride};
     sws_scale(scaler_, frame_->data, frame_->linesize, 0, frame_->height, planes, strides);
 }
 

@@ -4,11 +4,12 @@
 
 namespace dz {
 
-StillPictures::StillPictures(std::vector<Bitmap> pictures, Millis interval)
-    : pictures_(std::move(pictures)),
-      size_(pictures_.empty() ? PixelSize{} : pictures_.front().size()),
-      interval_(interval) {
-    for (const Bitmap& picture : pictures_) require(picture.size() == size_, "still pictures differ in size");
+StillPictures::StillPictures(const std::vector<Bitmap>& pictures, Millis interval)
+    : size_(pictures.empty() ? PixelSize{} : pictures.front().size()), interval_(interval) {
+    for (const Bitmap& picture : pictures) {
+        require(picture.size() == size_, "still pictures differ in size");
+        pictures_.push_back(YuvPicture::from(picture));
+    }
 }
 
 std::optional<Millis> StillPictures::decode() {
@@ -17,7 +18,7 @@ std::optional<Millis> StillPictures::decode() {
     return interval_ * static_cast<double>(next_++);
 }
 
-void StillPictures::convert(Bitmap& picture) {
+void StillPictures::convert(YuvPicture& picture) {
     if (next_ > 0 && picture.size() == size_) picture = pictures_[next_ - 1];
 }
 

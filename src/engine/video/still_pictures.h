@@ -6,22 +6,23 @@
 
 namespace dz {
 
-/// The stand-in decoder of tests: a clip of still pictures of one size, each shown for the same time.
+/// The stand-in decoder of tests: a clip of still pictures of one size, each shown for the same time. Their colours
+/// are turned into colour planes as a clip holds them, so they come back within a step or two of what they were.
 class StillPictures : public VideoDecoder {
 public:
-    StillPictures(std::vector<Bitmap> pictures, Millis interval);
+    StillPictures(const std::vector<Bitmap>& pictures, Millis interval);
 
     PixelSize size() const override { return size_; }
     Millis frameInterval() const override { return interval_; }
     std::optional<Millis> decode() override;
-    void convert(Bitmap& picture) override;
+    void convert(YuvPicture& picture) override;
     bool rewind() override;
 
     /// How many pictures have been decoded, over all the rewinds.
     int decodedCount() const { return decodedCount_; }
 
 private:
-    std::vector<Bitmap> pictures_;
+    std::vector<YuvPicture> pictures_;
     PixelSize size_;
     Millis interval_;
     int next_ = 0;

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/core/millis.h"
-#include "engine/render/bitmap.h"
+#include "engine/render/yuv_picture.h"
 
 namespace dz {
 
@@ -21,8 +21,8 @@ public:
     /// Decodes the next picture and says when it is due, counted from the start of the clip. Empty at the end, and
     /// where the rest of the clip is damaged.
     virtual std::optional<Millis> decode() = 0;
-    /// Writes the picture decoded last, opaque, into a bitmap of the clip's size.
-    virtual void convert(Bitmap& picture) = 0;
+    /// Writes the picture decoded last into colour planes of the clip's size.
+    virtual void convert(YuvPicture& picture) = 0;
     /// Goes back to before the first picture. False when that cannot be read any more.
     virtual bool rewind() = 0;
 };

@@ -7,12 +7,12 @@
 namespace dz {
 
 VideoTexture::VideoTexture(std::unique_ptr<VideoDecoder> decoder, std::string path, Directory directory)
-    : texture_(std::make_shared<StreamTexture>(decoder->size(), true)),
+    : texture_(std::make_shared<StreamTexture>(decoder->size())),
       path_(std::move(path)),
       directory_(directory),
-      converted_(decoder->size().width, decoder->size().height) {
-    next_.emplace(converted_.width(), converted_.height());
+      converted_(decoder->size()) {
     reading_ = std::make_unique<DecodingAhead>(std::move(decoder));
+    for (int i = 0; i < PICTURES_AHEAD; ++i) reading_->give(YuvPicture(converted_.size()));
     stop();
 }
 
@@ -32,15 +32,13 @@ void VideoTexture::stop() {
     position_ = 0ms;
     lastEnds_ = 0ms;
     // What was read ahead is of no use any more.
-    Bitmap spare = next_ ? *std::exchange(next_, std::nullopt) : reading_->take().pixels;
+    for (YuvPicture& spare : reading_->halt()) reading_->give(std::move(spare));
+    if (next_) reading_->give(*std::exchange(next_, std::nullopt));
     isActive_ = reading_->decoder().rewind();
     if (isActive_) {
-        reading_->read(std::move(spare));
+        reading_->resume();
         catchUp();
         isActive_ = !isAtLastPicture();
-    } else {
-        next_ = std::move(spare);
-        nextDue_.reset();
     }
     invalidate();
 }
@@ -54,7 +52,7 @@ void VideoTexture::advance(Millis elapsed) {
 
 void VideoTexture::catchUp() {
     // The next picture cannot be due before the one shown ends, so the reader is waited for only then.
-    while (next_ || (reading_->isReading() && hasReached(position_, lastEnds_))) {
+    while (next_ || (hasReached(position_, lastEnds_) && reading_->hasPictureToCome())) {
         if (!next_) {
             DecodingAhead::Picture picture = reading_->take();
             next_ = std::move(picture.pixels);
@@ -64,7 +62,7 @@ void VideoTexture::catchUp() {
         std::swap(converted_, *next_);
         hasConverted_ = true;
         lastEnds_ = *nextDue_ + reading_->frameInterval();
-        reading_->read(*std::exchange(next_, std::nullopt));
+        reading_->give(*std::exchange(next_, std::nullopt));
     }
 }
 

@@ -15,7 +15,7 @@ class DecodingAhead;
 namespace dz {
 
 /// A video as a texture that a shape can be filled with. It shows its first picture until it plays, and its clock moves
-/// only by `advance`, which the owner calls from its frame listener. While a picture is shown, the one after it is
+/// only by `advance`, which the owner calls from its frame listener. While a picture is shown, the ones after it are
 /// decoded on a thread of the video's own. Made by `video()`; shared by whoever shows it.
 class VideoTexture {
 public:
@@ -54,19 +54,23 @@ private:
     bool isAtLastPicture() const;
     void end();
 
+    /// How many pictures the reader may have read and not yet handed over: with one, a picture is read only once the
+    /// one before is taken, and each handing over waits for a thread to wake.
+    static constexpr int PICTURES_AHEAD = 2;
+
     std::unique_ptr<DecodingAhead> reading_;
     std::shared_ptr<StreamTexture> texture_;
     std::string path_;
     Directory directory_;
-    /// The picture after the last one taken up, once it has been read (or found missing at the clip's end). While it
-    /// is being read, the reader holds it.
-    std::optional<Bitmap> next_;
+    /// The picture after the last one taken up, once it has been taken from the reader (or found missing at the
+    /// clip's end).
+    std::optional<YuvPicture> next_;
     std::optional<Millis> nextDue_;
     /// The end of the picture taken up last; the next one is not due before.
     Millis lastEnds_{};
     Millis position_{};
     /// The latest picture that has come due, until `invalidate` shows it.
-    Bitmap converted_;
+    YuvPicture converted_;
     bool hasConverted_ = false;
     bool isPlaying_ = false;
     bool isActive_ = true;

@@ -1,9 +1,15 @@
 #include <fstream>
 
 #include "engine/platform/read_file.h"
+#include "engine/render/texture.h"
+#include "engine/video/decoding_ahead.h"
 #include "engine/video/still_pictures.h"
 #include "engine/video/video.h"
-#include "support/engine/engine_test.h"
+#include "support/engine/pixel_test.h"
+
+extern "C" {
+#include <libswscale/swscale.h>
+}
 
 namespace dz {
 namespace {
@@ -12,21 +18,59 @@ constexpr const char* CLIP = "assets/videos/clip.ogv";
 constexpr int CLIP_FRAMES = 72;
 constexpr Millis CLIP_INTERVAL{1000.0 / 24};
 
-/// The number that the baked clip writes into the top of each of its frames, eight squares of 128 pixels.
-int codeOf(const Bitmap& picture) {
+/// The number that the baked clip writes into the top of each of its frames, eight squares of 128 pixels, light or
+/// dark.
+int codeOf(const YuvPicture& picture) {
     int code = 0;
     for (int bit = 0; bit < 8; ++bit) {
-        const Pixel pixel = picture.at(64 + 128 * bit, 48);
-        if (pixel.r + pixel.g + pixel.b > 3 * 160) code |= 1 << bit;
+        if (picture.y(48)[64 + 128 * bit] > 160) code |= 1 << bit;
     }
     return code;
+}
+
+/// The planes in colours as the codec library's own conversion gives them.
+Bitmap convertedByTheLibrary(const YuvPicture& planes) {
+    const auto [width, height] = planes.size();
+    SwsContext* scaler = sws_getContext(width, height, AV_PIX_FMT_YUV420P, width, height, AV_PIX_FMT_RGBA, SWS_BILINEAR,
+                                        nullptr, nullptr, nullptr);
+    Bitmap pixels(width, height);
+    const std::uint8_t* const from[] = {planes.y(0), planes.u(0), planes.v(0)};
+    const int stride = planes.packedSize().width;
+    const int fromStrides[] = {stride, stride, stride};
+    std::uint8_t* const to[] = {reinterpret_cast<std::uint8_t*>(pixels.data())};
+    const int toStrides[] = {4 * width};
+    sws_scale(scaler, from, fromStrides, 0, height, to, toStrides);
+    sws_freeContext(scaler);
+    return pixels;
+}
+
+/// How far two pictures of one size differ: the mean over all channels of all pixels, and the share of pixels in
+/// which some channel differs by more than `far`.
+struct Difference {
+    double mean = 0;
+    double farShare = 0;
+};
+
+Difference differenceOf(const Bitmap& a, const Bitmap& b, int far) {
+    double sum = 0;
+    int farCount = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const Pixel p = a.at(x, y), q = b.at(x, y);
+            const int channels[] = {std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)};
+            sum += channels[0] + channels[1] + channels[2];
+            farCount += *std::ranges::max_element(channels) > far;
+        }
+    }
+    const double pixels = 1.0 * a.width() * a.height();
+    return {sum / (3 * pixels), farCount / pixels};
 }
 
 Bitmap plain(Pixel color) {
     return Bitmap(4, 2, color);
 }
 
-class VideoTest : public EngineTest {
+class VideoTest : public PixelTest {
 protected:
     std::shared_ptr<const std::string> clipBytes() const {
         return std::make_shared<const std::string>(readFile(engine().directories().resource / CLIP).value());
@@ -47,6 +91,8 @@ protected:
         });
     }
 
+    static Pixel shownBy(const StreamTexture& texture) { return texture.bitmap().at(0, 0); }
+
     static constexpr Pixel RED_{255, 0, 0, 255}, GREEN_{0, 255, 0, 255}, BLUE_{0, 0, 255, 255};
     StillPictures* stills = nullptr;
 };
@@ -56,20 +102,66 @@ TEST_F(VideoTest, TheClipDecodesToItsOwnFramesInOrder) {
     ASSERT_TRUE(decoder);
     EXPECT_EQ(decoder->size(), (PixelSize{1024, 576}));
     EXPECT_NEAR(decoder->frameInterval().count(), CLIP_INTERVAL.count(), 1e-9);
-    Bitmap picture(1024, 576);
+    YuvPicture picture({1024, 576});
     for (int frame = 0; frame < CLIP_FRAMES; ++frame) {
         const auto due = decoder->decode();
         ASSERT_TRUE(due) << frame;
         EXPECT_NEAR(due->count(), (CLIP_INTERVAL * frame).count(), 1e-6);
         decoder->convert(picture);
         EXPECT_EQ(codeOf(picture), frame);
-        EXPECT_EQ(picture.at(10, 300).a, 255);
     }
     EXPECT_FALSE(decoder->decode());
     ASSERT_TRUE(decoder->rewind());
     ASSERT_TRUE(decoder->decode());
     decoder->convert(picture);
     EXPECT_EQ(codeOf(picture), 0);
+}
+
+TEST_F(VideoTest, FramesAreDrawnInTheColoursOfTheLibrarysConversion) {
+    const auto decoder = openClip(clipBytes());
+    const auto texture = video().newTexture(CLIP);
+    ASSERT_TRUE(decoder && texture);
+    const Vec2 size{1024, 576};
+    auto& inPlace = scene.add<RectShape>(TextureRef(texture->texture()), size);
+    // With a second picture, the planes are turned into colours before they are drawn.
+    auto& throughColors = scene.add<RectShape>(size);
+    throughColors.setFill(texture->texture(), Texture::fromBitmap(Bitmap(4, 4, WHITE)));
+    const auto drawn = [&](const RectShape& rect) {
+        return renderer().capture(rect, {Rect::at(-size / 2, size), 1, {0, 0, 0, 1}}).value();
+    };
+
+    YuvPicture planes(decoder->size());
+    texture->play();
+    for (int frame = 0; frame < CLIP_FRAMES; ++frame) {
+        ASSERT_TRUE(decoder->decode());
+        decoder->convert(planes);
+        if (frame % 35 != 0) continue;
+        texture->advance(frame == 0 ? 0ms : 35 * CLIP_INTERVAL);
+        texture->invalidate();
+        const Bitmap expected = convertedByTheLibrary(planes);
+        const Bitmap shown = drawn(inPlace);
+        ASSERT_EQ(shown.size(), expected.size());
+        EXPECT_EQ(codeOf(YuvPicture::from(shown)), frame);
+        // The library rounds down, which leaves its colours one or two steps darker, and takes each colour sample for
+        // its four pixels where the renderer blends them, which differs at the edges of colours (measured: a mean of
+        // 1.45 and 0.7 to 0.85 per cent of the pixels further off than 24).
+        const Difference fromLibrary = differenceOf(shown, expected, 24);
+        EXPECT_LT(fromLibrary.mean, 2) << frame;
+        EXPECT_LT(fromLibrary.farShare, 0.015) << frame;
+        const Difference throughColorsFromInPlace = differenceOf(drawn(throughColors), shown, 2);
+        EXPECT_LT(throughColorsFromInPlace.mean, 0.5) << frame;
+        EXPECT_EQ(throughColorsFromInPlace.farShare, 0) << frame;
+    }
+
+    // The planes lie side by side in one image: blown up at the corners, where they meet, none bleeds into another.
+    const auto corner = [&](const RectShape& rect, Vec2 at) {
+        return renderer().capture(rect, {Rect::at(at - Vec2{8, 8}, {16, 16}), 4, {0, 0, 0, 1}}).value();
+    };
+    for (const Vec2 at : {Vec2{-512, -288}, {512, -288}, {-512, 288}, {512, 288}}) {
+        const Difference apart = differenceOf(corner(inPlace, at), corner(throughColors, at), 4);
+        EXPECT_LT(apart.mean, 0.5) << at.x << ", " << at.y;
+        EXPECT_EQ(apart.farShare, 0) << at.x << ", " << at.y;
+    }
 }
 
 TEST_F(VideoTest, WhatHoldsNoPictureOpensNoVideo) {
@@ -108,16 +200,16 @@ TEST_F(VideoTest, ATextureShowsThePictureThatIsDueOnlyOnceInvalidated) {
     const auto texture = video().newTexture(CLIP);
     ASSERT_TRUE(texture && stills);
     const StreamTexture& picture = *texture->texture();
-    EXPECT_EQ(picture.picture().at(0, 0), RED_);
+    EXPECT_THAT(shownBy(picture), Looks(RED_));
 
     texture->advance(150ms);
-    EXPECT_EQ(picture.picture().at(0, 0), RED_) << "not playing";
+    EXPECT_THAT(shownBy(picture), Looks(RED_)) << "not playing";
     texture->play();
     texture->advance(150ms);
-    EXPECT_EQ(picture.picture().at(0, 0), RED_) << "not yet invalidated";
+    EXPECT_THAT(shownBy(picture), Looks(RED_)) << "not yet invalidated";
     const auto revision = picture.revision();
     texture->invalidate();
-    EXPECT_EQ(picture.picture().at(0, 0), GREEN_);
+    EXPECT_THAT(shownBy(picture), Looks(GREEN_));
     texture->invalidate();
     EXPECT_EQ(picture.revision(), revision + 1) << "nothing new to show";
 
@@ -132,6 +224,37 @@ TEST_F(VideoTest, ATextureShowsThePictureThatIsDueOnlyOnceInvalidated) {
     EXPECT_FALSE(texture->isPlaying());
 }
 
+TEST_F(VideoTest, TheReaderReadsAheadInOrderToTheEndAndAHaltHandsBackAllItHolds) {
+    DecodingAhead reading(
+        std::make_unique<StillPictures>(std::vector{plain(RED_), plain(GREEN_), plain(BLUE_)}, 100ms));
+    const PixelSize size{4, 2};
+    for (int i = 0; i < 3; ++i) reading.give(YuvPicture(size));
+    EXPECT_FALSE(reading.hasPictureToCome()) << "halted";
+    for (int round = 0; round < 2; ++round) {
+        reading.resume();
+        DecodingAhead::Picture first = reading.take();
+        EXPECT_EQ(first.due, 0ms);
+        EXPECT_THAT(first.pixels.toBitmap().at(0, 0), Looks(RED_));
+        DecodingAhead::Picture second = reading.take();
+        EXPECT_EQ(second.due, 100ms);
+        EXPECT_THAT(second.pixels.toBitmap().at(0, 0), Looks(GREEN_));
+        reading.give(std::move(first.pixels));
+        if (round == 1) {
+            EXPECT_EQ(reading.take().due, 200ms);
+            EXPECT_EQ(reading.take().due, std::nullopt);
+            EXPECT_FALSE(reading.hasPictureToCome()) << "at the end";
+            break;
+        }
+        // Whether or not the reader has got to them, the third picture and the end are handed back.
+        std::vector<YuvPicture> back = reading.halt();
+        EXPECT_EQ(back.size(), 2u);
+        EXPECT_FALSE(reading.hasPictureToCome());
+        ASSERT_TRUE(reading.decoder().rewind());
+        back.push_back(second.pixels);
+        for (YuvPicture& planes : back) reading.give(std::move(planes));
+    }
+}
+
 TEST_F(VideoTest, StopGoesBackToTheStartAndReleaseLetsGo) {
     useStills();
     const auto texture = video().newTexture(CLIP);
@@ -141,12 +264,12 @@ TEST_F(VideoTest, StopGoesBackToTheStartAndReleaseLetsGo) {
     texture->stop();
     EXPECT_TRUE(texture->isActive());
     EXPECT_EQ(texture->position(), 0ms);
-    EXPECT_EQ(texture->texture()->picture().at(0, 0), RED_);
+    EXPECT_THAT(shownBy(*texture->texture()), Looks(RED_));
 
     texture->play();
     texture->advance(210ms);
     texture->invalidate();
-    EXPECT_EQ(texture->texture()->picture().at(0, 0), BLUE_);
+    EXPECT_THAT(shownBy(*texture->texture()), Looks(BLUE_));
     // Each pass through the clip decodes every picture once.
     EXPECT_EQ(stills->decodedCount(), 3 + 3);
 

@@ -13,7 +13,9 @@ class Folding;
 class Gpu : public Owner {
 public:
     /// `UntintedPicture` stands in for `Picture` where every corner is opaque white; no material asks for it.
-    enum class Plain { Color, Picture, TwoPictures, Mask, UntintedPicture };
+    /// `YuvPicture` draws a video's colour planes, packed as `YuvPicture` packs them, and reads the picture's size from
+    /// the texel size.
+    enum class Plain { Color, Picture, TwoPictures, Mask, UntintedPicture, YuvPicture };
 
     Gpu();
 
@@ -72,7 +74,7 @@ private:
     DecodingQueue decodings_;
     SurfaceRef white_;
     std::map<const EffectDefinition*, Program> programs_;
-    std::array<std::optional<Program>, 5> plainPrograms_;
+    std::array<std::optional<Program>, 6> plainPrograms_;
     std::vector<Scratch> scratch_;
     int maxSurfaceSide_ = 0;
     int drawCalls_ = 0;

@@ -30,23 +30,57 @@ bool isPlain(const Paint& paint) {
     return !paint.effect && !paint.gradient && !paint.secondPicture && !paint.uvTransform;
 }
 
-/// Uploads the stream's latest picture, once.
-Source refresh(Gpu& gpu, StreamTexture& stream) {
+Vec2 texelSizeOf(const Texture& texture) {
+    return {1.0 / texture.pixelSize().width, 1.0 / texture.pixelSize().height};
+}
+
+/// Colour planes turned into colours by the planes' kernel, once for each picture.
+Surface& colorsOf(Gpu& gpu, const StreamTexture& stream, Picture::Streamed& streamed) {
+    if (streamed.colors && streamed.colorsRevision == stream.revision()) return *streamed.colors;
+    if (!streamed.colors) streamed.colors = std::make_shared<Surface>(gpu, stream.pixelSize());
+    DrawList draws;
+    cover(draws, stream.pixelSize(),
+          {.program = &gpu.program(Gpu::Plain::YuvPicture),
+           .samplers = {Sampler(*streamed.surface, stream.sampling()), Sampler(gpu.white())},
+           .blend = Blend::Replace,
+           .texelSize = texelSizeOf(stream)},
+          {}, WHITE);
+    gpu.draw(draws, streamed.colors.get(), stream.pixelSize(), std::nullopt);
+    streamed.colorsRevision = stream.revision();
+    return *streamed.colors;
+}
+
+/// Uploads the stream's latest picture, once. Colour planes are handed over as they are where the kernel takes them,
+/// and turned into colours first where it does not.
+Source refresh(Gpu& gpu, StreamTexture& stream, bool takesPlanes) {
     Picture::Streamed& streamed = gpu.pictureOf(stream).streamed;
     if (!streamed.surface) {
-        streamed.surface = std::make_shared<Surface>(gpu, stream.pixelSize(), stream.picture().data());
+        streamed.surface = stream.hasPlanes()
+                               ? std::make_shared<Surface>(gpu, stream.planes())
+                               : std::make_shared<Surface>(gpu, stream.pixelSize(), stream.picture().data());
         streamed.coverage.isOpaque = stream.isOpaque();
         streamed.revision = stream.revision();
     } else if (streamed.revision != stream.revision()) {
-        streamed.surface->write(0, 0, stream.picture());
+        if (stream.hasPlanes()) {
+            streamed.surface->write(stream.planes());
+        } else {
+            streamed.surface->write(0, 0, stream.picture());
+        }
         streamed.revision = stream.revision();
     }
-    return {streamed.surface.get(), UNIT_SQUARE, &streamed.coverage};
+    Surface& surface = stream.hasPlanes() && !takesPlanes ? colorsOf(gpu, stream, streamed) : *streamed.surface;
+    return {&surface, UNIT_SQUARE, &streamed.coverage};
 }
 
-Source sourceOf(Gpu& gpu, Texture& texture, double uvsPerPixel, bool mayShareSurface) {
+/// Whether the texture is a stream of colour planes, which a draw can take as they are.
+bool hasPlanes(Texture& texture) {
+    const StreamTexture* stream = texture.asStream();
+    return stream && stream->hasPlanes();
+}
+
+Source sourceOf(Gpu& gpu, Texture& texture, double uvsPerPixel, bool mayShareSurface, bool takesPlanes = false) {
     if (Canvas* canvas = texture.asCanvas()) return refresh(gpu, *canvas);
-    if (StreamTexture* stream = texture.asStream()) return refresh(gpu, *stream);
+    if (StreamTexture* stream = texture.asStream()) return refresh(gpu, *stream, takesPlanes);
     int level = levelWanted(gpu, texture, uvsPerPixel);
     Picture& picture = gpu.pictureOf(texture);
     if (isSmooth(texture) && uvsPerPixel > 0) level = gpu.levelToDraw(texture, level);
@@ -144,8 +178,14 @@ void Material::usePictures(Gpu& gpu, const Paint& paint, const Usage& usage, con
     const bool readsInPlace = (!effect || effect->keepsSilhouette) && !paint.uvTransform && usage.staysInUnitSquare &&
                               liesInUnitSquare(paint.picture.uv);
     const bool mayShareSurface = readsInPlace && !second && !(effect && effect->repeats);
-    const Source source = sourceOf(gpu, *first, second ? uvsPerPixel : tiledUvsPerPixel, mayShareSurface);
+    // The planes' kernel reads them only in place, and clamps at their edges.
+    const bool takesPlanes = readsInPlace && !effect && !second && hasPlanes(*first);
+    const Source source = sourceOf(gpu, *first, second ? uvsPerPixel : tiledUvsPerPixel, mayShareSurface, takesPlanes);
     state.samplers[0] = {*source.surface, first->sampling()};
+    if (takesPlanes) {
+        state.program = &gpu.program(Gpu::Plain::YuvPicture);
+        state.texelSize = texelSizeOf(*first);
+    }
     toSurface = Transform::onto(source.uv) * toSurface;
     hasOpaquePicture = source.coverage->isOpaque;
     if (readsInPlace && first->sampling() == Sampling()) coverage = source.coverage;

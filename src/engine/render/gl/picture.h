@@ -58,6 +58,9 @@ public:
         SurfaceRef surface;
         Coverage coverage;
         std::uint64_t revision = 0;
+        /// Colour planes turned into colours, for a draw whose kernel takes no planes, and which picture they are of.
+        SurfaceRef colors;
+        std::uint64_t colorsRevision = 0;
     };
     Streamed streamed;
 

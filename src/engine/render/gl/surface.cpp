@@ -23,6 +23,17 @@ Surface::Surface(const Owner& context, PixelSize size, const Pixel* pixels) : co
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 
+Surface::Surface(const Owner& context, const YuvPicture& planes)
+    : context_(context.life()), size_(planes.packedSize()) {
+    glGenTextures(1, &texture_);
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    apply(sampling_);
+    // Rows of single bytes need not start on a word.
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE, size_.width, size_.height, 0, GL_LUMINANCE, GL_UNSIGNED_BYTE,
+                 planes.data());
+}
+
 Surface::~Surface() {
     if (!context_.isAlive()) return;
     glDeleteFramebuffers(1, &framebuffer_);
@@ -43,6 +54,13 @@ void Surface::bindAsTarget() {
 void Surface::write(int x, int y, const Bitmap& pixels) {
     glBindTexture(GL_TEXTURE_2D, texture_);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, pixels.width(), pixels.height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+}
+
+void Surface::write(const YuvPicture& planes) {
+    if (planes.packedSize() != size_) return;
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size_.width, size_.height, GL_LUMINANCE, GL_UNSIGNED_BYTE, planes.data());
 }
 
 Bitmap Surface::read() {

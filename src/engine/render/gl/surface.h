@@ -4,14 +4,18 @@
 
 #include "engine/core/owner.h"
 #include "engine/render/texture.h"
+#include "engine/render/yuv_picture.h"
 
 namespace dz::gl {
 
-/// A GL texture of premultiplied pixels, top row first, that can also be drawn into. It may outlive its context.
+/// A GL texture of premultiplied pixels, top row first, that can also be drawn into; or one of single bytes, which
+/// holds a video's colour planes and is only read. It may outlive its context.
 class Surface : public std::enable_shared_from_this<Surface> {
 public:
     /// Without pixels, the content is undefined.
     Surface(const Owner& context, PixelSize size, const Pixel* pixels = nullptr);
+    /// Of the planes' packed size.
+    Surface(const Owner& context, const YuvPicture& planes);
     Surface(const Surface&) = delete;
     Surface& operator=(const Surface&) = delete;
     ~Surface();
@@ -24,6 +28,8 @@ public:
     void bindAsTarget();
     /// Fills a part that nothing shows yet.
     void write(int x, int y, const Bitmap& pixels);
+    /// Replaces what a surface of colour planes holds with planes of its size.
+    void write(const YuvPicture& planes);
     Bitmap read();
 
 private:
