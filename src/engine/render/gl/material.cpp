@@ -178,8 +178,11 @@ void Material::usePictures(Gpu& gpu, const Paint& paint, const Usage& usage, con
     const bool readsInPlace = (!effect || effect->keepsSilhouette) && !paint.uvTransform && usage.staysInUnitSquare &&
                               liesInUnitSquare(paint.picture.uv);
     const bool mayShareSurface = readsInPlace && !second && !(effect && effect->repeats);
-    // The planes' kernel reads them only in place, and clamps at their edges.
-    const bool takesPlanes = readsInPlace && !effect && !second && hasPlanes(*first);
+    // The planes' kernel reads them only in place, and clamps at their edges. It costs more for each pixel than a
+    // picture of colours, so a draw that covers as many pixels as the picture has, or more, has them turned into
+    // colours once for each picture instead.
+    const double texelsPerPixel = uvsPerPixel * std::sqrt(1.0 * first->pixelSize().width * first->pixelSize().height);
+    const bool takesPlanes = readsInPlace && !effect && !second && hasPlanes(*first) && texelsPerPixel > 1;
     const Source source = sourceOf(gpu, *first, second ? uvsPerPixel : tiledUvsPerPixel, mayShareSurface, takesPlanes);
     state.samplers[0] = {*source.surface, first->sampling()};
     if (takesPlanes) {
