@@ -40,6 +40,36 @@ TEST_F(CanvasTest, InvalidateAddsToOldPixelsAndInvalidateCacheStartsOver) {
     EXPECT_EQ(seen.at(30, -30), RED);
 }
 
+TEST_F(CanvasTest, ItKeepsItsPixelsOnceTheyHaveSettledAndWhenItIsDrawnIntoAgain) {
+    auto& picture = scene.add<RectShape>(quarters(), Vec2{37.3, 41.7});
+    picture.setRotation(13);
+    picture.setAlpha(0.6);
+    canvas->draw(picture);
+    auto& red = drawSquare(*canvas, {-30, -30}, {1, 0, 0, 0.5});
+    canvas->invalidate();
+    const Bitmap drawn = look().pixels;
+    // Frames in which the canvas is shown but not drawn into.
+    renderer().drawFrame();
+    renderer().drawFrame();
+    EXPECT_EQ(look().pixels, drawn);
+
+    drawSquare(*canvas, {30, 30}, {0, 0, 1});
+    canvas->invalidate();
+    View seen = look();
+    EXPECT_EQ(seen.at(-30, -30), drawn.at(20, 20));
+    EXPECT_EQ(seen.at(0, 0), drawn.at(50, 50));
+    EXPECT_EQ(seen.at(30, 30), BLUE);
+
+    renderer().drawFrame();
+    renderer().drawFrame();
+    red.setX(0);
+    canvas->invalidateCache();
+    seen = look();
+    EXPECT_EQ(seen.at(-30, -30), CLEAR);
+    EXPECT_THAT(seen.at(0, -30), Looks({255, 0, 0, 128}));
+    EXPECT_EQ(seen.at(30, 30), BLUE);
+}
+
 TEST_F(CanvasTest, ACanvasIsDrawnAfterTheCanvasesThatItShows) {
     const CanvasRef inner = Canvas::create({100, 100}, 2);
     auto& red = drawSquare(*inner, {}, {1, 0, 0});

@@ -104,6 +104,7 @@ void Gpu::listBlended(const DrawList& draws, const Folding& folding, PixelSize t
 }
 
 void Gpu::beginFrame() {
+    ++frames_;
     drawCalls_ = 0;
     pixelsDrawn_ = {};
     submitTime_ = {};

@@ -52,6 +52,8 @@ public:
 
     /// Frees the scratch surfaces that the last frames did without, and starts counting draw calls and pixels anew.
     void beginFrame();
+    /// How many frames have begun.
+    std::uint64_t frames() const { return frames_; }
     int drawCalls() const { return drawCalls_; }
     /// Counting them costs time, so it is off at first.
     void countPixels(bool isCounting) { isCountingPixels_ = isCounting; }
@@ -77,6 +79,7 @@ private:
     std::array<std::optional<Program>, 6> plainPrograms_;
     std::vector<Scratch> scratch_;
     int maxSurfaceSide_ = 0;
+    std::uint64_t frames_ = 0;
     int drawCalls_ = 0;
     PixelsDrawn pixelsDrawn_;
     Millis submitTime_{};

@@ -31,22 +31,49 @@ DrawList record(Gpu& gpu, const Canvas& canvas, const Canvas::Request& request) 
 }
 
 /// Keeps track of the part that holds anything, so that the rest need not be shown.
-void noteCoverage(Picture::Drawing& drawing, const DrawList& draws, Color background, bool wasCleared) {
+void noteCoverage(Picture::Drawing& drawing, const DrawList& draws, PixelSize size, Color background, bool wasCleared) {
     Rect& visible = drawing.coverage.visible;
     if (wasCleared) visible = background.a > 0 ? UNIT_SQUARE : Rect{};
     if (const auto touched = draws.bounds()) {
-        const Transform toUv = Transform::from({}, 0, Vec2{1, 1} / toVec(drawing.surface->size()));
+        const Transform toUv = Transform::from({}, 0, Vec2{1, 1} / toVec(size));
         const Rect uv = toUv.apply(touched->grown(2)).intersected(UNIT_SQUARE);
         visible = visible.width() > 0 ? visible.united(uv) : uv;
     }
+}
+
+/// The surface to draw the canvas into, which holds its present pixels unless it is about to be cleared.
+Surface& targetOf(Gpu& gpu, const Canvas& canvas, Picture::Drawing& drawing, bool clears) {
+    if (!drawing.target) {
+        drawing.target = std::make_shared<Surface>(gpu, canvas.pixelSize());
+        if (drawing.settled && !clears) {
+            DrawList copy;
+            cover(copy, canvas.pixelSize(),
+                  {.program = &gpu.program(Gpu::Plain::Picture),
+                   .samplers = {Sampler(*drawing.settled, {.filter = TextureFilter::Nearest})},
+                   .blend = Blend::Replace},
+                  {}, WHITE);
+            gpu.draw(copy, drawing.target.get(), canvas.pixelSize(), std::nullopt);
+        }
+    }
+    drawing.settled.reset();
+    drawing.drawnInFrame = gpu.frames();
+    return *drawing.target;
+}
+
+/// Moves the pixels of a canvas that was not drawn into in this frame onto a surface that is never drawn into.
+void settle(Gpu& gpu, const Canvas& canvas, Picture::Drawing& drawing) {
+    if (drawing.settled || !drawing.target || drawing.drawnInFrame == gpu.frames()) return;
+    drawing.settled = std::make_shared<Surface>(gpu, canvas.pixelSize());
+    drawing.settled->copy(*drawing.target);
+    drawing.target.reset();
 }
 
 }  // namespace
 
 Source refresh(Gpu& gpu, Canvas& canvas) {
     Picture::Drawing& drawing = gpu.pictureOf(canvas).drawing;
-    const bool isNew = !drawing.surface;
-    if (isNew) drawing.surface = std::make_shared<Surface>(gpu, canvas.pixelSize());
+    const bool isNew = !drawing.pixels();
+    const PixelSize size = canvas.pixelSize();
 
     // Taking the request first also ends the recursion for a canvas that shows itself.
     if (isNew || canvas.isStale()) {
@@ -61,23 +88,24 @@ Source refresh(Gpu& gpu, Canvas& canvas) {
             canvas.putBack(std::move(request));
             if (isNew) {
                 const DrawList none;
-                gpu.draw(none, drawing.surface.get(), canvas.pixelSize(), canvas.background());
-                noteCoverage(drawing, none, canvas.background(), true);
+                gpu.draw(none, &targetOf(gpu, canvas, drawing, true), size, canvas.background());
+                noteCoverage(drawing, none, size, canvas.background(), true);
                 drawing.background = canvas.background();
             }
-            return {drawing.surface.get(), UNIT_SQUARE, &drawing.coverage};
+            return {drawing.pixels(), UNIT_SQUARE, &drawing.coverage};
         }
         const bool clears = isNew || request.redrawsAll;
         // Layers are invalidated on every frame, whether or not anything in them has moved.
         if (!request.redrawsAll || drawing.draws != draws || drawing.background != canvas.background()) {
-            gpu.draw(draws, drawing.surface.get(), canvas.pixelSize(),
+            gpu.draw(draws, &targetOf(gpu, canvas, drawing, clears), size,
                      clears ? std::optional(canvas.background()) : std::nullopt);
-            noteCoverage(drawing, draws, canvas.background(), clears);
+            noteCoverage(drawing, draws, size, canvas.background(), clears);
             drawing.draws = clears ? std::optional(std::move(draws)) : std::nullopt;
             drawing.background = canvas.background();
         }
     }
-    return {drawing.surface.get(), UNIT_SQUARE, &drawing.coverage};
+    settle(gpu, canvas, drawing);
+    return {drawing.pixels(), UNIT_SQUARE, &drawing.coverage};
 }
 
 Surface& runGraph(Gpu& gpu, const Effect& graph, const std::array<Sampler, 2>& paints, Pixel colorScale) {

@@ -44,12 +44,24 @@ public:
     Source nothing();
 
     /// A canvas has one level, which is drawn, not decoded.
+    ///
+    /// Once its pixels have stayed the same for a frame, they are copied onto a surface that is never drawn into,
+    /// and the one that was drawn into is let go: the software GL hands its threads the work so far whenever a draw
+    /// takes up another surface that has been drawn into, which with many canvases on the screen costs more than
+    /// the rest of handing a frame over. Drawn into again, the canvas gets a target anew, with its pixels.
     struct Drawing {
-        SurfaceRef surface;
+        /// What the canvas is drawn into, while it changes.
+        SurfaceRef target;
+        /// Its pixels once they have settled.
+        SurfaceRef settled;
         Coverage coverage;
         /// The draws that made all of its present pixels, when those are known.
         std::optional<DrawList> draws;
         Color background;
+        /// The frame in which it was last drawn into.
+        std::uint64_t drawnInFrame = 0;
+
+        Surface* pixels() const { return settled ? settled.get() : target.get(); }
     };
     Drawing drawing;
 

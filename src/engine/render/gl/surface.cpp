@@ -63,6 +63,12 @@ void Surface::write(const YuvPicture& planes) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size_.width, size_.height, GL_LUMINANCE, GL_UNSIGNED_BYTE, planes.data());
 }
 
+void Surface::copy(Surface& source) {
+    source.bindFramebuffer();
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, size_.width, size_.height);
+}
+
 Bitmap Surface::read() {
     bindFramebuffer();
     Bitmap pixels(size_.width, size_.height);

@@ -30,6 +30,8 @@ public:
     void write(int x, int y, const Bitmap& pixels);
     /// Replaces what a surface of colour planes holds with planes of its size.
     void write(const YuvPicture& planes);
+    /// Takes the pixels of a surface of the same size.
+    void copy(Surface& source);
     Bitmap read();
 
 private:
