@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstddef>
 
 #include "engine/render/gl/fold.h"
 #include "engine/render/gl/program.h"
@@ -184,15 +185,54 @@ PixelsDrawn DrawList::pixelsCovered(PixelSize target, const Folding& folding) co
     return pixels;
 }
 
-void DrawList::submit(PixelSize target, bool isWindow, const Folding& folding) const {
+StreamBuffers::StreamBuffers() {
+    glGenBuffers(1, &vertexBuffer_);
+    glGenBuffers(1, &indexBuffer_);
+}
+
+StreamBuffers::~StreamBuffers() {
+    glDeleteBuffers(1, &vertexBuffer_);
+    glDeleteBuffers(1, &indexBuffer_);
+}
+
+void StreamBuffers::upload(std::span<const Batch> batches) {
+    vertices_.clear();
+    indices_.clear();
+    for (const Batch& batch : batches) {
+        const auto first = static_cast<unsigned>(vertices_.size());
+        vertices_.append(std::span(batch.vertices.begin(), batch.vertices.end()));
+        unsigned* index = indices_.extend(batch.indices.size());
+        for (const unsigned corner : batch.indices) *index++ = first + corner;
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
+                 GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices_.size() * sizeof(unsigned)), indices_.data(),
+                 GL_STREAM_DRAW);
+    const auto at = [](std::size_t offset) { return reinterpret_cast<const void*>(offset); };
+    glVertexAttribPointer(POSITION, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, x)));
+    glVertexAttribPointer(UV, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, u)));
+    glVertexAttribPointer(COLOR, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), at(offsetof(Vertex, color)));
+}
+
+void StreamBuffers::unbind() {
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+}
+
+void DrawList::submit(PixelSize target, bool isWindow, const Folding& folding, StreamBuffers& buffers) const {
     const double down = isWindow ? -1 : 1;
     const Transform pixelsToClip{2.0 / target.width, 0, 0, down * 2 / target.height, -1, -down};
     glViewport(0, 0, target.width, target.height);
     for (const Attribute attribute : {POSITION, UV, COLOR}) glEnableVertexAttribArray(attribute);
     if (const auto& picture = folding.picture()) picture->picture.surface->bind(2, picture->picture.sampling);
+    buffers.upload(batches());
 
+    std::size_t firstIndex = 0;
     for (std::size_t i = 0; i < count_; ++i) {
         const Batch& batch = batches_[i];
+        const std::size_t first = std::exchange(firstIndex, firstIndex + batch.indices.size());
         if (batch.indices.empty() || !folding.isDrawn(i)) continue;
         const DrawState& state = batch.state;
         const Fold* fold = folding.foldOf(i);
@@ -206,13 +246,11 @@ void DrawList::submit(PixelSize target, bool isWindow, const Folding& folding) c
         applyBlend(state.blend);
         applyClip(state.clip, target, isWindow);
 
-        const Vertex& first = batch.vertices.front();
-        glVertexAttribPointer(POSITION, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.x);
-        glVertexAttribPointer(UV, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.u);
-        glVertexAttribPointer(COLOR, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &first.color);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT, batch.indices.data());
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(first * sizeof(unsigned)));
     }
     glDisable(GL_SCISSOR_TEST);
+    StreamBuffers::unbind();
 }
 
 }  // namespace dz::gl

@@ -84,6 +84,28 @@ struct Batch {
 /// The pixels that a batch's triangles cover within its clip and the target.
 double coveredPixels(const Batch& batch, PixelSize target);
 
+/// The GL buffers that each submission of a draw list fills with all of its vertices and indices in one upload.
+/// Owned by the Gpu.
+class StreamBuffers {
+public:
+    StreamBuffers();
+    StreamBuffers(const StreamBuffers&) = delete;
+    StreamBuffers& operator=(const StreamBuffers&) = delete;
+    ~StreamBuffers();
+
+    /// Uploads the batches' vertices, and their indices moved on by the vertices of the batches before, and binds the
+    /// buffers with the attributes read from them.
+    void upload(std::span<const Batch> batches);
+    /// Binds no buffer, so that other draws read their arrays from memory again.
+    static void unbind();
+
+private:
+    unsigned vertexBuffer_ = 0;
+    unsigned indexBuffer_ = 0;
+    Appendable<Vertex> vertices_;
+    Appendable<unsigned> indices_;
+};
+
 /// The draws for one target, gathered into as few draw calls as their order allows.
 class DrawList {
 public:
@@ -112,7 +134,7 @@ public:
 
     /// Draws into the bound target, with the layers folded as planned. The window has its bottom row first, and
     /// surfaces their top row.
-    void submit(PixelSize target, bool isWindow, const Folding& folding) const;
+    void submit(PixelSize target, bool isWindow, const Folding& folding, StreamBuffers& buffers) const;
     /// The pixels of the target that the draws cover, with blending and without, of those that are drawn.
     PixelsDrawn pixelsCovered(PixelSize target, const Folding& folding) const;
 

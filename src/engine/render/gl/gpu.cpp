@@ -78,8 +78,9 @@ void Gpu::draw(const DrawList& draws, Surface* target, PixelSize size, std::opti
         glClearColor((*clear)[0], (*clear)[1], (*clear)[2], (*clear)[3]);
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    if (!folding.clearCover().batches().empty()) folding.clearCover().submit(size, isWindow, folding.forClearCover());
-    draws.submit(size, isWindow, folding);
+    if (!folding.clearCover().batches().empty())
+        folding.clearCover().submit(size, isWindow, folding.forClearCover(), buffers_);
+    draws.submit(size, isWindow, folding, buffers_);
     drawCalls_ += folding.drawCalls(draws);
     submitTime_ += threadTime() - start;
     if (isCountingPixels_) {

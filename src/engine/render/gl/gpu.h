@@ -78,6 +78,7 @@ private:
     std::map<const EffectDefinition*, Program> programs_;
     std::array<std::optional<Program>, 6> plainPrograms_;
     std::vector<Scratch> scratch_;
+    StreamBuffers buffers_;
     int maxSurfaceSide_ = 0;
     std::uint64_t frames_ = 0;
     int drawCalls_ = 0;
