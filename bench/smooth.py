@@ -60,6 +60,7 @@ LARGE_COLUMNS = [
     Column("blend_cost", "to floor", 2, 1.25),
     Column("blended_mpx", "blended MP", 2, 1.5 * LARGE_PIXELS / 1e6),
     Column("opaque_mpx", "opaque MP", 2),
+    Column("submit_ms", "submit ms", 2, 0.5),
     *COLUMNS[6:],
 ]
 
