@@ -53,5 +53,17 @@ TEST_F(AmbienceTest, TheLatestRequestForCloudsOrDarknessWins) {
     EXPECT_FALSE(darkness.isVisible() || sky.cloud1()->isVisible());
 }
 
+// A shake shrinks the view by a hundredth, towards its corner.
+TEST_F(AmbienceTest, TheDarknessCoversTheScreenWhileTheViewShakes) {
+    run("a", "dark");
+    wait(1s);
+    DisplayObject& darkness = root.ui->view->child(root.ui->view->indexOf(*root.ui->uiGroup) - 1);
+    run("a", "script,name=screen_shake");
+    wait(100ms);
+    ASSERT_LT(root.ui->view->xScale(), 1);
+    const Rect screen = engine().screen().bounds();
+    EXPECT_EQ(darkness.contentBounds().united(screen), darkness.contentBounds());
+}
+
 }  // namespace
 }  // namespace dz
