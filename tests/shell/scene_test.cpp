@@ -1,5 +1,8 @@
+#include <fstream>
+
 #include "config/layout.h"
 #include "engine/display/rect_shape.h"
+#include "engine/render/texture_cache.h"
 #include "shell/scene/scene_empty.h"
 #include "shell/scene/scene_manager.h"
 #include "support/engine/engine_test.h"
@@ -131,6 +134,38 @@ TEST_F(SceneTest, RemembersTheSceneToGoBackTo) {
         gotoScene(SceneInfo("a"));
         setGameBackScene(WhichScene::Previous);
         EXPECT_EQ(scene_info::of(*getGameBackScene(), 1).name, backTo);
+    }
+}
+
+/// Shows a picture of its own and one that every such scene shows, from files.
+class PictureScene : public MyScene {
+    void onCreate() override {
+        for (const std::string& name : {info().name, std::string("shared")}) {
+            view().add<RectShape>(textures().load(name + ".png", Directory::Documents), Vec2{10, 10});
+        }
+    }
+};
+
+using SceneChangeTest = EngineTest;
+
+// The pictures that only a scene that was left showed are freed once it has gone, rather than lingering beside those
+// of the next scene while it loads.
+TEST_F(SceneChangeTest, FreesThePicturesThatOnlyTheSceneLeftShowed) {
+    for (const char* name : {"a", "b", "shared"}) {
+        std::ofstream(engine().directories().documents / (std::string(name) + ".png"), std::ios::binary)
+            << Bitmap(4, 4).encodePng();
+    }
+    for (const char* name : {"a", "b"}) sceneManager().add(name, [] { return std::make_unique<PictureScene>(); });
+    for (const SceneTransition transition : {SceneTransition{}, scene_transition::forward()}) {
+        gotoScene(SceneInfo("a"));
+        wait(1s);
+        const std::weak_ptr<Texture> left = textures().load("a.png", Directory::Documents);
+        const std::weak_ptr<Texture> shared = textures().load("shared.png", Directory::Documents);
+
+        gotoScene(SceneInfo("b"), transition);
+        wait(1s);
+        EXPECT_TRUE(left.expired());
+        EXPECT_FALSE(shared.expired());
     }
 }
 

@@ -38,7 +38,8 @@ public:
     /// From the bytes of a PNG or JPEG file. Empty when they are neither, are damaged or claim an absurd size.
     static std::optional<Bitmap> decode(std::string_view bytes);
     static std::optional<Bitmap> load(const std::filesystem::path& file);
-    /// The size of the picture in such bytes, without decoding it. A PNG's checksums are verified.
+    /// The size of the picture in such bytes, without decoding it. A PNG's checksums are verified, and a JPEG's
+    /// segments followed to its end.
     static std::optional<PixelSize> measure(std::string_view bytes);
     static bool isSane(PixelSize size);
 

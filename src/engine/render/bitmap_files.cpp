@@ -48,13 +48,42 @@ std::optional<PixelSize> measurePng(std::string_view chunks) {
     return std::nullopt;
 }
 
-/// A segment is 0xff, a marker and its length; the size stands in the start-of-frame segment.
+/// The bytes after the scan that begins them, which end where a marker other than a restart stands.
+std::size_t scanLength(std::string_view data) {
+    for (std::size_t at = 0; at + 1 < data.size(); ++at) {
+        const auto next = static_cast<unsigned char>(data[at + 1]);
+        if (data[at] == '\xff' && next != 0 && (next < 0xd0 || next > 0xd7)) return at;
+    }
+    return data.size();
+}
+
+/// A segment is 0xff, a marker and its length; the size stands in the start-of-frame segment. The file is whole when
+/// its segments and scans follow one another up to the end-of-image marker, so this is seen without decoding it.
 std::optional<PixelSize> measureJpeg(std::string_view segments) {
-    constexpr std::size_t FRAME_HEADER_LENGTH = 9;
-    while (segments.size() >= FRAME_HEADER_LENGTH && segments[0] == '\xff') {
+    constexpr std::size_t FRAME_HEADER_LENGTH = 7;
+    constexpr std::uint32_t END_OF_IMAGE = 0xd9, START_OF_SCAN = 0xda;
+    std::optional<PixelSize> size;
+    bool hasScan = false;
+    while (segments.size() >= 2 && segments[0] == '\xff') {
         const std::uint32_t marker = bigEndian(segments, 1, 1);
-        if (marker >= 0xc0 && marker <= 0xc2) return sizeAt(segments, 7, 5, 2);
-        segments.remove_prefix(std::min<std::size_t>(2 + bigEndian(segments, 2, 2), segments.size()));
+        if (marker == 0xff) {
+            segments.remove_prefix(1);  // Fill.
+            continue;
+        }
+        if (marker == END_OF_IMAGE) return hasScan ? size : std::nullopt;
+        if (segments.size() < 4) break;
+        const std::size_t length = bigEndian(segments, 2, 2);
+        if (length < 2 || length > segments.size() - 2) break;
+        if (marker >= 0xc0 && marker <= 0xc2 && !size) {
+            if (length < FRAME_HEADER_LENGTH) break;
+            size = sizeAt(segments, 7, 5, 2);
+        }
+        segments.remove_prefix(2 + length);
+        if (marker == START_OF_SCAN) {
+            if (!size) break;
+            hasScan = true;
+            segments.remove_prefix(scanLength(segments));
+        }
     }
     return std::nullopt;
 }

@@ -49,11 +49,12 @@ Renderer::Backend& Renderer::backend() {
 
 void Renderer::drawFrame() {
     backend().gpu.beginFrame();
-    // Whatever has just been loaded is decoded side by side, and is ready by the time that it scrolls into view.
-    for (const TextureRef& texture : textures().used()) backend().gpu.prepareAhead(*texture);
     backend().gpu.setFleeting(true);
     backend().gpu.setPatient(true);
     drawStage(window());
+    // Whatever has just been loaded and is not drawn yet is decoded side by side, and is ready by the time that it
+    // scrolls into view. What was drawn has been asked for at the level that it needs.
+    for (const TextureRef& texture : textures().used()) backend().gpu.prepareAhead(*texture);
     window() ? window()->present() : glFinish();
 }
 

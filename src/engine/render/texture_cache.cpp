@@ -16,6 +16,11 @@ TextureCache& textures() {
 
 TextureCache::TextureCache()
     : sweeping_(engine().onPhase(Phase::Completions).connect([this] {
+          // By then the frame that removed what showed them has ended, whether they went in a frame or between two.
+          if (releasingAfter_ && engine().frame() >= *releasingAfter_ + 2) {
+              releasingAfter_.reset();
+              releaseUnused();
+          }
           if (engine().frame() % FRAMES_PER_SECOND == 0) sweep();
       })) {}
 
@@ -53,6 +58,10 @@ bool TextureCache::release(const std::string& path, Directory directory) {
 
 void TextureCache::releaseUnused() {
     std::erase_if(entries_, [](const auto& item) { return item.second.texture.use_count() == 1; });
+}
+
+void TextureCache::releaseUnusedSoon() {
+    releasingAfter_ = engine().frame();
 }
 
 int TextureCache::usedCount() const {

@@ -31,6 +31,9 @@ public:
     bool release(const std::string& path, Directory directory = Directory::Resource);
     /// Frees at once what nothing holds. What is on screen stays.
     void releaseUnused();
+    /// Does so once the objects removed by now are gone, at the start of the frame after next: for a scene that is
+    /// left, whose pictures would otherwise linger beside those of the next.
+    void releaseUnusedSoon();
     /// How many of the cached textures something holds.
     int usedCount() const;
     /// Those textures.
@@ -50,6 +53,8 @@ private:
 
     std::map<std::pair<Directory, std::string>, Entry> entries_;
     Reader resourceReader_;
+    /// The frame after which `releaseUnusedSoon` frees what nothing holds.
+    std::optional<std::int64_t> releasingAfter_;
     Subscription sweeping_;
 };
 

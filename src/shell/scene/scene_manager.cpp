@@ -3,6 +3,7 @@
 #include "config/layout.h"
 #include "engine/display/rect_shape.h"
 #include "engine/engine.h"
+#include "engine/render/texture_cache.h"
 #include "engine/time/tweens.h"
 #include "shell/scene/my_scene.h"
 #include "shell/screen_frame.h"
@@ -92,6 +93,8 @@ void SceneManager::finishLeaving() {
     leaving_->destroy();
     // The change may have been asked for by one of the scene's own methods, which is still running.
     engine().retire(std::move(leaving_));
+    // What the next scene shows is loaded by then, and stays.
+    textures().releaseUnusedSoon();
 }
 
 void SceneManager::beginEntering(const SceneInfo& info) {

@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "engine/display/sprite.h"
+#include "engine/platform/read_file.h"
 #include "engine/render/texture_cache.h"
 #include "support/engine/pixel_test.h"
 
@@ -45,6 +46,24 @@ TEST_F(TextureTest, AMissingDamagedOrAbsurdPictureIsAnEmptyAnswer) {
     const std::string hollowJpeg = "\xff\xd8\xff\xc0\x00\x11\x08\x00\x10\x00\x10\x03"s;
     for (const std::string& bytes :
          {""s, "words"s, whole.substr(0, whole.size() - 20), flipped, hugeJpeg, hollowJpeg}) {
+        write(bytes);
+        EXPECT_EQ(load(), nullptr);
+    }
+}
+
+// A JPEG is followed through its segments to its end without being decoded: one cut short or with a segment that
+// runs past the end is refused, and a whole one decodes as it is.
+TEST_F(TextureTest, AJpegIsCheckedWholeWithoutBeingDecoded) {
+    const std::string jpeg =
+        readFile(engine().directories().resolve("assets/images/scene/draw/scenery.jpg", Directory::Resource)).value();
+    write(jpeg);
+    const TextureRef whole = load();
+    ASSERT_NE(whole, nullptr);
+    EXPECT_TRUE(whole->bitmap() == Bitmap::decode(jpeg));
+
+    std::string overlong = jpeg;
+    overlong[4] = '\xff';
+    for (const std::string& bytes : {jpeg.substr(0, jpeg.size() - 2), jpeg.substr(0, jpeg.size() / 2), overlong}) {
         write(bytes);
         EXPECT_EQ(load(), nullptr);
     }

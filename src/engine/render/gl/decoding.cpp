@@ -35,7 +35,7 @@ void DecodingQueue::add(const std::shared_ptr<Decoding>& decoding) {
     decoding->frame_ = engine().frame();
     if (engine().isRepeatable()) queued_.push_back(decoding);
     const std::scoped_lock lock(mutex_);
-    waiting_.push_back(decoding);
+    waiting_.push_back({decoding, decoding->pixels_});
     hasWork_.notify_one();
 }
 
@@ -58,17 +58,26 @@ void DecodingQueue::finishDue() {
 }
 
 void DecodingQueue::work(std::stop_token stop) {
+    const auto fits = [this] {
+        return !waiting_.empty() &&
+               (pixelsInHand_ == 0 || pixelsInHand_ + waiting_.front().pixels <= MAX_PIXELS_IN_HAND);
+    };
     while (!stop.stop_requested()) {
         std::unique_lock lock(mutex_);
-        if (!hasWork_.wait(lock, stop, [this] { return !waiting_.empty(); })) return;
-        const std::shared_ptr<Decoding> decoding = waiting_.front().lock();
+        if (!hasWork_.wait(lock, stop, fits)) return;
+        const std::shared_ptr<Decoding> decoding = waiting_.front().decoding.lock();
+        const std::int64_t pixels = decoding ? waiting_.front().pixels : 0;
         waiting_.pop_front();
+        pixelsInHand_ += pixels;
         lock.unlock();
         try {
             if (decoding) decoding->finish();
         } catch (const std::exception&) {
             // It is still unfinished, so the frame that needs it tries again, and reports what goes wrong.
         }
+        lock.lock();
+        pixelsInHand_ -= pixels;
+        hasWork_.notify_all();
     }
 }
 

@@ -25,7 +25,9 @@ public:
         Coverage coverage;
     };
 
-    Decoding(std::function<Bitmap()> read, int finestLevel) : read_(std::move(read)), finestLevel_(finestLevel) {}
+    /// `pixels` are those of the picture at its full size, which the decoding holds while it works.
+    Decoding(std::function<Bitmap()> read, int finestLevel, std::int64_t pixels = 0)
+        : read_(std::move(read)), finestLevel_(finestLevel), pixels_(pixels) {}
 
     int finestLevel() const { return finestLevel_; }
     /// Does the work, or waits for the thread that is doing it.
@@ -38,6 +40,7 @@ private:
 
     std::function<Bitmap()> read_;
     int finestLevel_;
+    std::int64_t pixels_;
     /// When it was queued.
     std::int64_t frame_ = 0;
     std::mutex mutex_;
@@ -45,12 +48,15 @@ private:
     std::atomic<bool> isFinished_ = false;
 };
 
-/// Finishes decodings on spare cores, in the order given. These are the renderer's only threads, and they touch
-/// neither GL nor the engine. Owned by the Gpu.
+/// Finishes decodings on spare cores, in the order given, holding no more than so many pictures' pixels at once.
+/// These are the renderer's only threads, and they touch neither GL nor the engine. Owned by the Gpu.
 class DecodingQueue {
 public:
     /// On a repeatable engine, a decoding is taken up this many frames after it was queued.
     static constexpr int REPEATABLE_DELAY = 4;
+    /// The most pixels that the threads decode at once, unless one picture alone has more: a few large pictures at a
+    /// time, and many small ones.
+    static constexpr std::int64_t MAX_PIXELS_IN_HAND = 6 << 20;
 
     /// One that is dropped before its turn is skipped.
     void add(const std::shared_ptr<Decoding>& decoding);
@@ -68,7 +74,13 @@ private:
     std::deque<std::weak_ptr<Decoding>> queued_;
     std::mutex mutex_;
     std::condition_variable_any hasWork_;
-    std::deque<std::weak_ptr<Decoding>> waiting_;
+    struct Waiting {
+        std::weak_ptr<Decoding> decoding;
+        std::int64_t pixels;
+    };
+    std::deque<Waiting> waiting_;
+    /// Of the decodings that the threads are working on.
+    std::int64_t pixelsInHand_ = 0;
     /// Last, so that they have stopped before the rest goes.
     std::vector<std::jthread> workers_;
 };

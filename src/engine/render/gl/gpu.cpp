@@ -7,6 +7,8 @@
 
 #include <ctime>
 
+#include "engine/engine.h"
+
 namespace dz::gl {
 namespace {
 
@@ -15,6 +17,9 @@ constexpr std::string_view PLAIN_KERNELS{
 };
 
 constexpr int MAX_IDLE_FRAMES = 8;
+/// How long a decoded level of a picture is kept without being drawn: long enough for one that grows or shrinks to
+/// pass through it.
+constexpr int UNDRAWN_LEVEL_FRAMES = FRAMES_PER_SECOND;
 
 /// The processor time of the calling thread, so that what GL waits for on other threads is left out; the time of day
 /// where the system cannot tell.
@@ -52,7 +57,10 @@ const Program& Gpu::program(Plain kernel) {
 
 Picture& Gpu::pictureOf(Texture& texture) {
     std::shared_ptr<Picture>& picture = texture.uploaded();
-    if (!picture || !picture->isValid()) picture = std::make_shared<Picture>(*this);
+    if (!picture || !picture->isValid()) {
+        picture = std::make_shared<Picture>(*this);
+        pictures_.push_back(picture);
+    }
     return *picture;
 }
 
@@ -112,6 +120,10 @@ void Gpu::beginFrame() {
     blendedDraws_.clear();
     for (Scratch& known : scratch_) ++known.idleFrames;
     std::erase_if(scratch_, [](const Scratch& known) { return known.idleFrames > MAX_IDLE_FRAMES; });
+    if (engine().frame() % UNDRAWN_LEVEL_FRAMES == 0) {
+        std::erase_if(pictures_, [](const auto& known) { return known.expired(); });
+        for (const auto& known : pictures_) known.lock()->dropUndrawnLevels(engine().frame() - UNDRAWN_LEVEL_FRAMES);
+    }
 }
 
 }  // namespace dz::gl

@@ -50,7 +50,8 @@ public:
     /// Draws into a surface, or into the window when there is none, after clearing it when a colour is given.
     void draw(const DrawList& draws, Surface* target, PixelSize size, std::optional<Color> clearColor);
 
-    /// Frees the scratch surfaces that the last frames did without, and starts counting draw calls and pixels anew.
+    /// Frees the scratch surfaces that the last frames did without and the decoded levels that have waited too long
+    /// to be drawn, and starts counting draw calls and pixels anew.
     void beginFrame();
     /// How many frames have begun.
     std::uint64_t frames() const { return frames_; }
@@ -79,6 +80,7 @@ private:
     std::array<std::optional<Program>, 6> plainPrograms_;
     std::vector<Scratch> scratch_;
     StreamBuffers buffers_;
+    std::vector<std::weak_ptr<Picture>> pictures_;
     int maxSurfaceSide_ = 0;
     std::uint64_t frames_ = 0;
     int drawCalls_ = 0;

@@ -13,6 +13,14 @@ int naturalLevel(const Texture& texture) {
     return Atlas::takes(texture.pixelSize()) ? 0 : Picture::levelFor(1 / engine().screen().pixelsPerUnit());
 }
 
+/// The finest level that a decoding makes unless a finer one is to be drawn. A large picture drawn at its own size
+/// waits for that level with the next coarser one standing in; one that is only ever drawn smaller, as a sheet of
+/// many pictures often is, never takes the memory of its own size.
+int firstLevel(const Texture& texture) {
+    const int natural = naturalLevel(texture);
+    return Atlas::takes(texture.pixelSize()) ? natural : std::min(natural + 1, LEVEL_COUNT - 1);
+}
+
 }  // namespace
 
 int Picture::levelFor(double texelsPerPixel) {
@@ -39,15 +47,32 @@ Source Picture::source(const Texture& texture, int levelIndex, Atlas* atlas) {
 }
 
 void Picture::prepareAhead(const Texture& texture, DecodingQueue& queue) {
-    if (!ahead_ && !levels_.back().isPrepared()) enqueue(texture, naturalLevel(texture), queue);
+    const bool isFirst = std::ranges::none_of(levels_, [](const Level& level) { return level.isPrepared(); });
+    if (!ahead_ && isFirst) enqueue(texture, firstLevel(texture), queue);
 }
 
 int Picture::levelAtHand(const Texture& texture, int level, DecodingQueue& queue) {
-    if (levels_[level].isPrepared() || level + 1 == LEVEL_COUNT) return level;
+    if (levels_[level].isPrepared()) return level;
     if (ahead_ && queue.isDue(*ahead_)) adopt(*std::exchange(ahead_, nullptr));
-    if (levels_[level].isPrepared() || !levels_[level + 1].isPrepared()) return level;
+    if (levels_[level].isPrepared()) return level;
+    const std::optional<int> standIn = standInFor(level);
+    if (!standIn) return level;
     if (!ahead_) enqueue(texture, level, queue);
-    return ahead_ ? level + 1 : level;
+    return ahead_ ? *standIn : level;
+}
+
+std::optional<int> Picture::standInFor(int level) const {
+    if (level + 1 < LEVEL_COUNT && levels_[level + 1].isPrepared()) return level + 1;
+    for (int finer = level - 1; finer >= 0; --finer) {
+        if (levels_[finer].isUploaded()) return finer;
+    }
+    return std::nullopt;
+}
+
+void Picture::dropUndrawnLevels(std::int64_t decodedBefore) {
+    for (Level& level : levels_) {
+        if (!level.isUploaded() && level.decodedIn < decodedBefore) level = {};
+    }
 }
 
 bool Picture::isAtHand(const Texture& texture, int level, DecodingQueue& queue) {
@@ -68,7 +93,9 @@ Source Picture::nothing() {
 
 void Picture::enqueue(const Texture& texture, int level, DecodingQueue& queue) {
     if (const auto* encoded = dynamic_cast<const EncodedTexture*>(&texture)) {
-        ahead_ = std::make_shared<Decoding>(encoded->reader(), level);
+        const PixelSize size = texture.pixelSize();
+        ahead_ = std::make_shared<Decoding>(encoded->reader(), std::min(level, firstLevel(texture)),
+                                            std::int64_t{size.width} * size.height);
         queue.add(ahead_);
     }
 }
@@ -82,8 +109,10 @@ void Picture::prepare(const Texture& texture, int level) {
 void Picture::adopt(Decoding& decoding) {
     auto& [pixels, coverage] = decoding.finish();
     levels_[decoding.finestLevel()].coverage = std::move(coverage);
-    for (int index = decoding.finestLevel(); index < LEVEL_COUNT && !levels_[index].isPrepared(); ++index) {
+    for (int index = decoding.finestLevel(); index < LEVEL_COUNT; ++index) {
+        if (levels_[index].isPrepared()) continue;
         levels_[index].pixels = std::move(pixels[index]);
+        levels_[index].decodedIn = engine().frame();
     }
 }
 

@@ -32,16 +32,20 @@ public:
     /// Without an atlas the source has a surface to itself.
     Source source(const Texture& texture, int level, Atlas* atlas);
 
-    /// Has the texture decoded ahead of its first draw, unless that has been seen to.
+    /// Has the texture decoded ahead of its first draw, unless that has been seen to. A large picture is decoded one
+    /// level coarser than its own size, a quarter of the memory, which stands in until a finer level is drawn.
     void prepareAhead(const Texture& texture, DecodingQueue& queue);
-    /// The level, if it can be had without holding the frame up. Otherwise the next coarser one stands in for it, if
-    /// that is at hand, while the queue decodes it.
+    /// The level, if it can be had without holding the frame up. Otherwise, while the queue decodes it, the next
+    /// coarser one stands in for it if that is at hand, or else the nearest finer one that GL holds.
     int levelAtHand(const Texture& texture, int level, DecodingQueue& queue);
     /// Whether the level can be drawn without holding the frame up. When not, the queue decodes it meanwhile, and
     /// `nothing()` is drawn in its place. A texture that is not encoded is always at hand: its pixels are.
     bool isAtHand(const Texture& texture, int level, DecodingQueue& queue);
     /// A clear source that leaves out what it is drawn on.
     Source nothing();
+    /// Frees the levels decoded before that frame that have not been drawn since: GL holds what is drawn, and a
+    /// level that is wanted later is decoded anew.
+    void dropUndrawnLevels(std::int64_t decodedBefore);
 
     /// A canvas has one level, which is drawn, not decoded.
     ///
@@ -83,10 +87,14 @@ private:
         std::optional<Coverage> coverage;
         SurfaceRef surface;
         Atlas::Slot slot;
+        /// When its pixels were decoded.
+        std::int64_t decodedIn = 0;
 
         bool isPrepared() const { return surface || !pixels.isEmpty(); }
+        bool isUploaded() const { return surface || slot.page; }
     };
 
+    std::optional<int> standInFor(int level) const;
     void prepare(const Texture& texture, int level);
     void enqueue(const Texture& texture, int level, DecodingQueue& queue);
     void adopt(Decoding& decoding);
