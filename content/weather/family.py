@@ -42,12 +42,14 @@ def lightning(seed):
 
 
 def sky_flash():
-    """Gentle, and only at the top: it is added to the whole screen in front of small children."""
+    """Gentle, and only at the top: it is added to the sky in front of small children, and gone by the time it reaches
+    the ground, where it would only cost blending."""
     return Picture(16, 128, gradient(box_outline(0, 0, 16, 128), (WHITE, .35), (WHITE, .1), (WHITE, 0)))
 
 
 def raindrop():
-    return Picture(24, 150, gradient("M12 0L19 136A7 7 0 0 1 5 136Z", (RAIN, .3), RAIN, RAIN))
+    """As narrow as the streak with a pixel to spare on each side: two hundred of them are blended every frame."""
+    return Picture(16, 150, gradient("M8 0L15 136A7 7 0 0 1 1 136Z", (RAIN, .3), RAIN, RAIN))
 
 
 def snowflake():

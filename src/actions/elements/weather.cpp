@@ -58,14 +58,15 @@ public:
     Rain() : Weather("rain", stage()) {
         const Layout& screen = layout();
         for (int i = 0; i < DROP_COUNT; ++i) {
-            RectShape& streak = addPicture("/scene/game/raindrop.png", {24, 150}, 0.2);
+            RectShape& streak = addPicture("/scene/game/raindrop.png", {16, 150}, 0.2);
             streak.setName("rainDrop");
             streak.setRotation(SLANT);
             streak.setPosition({randomWhole(screen.L, screen.RW), randomWhole(screen.T - 100, screen.B - 100)});
             drops_.push_back({streak, streak.position()});
         }
-        flash_ = addPicture("/scene/particle/flash2.png", screen.size(), 0);
-        flash_->setPosition(screen.center());
+        // The sky's share of the screen, which the flash lights.
+        flash_ = addPicture("/scene/particle/flash2.png", {screen.RW, screen.RH * FLASH_SHARE}, 0);
+        flash_->setPosition({screen.center().x, screen.T + screen.RH * FLASH_SHARE / 2});
         flash_->setBlendMode(BlendMode::Add);
         lightning_ = group_->add<EffectEmitter>(bolts(), Emission{.rate = 1, .duration = 1s});
         lightning_->setPosition({screen.W * 0.5, screen.H * 0.1});
@@ -83,6 +84,7 @@ private:
     /// Units a frame.
     static constexpr Vec2 FALL{-8.75, 50.4};
     static constexpr double FLASH_FADE = 0.03;
+    static constexpr double FLASH_SHARE = 0.4;
     /// In each frame.
     static constexpr double BOLT_CHANCE = 1.0 / 500, FLASH_CHANCE = 1.0 / 180;
 
