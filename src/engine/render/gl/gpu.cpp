@@ -120,9 +120,11 @@ void Gpu::beginFrame() {
     blendedDraws_.clear();
     for (Scratch& known : scratch_) ++known.idleFrames;
     std::erase_if(scratch_, [](const Scratch& known) { return known.idleFrames > MAX_IDLE_FRAMES; });
-    if (engine().frame() % UNDRAWN_LEVEL_FRAMES == 0) {
+    // Once in so many of the engine's frames, whichever of them are drawn.
+    if (const std::int64_t now = engine().frame(); now >= levelsSwept_ + UNDRAWN_LEVEL_FRAMES) {
+        levelsSwept_ = now;
         std::erase_if(pictures_, [](const auto& known) { return known.expired(); });
-        for (const auto& known : pictures_) known.lock()->dropUndrawnLevels(engine().frame() - UNDRAWN_LEVEL_FRAMES);
+        for (const auto& known : pictures_) known.lock()->dropUndrawnLevels(now - UNDRAWN_LEVEL_FRAMES);
     }
 }
 

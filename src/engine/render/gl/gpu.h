@@ -83,6 +83,8 @@ private:
     std::vector<std::weak_ptr<Picture>> pictures_;
     int maxSurfaceSide_ = 0;
     std::uint64_t frames_ = 0;
+    /// The engine's frame at which the decoded levels were last looked over.
+    std::int64_t levelsSwept_ = 0;
     int drawCalls_ = 0;
     PixelsDrawn pixelsDrawn_;
     Millis submitTime_{};
