@@ -31,7 +31,7 @@ void video_decode(benchmark::State& state) {
             decoder->decode();
         }
         decoder->convert(picture);
-        benchmark::DoNotOptimize(picture.data());
+        benchmark::DoNotOptimize(picture.y(0));
     }
 }
 BENCHMARK(video_decode)->Unit(benchmark::kMicrosecond)->UseRealTime()->ComputeStatistics("min", fastest);

@@ -13,9 +13,8 @@ std::uint8_t byte(double value) {
 }  // namespace
 
 YuvPicture::YuvPicture(PixelSize size) : size_(size) {
-    const PixelSize packed = packedSize();
-    bytes_.assign(static_cast<std::size_t>(packed.width) * packed.height, 128);
-    for (int row = 0; row < size_.height; ++row) std::fill_n(y(row), packed.width, 16);
+    bytes_.assign(uvAt(chromaSize().height), 128);
+    std::fill_n(bytes_.begin(), yAt(size_.height), 16);
 }
 
 YuvPicture YuvPicture::from(const Bitmap& pixels) {
@@ -37,8 +36,8 @@ YuvPicture YuvPicture::from(const Bitmap& pixels) {
                 g += p.g / 4.0;
                 b += p.b / 4.0;
             }
-            picture.u(row)[x] = byte(128 + (-37.797 * r - 74.203 * g + 112.0 * b) / 255);
-            picture.v(row)[x] = byte(128 + (112.0 * r - 93.786 * g - 18.214 * b) / 255);
+            picture.uv(row)[2 * x] = byte(128 + (-37.797 * r - 74.203 * g + 112.0 * b) / 255);
+            picture.uv(row)[2 * x + 1] = byte(128 + (112.0 * r - 93.786 * g - 18.214 * b) / 255);
         }
     }
     return picture;
@@ -49,7 +48,7 @@ Bitmap YuvPicture::toBitmap() const {
     for (int row = 0; row < size_.height; ++row) {
         for (int x = 0; x < size_.width; ++x) {
             const double luma = 1.164 * (y(row)[x] - 16);
-            const double blue = u(row / 2)[x / 2] - 128, red = v(row / 2)[x / 2] - 128;
+            const double blue = u(x / 2, row / 2) - 128, red = v(x / 2, row / 2) - 128;
             pixels.at(x, row) = {byte(luma + 1.596 * red), byte(luma - 0.392 * blue - 0.813 * red),
                                  byte(luma + 2.017 * blue), 255};
         }

@@ -174,25 +174,12 @@ std::optional<Millis> ClipDecoder::decode() {
 
 void ClipDecoder::convert(YuvPicture& picture) {
     if (!hasPicture_ || picture.size() != size_ || frame_->width <= 0 || frame_->height <= 0) return;
-    // The usual form is copied as it is; any other is scaled or converted into it.
-    if (frame_->format == AV_PIX_FMT_YUV420P && PixelSize{frame_->width, frame_->height} == size_) {
-        for (int row = 0; row < size_.height; ++row) {
-            std::memcpy(picture.y(row), frame_->data[0] + std::ptrdiff_t{row} * frame_->linesize[0], size_.width);
-        }
-        const PixelSize chroma = picture.chromaSize();
-        for (int row = 0; row < chroma.height; ++row) {
-            std::memcpy(picture.u(row), frame_->data[1] + std::ptrdiff_t{row} * frame_->linesize[1], chroma.width);
-            std::memcpy(picture.v(row), frame_->data[2] + std::ptrdiff_t{row} * frame_->linesize[2], chroma.width);
-        }
-        return;
-    }
-    scaler_ =
-        sws_getCachedContext(scaler_, frame_->width, frame_->height, static_cast<AVPixelFormat>(frame_->format),
-                             size_.width, size_.height, AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr);
+    // The library copies the brightness and interleaves the colour planes, scaling or converting any other form.
+    scaler_ = sws_getCachedContext(scaler_, frame_->width, frame_->height, static_cast<AVPixelFormat>(frame_->format),
+                                   size_.width, size_.height, AV_PIX_FMT_NV12, SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (!scaler_) return;
-    std::uint8_t* const planes[] = {picture.y(0), picture.u(0), picture.v(0)};
-    const int stride = picture.packedSize().width;
-    const int strides[] = {stride, stride, stride};
+    std::uint8_t* const planes[] = {picture.y(0), picture.uv(0)};
+    const int strides[] = {size_.width, 2 * picture.chromaSize().width};
     sws_scale(scaler_, frame_->data, frame_->linesize, 0, frame_->height, planes, strides);
 }
 

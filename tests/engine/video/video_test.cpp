@@ -31,12 +31,11 @@ int codeOf(const YuvPicture& picture) {
 /// The planes in colours as the codec library's own conversion gives them.
 Bitmap convertedByTheLibrary(const YuvPicture& planes) {
     const auto [width, height] = planes.size();
-    SwsContext* scaler = sws_getContext(width, height, AV_PIX_FMT_YUV420P, width, height, AV_PIX_FMT_RGBA, SWS_BILINEAR,
+    SwsContext* scaler = sws_getContext(width, height, AV_PIX_FMT_NV12, width, height, AV_PIX_FMT_RGBA, SWS_BILINEAR,
                                         nullptr, nullptr, nullptr);
     Bitmap pixels(width, height);
-    const std::uint8_t* const from[] = {planes.y(0), planes.u(0), planes.v(0)};
-    const int stride = planes.packedSize().width;
-    const int fromStrides[] = {stride, stride, stride};
+    const std::uint8_t* const from[] = {planes.y(0), planes.uv(0)};
+    const int fromStrides[] = {width, 2 * planes.chromaSize().width};
     std::uint8_t* const to[] = {reinterpret_cast<std::uint8_t*>(pixels.data())};
     const int toStrides[] = {4 * width};
     sws_scale(scaler, from, fromStrides, 0, height, to, toStrides);
@@ -144,13 +143,13 @@ TEST_F(VideoTest, FramesAreDrawnInTheColoursOfTheLibrarysConversion) {
         EXPECT_EQ(codeOf(YuvPicture::from(shown)), frame);
         // The library rounds down, which leaves its colours one or two steps darker, and takes each colour sample for
         // its four pixels where the renderer blends them, which differs at the edges of colours (measured: a mean of
-        // 1.45 and 0.7 to 0.85 per cent of the pixels further off than 24).
+        // 1.53 to 1.56 and 0.68 to 0.89 per cent of the pixels further off than 24).
         const Difference fromLibrary = differenceOf(shown, expected, 24);
         EXPECT_LT(fromLibrary.mean, 2) << frame;
         EXPECT_LT(fromLibrary.farShare, 0.015) << frame;
 
         // Drawn smaller than it is, the planes are taken as they are. The colours drawn first are blended once more
-        // (measured: a mean of 0.1 to 0.27 and at most 0.45 per cent of the pixels further off than 24).
+        // (measured: a mean of 0.09 to 0.27 and at most 0.45 per cent of the pixels further off than 24).
         for (const double pixelsPerUnit : {0.5, 0.3}) {
             const Difference apart =
                 differenceOf(drawn(inPlace, pixelsPerUnit), drawn(throughColors, pixelsPerUnit), 24);

@@ -13,8 +13,8 @@ class Folding;
 class Gpu : public Owner {
 public:
     /// `UntintedPicture` stands in for `Picture` where every corner is opaque white; no material asks for it.
-    /// `YuvPicture` draws a video's colour planes, packed as `YuvPicture` packs them, and reads the picture's size from
-    /// the texel size.
+    /// `YuvPicture` draws a video's planes: the brightness in the first picture, and the colours, interleaved as
+    /// `YuvPicture` holds them, in the second.
     enum class Plain { Color, Picture, TwoPictures, Mask, UntintedPicture, YuvPicture };
 
     Gpu();

@@ -30,8 +30,11 @@ bool isPlain(const Paint& paint) {
     return !paint.effect && !paint.gradient && !paint.secondPicture && !paint.uvTransform;
 }
 
-Vec2 texelSizeOf(const Texture& texture) {
-    return {1.0 / texture.pixelSize().width, 1.0 / texture.pixelSize().height};
+/// What the planes' kernel reads: the brightness, then the colours. They are read only in place, and clamped at their
+/// edges.
+std::array<Sampler, 2> planeSamplers(const StreamTexture& stream, const Picture::Streamed& streamed) {
+    const Sampling sampling{.filter = stream.sampling().filter};
+    return {Sampler(*streamed.surface, sampling), Sampler(*streamed.chroma, sampling)};
 }
 
 /// Colour planes turned into colours by the planes' kernel, once for each picture.
@@ -41,9 +44,8 @@ Surface& colorsOf(Gpu& gpu, const StreamTexture& stream, Picture::Streamed& stre
     DrawList draws;
     cover(draws, stream.pixelSize(),
           {.program = &gpu.program(Gpu::Plain::YuvPicture),
-           .samplers = {Sampler(*streamed.surface, stream.sampling()), Sampler(gpu.white())},
-           .blend = Blend::Replace,
-           .texelSize = texelSizeOf(stream)},
+           .samplers = planeSamplers(stream, streamed),
+           .blend = Blend::Replace},
           {}, WHITE);
     gpu.draw(draws, streamed.colors.get(), stream.pixelSize(), std::nullopt);
     streamed.colorsRevision = stream.revision();
@@ -55,14 +57,18 @@ Surface& colorsOf(Gpu& gpu, const StreamTexture& stream, Picture::Streamed& stre
 Source refresh(Gpu& gpu, StreamTexture& stream, bool takesPlanes) {
     Picture::Streamed& streamed = gpu.pictureOf(stream).streamed;
     if (!streamed.surface) {
-        streamed.surface = stream.hasPlanes()
-                               ? std::make_shared<Surface>(gpu, stream.planes())
-                               : std::make_shared<Surface>(gpu, stream.pixelSize(), stream.picture().data());
+        if (stream.hasPlanes()) {
+            streamed.surface = std::make_shared<Surface>(gpu, stream.planes().luma());
+            streamed.chroma = std::make_shared<Surface>(gpu, stream.planes().chroma());
+        } else {
+            streamed.surface = std::make_shared<Surface>(gpu, stream.pixelSize(), stream.picture().data());
+        }
         streamed.coverage.isOpaque = stream.isOpaque();
         streamed.revision = stream.revision();
     } else if (streamed.revision != stream.revision()) {
         if (stream.hasPlanes()) {
-            streamed.surface->write(stream.planes());
+            streamed.surface->write(stream.planes().luma());
+            streamed.chroma->write(stream.planes().chroma());
         } else {
             streamed.surface->write(0, 0, stream.picture());
         }
@@ -187,7 +193,7 @@ void Material::usePictures(Gpu& gpu, const Paint& paint, const Usage& usage, con
     state.samplers[0] = {*source.surface, first->sampling()};
     if (takesPlanes) {
         state.program = &gpu.program(Gpu::Plain::YuvPicture);
-        state.texelSize = texelSizeOf(*first);
+        state.samplers = planeSamplers(*first->asStream(), gpu.pictureOf(*first).streamed);
     }
     toSurface = Transform::onto(source.uv) * toSurface;
     hasOpaquePicture = source.coverage->isOpaque;

@@ -71,7 +71,10 @@ public:
 
     /// A stream has one level too, which takes each new picture in place.
     struct Streamed {
+        /// The pixels, or the brightness of colour planes.
         SurfaceRef surface;
+        /// The colours of colour planes.
+        SurfaceRef chroma;
         Coverage coverage;
         std::uint64_t revision = 0;
         /// Colour planes turned into colours, for a draw whose kernel takes no planes, and which picture they are of.

@@ -5,6 +5,11 @@
 namespace dz::gl {
 namespace {
 
+/// A plane of single bytes reads as grey, and one of pairs as grey and alpha, the second byte of each pair in alpha.
+GLenum formatOf(const YuvPicture::Plane& plane) {
+    return plane.bytesPerSample == 2 ? GL_LUMINANCE_ALPHA : GL_LUMINANCE;
+}
+
 void apply(const Sampling& sampling) {
     constexpr GLint WRAPS[] = {GL_CLAMP_TO_EDGE, GL_REPEAT, GL_MIRRORED_REPEAT};
     const GLint filter = sampling.filter == TextureFilter::Linear ? GL_LINEAR : GL_NEAREST;
@@ -23,15 +28,15 @@ Surface::Surface(const Owner& context, PixelSize size, const Pixel* pixels) : co
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 
-Surface::Surface(const Owner& context, const YuvPicture& planes)
-    : context_(context.life()), size_(planes.packedSize()) {
+Surface::Surface(const Owner& context, const YuvPicture::Plane& plane)
+    : context_(context.life()), size_(plane.size), bytesPerSample_(plane.bytesPerSample) {
     glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);
     apply(sampling_);
-    // Rows of single bytes need not start on a word.
+    // Rows of bytes need not start on a word.
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE, size_.width, size_.height, 0, GL_LUMINANCE, GL_UNSIGNED_BYTE,
-                 planes.data());
+    const GLenum format = formatOf(plane);
+    glTexImage2D(GL_TEXTURE_2D, 0, format, size_.width, size_.height, 0, format, GL_UNSIGNED_BYTE, plane.bytes);
 }
 
 Surface::~Surface() {
@@ -56,11 +61,11 @@ void Surface::write(int x, int y, const Bitmap& pixels) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, pixels.width(), pixels.height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
 }
 
-void Surface::write(const YuvPicture& planes) {
-    if (planes.packedSize() != size_) return;
+void Surface::write(const YuvPicture::Plane& plane) {
+    if (plane.size != size_ || plane.bytesPerSample != bytesPerSample_) return;
     glBindTexture(GL_TEXTURE_2D, texture_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size_.width, size_.height, GL_LUMINANCE, GL_UNSIGNED_BYTE, planes.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size_.width, size_.height, formatOf(plane), GL_UNSIGNED_BYTE, plane.bytes);
 }
 
 void Surface::copy(Surface& source) {

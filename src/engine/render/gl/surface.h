@@ -8,14 +8,14 @@
 
 namespace dz::gl {
 
-/// A GL texture of premultiplied pixels, top row first, that can also be drawn into; or one of single bytes, which
-/// holds a video's colour planes and is only read. It may outlive its context.
+/// A GL texture of premultiplied pixels, top row first, that can also be drawn into; or one of single bytes or pairs of
+/// them, which holds a plane of a video's picture and is only read. It may outlive its context.
 class Surface : public std::enable_shared_from_this<Surface> {
 public:
     /// Without pixels, the content is undefined.
     Surface(const Owner& context, PixelSize size, const Pixel* pixels = nullptr);
-    /// Of the planes' packed size.
-    Surface(const Owner& context, const YuvPicture& planes);
+    /// Of the plane's size and form.
+    Surface(const Owner& context, const YuvPicture::Plane& plane);
     Surface(const Surface&) = delete;
     Surface& operator=(const Surface&) = delete;
     ~Surface();
@@ -28,8 +28,8 @@ public:
     void bindAsTarget();
     /// Fills a part that nothing shows yet.
     void write(int x, int y, const Bitmap& pixels);
-    /// Replaces what a surface of colour planes holds with planes of its size.
-    void write(const YuvPicture& planes);
+    /// Replaces what a surface of a plane holds with a plane of its size and form.
+    void write(const YuvPicture::Plane& plane);
     /// Takes the pixels of a surface of the same size.
     void copy(Surface& source);
     Bitmap read();
@@ -42,6 +42,8 @@ private:
     unsigned texture_ = 0;
     unsigned framebuffer_ = 0;
     unsigned revision_ = 0;
+    /// Of a plane; 0 for pixels.
+    int bytesPerSample_ = 0;
     Sampling sampling_;
 };
 
