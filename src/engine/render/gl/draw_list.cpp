@@ -196,24 +196,38 @@ StreamBuffers::~StreamBuffers() {
 }
 
 void StreamBuffers::upload(std::span<const Batch> batches) {
-    vertices_.clear();
-    indices_.clear();
+    placed_.clear();
+    Placed end;
     for (const Batch& batch : batches) {
-        const auto first = static_cast<unsigned>(vertices_.size());
-        vertices_.append(std::span(batch.vertices.begin(), batch.vertices.end()));
-        unsigned* index = indices_.extend(batch.indices.size());
-        for (const unsigned corner : batch.indices) *index++ = first + corner;
+        placed_.push_back({end.firstVertex, end.firstIndex, batch.indices.size()});
+        end.firstVertex += batch.vertices.size();
+        end.firstIndex += batch.indices.size();
     }
+    // Storage afresh, so that the GL need not wait for draws that still read what the buffers held.
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(end.firstVertex * sizeof(Vertex)), nullptr, GL_STREAM_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices_.size() * sizeof(unsigned)), indices_.data(),
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(end.firstIndex * sizeof(unsigned)), nullptr,
                  GL_STREAM_DRAW);
+    for (std::size_t i = 0; i < batches.size(); ++i) {
+        const Batch& batch = batches[i];
+        if (batch.indices.empty()) continue;
+        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(placed_[i].firstVertex * sizeof(Vertex)),
+                        static_cast<GLsizeiptr>(batch.vertices.size() * sizeof(Vertex)), batch.vertices.data());
+        glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLintptr>(placed_[i].firstIndex * sizeof(unsigned)),
+                        static_cast<GLsizeiptr>(batch.indices.size() * sizeof(unsigned)), batch.indices.data());
+    }
+}
+
+void StreamBuffers::draw(std::size_t i) const {
+    const Placed& placed = placed_[i];
     const auto at = [](std::size_t offset) { return reinterpret_cast<const void*>(offset); };
-    glVertexAttribPointer(POSITION, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, x)));
-    glVertexAttribPointer(UV, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, u)));
-    glVertexAttribPointer(COLOR, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), at(offsetof(Vertex, color)));
+    const std::size_t first = placed.firstVertex * sizeof(Vertex);
+    glVertexAttribPointer(POSITION, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(first + offsetof(Vertex, x)));
+    glVertexAttribPointer(UV, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(first + offsetof(Vertex, u)));
+    glVertexAttribPointer(COLOR, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), at(first + offsetof(Vertex, color)));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(placed.indices), GL_UNSIGNED_INT,
+                   at(placed.firstIndex * sizeof(unsigned)));
 }
 
 void StreamBuffers::unbind() {
@@ -229,10 +243,8 @@ void DrawList::submit(PixelSize target, bool isWindow, const Folding& folding, S
     if (const auto& picture = folding.picture()) picture->picture.surface->bind(2, picture->picture.sampling);
     buffers.upload(batches());
 
-    std::size_t firstIndex = 0;
     for (std::size_t i = 0; i < count_; ++i) {
         const Batch& batch = batches_[i];
-        const std::size_t first = std::exchange(firstIndex, firstIndex + batch.indices.size());
         if (batch.indices.empty() || !folding.isDrawn(i)) continue;
         const DrawState& state = batch.state;
         const Fold* fold = folding.foldOf(i);
@@ -246,8 +258,7 @@ void DrawList::submit(PixelSize target, bool isWindow, const Folding& folding, S
         applyBlend(state.blend);
         applyClip(state.clip, target, isWindow);
 
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(first * sizeof(unsigned)));
+        buffers.draw(i);
     }
     glDisable(GL_SCISSOR_TEST);
     StreamBuffers::unbind();

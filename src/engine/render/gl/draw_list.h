@@ -93,17 +93,25 @@ public:
     StreamBuffers& operator=(const StreamBuffers&) = delete;
     ~StreamBuffers();
 
-    /// Uploads the batches' vertices, and their indices moved on by the vertices of the batches before, and binds the
-    /// buffers with the attributes read from them.
+    /// Uploads each batch's vertices and indices straight from the batch into the buffers, one batch after another,
+    /// and binds the buffers.
     void upload(std::span<const Batch> batches);
+    /// Draws the triangles of the `i`th batch uploaded, with the attributes read from its own vertices: its indices
+    /// count from its first vertex, as the batch has them.
+    void draw(std::size_t i) const;
     /// Binds no buffer, so that other draws read their arrays from memory again.
     static void unbind();
 
 private:
+    struct Placed {
+        std::size_t firstVertex = 0;
+        std::size_t firstIndex = 0;
+        std::size_t indices = 0;
+    };
+
     unsigned vertexBuffer_ = 0;
     unsigned indexBuffer_ = 0;
-    Appendable<Vertex> vertices_;
-    Appendable<unsigned> indices_;
+    std::vector<Placed> placed_;
 };
 
 /// The draws for one target, gathered into as few draw calls as their order allows.
