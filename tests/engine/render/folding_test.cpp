@@ -136,20 +136,41 @@ TEST_F(FoldingTest, ALayerOverADrawThatBlendsOtherwiseComesOutAsDrawnOverIt) {
     }
 }
 
+// A flat one is the clear itself; one with a picture is drawn.
 TEST_F(FoldingTest, AnOpaqueLayerHidesWhatLiesBeneathIt) {
+    struct Case {
+        std::string_view what;
+        TextureRef picture;
+        Pixel shows;
+        /// With a layer of half black over it, which is folded into it.
+        Pixel showsUnder;
+        int drawCalls;
+        double opaque;
+    };
+    const TextureRef blue = painted(8, 8, [](int, int) { return Pixel{40, 60, 250, 255}; });
+    const Case cases[] = {
+        {"flat", nullptr, {204, 230, 255, 255}, {102, 115, 128, 255}, 0, 0},
+        {"picture", blue, {32, 54, 250, 255}, {16, 27, 125, 255}, 1, WIDTH * HEIGHT},
+    };
     addScene(BlendMode::Normal);
-    auto& curtain = addLayer(stage().add<Group>(), true);
-    curtain.setFillColor({0.8, 0.9, 1});
-    const Shot shot = shoot();
-    EXPECT_EQ(shot.drawn.blended, 0);
-    EXPECT_EQ(shot.drawn.opaque, WIDTH * HEIGHT);
-    EXPECT_THAT(shot.pixels.at(WIDTH / 2, HEIGHT / 2), Looks({204, 230, 255, 255}, 1));
+    auto& layers = stage().add<Group>();
+    for (const Case& c : cases) {
+        layers.removeChildren();
+        auto& curtain = addLayer(layers, true);
+        if (c.picture) curtain.setFill(c.picture);
+        curtain.setFillColor({0.8, 0.9, 1});
+        const Shot shot = shoot();
+        EXPECT_EQ(renderer().drawCalls(), c.drawCalls) << c.what;
+        EXPECT_EQ(shot.drawn.blended, 0) << c.what;
+        EXPECT_EQ(shot.drawn.opaque, c.opaque) << c.what;
+        EXPECT_THAT(shot.pixels.at(WIDTH / 2, HEIGHT / 2), Looks(c.shows, 1)) << c.what;
 
-    // Folded layers over an opaque one leave it their colour.
-    addLayer(stage().add<Group>(), true).setFillColor({0, 0, 0, 0.5});
-    const Shot under = shoot();
-    EXPECT_EQ(under.drawn.blended, 0);
-    EXPECT_THAT(under.pixels.at(WIDTH / 2, HEIGHT / 2), Looks({102, 115, 128, 255}, 1));
+        addLayer(layers, true).setFillColor({0, 0, 0, 0.5});
+        const Shot under = shoot();
+        EXPECT_EQ(renderer().drawCalls(), c.drawCalls) << c.what;
+        EXPECT_EQ(under.drawn.blended, 0) << c.what;
+        EXPECT_THAT(under.pixels.at(WIDTH / 2, HEIGHT / 2), Looks(c.showsUnder, 1)) << c.what;
+    }
 }
 
 }  // namespace

@@ -53,6 +53,12 @@ bool isLayer(const Batch& batch, PixelSize target) {
     return std::ranges::all_of(batch.vertices, [&](const Vertex& vertex) { return vertex.color == color; });
 }
 
+/// The colour of a batch that is one quad over the whole target in one flat colour, which a clear gives as well.
+std::optional<Rgba> flatColorOf(const Batch& batch, const Program& flat, PixelSize target) {
+    if (batch.state.program != &flat || !isLayer(batch, target)) return std::nullopt;
+    return toRgba(batch.vertices[0].color);
+}
+
 /// Whether an opaque draw of the batch covers the whole target.
 bool hidesAllBeneath(const Batch& batch, PixelSize target) {
     if (batch.state.blend != Blend::Replace || batch.bounds.united(whole(target)) != batch.bounds) return false;
@@ -118,14 +124,19 @@ Folding::Folding(Gpu& gpu, const DrawList& draws, PixelSize target, bool isWindo
     // What lies beneath a cover does not show, nor does the clear. Folding needs the target opaque, which only an
     // opaque clear promises.
     const bool isOpaqueClear = clear_ && isOpaque(*clear_);
+    const Program* flat = &gpu.program(Gpu::Plain::Color);
     if (const auto cover = lastCover(batches, target)) {
         firstDrawn_ = *cover;
         clear_.reset();
+        // A flat cover is a clear, which the GL does for a fraction of what it spends on a quad over every tile.
+        if (const auto color = flatColorOf(batches[*cover], *flat, target)) {
+            clear_ = color;
+            ++firstDrawn_;
+        }
     }
     if (!isOpaqueClear) return;
     const std::size_t end = endOfFoldable(batches, firstDrawn_);
 
-    const Program* flat = &gpu.program(Gpu::Plain::Color);
     const Program* picture = &gpu.program(Gpu::Plain::Picture);
     const auto samplesOtherwise = [&](const Sampler& layer, std::size_t below) {
         for (std::size_t i = firstDrawn_; i < below; ++i) {
