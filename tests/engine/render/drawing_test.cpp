@@ -101,6 +101,35 @@ TEST_F(DrawingTest, OutlinesCoverTheirAreaAndHaveSmoothEdges) {
     EXPECT_NEAR(inkOf(look().pixels), 70 * 6, 10);
 }
 
+// Across a line, the pixels are solid within its width less one pixel and fade out over the pixel beyond that on each
+// side; a line thinner than a pixel is as much fainter.
+TEST_F(DrawingTest, AStrokeFadesOutOverOnePixelOnEitherSide) {
+    struct Case {
+        double width;
+        double middle;
+        bool isUpright;
+    };
+    const Case cases[] = {{0.5, 0.5, false}, {1, 0.3, false}, {2, 0, true}, {3.5, 0.25, false}, {6, 0.7, true}};
+    for (const auto& [width, middle, isUpright] : cases) {
+        scene.removeChildren();
+        const auto at = [&](double along, double across) {
+            return isUpright ? Vec2{across, along} : Vec2{along, across};
+        };
+        auto& line = scene.add<LineShape>(at(-40, middle), at(40, middle));
+        line.setStrokeWidth(width);
+        line.setStrokeColor({1, 1, 1});
+        const View view = look();
+        const double solid = std::max(width - 1, 0.0) / 2;
+        for (int across = -6; across <= 6; ++across) {
+            const double away = std::abs(across + 0.5 - middle);
+            const double expected = std::clamp(solid + 1 - away, 0.0, 1.0) * std::min(width, 1.0) * 255;
+            const Vec2 place = at(3, across);
+            EXPECT_NEAR(view.at(place.x, place.y).a, expected, 2)
+                << "width " << width << ", upright " << isUpright << ", " << across << " across";
+        }
+    }
+}
+
 TEST_F(DrawingTest, AMeshKeepsTheCoordinatesItWasGiven) {
     auto& mesh =
         scene.add<Mesh>(MeshData{.vertices = {{0, 0}, {40, 0}, {40, 40}, {0, 40}}, .indices = {0, 1, 2, 0, 2, 3}});

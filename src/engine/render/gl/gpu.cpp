@@ -45,7 +45,8 @@ const Program& Gpu::program(const EffectDefinition& effect) {
 }
 
 const Program& Gpu::program(Plain kernel) {
-    constexpr const char* NAMES[] = {"COLOR", "PICTURE", "TWO_PICTURES", "MASK", "UNTINTED_PICTURE", "YUV_PICTURE"};
+    constexpr const char* NAMES[] = {"COLOR",       "PICTURE", "TWO_PICTURES", "MASK", "UNTINTED_PICTURE",
+                                     "YUV_PICTURE", "BAND"};
     const int index = static_cast<int>(kernel);
     std::optional<Program>& program = plainPrograms_[index];
     if (!program) {

@@ -14,8 +14,9 @@ class Gpu : public Owner {
 public:
     /// `UntintedPicture` stands in for `Picture` where every corner is opaque white; no material asks for it.
     /// `YuvPicture` draws a video's planes: the brightness in the first picture, and the colours, interleaved as
-    /// `YuvPicture` holds them, in the second.
-    enum class Plain { Color, Picture, TwoPictures, Mask, UntintedPicture, YuvPicture };
+    /// `YuvPicture` holds them, in the second. `Band` is a flat colour that fades out over the pixel beyond `v` of the
+    /// middle, its distance across being `u`.
+    enum class Plain { Color, Picture, TwoPictures, Mask, UntintedPicture, YuvPicture, Band };
 
     Gpu();
 
@@ -77,7 +78,7 @@ private:
     DecodingQueue decodings_;
     SurfaceRef white_;
     std::map<const EffectDefinition*, Program> programs_;
-    std::array<std::optional<Program>, 6> plainPrograms_;
+    std::array<std::optional<Program>, 7> plainPrograms_;
     std::vector<Scratch> scratch_;
     StreamBuffers buffers_;
     std::vector<std::weak_ptr<Picture>> pictures_;

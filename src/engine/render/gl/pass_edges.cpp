@@ -1,5 +1,6 @@
 // How a Pass records smooth edges: as bands that fade out over one pixel, which costs far less than multisampling.
 
+#include "engine/render/gl/gpu.h"
 #include "engine/render/gl/material.h"
 #include "engine/render/gl/pass.h"
 
@@ -20,6 +21,7 @@ struct PathPoint {
 struct Rail {
     double offset;
     bool isSolid;
+    Vec2 uv;
 };
 
 template <class ColorAt>
@@ -53,7 +55,7 @@ void addBand(Batch& batch, std::span<const PathPoint> points, bool isClosed, std
     for (const PathPoint& point : points) {
         for (const Rail& rail : rails) {
             batch.vertices.push_back(
-                Vertex::at(point.position + point.side * rail.offset, {}, rail.isSolid ? point.color : Pixel()));
+                Vertex::at(point.position + point.side * rail.offset, rail.uv, rail.isSolid ? point.color : Pixel()));
         }
     }
     const auto count = static_cast<unsigned>(points.size()), across = static_cast<unsigned>(rails.size());
@@ -109,6 +111,14 @@ void Pass::drawStroke(std::span<const Vec2> path, bool isClosed, double width, c
     // A line thinner than a pixel is drawn fainter instead.
     Material material(gpu_, paint, {.alpha = placement.alpha * std::min(pixelWidth, 1.0)});
     const auto points = toPixelPath(path, isClosed, placement.toPixels, [&](Vec2) { return material.colorAt({}); });
+    if (material.state.program == &gpu_.program(Gpu::Plain::Color)) {
+        // The GL sorts every triangle into each tile that it crosses, which for a long line costs far more than its
+        // pixels: one strip whose kernel fades its edges takes a third of what three strips do.
+        material.state.program = &gpu_.program(Gpu::Plain::Band);
+        const double edge = solid + 1;
+        const Rail rails[] = {{-edge, true, {-edge, solid}}, {edge, true, {edge, solid}}};
+        return addBand(batchFor(material, pixels, false), points, isClosed, rails);
+    }
     const Rail rails[] = {{-solid - 1, false}, {-solid, true}, {solid, true}, {solid + 1, false}};
     addBand(batchFor(material, pixels, false), points, isClosed, rails);
 }

@@ -18,6 +18,10 @@ vec4 fragment(vec2 uv) {
     float luma = 1.164 * (y - 16.0 / 255.0);
     vec3 rgb = vec3(luma + 1.596 * v, luma - 0.392 * u - 0.813 * v, luma + 2.017 * u);
     return colorScale * vec4(clamp(rgb, 0.0, 1.0), 1.0);
+#elif defined(BAND)
+    // A stroke drawn as one strip: solid up to uv.y from its middle and fading out over the pixel beyond, uv.x being
+    // the distance across it. Three strips of colours would do the same, at three times the triangles.
+    return colorScale * clamp(uv.y + 1.0 - abs(uv.x), 0.0, 1.0);
 #elif defined(MASK)
     float brightness = dot(texture2D(paint1, uv).rgb, vec3(0.25, 0.5, 0.25));
     return vec4(uv == clamp(uv, 0.0, 1.0) ? brightness : 0.0);
