@@ -1,6 +1,8 @@
 #include "engine/render/gl/coverage.h"
 
 #include <algorithm>
+#include <optional>
+#include <ranges>
 
 namespace dz::gl {
 namespace {
@@ -57,18 +59,51 @@ std::vector<Patch> surveyRow(const Bitmap& bitmap, int top) {
     return merged;
 }
 
+/// The rows' runs as cells, each the patch of its run, the clear ones left empty.
+struct CellGrid {
+    int columns = 0;
+    std::vector<std::optional<Patch>> cells;
+
+    std::optional<Patch>& at(int row, int column) { return cells[std::size_t(row) * columns + column]; }
+};
+
+/// Rectangles of alike cells, each as wide as the cells from its top left corner go and then as tall as whole rows of
+/// that width go. The GL sorts every triangle into each tile of 64 pixels that it crosses, so a tall patch costs far
+/// less than the rows of one cell that it takes the place of.
 std::vector<Patch> surveyPatches(const Bitmap& bitmap) {
-    std::vector<Patch> patches;
-    for (int top = 0; top < bitmap.height(); top += CELL_SIZE) {
-        for (const Patch& run : surveyRow(bitmap, top)) {
-            const auto above = std::ranges::find_if(patches, [&](const Patch& p) {
-                return p.uv.yMax == top && p.uv.xMin == run.uv.xMin && p.uv.xMax == run.uv.xMax && areAlike(p, run);
-            });
-            if (above == patches.end()) {
-                patches.push_back(run);
-            } else {
-                above->uv.yMax = run.uv.yMax;
+    const int rows = (bitmap.height() + CELL_SIZE - 1) / CELL_SIZE;
+    CellGrid grid{(bitmap.width() + CELL_SIZE - 1) / CELL_SIZE, {}};
+    grid.cells.resize(std::size_t(rows) * grid.columns);
+    for (int row = 0; row < rows; ++row) {
+        for (const Patch& run : surveyRow(bitmap, row * CELL_SIZE)) {
+            for (int column = int(run.uv.xMin) / CELL_SIZE; column * CELL_SIZE < run.uv.xMax; ++column) {
+                grid.at(row, column) = Patch{{}, run.kind, run.color};
             }
+        }
+    }
+    const auto isAlike = [&](int row, int column, const Patch& patch) {
+        const std::optional<Patch>& cell = grid.at(row, column);
+        return cell && areAlike(*cell, patch);
+    };
+    std::vector<Patch> patches;
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < grid.columns; ++column) {
+            if (!grid.at(row, column)) continue;
+            const Patch patch = *grid.at(row, column);
+            int right = column + 1;
+            while (right < grid.columns && isAlike(row, right, patch)) ++right;
+            int bottom = row + 1;
+            while (bottom < rows && std::ranges::all_of(std::views::iota(column, right),
+                                                        [&](int x) { return isAlike(bottom, x, patch); })) {
+                ++bottom;
+            }
+            for (int y = row; y < bottom; ++y) {
+                for (int x = column; x < right; ++x) grid.at(y, x).reset();
+            }
+            const Rect box{1.0 * column * CELL_SIZE, 1.0 * row * CELL_SIZE,
+                           1.0 * std::min(right * CELL_SIZE, bitmap.width()),
+                           1.0 * std::min(bottom * CELL_SIZE, bitmap.height())};
+            patches.push_back({box, patch.kind, patch.color});
         }
     }
     std::ranges::stable_sort(patches, {}, &Patch::kind);
