@@ -1,10 +1,8 @@
-"""What is laid over a level: the hint buttons above the vehicle, darkness, and the plain finish panel."""
-from kit import (CREAM, INK, ORANGE, YELLOW, Picture, ball, block, dark, disc, ellipse_outline, line, radial_gradient,
-                 rect)
+"""What is laid over a level: the hint buttons above the vehicle and the plain finish panel."""
+from kit import CREAM, INK, ORANGE, YELLOW, Picture, ball, block, dark, disc, line, rect
 from kit.buttons import GO, NAVIGATE, button
 
 FOLDER = "assets/images/scene/game"
-NIGHT, NIGHT_OPACITY = "#151233", .62
 BUBBLE_EDGE = dark(CREAM, .28)
 PUFFS = ((130, 66, 56), (76, 92, 54), (184, 92, 54), (98, 138, 52), (162, 138, 52))
 TRAIL = ((112, 218, 16), (128, 253, 9))
@@ -23,16 +21,9 @@ def thought_bubble():
     return Picture(260, 272, edges + puffs + light_bulb(130, 102))
 
 
-def darkness():
-    """Stretched over the screen: a pool of lamplight round the vehicle and what lies just ahead of it."""
-    shades = [(NIGHT, NIGHT_OPACITY * share) for share in (0, 0, .1, .45, .85, 1, 1, 1, 1, 1)]
-    return Picture(256, 256, radial_gradient(ellipse_outline(122, 138, 240, 240), *shades))
-
-
 def bake(out):
     out.picture(f"{FOLDER}/thinking.png", thought_bubble())
     out.picture(f"{FOLDER}/common/base.png", button(YELLOW))
-    out.picture(f"{FOLDER}/black.png", darkness())
     out.picture("assets/images/scene/car/1.png", Picture(760, 400, block(8, 8, 744, 384, CREAM, radius=70)))
     out.picture("assets/images/scene/car/2.png", button(NAVIGATE, "home", size=220))
     out.picture("assets/images/scene/car/3.png", button(GO, "replay", size=220))

@@ -63,6 +63,7 @@ void FrameMeter::endFrame(const Drawing& drawing) {
         tally_.maxPixels.opaque = std::max(tally_.maxPixels.opaque, drawing.pixels.opaque);
         tally_.openSubmitTime += drawing.submitTime;
         tally_.maxSubmitTime = std::max(tally_.maxSubmitTime, drawing.submitTime);
+        tally_.openKernelsCompiled += drawing.kernelsCompiled;
     }
     tally_.maxDrawCalls = std::max(tally_.maxDrawCalls, drawing.drawCalls);
 
@@ -74,8 +75,8 @@ void FrameMeter::endFrame(const Drawing& drawing) {
 }
 
 std::string FrameMeter::takeFigures() {
-    auto [open, covered, processorTime, maxDrawCalls, maxPixels, submitTime, maxSubmitTime, worstBlended] =
-        std::exchange(tally_, {});
+    auto [open, covered, processorTime, maxDrawCalls, maxPixels, submitTime, maxSubmitTime, kernelsCompiled,
+          worstBlended] = std::exchange(tally_, {});
     const double openCount = std::max<double>(open.size(), 1);
     for (const BlendedDraw& draw : worstBlended) {
         const auto [xMin, yMin, xMax, yMax] = draw.bounds;
@@ -89,11 +90,11 @@ std::string FrameMeter::takeFigures() {
     return fmt::format(R"("frames": {}, "frame_ms_p50": {:.2f}, "frame_ms_p99": {:.2f}, "frame_ms_max": {:.2f}, )"
                        R"("frame_cpu_ms": {:.2f}, "covered_frames": {}, "covered_ms_max": {:.2f}, )"
                        R"("draw_calls_max": {}, "blended_mpx": {:.2f}, "opaque_mpx": {:.2f}, "submit_ms": {:.3f}, )"
-                       R"("submit_ms_max": {:.3f})",
+                       R"("submit_ms_max": {:.3f}, "kernels_compiled": {})",
                        open.size(), percentile(open, 0.5), percentile(open, 0.99), percentile(open, 1),
                        processorTime.count() / openCount, covered.size(), percentile(covered, 1), maxDrawCalls,
                        maxPixels.blended / 1e6, maxPixels.opaque / 1e6, submitTime.count() / openCount,
-                       maxSubmitTime.count());
+                       maxSubmitTime.count(), kernelsCompiled);
 }
 
 }  // namespace dz::playtest

@@ -31,6 +31,7 @@ public:
         int drawCalls = 0;
         PixelsDrawn pixels;
         Millis submitTime{};
+        int kernelsCompiled = 0;
     };
     void endFrame(const Drawing& drawing);
     /// For when the app is about to start, or a script has put a curtain up between two frames.
@@ -56,6 +57,7 @@ private:
         PixelsDrawn maxPixels;
         Millis openSubmitTime{};
         Millis maxSubmitTime{};
+        int openKernelsCompiled = 0;
         std::vector<BlendedDraw> worstBlended;
     };
 

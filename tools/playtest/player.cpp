@@ -105,9 +105,9 @@ void Player::step() {
         renderer().awaitDecodings();
         meter.charge([] { renderer().drawFrame(); });
     }
-    meter.endFrame(options_.drawsEveryFrame
-                       ? FrameMeter::Drawing{renderer().drawCalls(), renderer().pixelsDrawn(), renderer().submitTime()}
-                       : FrameMeter::Drawing{});
+    meter.endFrame(options_.drawsEveryFrame ? FrameMeter::Drawing{renderer().drawCalls(), renderer().pixelsDrawn(),
+                                                                  renderer().submitTime(), renderer().kernelsCompiled()}
+                                            : FrameMeter::Drawing{});
     if (error_) fail("unhandled error: {}", *error_);
 }
 

@@ -1,8 +1,8 @@
 #include "actions/ambience/ambience_table.h"
-#include "config/asset_paths.h"
 #include "config/layout.h"
 #include "engine/display/group.h"
-#include "graphics/image.h"
+#include "engine/display/rect_shape.h"
+#include "engine/render/radial_gradient.h"
 #include "level/action/action_registry.h"
 #include "level/camera/sky_backdrop.h"
 
@@ -54,9 +54,23 @@ class Dark final : public LevelAction {
     /// view. Its picture keeps to the screen, and its edge goes on beyond.
     static constexpr double MARGIN = 1.25;
 
+    /// A pool of lamplight round the vehicle and what lies just ahead of it, in a translucent night. The renderer works
+    /// a radial gradient out for itself where it folds the layer into the draws beneath, which costs less than reading
+    /// a picture there.
+    static TextureRef darkness() {
+        constexpr double OPACITY = 0.62, SIZE = 256;
+        RadialGradient night{
+            .color = Color::rgb(0x151233), .center = Vec2{122, 138} / SIZE, .radii = Vec2{240, 240} / SIZE};
+        constexpr double SHARES[] = {0, 0, 0.1, 0.45, 0.85, 1, 1, 1, 1, 1};
+        for (std::size_t i = 0; i < std::size(SHARES); ++i) {
+            night.stops.push_back({.offset = i / (std::size(SHARES) - 1.0), .opacity = OPACITY * SHARES[i]});
+        }
+        return Texture::fromRadialGradient({int(SIZE), int(SIZE)}, night);
+    }
+
     static DisplayObject& newOverlay(LevelContext& ctx) {
-        auto& overlay = images().newImageRect(*ctx.ui->view, image("/scene/game/black.png"));
-        overlay.setSize(layout().size() * MARGIN);
+        auto& overlay = ctx.ui->view->add<RectShape>(layout().size() * MARGIN);
+        overlay.setFill(darkness());
         overlay.setFillScale({1 / MARGIN, 1 / MARGIN});
         overlay.setPosition(layout().center());
         overlay.setVisible(false);

@@ -66,6 +66,10 @@ int Renderer::drawCalls() const {
     return backend_ ? backend_->gpu.drawCalls() : 0;
 }
 
+int Renderer::kernelsCompiled() const {
+    return backend_ ? backend_->gpu.kernelsCompiled() : 0;
+}
+
 Millis Renderer::submitTime() const {
     return backend_ ? backend_->gpu.submitTime() : Millis{};
 }

@@ -72,6 +72,10 @@ public:
     /// Of the last frame: the main thread's processor time in clearing targets and handing their draws to GL, which
     /// leaves out what it waits for.
     Millis submitTime() const;
+    /// Of the last frame: how many states of drawing it met for the first time, each a kernel that GL compiles then for
+    /// that blend, sampling and kind of target. Frames behind a cover draw every state that it hides, and those that
+    /// folding its layers away will take, unseen.
+    int kernelsCompiled() const;
     /// Whether each frame lists its blended draws, which costs time; off at first.
     void listBlendedDraws(bool isListing);
     /// Of the last frame, when listing.

@@ -1,6 +1,7 @@
 #include "engine/render/texture.h"
 
 #include "engine/render/encoded_texture.h"
+#include "engine/render/radial_gradient.h"
 
 namespace dz {
 namespace {
@@ -15,6 +16,17 @@ private:
     Bitmap bitmap_;
 };
 
+class GradientTexture final : public Texture {
+public:
+    GradientTexture(PixelSize size, const RadialGradient& gradient) : Texture(size, {}), gradient_(gradient) {}
+
+    Bitmap bitmap() const override { return gradient_.bitmap(pixelSize()); }
+    const RadialGradient* radialGradient() const override { return &gradient_; }
+
+private:
+    RadialGradient gradient_;
+};
+
 }  // namespace
 
 TextureRef Texture::fromBytes(std::string bytes, std::string path) {
@@ -26,6 +38,10 @@ TextureRef Texture::fromBytes(std::string bytes, std::string path) {
 
 TextureRef Texture::fromBitmap(Bitmap bitmap) {
     return bitmap.isEmpty() ? nullptr : std::make_shared<MemoryTexture>(std::move(bitmap));
+}
+
+TextureRef Texture::fromRadialGradient(PixelSize size, const RadialGradient& gradient) {
+    return std::make_shared<GradientTexture>(size, gradient);
 }
 
 }  // namespace dz

@@ -11,6 +11,7 @@ namespace dz {
 class Canvas;
 class StreamTexture;
 class Texture;
+struct RadialGradient;
 namespace gl {
 class Picture;
 }
@@ -35,6 +36,9 @@ public:
     /// From the bytes of a PNG or JPEG file; null when they are damaged. `path` only names the texture.
     static TextureRef fromBytes(std::string bytes, std::string path = {});
     static TextureRef fromBitmap(Bitmap bitmap);
+    /// Its pixels are made from the gradient, which the renderer may also work out for itself where that costs less
+    /// than reading them.
+    static TextureRef fromRadialGradient(PixelSize size, const RadialGradient& gradient);
 
     Texture(PixelSize pixelSize, std::string path) : pixelSize_(pixelSize), path_(std::move(path)) {}
     Texture(const Texture&) = delete;
@@ -50,6 +54,8 @@ public:
     virtual Bitmap bitmap() const = 0;
     virtual Canvas* asCanvas() { return nullptr; }
     virtual StreamTexture* asStream() { return nullptr; }
+    /// What its pixels were made from, if they were made from one.
+    virtual const RadialGradient* radialGradient() const { return nullptr; }
 
     const Sampling& sampling() const { return sampling_; }
     void setWrap(TextureWrap x, TextureWrap y) { sampling_ = {x, y, sampling_.filter}; }

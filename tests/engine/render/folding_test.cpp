@@ -1,12 +1,13 @@
 #include "engine/display/outline_shapes.h"
+#include "engine/render/radial_gradient.h"
 #include "support/engine/pixel_test.h"
 
 namespace dz {
 namespace {
 
-// A translucent layer over the whole screen is not drawn: what lies beneath it is drawn as it would show through it.
-// Each picture is compared with the same scene under layers that leave the screen's last column of pixels bare,
-// which are drawn as before.
+// A translucent layer over the whole screen is not drawn: what lies beneath it is drawn onto a surface of its own and
+// copied onto the screen as it would show through the layer. Each picture is compared with the same scene under layers
+// that leave the screen's last column of pixels bare, which are drawn as before.
 class FoldingTest : public PixelTest {
 protected:
     static constexpr int WIDTH = 240, HEIGHT = 160;
@@ -87,36 +88,76 @@ TEST_F(FoldingTest, AFlatLayerIsFoldedIntoOpaqueAndBlendedDrawsAndTheClear) {
     const Shot folded = shootUnder(true);
     const Shot drawn = shootUnder(false);
     expectAlike(folded.pixels, drawn.pixels, "flat");
+    // The layer is left out, and the copy is opaque.
     EXPECT_NEAR(drawn.drawn.blended - folded.drawn.blended, (WIDTH - 1) * HEIGHT, 1);
-    EXPECT_EQ(folded.drawn.opaque, drawn.drawn.opaque);
+    EXPECT_NEAR(folded.drawn.opaque - drawn.drawn.opaque, WIDTH * HEIGHT, 1);
 }
 
-// The darkness: a small picture stretched over the screen, a pool of light in a translucent night, with the controls
-// over it and a fading curtain over them.
-TEST_F(FoldingTest, APictureLayerAndTheFlatLayersAroundItCompose) {
+// The darkness: a small picture made from a radial gradient, stretched over the screen beyond its edges, a pool of
+// light in a translucent night, with the controls over it and a fading curtain over them. The folds work the gradient
+// out for themselves; a picture that is not made from one, or a gradient with more ramps than they take, is drawn.
+// Here the same layers are drawn as before by a draw beneath them all that adds, which none can be folded into: one
+// pixel of black, which changes nothing on an opaque target.
+TEST_F(FoldingTest, AGradientLayerAndTheFlatLayersAroundItCompose) {
     addScene(BlendMode::Normal);
-    const TextureRef night = painted(64, 64, [](int x, int y) {
-        const double away = std::hypot(x - 24, y - 32) / 32;
-        return Pixel{20, 20, 60, std::uint8_t(40 + std::min(away, 1.0) * 190)};
-    });
+    auto& unfoldable = scene.add<RectShape>(Vec2{pixel, pixel}, Color{0, 0, 0, 0.5});
+    unfoldable.setBlendMode(BlendMode::Add);
+    scene.insert(0, unfoldable);
+    RadialGradient night{.color = {0.1, 0.1, 0.3}, .center = {0.4, 0.55}, .radii = {0.5, 0.7}};
+    night.stops = {{0.1, 0}, {0.3, 0.2}, {0.6, 0.7}, {0.9, 0.8}};
+    RadialGradient rings = night;
+    rings.stops.insert(rings.stops.end(), {{0.95, 0.5}, {1, 0.6}});
+    struct Case {
+        const char* what;
+        TextureRef picture;
+        int layersLeftOut;
+    };
+    const Case cases[] = {
+        {"gradient", Texture::fromRadialGradient({128, 96}, night), 3},
+        {"too many ramps", Texture::fromRadialGradient({128, 96}, rings), 2},
+        {"picture", Texture::fromBitmap(night.bitmap({128, 96})), 2},
+    };
+    auto& layers = stage().add<Group>();
+    layers.add<RectShape>(screen.size()).setFillColor({1, 0.2, 0.2, 0.25});
+    auto& dark = layers.add<RectShape>(screen.size() * 1.25);
+    dark.setFillColor({0.9, 1, 1});
+    // Its edge lies beyond the screen's, and the picture keeps to the screen, as the darkness's does.
+    dark.setFillScale({0.8, 0.8});
+    layers.add<CircleShape>(20 * pixel).setPosition(Vec2{80, 40} * pixel);
+    layers.add<RectShape>(screen.size()).setFillColor({0.8, 0.9, 1, 0.4});
+    layers.setPosition(screen.center());
+    for (const auto& [what, picture, layersLeftOut] : cases) {
+        dark.setFill(picture);
+        const auto shootWith = [&](bool isFoldable) {
+            unfoldable.setVisible(!isFoldable);
+            return shoot();
+        };
+        const Shot folded = shootWith(true);
+        const Shot drawn = shootWith(false);
+        expectAlike(folded.pixels, drawn.pixels, what);
+        EXPECT_NEAR(drawn.drawn.blended - folded.drawn.blended, layersLeftOut * WIDTH * HEIGHT, 2) << what;
+        // The copies of what lies beneath the layers, one for the layers beneath the controls and one for those over
+        // them.
+        EXPECT_NEAR(folded.drawn.opaque - drawn.drawn.opaque, 2 * WIDTH * HEIGHT, 1) << what;
+    }
+}
+
+// A gradient over nothing but the clear, which cannot take it, and a layer over a canvas cleared opaque.
+TEST_F(FoldingTest, AGradientOverTheClearAlone) {
+    RadialGradient pool{.color = {0.2, 0.1, 0.4}, .center = {0.3, 0.6}, .radii = {0.4, 0.5}};
+    pool.stops = {{0.2, 0.1}, {1, 0.8}};
     auto& layers = stage().add<Group>();
     const auto shootUnder = [&](bool isWhole) {
         layers.removeChildren();
-        addLayer(layers, true).setFillColor({1, 0.2, 0.2, 0.25});
-        auto& dark = addLayer(layers, isWhole);
-        dark.setFill(night);
-        dark.setFillColor({0.9, 1, 1});
-        layers.add<CircleShape>(20 * pixel).setPosition(screen.center() + Vec2{80, 40} * pixel);
-        addLayer(layers, isWhole).setFillColor({0.8, 0.9, 1, 0.4});
+        auto& layer = addLayer(layers, isWhole);
+        layer.setFill(Texture::fromRadialGradient({128, 128}, pool));
         return shoot();
     };
     const Shot folded = shootUnder(true);
     const Shot drawn = shootUnder(false);
-    expectAlike(folded.pixels, drawn.pixels, "picture");
-    // Three layers left out; the lowest one folds either way. The clear, which cannot take a picture, becomes an
-    // opaque cover.
-    EXPECT_NEAR(drawn.drawn.blended - folded.drawn.blended, 2 * (WIDTH - 1) * HEIGHT, 1);
-    EXPECT_NEAR(folded.drawn.opaque - drawn.drawn.opaque, WIDTH * HEIGHT, 1);
+    expectAlike(folded.pixels, drawn.pixels, "over the clear");
+    EXPECT_EQ(folded.drawn.blended, 0);
+    EXPECT_NEAR(folded.drawn.opaque, WIDTH * HEIGHT, 1);
 }
 
 // None of these can take a layer folded into it exactly (an added colour that saturates, for one), so the layer is
@@ -136,7 +177,8 @@ TEST_F(FoldingTest, ALayerOverADrawThatBlendsOtherwiseComesOutAsDrawnOverIt) {
     }
 }
 
-// A flat one is the clear itself; one with a picture is drawn.
+// A flat one is the clear itself; one with a picture is drawn, and under a layer drawn onto a surface of its own and
+// copied.
 TEST_F(FoldingTest, AnOpaqueLayerHidesWhatLiesBeneathIt) {
     struct Case {
         std::string_view what;
@@ -145,12 +187,13 @@ TEST_F(FoldingTest, AnOpaqueLayerHidesWhatLiesBeneathIt) {
         /// With a layer of half black over it, which is folded into it.
         Pixel showsUnder;
         int drawCalls;
+        int drawCallsUnder;
         double opaque;
     };
     const TextureRef blue = painted(8, 8, [](int, int) { return Pixel{40, 60, 250, 255}; });
     const Case cases[] = {
-        {"flat", nullptr, {204, 230, 255, 255}, {102, 115, 128, 255}, 0, 0},
-        {"picture", blue, {32, 54, 250, 255}, {16, 27, 125, 255}, 1, WIDTH * HEIGHT},
+        {"flat", nullptr, {204, 230, 255, 255}, {102, 115, 128, 255}, 0, 0, 0},
+        {"picture", blue, {32, 54, 250, 255}, {16, 27, 125, 255}, 1, 2, WIDTH * HEIGHT},
     };
     addScene(BlendMode::Normal);
     auto& layers = stage().add<Group>();
@@ -167,10 +210,48 @@ TEST_F(FoldingTest, AnOpaqueLayerHidesWhatLiesBeneathIt) {
 
         addLayer(layers, true).setFillColor({0, 0, 0, 0.5});
         const Shot under = shoot();
-        EXPECT_EQ(renderer().drawCalls(), c.drawCalls) << c.what;
+        EXPECT_EQ(renderer().drawCalls(), c.drawCallsUnder) << c.what;
         EXPECT_EQ(under.drawn.blended, 0) << c.what;
         EXPECT_THAT(under.pixels.at(WIDTH / 2, HEIGHT / 2), Looks(c.showsUnder, 1)) << c.what;
     }
+}
+
+// GL compiles a kernel for each state of drawing that it meets first. Frames behind a cover, which hides the scene
+// from the draws, draw every state that it hides where nothing shows, and those that the copies of folded layers
+// take: once the cover fades and a darkness comes over the scene, nothing is compiled in a frame that is seen.
+TEST_F(FoldingTest, WhatACoverHidesIsCompiledBehindIt) {
+    addScene(BlendMode::Normal);
+    RadialGradient pool{.color = {0.1, 0.1, 0.3}, .center = {0.5, 0.5}, .radii = {0.6, 0.6}};
+    pool.stops = {{0.2, 0}, {0.9, 0.7}};
+    auto& layers = stage().add<Group>();
+    auto& darkness = addLayer(layers, true);
+    darkness.setFill(Texture::fromRadialGradient({32, 32}, pool));
+    darkness.setVisible(false);
+    layers.add<CircleShape>(20 * pixel).setPosition(screen.center() + Vec2{80, 40} * pixel);
+    auto& curtain = addLayer(layers, true);
+    curtain.setFillColor({0.8, 0.9, 1});
+
+    shoot();
+    EXPECT_GT(renderer().kernelsCompiled(), 0) << "behind the cover";
+    struct Step {
+        const char* what;
+        double curtain;
+        bool isDark;
+    };
+    for (const auto& [what, opacity, isDark] :
+         {Step{"the cover fades", 0.5, false}, Step{"over the darkness", 0.5, true},
+          Step{"the darkness alone", 0, true}, Step{"nothing over it", 0, false}}) {
+        curtain.setAlpha(opacity);
+        curtain.setVisible(opacity > 0);
+        darkness.setVisible(isDark);
+        shoot();
+        EXPECT_EQ(renderer().kernelsCompiled(), 0) << what;
+    }
+    // What was not hidden is compiled when it is first drawn.
+    auto& added = scene.add<CircleShape>(10 * pixel);
+    added.setBlendMode(BlendMode::Multiply);
+    shoot();
+    EXPECT_GT(renderer().kernelsCompiled(), 0) << "a draw not met before";
 }
 
 }  // namespace

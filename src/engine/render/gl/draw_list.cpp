@@ -92,6 +92,10 @@ double clippedArea(std::array<Vec2, 3> corners, const Rect& clip) {
 
 }  // namespace
 
+const Program& kernelFor(const Batch& batch, const Fold* fold) {
+    return fold ? programFor(batch).folding(fold->hasGradient) : programFor(batch);
+}
+
 double coveredPixels(const Batch& batch, PixelSize target) {
     const Rect clip = batch.state.clip.intersected(Rect{0, 0, double(target.width), double(target.height)});
     if (clip.width() <= 0 || clip.height() <= 0) return 0;
@@ -143,6 +147,7 @@ Batch& DrawList::newBatch(const DrawState& state, std::span<const EffectValue> v
     if (count_ == batches_.size()) batches_.emplace_back();
     Batch& batch = batches_[count_++];
     batch.standsApart = false;
+    batch.gradient.reset();
     batch.state = state;
     batch.values.assign(values.begin(), values.end());
     batch.bounds = touched;
@@ -240,7 +245,6 @@ void DrawList::submit(PixelSize target, bool isWindow, const Folding& folding, S
     const Transform pixelsToClip{2.0 / target.width, 0, 0, down * 2 / target.height, -1, -down};
     glViewport(0, 0, target.width, target.height);
     for (const Attribute attribute : {POSITION, UV, COLOR}) glEnableVertexAttribArray(attribute);
-    if (const auto& picture = folding.picture()) picture->picture.surface->bind(2, picture->picture.sampling);
     buffers.upload(batches());
 
     for (std::size_t i = 0; i < count_; ++i) {
@@ -248,9 +252,9 @@ void DrawList::submit(PixelSize target, bool isWindow, const Folding& folding, S
         if (batch.indices.empty() || !folding.isDrawn(i)) continue;
         const DrawState& state = batch.state;
         const Fold* fold = folding.foldOf(i);
-        const Program& program = fold ? programFor(batch).folding(fold->hasPicture) : programFor(batch);
+        const Program& program = kernelFor(batch, fold);
         program.use(pixelsToClip * state.toPixels, state.texelSize, state.seconds, batch.values);
-        if (fold) program.useFold(*fold, folding.picture() ? &*folding.picture() : nullptr);
+        if (fold) program.useFold(*fold, folding.gradient() ? &*folding.gradient() : nullptr);
         for (int unit = 0; const Sampler& sampler : state.samplers) {
             if (sampler.surface) sampler.surface->bind(unit, sampler.sampling);
             ++unit;

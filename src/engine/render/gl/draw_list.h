@@ -55,6 +55,19 @@ struct DrawState {
     bool operator==(const DrawState&) const = default;
 };
 
+/// A picture made from a radial gradient, as a kernel can work it out at each place: the opacity rises by each of
+/// up to four ramps, from `base`, as the distance goes from its start on by one over its scale.
+struct LayerGradient {
+    /// From a place on the target, in pixels, to one whose length is the distance.
+    Transform toGradient;
+    /// Premultiplied, at full opacity.
+    std::array<float, 4> color{};
+    float base = 0;
+    std::array<float, 4> starts{}, scales{}, rises{};
+
+    bool operator==(const LayerGradient&) const = default;
+};
+
 /// One draw call.
 struct Batch {
     DrawState state;
@@ -66,6 +79,8 @@ struct Batch {
     Appendable<unsigned> indices;
     /// Whether no later draw may join it.
     bool standsApart = false;
+    /// Of a layer over the whole target that shows a radial gradient.
+    std::optional<LayerGradient> gradient;
 
     /// Answers the quad's four corners, which go round, for the caller to fill in.
     Vertex* addQuad() {
@@ -83,6 +98,10 @@ struct Batch {
 
 /// The pixels that a batch's triangles cover within its clip and the target.
 double coveredPixels(const Batch& batch, PixelSize target);
+
+struct Fold;
+/// The kernel that draws the batch, taking the fold if there is one.
+const Program& kernelFor(const Batch& batch, const Fold* fold);
 
 /// The GL buffers that each submission of a draw list fills with all of its vertices and indices in one upload.
 /// Owned by the Gpu.

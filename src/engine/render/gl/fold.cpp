@@ -2,6 +2,7 @@
 
 #include "engine/render/gl/gpu.h"
 #include "engine/render/gl/offscreen.h"
+#include "engine/render/radial_gradient.h"
 
 namespace dz::gl {
 namespace {
@@ -83,26 +84,6 @@ std::size_t endOfFoldable(std::span<const Batch> batches, std::size_t first) {
     return end;
 }
 
-/// The UVs of the quad's picture at each place on the target.
-std::optional<Transform> pixelsToUv(const Batch& batch) {
-    const auto at = [&](int i) {
-        const Vertex& vertex = batch.vertices[i];
-        return std::pair{batch.state.toPixels.apply(Vec2{vertex.x, vertex.y}), Vec2{vertex.u, vertex.v}};
-    };
-    const auto [p0, uv0] = at(0);
-    const auto [p1, uv1] = at(1);
-    const auto [p3, uv3] = at(3);
-    const Transform places{p1.x - p0.x, p1.y - p0.y, p3.x - p0.x, p3.y - p0.y, p0.x, p0.y};
-    const Transform uvs{uv1.x - uv0.x, uv1.y - uv0.y, uv3.x - uv0.x, uv3.y - uv0.y, uv0.x, uv0.y};
-    const auto fromPlaces = places.inverse();
-    if (!fromPlaces) return std::nullopt;
-    const Transform toUv = uvs * *fromPlaces;
-    const auto [p2, uv2] = at(2);
-    const Vec2 error = toUv.apply(p2) - uv2;
-    if (std::abs(error.x) + std::abs(error.y) > 1e-4) return std::nullopt;
-    return toUv;
-}
-
 }  // namespace
 
 Rgba under(const Rgba& layer, const Rgba& x) {
@@ -126,7 +107,7 @@ Folding::Folding(Gpu& gpu, const DrawList& draws, PixelSize target, bool isWindo
     const bool isOpaqueClear = clear_ && isOpaque(*clear_);
     const Program* flat = &gpu.program(Gpu::Plain::Color);
     if (const auto cover = lastCover(batches, target)) {
-        firstDrawn_ = *cover;
+        firstDrawn_ = hidden_ = *cover;
         clear_.reset();
         // A flat cover is a clear, which the GL does for a fraction of what it spends on a quad over every tile.
         if (const auto color = flatColorOf(batches[*cover], *flat, target)) {
@@ -134,83 +115,126 @@ Folding::Folding(Gpu& gpu, const DrawList& draws, PixelSize target, bool isWindo
             ++firstDrawn_;
         }
     }
-    if (!isOpaqueClear) return;
-    const std::size_t end = endOfFoldable(batches, firstDrawn_);
+    if (isOpaqueClear) plan(gpu, batches, target, isWindow, endOfFoldable(batches, firstDrawn_));
+}
 
+void Folding::plan(Gpu& gpu, std::span<const Batch> batches, PixelSize target, bool isWindow, std::size_t end) {
+    const Program* flat = &gpu.program(Gpu::Plain::Color);
     const Program* picture = &gpu.program(Gpu::Plain::Picture);
-    const auto samplesOtherwise = [&](const Sampler& layer, std::size_t below) {
-        for (std::size_t i = firstDrawn_; i < below; ++i) {
-            for (const Sampler& sampler : batches[i].state.samplers) {
-                if (sampler.surface == layer.surface && !(sampler.sampling == layer.sampling)) return true;
-            }
-        }
-        return false;
-    };
     const Transform fragmentToPixels = isWindow ? Transform{1, 0, 0, -1, 0, double(target.height)} : Transform{};
 
     leftOut_.assign(end, false);
-    foldOf_.assign(end, -1);
     Fold fold;
     bool isFolding = false;
-    // From the top down, so that each layer met lies beneath those already met.
+    std::size_t lowest = end;
+    // From the top down, so that each layer met lies beneath those already met, as far as the first draw beneath them.
     for (std::size_t i = end; i-- > firstDrawn_;) {
         const Batch& batch = batches[i];
         const bool mayBeLayer = batch.state.blend == Blend::Normal && isLayer(batch, target);
         if (mayBeLayer && batch.state.program == flat) {
             const Rgba color = toRgba(batch.vertices[0].color);
-            Rgba& into = fold.hasPicture ? fold.beneath : fold.above;
+            Rgba& into = fold.hasGradient ? fold.beneath : fold.above;
             into = under(into, color);
             leftOut_[i] = true;
             isFolding = true;
+            lowest = i;
             // Whatever lies beneath an opaque one shows as that.
-            if (!fold.hasPicture && isOpaque(fold.above)) {
-                firstDrawn_ = i + 1;
+            if (!fold.hasGradient && isOpaque(fold.above)) {
+                firstDrawn_ = hidden_ = i + 1;
                 clear_ = fold.above;
                 return;
             }
-            continue;
+        } else if (mayBeLayer && batch.state.program == picture && batch.gradient && !fold.hasGradient) {
+            // The picture's colour is the gradient's, so the tint scales it.
+            LayerGradient& gradient = gradient_.emplace(*batch.gradient);
+            const Rgba tint = toRgba(batch.vertices[0].color);
+            for (std::size_t c = 0; c < 4; ++c) gradient.color[c] *= tint[c];
+            gradient.toGradient = gradient.toGradient * fragmentToPixels;
+            fold.hasGradient = true;
+            leftOut_[i] = true;
+            isFolding = true;
+            lowest = i;
+        } else if (isFolding) {
+            break;
         }
-        if (mayBeLayer && batch.state.program == picture && !fold.hasPicture) {
-            const auto toUv = pixelsToUv(batch);
-            if (toUv && !samplesOtherwise(batch.state.samplers[0], i)) {
-                picture_ = FoldPicture{.picture = batch.state.samplers[0],
-                                       .tint = toRgba(batch.vertices[0].color),
-                                       .fragmentToUv = *toUv * fragmentToPixels};
-                fold.hasPicture = true;
-                leftOut_[i] = true;
-                isFolding = true;
-                continue;
-            }
-        }
-        if (!isFolding) continue;
-        if (folds_.empty() || folds_.back() != fold) folds_.push_back(fold);
-        foldOf_[i] = static_cast<int>(folds_.size()) - 1;
     }
-    if (!isFolding || !clear_) return;
-    if (!fold.hasPicture) {
+    if (!isFolding) return;
+    copyFold_ = fold;
+    if (lowest > firstDrawn_) {
+        // What lies beneath the layers often covers the target several times over, and a fold costs every pixel of
+        // each draw that takes it: so those draws go as they are onto a surface of their own, with the clear, and
+        // only the copy of it onto the target takes the layers. Layers lower down, beneath some of those draws, are
+        // folded into a copy of their own.
+        auto below = std::make_shared<Folding>();
+        below->firstDrawn_ = firstDrawn_;
+        below->end_ = lowest;
+        below->clear_ = clear_;
+        below->into_ = gpu.scratch(target);
+        below->plan(gpu, batches, target, false, lowest);
+        cover(copy_, target,
+              {.program = picture,
+               .samplers = {Sampler(*below->into_, {.filter = TextureFilter::Nearest})},
+               .blend = Blend::Replace},
+              {}, WHITE);
+        below_ = std::move(below);
+        firstDrawn_ = lowest;
+        clear_.reset();
+        return;
+    }
+    if (!clear_) return;
+    if (!fold.hasGradient) {
         clear_ = under(fold.above, *clear_);
         return;
     }
-    // The cover takes the place of the clear.
+    // Nothing but the clear lies beneath, and it cannot take a gradient: a cover in its colour takes its place.
     const auto byte = [](float share) { return static_cast<std::uint8_t>(share * 255 + 0.5F); };
     const Rgba color = *clear_;
-    cover(clearCover_, target, {.program = flat, .blend = Blend::Replace}, {},
+    cover(copy_, target, {.program = flat, .blend = Blend::Replace}, {},
           Pixel{byte(color[0]), byte(color[1]), byte(color[2]), byte(color[3])});
-    if (folds_.empty() || folds_.back() != fold) folds_.push_back(fold);
     clear_.reset();
 }
 
-Folding Folding::forClearCover() const {
+std::size_t Folding::hidden() const {
+    return below_ ? std::max(hidden_, below_->hidden()) : hidden_;
+}
+
+Folding Folding::forCopy() const {
+    return copy_.batches().empty() ? Folding() : foldingAll(copyFold_, gradient_);
+}
+
+Folding Folding::foldingAll(const Fold& fold, const std::optional<LayerGradient>& gradient) {
     Folding folding;
-    if (folds_.empty()) return folding;
-    folding.folds_ = {folds_.back()};
-    folding.foldOf_ = {0};
-    folding.picture_ = picture_;
+    folding.fold_ = fold;
+    folding.gradient_ = gradient;
     return folding;
 }
 
+std::optional<LayerGradient> layerGradient(const RadialGradient& gradient) {
+    const auto& stops = gradient.stops;
+    if (stops.empty() || gradient.radii.x <= 0 || gradient.radii.y <= 0) return std::nullopt;
+    LayerGradient layer{.color = {float(gradient.color.r), float(gradient.color.g), float(gradient.color.b), 1},
+                        .base = float(stops.front().opacity)};
+    std::size_t ramps = 0;
+    for (std::size_t i = 1; i < stops.size(); ++i) {
+        const auto [from, before] = stops[i - 1];
+        const auto [to, after] = stops[i];
+        if (after == before) continue;
+        if (ramps == layer.rises.size()) return std::nullopt;
+        // A step is a ramp too steep for any pixel to see.
+        layer.starts[ramps] = float(from);
+        layer.scales[ramps] = to > from ? float(1 / (to - from)) : 1e6F;
+        layer.rises[ramps] = float(after - before);
+        ++ramps;
+    }
+    // From UVs to where the ellipse of the radii lies at distance 1.
+    const auto [x, y] = gradient.center;
+    const auto [width, height] = gradient.radii;
+    layer.toGradient = Transform{1 / width, 0, 0, 1 / height, -x / width, -y / height};
+    return layer;
+}
+
 int Folding::drawCalls(const DrawList& draws) const {
-    int count = static_cast<int>(clearCover_.batches().size());
+    int count = static_cast<int>(copy_.batches().size()) + (below_ ? below_->drawCalls(draws) : 0);
     for (std::size_t i = 0; i < draws.batches().size(); ++i) count += isDrawn(i) ? 1 : 0;
     return count;
 }

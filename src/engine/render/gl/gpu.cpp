@@ -5,9 +5,11 @@
 #include <GLES2/gl2.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <ctime>
 
 #include "engine/engine.h"
+#include "engine/render/gl/offscreen.h"
 
 namespace dz::gl {
 namespace {
@@ -82,21 +84,108 @@ void Gpu::draw(const DrawList& draws, Surface* target, PixelSize size, std::opti
     const Millis start = threadTime();
     const bool isWindow = !target;
     const Folding folding(*this, draws, size, isWindow, clearColor);
+    if (folding.hidden() > 0) warm(draws, folding, size, isWindow);
+    submit(draws, folding, target, size);
+    drawCalls_ += folding.drawCalls(draws);
+    submitTime_ += threadTime() - start;
+    for (const Folding* pass = &folding; pass; pass = pass->below()) {
+        if (isCountingPixels_) {
+            pixelsDrawn_ += pass->copy().pixelsCovered(size, {});
+            pixelsDrawn_ += draws.pixelsCovered(size, *pass);
+        }
+        if (isListingBlended_) listBlended(draws, *pass, target || pass->into() ? size : PixelSize{}, size);
+    }
+}
+
+void Gpu::submit(const DrawList& draws, const Folding& folding, Surface* target, PixelSize size) {
+    if (const Folding* below = folding.below()) submit(draws, *below, below->into(), size);
+    const bool isWindow = !target;
     target ? target->bindAsTarget() : glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (const auto& clear = folding.clear()) {
         glClearColor((*clear)[0], (*clear)[1], (*clear)[2], (*clear)[3]);
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    if (!folding.clearCover().batches().empty())
-        folding.clearCover().submit(size, isWindow, folding.forClearCover(), buffers_);
-    draws.submit(size, isWindow, folding, buffers_);
-    drawCalls_ += folding.drawCalls(draws);
-    submitTime_ += threadTime() - start;
-    if (isCountingPixels_) {
-        pixelsDrawn_ += folding.clearCover().pixelsCovered(size, {});
-        pixelsDrawn_ += draws.pixelsCovered(size, folding);
+    const DrawList& copy = folding.copy();
+    if (!copy.batches().empty()) {
+        const Folding forCopy = folding.forCopy();
+        meet(copy.batches()[0], kernelFor(copy.batches()[0], forCopy.foldOf(0)), isWindow);
+        copy.submit(size, isWindow, forCopy, buffers_);
     }
-    if (isListingBlended_) listBlended(draws, folding, target ? size : PixelSize{}, size);
+    const auto batches = draws.batches();
+    for (std::size_t i = 0; i < batches.size(); ++i) {
+        if (folding.isDrawn(i) && !batches[i].indices.empty())
+            meet(batches[i], kernelFor(batches[i], folding.foldOf(i)), isWindow);
+    }
+    draws.submit(size, isWindow, folding, buffers_);
+}
+
+bool Gpu::meet(const Batch& batch, const Program& kernel, bool isWindow) {
+    const auto samplingOf = [](const Sampler& sampler) {
+        return sampler.surface ? std::optional(sampler.sampling) : std::nullopt;
+    };
+    const DrawnState state{.kernel = &kernel,
+                           .blend = batch.state.blend,
+                           .samplings = {samplingOf(batch.state.samplers[0]), samplingOf(batch.state.samplers[1])},
+                           .isWindow = isWindow};
+    if (std::ranges::find(drawnStates_, state) != drawnStates_.end()) return false;
+    drawnStates_.push_back(state);
+    ++kernelsCompiled_;
+    return true;
+}
+
+void Gpu::warm(const DrawList& draws, const Folding& folding, PixelSize size, bool isWindow) {
+    // A draw of one triangle clipped to a pixel, which nothing shows: the window's is covered right after, and a
+    // surface of one pixel is not drawn.
+    const auto addTo = [](DrawList& into, const Batch& batch) {
+        DrawState state = batch.state;
+        state.clip = Rect{0, 0, 1, 1};
+        Batch& warming = into.batchApart(state, batch.values, state.clip);
+        warming.vertices.append(std::span(batch.vertices.begin(), batch.vertices.end()));
+        warming.indices.append(std::span(batch.indices.begin(), batch.indices.begin() + 3));
+    };
+    // The copy of layers folded away, as each kind takes it: GL compiles for the kind of picture too, which one of the
+    // target's size is.
+    Surface& surface = *scratch({1, 1});
+    const SurfaceRef copied = scratch(size);
+    DrawList copy;
+    cover(copy, {1, 1},
+          {.program = &program(Plain::Picture),
+           .samplers = {Sampler(*copied, {.filter = TextureFilter::Nearest})},
+           .blend = Blend::Replace},
+          {}, WHITE);
+    cover(copy, {1, 1}, {.program = &program(Plain::Color), .blend = Blend::Replace}, {}, WHITE);
+    const Batch& copyBatch = copy.batches()[0];
+    const Batch& coverBatch = copy.batches()[1];
+
+    for (const bool intoWindow : {false, true}) {
+        if (intoWindow && !isWindow) continue;
+        DrawList hidden;
+        const auto batches = draws.batches();
+        for (std::size_t i = 0; i < folding.hidden(); ++i) {
+            if (batches[i].indices.size() >= 3 && meet(batches[i], kernelFor(batches[i], nullptr), intoWindow))
+                addTo(hidden, batches[i]);
+        }
+        struct Folded {
+            DrawList draws;
+            Fold fold;
+        };
+        std::array<Folded, 2> folded{Folded{.fold = {}}, Folded{.fold = {.hasGradient = true}}};
+        for (Folded& kind : folded) {
+            if (meet(copyBatch, kernelFor(copyBatch, &kind.fold), intoWindow)) addTo(kind.draws, copyBatch);
+            if (kind.fold.hasGradient && meet(coverBatch, kernelFor(coverBatch, &kind.fold), intoWindow))
+                addTo(kind.draws, coverBatch);
+        }
+        const bool hasNone = hidden.batches().empty() && std::ranges::all_of(folded, [](const Folded& kind) {
+                                 return kind.draws.batches().empty();
+                             });
+        if (hasNone) continue;
+        intoWindow ? glBindFramebuffer(GL_FRAMEBUFFER, 0) : surface.bindAsTarget();
+        if (!hidden.batches().empty()) hidden.submit({1, 1}, intoWindow, {}, buffers_);
+        for (const Folded& kind : folded) {
+            if (kind.draws.batches().empty()) continue;
+            kind.draws.submit({1, 1}, intoWindow, Folding::foldingAll(kind.fold, LayerGradient{}), buffers_);
+        }
+    }
 }
 
 void Gpu::listBlended(const DrawList& draws, const Folding& folding, PixelSize target, PixelSize size) {
@@ -118,6 +207,7 @@ void Gpu::beginFrame() {
     drawCalls_ = 0;
     pixelsDrawn_ = {};
     submitTime_ = {};
+    kernelsCompiled_ = 0;
     blendedDraws_.clear();
     for (Scratch& known : scratch_) ++known.idleFrames;
     std::erase_if(scratch_, [](const Scratch& known) { return known.idleFrames > MAX_IDLE_FRAMES; });

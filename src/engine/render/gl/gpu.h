@@ -62,6 +62,8 @@ public:
     PixelsDrawn pixelsDrawn() const { return pixelsDrawn_; }
     /// The main thread's processor time in clearing targets and handing draws to GL.
     Millis submitTime() const { return submitTime_; }
+    /// States of drawing met for the first time in the frame so far, as `Renderer::kernelsCompiled` counts them.
+    int kernelsCompiled() const { return kernelsCompiled_; }
     void listBlendedDraws(bool isListing) { isListingBlended_ = isListing; }
     /// Of the frame so far, when listing.
     const std::vector<BlendedDraw>& blendedDraws() const { return blendedDraws_; }
@@ -71,7 +73,25 @@ private:
         SurfaceRef surface;
         int idleFrames = 0;
     };
+    /// What GL compiles a kernel for: the kernel with its blend, the sampling of its pictures, and the kind of target.
+    struct DrawnState {
+        const Program* kernel;
+        Blend blend;
+        std::array<std::optional<Sampling>, 2> samplings;
+        bool isWindow;
 
+        bool operator==(const DrawnState&) const = default;
+    };
+
+    /// Whether the state is new, which it is no more after.
+    bool meet(const Batch& batch, const Program& kernel, bool isWindow);
+    /// Draws, where nothing shows, each state that the batches hidden by a cover would take once it goes, and each
+    /// state that the copies of folded layers take, that has not been drawn yet: so that GL compiles their kernels
+    /// while the cover is seen instead of in the frames after.
+    void warm(const DrawList& draws, const Folding& folding, PixelSize size, bool isWindow);
+
+    /// What lies beneath the layers first, into a surface of its own.
+    void submit(const DrawList& draws, const Folding& folding, Surface* target, PixelSize size);
     void listBlended(const DrawList& draws, const Folding& folding, PixelSize target, PixelSize size);
 
     Atlas atlas_{*this};
@@ -89,6 +109,8 @@ private:
     int drawCalls_ = 0;
     PixelsDrawn pixelsDrawn_;
     Millis submitTime_{};
+    std::vector<DrawnState> drawnStates_;
+    int kernelsCompiled_ = 0;
     bool isListingBlended_ = false;
     bool isCountingPixels_ = false;
     std::vector<BlendedDraw> blendedDraws_;

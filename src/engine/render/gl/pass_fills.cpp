@@ -74,6 +74,19 @@ bool showsTurnedEdge(const Material& material, bool isUpright) {
            !material.state.program->hasVertexKernel();
 }
 
+/// What a picture layer shows, when it was made from a gradient that the folds can work out.
+std::optional<LayerGradient> gradientOf(const Paint& paint, const Transform& uvToPosition) {
+    const RadialGradient* gradient = paint.picture.texture->radialGradient();
+    if (!gradient) return std::nullopt;
+    auto layer = layerGradient(*gradient);
+    const auto toUv = uvToPosition.inverse();
+    if (!layer || !toUv) return std::nullopt;
+    // As the material takes the object's UVs into the picture's.
+    const Transform moved = paint.uvTransform ? *paint.uvTransform : Transform();
+    layer->toGradient = layer->toGradient * Transform::onto(paint.picture.uv) * moved * *toUv;
+    return layer;
+}
+
 }  // namespace
 
 std::optional<Rect> Pass::reach(const Rect& box, const Paint& paint, const Placement& placement) const {
@@ -143,8 +156,9 @@ void Pass::drawBox(const Rect& box, const Paint& paint, const Placement& placeme
         material.state.toPixels = placement.toPixels;
         uvToPosition = Transform::onto(box);
     } else if (material.coverage) {
-        // A translucent picture over the whole target, folded into what lies beneath it, costs nothing anywhere.
+        // A translucent gradient over the whole target, folded into what lies beneath it, costs nothing anywhere.
         const bool mayFold = isLayer && !material.hasOpaquePicture && !paint.gradient &&
+                             paint.picture.texture->radialGradient() &&
                              material.state.program == &gpu_.program(Gpu::Plain::Picture) &&
                              material.state.blend == Blend::Normal && mayFoldOver(draws_, target_);
         // Patches meet in T-junctions, which only upright edges draw without cracks.
@@ -157,6 +171,9 @@ void Pass::drawBox(const Rect& box, const Paint& paint, const Placement& placeme
     const bool isOpaque = isLarge && material.hasOpaquePicture;
     Batch& batch = batchFor(material, *pixels, isOpaque, isLayer);
     batch.addQuad(quad);
+    if (isLayer && material.state.program == &gpu_.program(Gpu::Plain::Picture)) {
+        batch.gradient = gradientOf(paint, uvToPosition);
+    }
     // A box may join an earlier batch than the last, past others that it does not overlap; the next box of the run
     // might overlap them, so only a box that went into the last batch can be continued.
     const bool isInLastBatch = &batch == &draws_.batches().back();

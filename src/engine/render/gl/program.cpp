@@ -67,12 +67,15 @@ Program::Program(const EffectDefinition& effect, std::string_view fragmentDefine
     }
     foldAbove_ = glGetUniformLocation(name_, "foldAbove");
     foldBeneath_ = glGetUniformLocation(name_, "foldBeneath");
-    foldTint_ = glGetUniformLocation(name_, "foldTint");
-    foldToU_ = glGetUniformLocation(name_, "foldToU");
-    foldToV_ = glGetUniformLocation(name_, "foldToV");
+    foldColor_ = glGetUniformLocation(name_, "foldColor");
+    foldToX_ = glGetUniformLocation(name_, "foldToX");
+    foldToY_ = glGetUniformLocation(name_, "foldToY");
+    foldBase_ = glGetUniformLocation(name_, "foldBase");
+    foldStarts_ = glGetUniformLocation(name_, "foldStarts");
+    foldScales_ = glGetUniformLocation(name_, "foldScales");
+    foldRises_ = glGetUniformLocation(name_, "foldRises");
     glUseProgram(name_);
     glUniform1i(glGetUniformLocation(name_, "paint2"), 1);
-    glUniform1i(glGetUniformLocation(name_, "foldPicture"), 2);
 }
 
 Program::~Program() {
@@ -95,23 +98,27 @@ void Program::use(const Transform& toClip, Vec2 texelSize, double seconds, std::
     }
 }
 
-const Program& Program::folding(bool withPicture) const {
-    std::unique_ptr<Program>& twin = foldings_[withPicture ? 1 : 0];
+const Program& Program::folding(bool withGradient) const {
+    std::unique_ptr<Program>& twin = foldings_[withGradient ? 1 : 0];
     if (!twin) {
-        twin.reset(new Program(source_, withPicture ? "#define FOLDS\n#define FOLDS_PICTURE\n" : "#define FOLDS\n"));
+        twin.reset(new Program(source_, withGradient ? "#define FOLDS\n#define FOLDS_GRADIENT\n" : "#define FOLDS\n"));
     }
     return *twin;
 }
 
-void Program::useFold(const Fold& fold, const FoldPicture* picture) const {
+void Program::useFold(const Fold& fold, const LayerGradient* gradient) const {
     glUniform4fv(foldAbove_, 1, fold.above.data());
-    if (!fold.hasPicture || !picture) return;
+    if (!fold.hasGradient || !gradient) return;
     glUniform4fv(foldBeneath_, 1, fold.beneath.data());
-    glUniform4fv(foldTint_, 1, picture->tint.data());
-    const Transform& toUv = picture->fragmentToUv;
+    glUniform4fv(foldColor_, 1, gradient->color.data());
+    const Transform& to = gradient->toGradient;
     const auto f = [](double number) { return static_cast<GLfloat>(number); };
-    glUniform3f(foldToU_, f(toUv.a), f(toUv.c), f(toUv.tx));
-    glUniform3f(foldToV_, f(toUv.b), f(toUv.d), f(toUv.ty));
+    glUniform3f(foldToX_, f(to.a), f(to.c), f(to.tx));
+    glUniform3f(foldToY_, f(to.b), f(to.d), f(to.ty));
+    glUniform1f(foldBase_, gradient->base);
+    glUniform4fv(foldStarts_, 1, gradient->starts.data());
+    glUniform4fv(foldScales_, 1, gradient->scales.data());
+    glUniform4fv(foldRises_, 1, gradient->rises.data());
 }
 
 }  // namespace dz::gl

@@ -8,7 +8,7 @@
 namespace dz::gl {
 
 struct Fold;
-struct FoldPicture;
+struct LayerGradient;
 
 enum Attribute : unsigned { POSITION, UV, COLOR };
 
@@ -34,10 +34,10 @@ public:
     void use(const Transform& toClip, Vec2 texelSize, double seconds, std::span<const EffectValue> values) const;
 
     /// The same kernel, with the layers folded into it applied to its colour at the end: flat ones, or also a
-    /// picture. Compiled on first use.
-    const Program& folding(bool withPicture) const;
-    /// After `use`, for a program that folds. The picture, when there is one, is bound to the third unit.
-    void useFold(const Fold& fold, const FoldPicture* picture) const;
+    /// gradient. Compiled on first use.
+    const Program& folding(bool withGradient) const;
+    /// After `use`, for a program that folds.
+    void useFold(const Fold& fold, const LayerGradient* gradient) const;
 
 private:
     Program(const EffectDefinition& effect, std::string_view fragmentDefines);
@@ -50,7 +50,8 @@ private:
     int seconds_;
     std::vector<int> parameters_;
     const Program* untinted_ = nullptr;
-    int foldAbove_ = -1, foldBeneath_ = -1, foldTint_ = -1, foldToU_ = -1, foldToV_ = -1;
+    int foldAbove_ = -1, foldBeneath_ = -1, foldColor_ = -1, foldToX_ = -1, foldToY_ = -1, foldBase_ = -1,
+        foldStarts_ = -1, foldScales_ = -1, foldRises_ = -1;
     mutable std::array<std::unique_ptr<Program>, 2> foldings_;
 };
 
