@@ -21,10 +21,10 @@ def liquid_particle():
 
 
 def dust_puff():
-    """Faint, since dozens are screened over each other and would add up to a glare."""
+    """Thick, since only a dozen or so are screened over each other at once."""
     lobes = ((128, 128, 100), (84, 146, 70), (172, 150, 68), (110, 88, 64), (164, 98, 58))
-    cloud = "".join(radial_gradient(circle_outline(*lobe), (WHITE, .6), (WHITE, .45), (WHITE, 0)) for lobe in lobes)
-    return Picture(256, 256, faded(.4, cloud))
+    cloud = "".join(radial_gradient(circle_outline(*lobe), (WHITE, 1), (WHITE, .75), (WHITE, 0)) for lobe in lobes)
+    return Picture(256, 256, cloud)
 
 
 def spray():

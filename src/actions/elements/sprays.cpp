@@ -84,7 +84,8 @@ struct DustKind {
 constexpr DustKind DESERT_DUST{{1, 0.78, 0.39}, 0}, SNOW_DUST{{1, 1, 1}, 0.5};
 
 /// The cloud that the vehicle raises, thicker the faster it goes. It keeps to the place on screen where the vehicle
-/// was.
+/// was. A dozen or so thick puffs make it: each is blended over all that lies beneath it, so that faint ones by the
+/// hundred, laid over one another, cost several times the screen's pixels for the same cloud.
 class Dust final : public Resident {
 public:
     Dust(const DustKind& kind, LevelContext& ctx) : ctx_(ctx), focus_(ctx.car->getFocusObject()) {
@@ -102,8 +103,9 @@ public:
 
 private:
     static constexpr double LIFT = 128;
-    static constexpr double PUFF_SIZE = 256;
-    static constexpr double FADE_IN_SPEED = 1.2;
+    static constexpr double PUFF_SIZE = 294;
+    static constexpr double FADE_IN_SPEED = 2;
+    static constexpr double MAX_PUFFS_A_SECOND = 14;
     /// The vehicle's speed at which the cloud is at its fullest.
     static constexpr double FULL_SPEED = 2000;
 
@@ -129,9 +131,9 @@ private:
         const double speed = std::abs(car.getSpeed()),
                      fullness = std::min(std::abs(car.getLinearSpeed()) / FULL_SPEED, 1.0);
         ParticleType& type = emitter_->editType();
-        type.imageSize = Vec2{1, 1} * (ppi(PUFF_SIZE) + speed * 0.2) * fullness;
+        type.imageSize = Vec2{1, 1} * (ppi(PUFF_SIZE) + speed * 0.23) * fullness;
         type.fadeInSpeed = FADE_IN_SPEED * fullness;
-        emitter_->setRate(car.isInTheAir() ? 0 : speed * 0.15);
+        emitter_->setRate(car.isInTheAir() ? 0 : std::min(speed * 0.15, MAX_PUFFS_A_SECOND));
         emitter_->setRotation(focus_->rotation() - 90);
         emitter_->setPosition(emitter_->parent()->contentToLocal(screenPoint_));
     }
