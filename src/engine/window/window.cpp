@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+
 #include "engine/core/error.h"
 
 namespace dz {
@@ -72,6 +74,11 @@ std::unique_ptr<Window> Window::openOffScreen() {
 }
 
 Window::Window(bool isOnScreen) : isOnScreen_(isOnScreen) {
+    // Mesa's GL then hands the calls of the main thread to a thread of its own, which does the driver's work with
+    // them: with the software rasterizer, sorting each triangle into the tiles that it touches. A frame's submission
+    // costs the main thread a few tenths of a millisecond instead of one to three. Set before the display is opened,
+    // which reads it; a value in the environment is kept, so `mesa_glthread=false` compares without it.
+    setenv("mesa_glthread", "true", 0);
     // On screen, SDL turns SIGTERM and SIGINT into a request to quit. Tests and tools keep the usual behaviour.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, isOnScreen ? "0" : "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
