@@ -6,8 +6,10 @@
 #include "config/app_config.h"
 #include "editor/course/course_build.h"
 #include "editor/pages/free_build.h"
+#include "engine/render/renderer.h"
 #include "foundation/display/display_ext.h"
 #include "foundation/touch/touch_manager.h"
+#include "graphics/shader.h"
 #include "shell/scene/scene_helper.h"
 #include "shell/scene/scene_manager.h"
 #include "shell/sound/cut_sound_manager.h"
@@ -41,6 +43,9 @@ void DrawScene::onCreate() {
         appConfig().pushAction("Enter scene course build");
         buildPage_ = view().add<CourseBuild>(*this);
     }
+    // A piece's outline while it is carried, and the shadow that aligns it, come with the first pull.
+    renderer().foresee(shader::filters::COLORED_OUTLINE);
+    renderer().foresee(shader::filters::ALIGN_TOOL);
     timerMgr.setTimeout(REVEAL_DELAY, [] { loading().destroy(); });
 }
 

@@ -9,12 +9,14 @@
 #include "config/layout.h"
 #include "engine/engine.h"
 #include "engine/physics/physics.h"
+#include "engine/render/renderer.h"
 #include "foundation/display/display_ext.h"
 #include "game/device_test.h"
 #include "game/driving/car_game.h"
 #include "game/driving/level_coins.h"
 #include "game/game_manager.h"
 #include "game/popups/game_finish.h"
+#include "graphics/shader.h"
 #include "level/host/game_sound_manager.h"
 #include "shell/scene/draw_scene_info.h"
 #include "shell/scene/scene_helper.h"
@@ -99,6 +101,8 @@ void GameScene::openPausePopup() {
 bool GameScene::makeGame() {
     const GameSceneData& data = sceneData();
     game_ = createGame(*this, *gameGroup_, GameInfo(data.courseName, data.gameName), data.courseName);
+    // Tips and count-downs ring what the child should look at, once the level has begun.
+    renderer().foresee(shader::filters::RADIAL_WIPE_RING);
     if (!game_) timerMgr.setTimeout(REBUILD_DELAY, [this] { goBack(); });
     return game_ != nullptr;
 }

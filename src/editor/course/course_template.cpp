@@ -12,6 +12,7 @@
 #include "engine/display/rect_shape.h"
 #include "engine/render/canvas.h"
 #include "engine/render/effect.h"
+#include "engine/render/renderer.h"
 #include "graphics/shader.h"
 
 namespace dz {
@@ -70,6 +71,8 @@ CourseTemplate::CourseTemplate(const SavedVehicle& model, Group& topGroup)
     ghosts_ = &loadVehicle(*this, model, LoadType::Course);
     for (Piece* ghost : piecesOf(*ghosts_)) addSlot(*ghost);
     classify();
+    // The hints blink only once the child has to be shown a slot.
+    renderer().foresee(shader::filters::BLINKED_OUTLINE);
 }
 
 void CourseTemplate::addSlot(Piece& ghost) {

@@ -136,6 +136,13 @@ void Renderer::compile(const EffectDefinition& effect) {
     for (const EffectNode& node : effect.nodes) compile(*effects().find(node.effect));
 }
 
+void Renderer::foresee(std::string_view effectId) {
+    const EffectDefinition* effect = effects().find(effectId);
+    require(effect, "no such effect");
+    if (effect->nodes.empty()) backend().gpu.foresee(*effect);
+    for (const EffectNode& node : effect->nodes) foresee(node.effect);
+}
+
 void Renderer::refreshCanvases() {
     for (const CanvasRef& canvas : engine().service<CanvasList>().all()) {
         if (canvas->isStale()) gl::refresh(backend().gpu, *canvas);

@@ -96,6 +96,10 @@ public:
     /// Compiles an effect ahead of its first use. Throws when it does not compile.
     void compile(const EffectDefinition& effect);
 
+    /// Names an effect that the screen will show later, though nothing shows it yet: the next frame behind a cover
+    /// draws it where nothing shows, so that GL compiles its kernel then rather than in the first frame that shows it.
+    void foresee(std::string_view effectId);
+
     /// What shows where nothing is drawn; black at first.
     void setBackground(Color color) { background_ = color; }
 

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/display/outline_shapes.h"
 #include "engine/render/radial_gradient.h"
 #include "support/engine/pixel_test.h"
@@ -70,6 +72,18 @@ protected:
         }
         EXPECT_LE(worst, 2) << what;
         EXPECT_LE(twoSteps, (WIDTH - 1) * HEIGHT / 100) << what << ": " << oneStep << " pixels differ by one step";
+    }
+
+    /// Shoots frames behind the cover until one meets no state that it has not met before, and answers how many did.
+    /// Each draws a few of the states that the cover hides, so that no frame compiles them all.
+    int shootUntilWarm() {
+        for (int frames = 1; frames <= 40; ++frames) {
+            shoot();
+            if (renderer().kernelsCompiled() == 0) return frames - 1;
+            EXPECT_LE(renderer().kernelsCompiled(), 3) << "frame " << frames << " behind the cover";
+        }
+        ADD_FAILURE() << "the frames behind the cover go on meeting states";
+        return 0;
     }
 
     Rect screen;
@@ -218,7 +232,8 @@ TEST_F(FoldingTest, AnOpaqueLayerHidesWhatLiesBeneathIt) {
 
 // GL compiles a kernel for each state of drawing that it meets first. Frames behind a cover, which hides the scene
 // from the draws, draw every state that it hides where nothing shows, and those that the copies of folded layers
-// take: once the cover fades and a darkness comes over the scene, nothing is compiled in a frame that is seen.
+// take, a few in each frame: once the cover fades and a darkness comes over the scene, nothing is compiled in a frame
+// that is seen.
 TEST_F(FoldingTest, WhatACoverHidesIsCompiledBehindIt) {
     addScene(BlendMode::Normal);
     RadialGradient pool{.color = {0.1, 0.1, 0.3}, .center = {0.5, 0.5}, .radii = {0.6, 0.6}};
@@ -231,8 +246,7 @@ TEST_F(FoldingTest, WhatACoverHidesIsCompiledBehindIt) {
     auto& curtain = addLayer(layers, true);
     curtain.setFillColor({0.8, 0.9, 1});
 
-    shoot();
-    EXPECT_GT(renderer().kernelsCompiled(), 0) << "behind the cover";
+    EXPECT_GT(shootUntilWarm(), 1) << "the frames behind the cover";
     struct Step {
         const char* what;
         double curtain;
@@ -252,6 +266,50 @@ TEST_F(FoldingTest, WhatACoverHidesIsCompiledBehindIt) {
     added.setBlendMode(BlendMode::Multiply);
     shoot();
     EXPECT_GT(renderer().kernelsCompiled(), 0) << "a draw not met before";
+}
+
+// A screen names the effects that it shows only later, and the frames behind its cover draw them where nothing shows,
+// with the plain kernels that every screen comes to, such as a tinted picture drawn opaque: once the cover has gone,
+// showing them compiles nothing, while an effect that was not named is compiled when it is first drawn.
+TEST_F(FoldingTest, WhatIsForeseenIsCompiledBehindACover) {
+    const std::string foreseen =
+        effects().define({"filter.foreseen", "vec4 fragment(vec2 uv) { return colorScale; }"}).id;
+    const std::string unforeseen =
+        effects().define({"filter.unforeseen", "vec4 fragment(vec2 uv) { return colorScale * 0.5; }"}).id;
+    addScene(BlendMode::Normal);
+    auto& curtain = addLayer(stage().add<Group>(), true);
+    curtain.setFillColor({0.8, 0.9, 1});
+    renderer().foresee(foreseen);
+    shootUntilWarm();
+    curtain.setVisible(false);
+    shoot();
+    ASSERT_EQ(renderer().kernelsCompiled(), 0) << "the scene, hidden by the cover";
+
+    const TextureRef picture = painted(16, 16, [](int x, int y) {
+        return Pixel{std::uint8_t(x * 16), std::uint8_t(y * 16), 90, 255};
+    });
+    struct Case {
+        const char* what;
+        std::function<void(RectShape&)> make;
+        bool isCompiled;
+    };
+    const Case cases[] = {
+        {"a tinted picture drawn opaque",
+         [&](RectShape& shape) {
+             shape.setFill(picture);
+             shape.setFillColor({0.5, 0.7, 0.9});
+         },
+         false},
+        {"an effect foreseen", [&](RectShape& shape) { shape.setEffect(foreseen); }, false},
+        {"an effect not foreseen", [&](RectShape& shape) { shape.setEffect(unforeseen); }, true},
+    };
+    for (const Case& c : cases) {
+        auto& shape = scene.add<RectShape>(Vec2{30, 20} * pixel, Color{0.2, 0.6, 0.3});
+        shape.setPosition(screen.center() + Vec2{-60, -40} * pixel);
+        c.make(shape);
+        shoot();
+        EXPECT_EQ(renderer().kernelsCompiled() > 0, c.isCompiled) << c.what;
+    }
 }
 
 }  // namespace

@@ -22,6 +22,10 @@ constexpr int MAX_IDLE_FRAMES = 8;
 /// How long a decoded level of a picture is kept without being drawn: long enough for one that grows or shrinks to
 /// pass through it.
 constexpr int UNDRAWN_LEVEL_FRAMES = FRAMES_PER_SECOND;
+/// How many unseen states a covered frame draws at most, each a kernel that GL compiles: with none in GL's cache each
+/// takes tens of milliseconds, and a frame that compiled all that it met at once took the better part of a second. The
+/// rest wait for the covered frames after; a curtain stays up for dozens.
+constexpr int STATES_WARMED_PER_FRAME = 2;
 
 /// The processor time of the calling thread, so that what GL waits for on other threads is left out; the time of day
 /// where the system cannot tell.
@@ -40,6 +44,14 @@ Millis threadTime() {
 Gpu::Gpu() : white_(std::make_shared<Surface>(*this, PixelSize{1, 1}, &WHITE)) {
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSurfaceSide_);
     glDisable(GL_DITHER);
+    // What every screen draws with sooner or later, opaque or blended: a flat colour, a tinted picture and a picture as
+    // it is. A screen may show some of them only long after its cover has gone.
+    constexpr Pixel TINT{128, 128, 128, 255};
+    for (const Blend blend : {Blend::Normal, Blend::Replace}) {
+        foreseen_.push_back({.kernel = &program(Plain::Color), .blend = blend, .pictures = 0});
+        foreseen_.push_back({.kernel = &program(Plain::Picture), .blend = blend, .pictures = 1, .color = TINT});
+        foreseen_.push_back({.kernel = &program(Plain::Picture), .blend = blend, .pictures = 1});
+    }
 }
 
 const Program& Gpu::program(const EffectDefinition& effect) {
@@ -56,6 +68,11 @@ const Program& Gpu::program(Plain kernel) {
         if (kernel == Plain::Picture) program->setUntinted(this->program(Plain::UntintedPicture));
     }
     return *program;
+}
+
+void Gpu::foresee(const EffectDefinition& effect) {
+    const Foreseen state{.kernel = &program(effect), .blend = Blend::Normal, .pictures = 2};
+    if (std::ranges::find(foreseen_, state) == foreseen_.end()) foreseen_.push_back(state);
 }
 
 Picture& Gpu::pictureOf(Texture& texture) {
@@ -156,35 +173,50 @@ void Gpu::warm(const DrawList& draws, const Folding& folding, PixelSize size, bo
     cover(copy, {1, 1}, {.program = &program(Plain::Color), .blend = Blend::Replace}, {}, WHITE);
     const Batch& copyBatch = copy.batches()[0];
     const Batch& coverBatch = copy.batches()[1];
+    // What is foreseen is drawn as a shape takes it: an effect over its picture and a white second one. GL compiles
+    // apart for a picture whose sides are powers of two and one whose sides are not, and a shape may have either.
+    std::vector<DrawList> foreseen(foreseen_.size());
+    const SurfaceRef uneven = foreseen_.empty() ? nullptr : scratch({3, 1});
+    for (std::size_t i = 0; i < foreseen_.size(); ++i) {
+        const auto& [kernel, blend, pictures, color] = foreseen_[i];
+        for (Surface* picture : {white_.get(), uneven.get()}) {
+            std::array<Sampler, 2> samplers{};
+            if (pictures > 0) samplers[0] = Sampler(*picture);
+            if (pictures > 1) samplers[1] = Sampler(*white_);
+            cover(foreseen[i], {1, 1}, {.program = kernel, .samplers = samplers, .blend = blend}, {}, color);
+            if (pictures == 0) break;
+        }
+    }
+    std::vector<bool> isLeft(foreseen_.size(), false);
+    int drawnUnseen = 0;
 
     for (const bool intoWindow : {false, true}) {
         if (intoWindow && !isWindow) continue;
-        DrawList hidden;
+        // One state at a time, the first of its batches standing for the rest in what is met. Once this frame has drawn
+        // its share, the rest wait for the next covered frame.
+        const auto drawUnseen = [&](std::span<const Batch> batches, const Fold* fold) {
+            if (drawnUnseen == STATES_WARMED_PER_FRAME) return false;
+            if (!meet(batches[0], kernelFor(batches[0], fold), intoWindow)) return true;
+            ++drawnUnseen;
+            DrawList unseen;
+            for (const Batch& batch : batches) addTo(unseen, batch);
+            intoWindow ? glBindFramebuffer(GL_FRAMEBUFFER, 0) : surface.bindAsTarget();
+            unseen.submit({1, 1}, intoWindow, fold ? Folding::foldingAll(*fold, LayerGradient{}) : Folding{}, buffers_);
+            return true;
+        };
         const auto batches = draws.batches();
         for (std::size_t i = 0; i < folding.hidden(); ++i) {
-            if (batches[i].indices.size() >= 3 && meet(batches[i], kernelFor(batches[i], nullptr), intoWindow))
-                addTo(hidden, batches[i]);
+            if (batches[i].indices.size() >= 3 && !drawUnseen(batches.subspan(i, 1), nullptr)) return;
         }
-        struct Folded {
-            DrawList draws;
-            Fold fold;
-        };
-        std::array<Folded, 2> folded{Folded{.fold = {}}, Folded{.fold = {.hasGradient = true}}};
-        for (Folded& kind : folded) {
-            if (meet(copyBatch, kernelFor(copyBatch, &kind.fold), intoWindow)) addTo(kind.draws, copyBatch);
-            if (kind.fold.hasGradient && meet(coverBatch, kernelFor(coverBatch, &kind.fold), intoWindow))
-                addTo(kind.draws, coverBatch);
+        for (const Fold& fold : {Fold{}, Fold{.hasGradient = true}}) {
+            if (!drawUnseen(std::span(&copyBatch, 1), &fold)) return;
+            if (fold.hasGradient && !drawUnseen(std::span(&coverBatch, 1), &fold)) return;
         }
-        const bool hasNone = hidden.batches().empty() && std::ranges::all_of(folded, [](const Folded& kind) {
-                                 return kind.draws.batches().empty();
-                             });
-        if (hasNone) continue;
-        intoWindow ? glBindFramebuffer(GL_FRAMEBUFFER, 0) : surface.bindAsTarget();
-        if (!hidden.batches().empty()) hidden.submit({1, 1}, intoWindow, {}, buffers_);
-        for (const Folded& kind : folded) {
-            if (kind.draws.batches().empty()) continue;
-            kind.draws.submit({1, 1}, intoWindow, Folding::foldingAll(kind.fold, LayerGradient{}), buffers_);
-        }
+        for (std::size_t i = 0; i < foreseen.size(); ++i)
+            isLeft[i] = isLeft[i] || !drawUnseen(foreseen[i].batches(), nullptr);
+    }
+    for (std::size_t i = foreseen_.size(); i-- > 0;) {
+        if (!isLeft[i]) foreseen_.erase(foreseen_.begin() + static_cast<std::ptrdiff_t>(i));
     }
 }
 

@@ -45,6 +45,10 @@ public:
     Surface& white() { return *white_; }
     int maxSurfaceSide() const { return maxSurfaceSide_; }
 
+    /// Names an effect that a frame will show later, so that the next frame behind a cover draws its states where
+    /// nothing shows, and GL compiles its kernel then rather than in the frame that shows it first.
+    void foresee(const EffectDefinition& effect);
+
     /// A surface of that size that nothing else holds, with whatever pixels it had last.
     SurfaceRef scratch(PixelSize size);
 
@@ -85,9 +89,9 @@ private:
 
     /// Whether the state is new, which it is no more after.
     bool meet(const Batch& batch, const Program& kernel, bool isWindow);
-    /// Draws, where nothing shows, each state that the batches hidden by a cover would take once it goes, and each
-    /// state that the copies of folded layers take, that has not been drawn yet: so that GL compiles their kernels
-    /// while the cover is seen instead of in the frames after.
+    /// Draws, where nothing shows, each state that the batches hidden by a cover would take once it goes, each state
+    /// that the copies of folded layers take, and those of the effects foreseen, that has not been drawn yet: so that
+    /// GL compiles their kernels while the cover is seen instead of in the frames after.
     void warm(const DrawList& draws, const Folding& folding, PixelSize size, bool isWindow);
 
     /// What lies beneath the layers first, into a surface of its own.
@@ -110,6 +114,18 @@ private:
     PixelsDrawn pixelsDrawn_;
     Millis submitTime_{};
     std::vector<DrawnState> drawnStates_;
+    /// A state of drawing to be drawn behind the next cover: its kernel over pictures of each kind that it may take, or
+    /// over none, at that blend, and in that colour, a tint other than white telling a picture's kernel from its
+    /// untinted twin.
+    struct Foreseen {
+        const Program* kernel;
+        Blend blend;
+        int pictures;
+        Pixel color = WHITE;
+
+        bool operator==(const Foreseen&) const = default;
+    };
+    std::vector<Foreseen> foreseen_;
     int kernelsCompiled_ = 0;
     bool isListingBlended_ = false;
     bool isCountingPixels_ = false;
