@@ -101,8 +101,10 @@ void GameScene::openPausePopup() {
 bool GameScene::makeGame() {
     const GameSceneData& data = sceneData();
     game_ = createGame(*this, *gameGroup_, GameInfo(data.courseName, data.gameName), data.courseName);
-    // Tips and count-downs ring what the child should look at, once the level has begun.
+    // Once the level has begun, tips and count-downs ring what the child should look at, and a machine or a train glows
+    // where it is touched.
     renderer().foresee(shader::filters::RADIAL_WIPE_RING);
+    renderer().foresee(shader::filters::BLOOM);
     if (!game_) timerMgr.setTimeout(REBUILD_DELAY, [this] { goBack(); });
     return game_ != nullptr;
 }

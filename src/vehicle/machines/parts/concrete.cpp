@@ -4,6 +4,7 @@
 #include "engine/display/rect_shape.h"
 #include "engine/particles/liquid_system.h"
 #include "engine/render/canvas.h"
+#include "engine/render/renderer.h"
 #include "engine/render/texture_cache.h"
 #include "graphics/image.h"
 #include "graphics/shader.h"
@@ -36,6 +37,8 @@ CanvasRef silhouette(const LiquidSystem& wet, const Rect& area) {
 
 LiquidSystem& addSystem(Group& layer) {
     const LiquidSettings settings{.radius = 6, .viscousStrength = 0.8, .powderStrength = 0.2};
+    // The paving that the concrete sets into comes later.
+    renderer().foresee(shader::composites::TEXTURE_TILING);
     return layer.add<LiquidSystem>(settings, textures().require(PARTICLE_PICTURE), IMAGE_RADIUS);
 }
 
