@@ -60,9 +60,11 @@ void Mesh::setVertices(std::span<const Vec2> positions) {
 void Mesh::setUvs(std::span<const Vec2> uvs) {
     require(uvs.size() == uvs_.size(), "a mesh of {} vertices was given {} UVs", numVertices(), uvs.size());
     std::ranges::copy(uvs, uvs_.begin());
+    revision_->bump();
 }
 
 void Mesh::verticesChanged() {
+    revision_->bump();
     bounds_.reset();
     boundsChanged();
 }
@@ -74,8 +76,12 @@ std::optional<Rect> Mesh::localBounds() const {
 
 void Mesh::draw(Painter& painter, const Placement& placement) const {
     if (!hasFill()) return;
-    painter.drawTriangles({.positions = vertices_, .uvs = uvs_, .indices = indices_, .bounds = *localBounds()}, fill(),
-                          placement);
+    painter.drawTriangles({.positions = vertices_,
+                           .uvs = uvs_,
+                           .indices = indices_,
+                           .bounds = *localBounds(),
+                           .revision = revision_.get()},
+                          fill(), placement);
 }
 
 }  // namespace dz

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/display/shape.h"
+#include "engine/render/painter.h"
 
 namespace dz {
 
@@ -33,7 +34,10 @@ public:
     /// As many as the mesh has.
     void setVertices(std::span<const Vec2> positions);
     Vec2 uv(int index) const { return uvs_.at(index); }
-    void setUv(int index, Vec2 uv) { uvs_.at(index) = uv; }
+    void setUv(int index, Vec2 uv) {
+        uvs_.at(index) = uv;
+        revision_->bump();
+    }
     void setUvs(std::span<const Vec2> uvs);
     /// Takes other triangles altogether. The vertex offset stays.
     void setGeometry(MeshData data);
@@ -51,6 +55,8 @@ private:
     std::vector<Vec2> uvs_;
     std::vector<int> indices_;
     mutable std::optional<Rect> bounds_;
+    /// Goes up with every change of the vertices, the UVs or the indices.
+    std::shared_ptr<GeometryRevision> revision_ = std::make_shared<GeometryRevision>();
 };
 
 }  // namespace dz

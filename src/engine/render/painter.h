@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <span>
 
 #include "engine/render/paint.h"
@@ -18,6 +19,17 @@ struct Placement {
     double scale() const { return toPixels.meanScale(); }
 };
 
+/// Stands for an object's triangles while the object lasts, and counts their changes: of the positions, the UVs or the
+/// indices. A painter may keep triangles that have not changed since it last drew them, rather than take them afresh.
+class GeometryRevision : public std::enable_shared_from_this<GeometryRevision> {
+public:
+    unsigned value() const { return value_; }
+    void bump() { ++value_; }
+
+private:
+    unsigned value_ = 0;
+};
+
 /// A view of indexed triangles in an object's own coordinates.
 struct Triangles {
     std::span<const Vec2> positions;
@@ -28,6 +40,9 @@ struct Triangles {
     std::span<const Color> colors;
     /// Holds every position.
     Rect bounds;
+    /// Of triangles whose owner says when they change; null for those made afresh for each draw. Triangles with
+    /// colours are taken afresh all the same.
+    const GeometryRevision* revision = nullptr;
 };
 
 /// What a display object draws itself with. Draws that share their state are batched, and what lies off the picture

@@ -66,6 +66,10 @@ int Renderer::drawCalls() const {
     return backend_ ? backend_->gpu.drawCalls() : 0;
 }
 
+KeptMeshes Renderer::keptMeshes() const {
+    return backend_ ? backend_->gpu.keptMeshes() : KeptMeshes{};
+}
+
 int Renderer::kernelsCompiled() const {
     return backend_ ? backend_->gpu.kernelsCompiled() : 0;
 }

@@ -28,6 +28,14 @@ struct PixelsDrawn {
     }
 };
 
+/// The meshes whose triangles GL keeps in buffers of their own between frames.
+struct KeptMeshes {
+    /// Now.
+    int held = 0;
+    /// So far, of the vertices of a new mesh or of one whose triangles or colours changed.
+    int uploads = 0;
+};
+
 /// A draw call that blended, as a developer lists the costliest of a frame.
 struct BlendedDraw {
     double pixels = 0;
@@ -76,6 +84,7 @@ public:
     /// that blend, sampling and kind of target. Frames behind a cover draw every state that it hides, and those that
     /// folding its layers away will take, unseen.
     int kernelsCompiled() const;
+    KeptMeshes keptMeshes() const;
     /// Whether each frame lists its blended draws, which costs time; off at first.
     void listBlendedDraws(bool isListing);
     /// Of the last frame, when listing.

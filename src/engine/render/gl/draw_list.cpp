@@ -7,6 +7,7 @@
 #include <cstddef>
 
 #include "engine/render/gl/fold.h"
+#include "engine/render/gl/kept_mesh.h"
 #include "engine/render/gl/program.h"
 
 namespace dz::gl {
@@ -40,7 +41,7 @@ bool isAllWhite(std::span<const Vertex> vertices) {
 
 const Program& programFor(const Batch& batch) {
     const Program* untinted = batch.state.program->untinted();
-    return untinted && isAllWhite(batch.vertices) ? *untinted : *batch.state.program;
+    return untinted && isAllWhite(verticesOf(batch)) ? *untinted : *batch.state.program;
 }
 
 void setEnabled(GLenum capability, bool isEnabled) {
@@ -92,6 +93,14 @@ double clippedArea(std::array<Vec2, 3> corners, const Rect& clip) {
 
 }  // namespace
 
+std::span<const Vertex> verticesOf(const Batch& batch) {
+    return batch.kept ? batch.kept->vertices() : std::span<const Vertex>(batch.vertices.data(), batch.vertices.size());
+}
+
+std::span<const unsigned> indicesOf(const Batch& batch) {
+    return batch.kept ? batch.kept->indices() : std::span<const unsigned>(batch.indices.data(), batch.indices.size());
+}
+
 const Program& kernelFor(const Batch& batch, const Fold* fold) {
     return fold ? programFor(batch).folding(fold->hasGradient) : programFor(batch);
 }
@@ -100,14 +109,15 @@ double coveredPixels(const Batch& batch, PixelSize target) {
     const Rect clip = batch.state.clip.intersected(Rect{0, 0, double(target.width), double(target.height)});
     if (clip.width() <= 0 || clip.height() <= 0) return 0;
     const Transform& toPixels = batch.state.toPixels;
+    const auto vertices = verticesOf(batch);
+    const auto indices = indicesOf(batch);
     const auto cornerAt = [&](unsigned index) {
-        const Vertex& vertex = batch.vertices[index];
+        const Vertex& vertex = vertices[index];
         return toPixels.apply(Vec2{vertex.x, vertex.y});
     };
     double pixels = 0;
-    for (std::size_t i = 0; i + 2 < batch.indices.size(); i += 3) {
-        pixels += clippedArea(
-            {cornerAt(batch.indices[i]), cornerAt(batch.indices[i + 1]), cornerAt(batch.indices[i + 2])}, clip);
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        pixels += clippedArea({cornerAt(indices[i]), cornerAt(indices[i + 1]), cornerAt(indices[i + 2])}, clip);
     }
     return pixels;
 }
@@ -148,6 +158,8 @@ Batch& DrawList::newBatch(const DrawState& state, std::span<const EffectValue> v
     Batch& batch = batches_[count_++];
     batch.standsApart = false;
     batch.gradient.reset();
+    batch.kept.reset();
+    batch.keptUpload = 0;
     batch.state = state;
     batch.values.assign(values.begin(), values.end());
     batch.bounds = touched;
@@ -161,6 +173,7 @@ Batch& DrawList::newBatch(const DrawState& state, std::span<const EffectValue> v
 void DrawList::clear() {
     for (Batch& batch : std::span(batches_.data(), count_)) {
         batch.surfacesKeptAlive = {};
+        batch.kept.reset();
         batch.vertices.clear();
         batch.indices.clear();
     }
@@ -235,6 +248,11 @@ void StreamBuffers::draw(std::size_t i) const {
                    at(placed.firstIndex * sizeof(unsigned)));
 }
 
+void StreamBuffers::bind() const {
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+}
+
 void StreamBuffers::unbind() {
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
@@ -247,9 +265,10 @@ void DrawList::submit(PixelSize target, bool isWindow, const Folding& folding, S
     for (const Attribute attribute : {POSITION, UV, COLOR}) glEnableVertexAttribArray(attribute);
     buffers.upload(batches());
 
+    bool isStreaming = true;
     for (std::size_t i = 0; i < count_; ++i) {
         const Batch& batch = batches_[i];
-        if (batch.indices.empty() || !folding.isDrawn(i)) continue;
+        if (indicesOf(batch).empty() || !folding.isDrawn(i)) continue;
         const DrawState& state = batch.state;
         const Fold* fold = folding.foldOf(i);
         const Program& program = kernelFor(batch, fold);
@@ -262,7 +281,14 @@ void DrawList::submit(PixelSize target, bool isWindow, const Folding& folding, S
         applyBlend(state.blend);
         applyClip(state.clip, target, isWindow);
 
-        buffers.draw(i);
+        if (batch.kept) {
+            batch.kept->draw();
+            isStreaming = false;
+        } else {
+            if (!isStreaming) buffers.bind();
+            isStreaming = true;
+            buffers.draw(i);
+        }
     }
     glDisable(GL_SCISSOR_TEST);
     StreamBuffers::unbind();

@@ -11,6 +11,7 @@
 namespace dz::gl {
 
 class Folding;
+class KeptMesh;
 class Program;
 
 inline constexpr Pixel WHITE{255, 255, 255, 255};
@@ -81,6 +82,10 @@ struct Batch {
     bool standsApart = false;
     /// Of a layer over the whole target that shows a radial gradient.
     std::optional<LayerGradient> gradient;
+    /// Of a batch that draws a kept mesh, with the state's transform, instead of its own vertices and indices: the
+    /// mesh, and which of its uploads.
+    std::shared_ptr<const KeptMesh> kept;
+    unsigned keptUpload = 0;
 
     /// Answers the quad's four corners, which go round, for the caller to fill in.
     Vertex* addQuad() {
@@ -95,6 +100,10 @@ struct Batch {
     void addQuad(const std::array<Vertex, 4>& corners) { std::ranges::copy(corners, addQuad()); }
     bool operator==(const Batch&) const = default;
 };
+
+/// A batch's own, or those of the mesh that it keeps.
+std::span<const Vertex> verticesOf(const Batch& batch);
+std::span<const unsigned> indicesOf(const Batch& batch);
 
 /// The pixels that a batch's triangles cover within its clip and the target.
 double coveredPixels(const Batch& batch, PixelSize target);
@@ -118,6 +127,8 @@ public:
     /// Draws the triangles of the `i`th batch uploaded, with the attributes read from its own vertices: its indices
     /// count from its first vertex, as the batch has them.
     void draw(std::size_t i) const;
+    /// Binds the buffers again after a kept mesh's were bound.
+    void bind() const;
     /// Binds no buffer, so that other draws read their arrays from memory again.
     static void unbind();
 

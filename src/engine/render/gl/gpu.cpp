@@ -97,6 +97,13 @@ SurfaceRef Gpu::scratch(PixelSize size) {
     return scratch_.emplace_back(Scratch{std::make_shared<Surface>(*this, size)}).surface;
 }
 
+const std::shared_ptr<KeptMesh>& Gpu::kept(const GeometryRevision& owner) {
+    std::shared_ptr<KeptMesh>& mesh = kept_[&owner];
+    if (!mesh || !mesh->keeps(owner)) mesh = std::make_shared<KeptMesh>(owner);
+    mesh->idleFrames = 0;
+    return mesh;
+}
+
 void Gpu::draw(const DrawList& draws, Surface* target, PixelSize size, std::optional<Color> clearColor) {
     const Millis start = threadTime();
     const bool isWindow = !target;
@@ -130,7 +137,7 @@ void Gpu::submit(const DrawList& draws, const Folding& folding, Surface* target,
     }
     const auto batches = draws.batches();
     for (std::size_t i = 0; i < batches.size(); ++i) {
-        if (folding.isDrawn(i) && !batches[i].indices.empty())
+        if (folding.isDrawn(i) && !indicesOf(batches[i]).empty())
             meet(batches[i], kernelFor(batches[i], folding.foldOf(i)), isWindow);
     }
     draws.submit(size, isWindow, folding, buffers_);
@@ -157,8 +164,8 @@ void Gpu::warm(const DrawList& draws, const Folding& folding, PixelSize size, bo
         DrawState state = batch.state;
         state.clip = Rect{0, 0, 1, 1};
         Batch& warming = into.batchApart(state, batch.values, state.clip);
-        warming.vertices.append(std::span(batch.vertices.begin(), batch.vertices.end()));
-        warming.indices.append(std::span(batch.indices.begin(), batch.indices.begin() + 3));
+        warming.vertices.append(verticesOf(batch));
+        warming.indices.append(indicesOf(batch).first(3));
     };
     // The copy of layers folded away, as each kind takes it: GL compiles for the kind of picture too, which one of the
     // target's size is.
@@ -206,7 +213,7 @@ void Gpu::warm(const DrawList& draws, const Folding& folding, PixelSize size, bo
         };
         const auto batches = draws.batches();
         for (std::size_t i = 0; i < folding.hidden(); ++i) {
-            if (batches[i].indices.size() >= 3 && !drawUnseen(batches.subspan(i, 1), nullptr)) return;
+            if (indicesOf(batches[i]).size() >= 3 && !drawUnseen(batches.subspan(i, 1), nullptr)) return;
         }
         for (const Fold& fold : {Fold{}, Fold{.hasGradient = true}}) {
             if (!drawUnseen(std::span(&copyBatch, 1), &fold)) return;
@@ -224,7 +231,7 @@ void Gpu::listBlended(const DrawList& draws, const Folding& folding, PixelSize t
     const auto batches = draws.batches();
     for (std::size_t i = 0; i < batches.size(); ++i) {
         const Batch& batch = batches[i];
-        if (batch.state.blend == Blend::Replace || batch.indices.empty() || !folding.isDrawn(i)) continue;
+        if (batch.state.blend == Blend::Replace || indicesOf(batch).empty() || !folding.isDrawn(i)) continue;
         const Surface* picture = batch.state.samplers[0].surface;
         blendedDraws_.push_back({.pixels = coveredPixels(batch, size),
                                  .kernel = batch.state.program->id(),
@@ -243,6 +250,9 @@ void Gpu::beginFrame() {
     blendedDraws_.clear();
     for (Scratch& known : scratch_) ++known.idleFrames;
     std::erase_if(scratch_, [](const Scratch& known) { return known.idleFrames > MAX_IDLE_FRAMES; });
+    std::erase_if(kept_, [](const auto& known) {
+        return known.second->isOrphaned() || ++known.second->idleFrames > MAX_IDLE_FRAMES;
+    });
     // Once in so many of the engine's frames, whichever of them are drawn.
     if (const std::int64_t now = engine().frame(); now >= levelsSwept_ + UNDRAWN_LEVEL_FRAMES) {
         levelsSwept_ = now;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <map>
+#include <unordered_map>
 
+#include "engine/render/gl/kept_mesh.h"
 #include "engine/render/gl/picture.h"
 #include "engine/render/gl/program.h"
 
@@ -51,6 +53,13 @@ public:
 
     /// A surface of that size that nothing else holds, with whatever pixels it had last.
     SurfaceRef scratch(PixelSize size);
+
+    /// The buffers kept for an object's triangles, made on first use. Freed once the object goes, or after it has not
+    /// been drawn for some frames.
+    const std::shared_ptr<KeptMesh>& kept(const GeometryRevision& owner);
+    /// How many uploads they have taken counts every upload since the Gpu began.
+    KeptMeshes keptMeshes() const { return {static_cast<int>(kept_.size()), keptUploads_}; }
+    void noteKeptUpload() { ++keptUploads_; }
 
     /// Draws into a surface, or into the window when there is none, after clearing it when a colour is given.
     void draw(const DrawList& draws, Surface* target, PixelSize size, std::optional<Color> clearColor);
@@ -106,6 +115,8 @@ private:
     std::vector<Scratch> scratch_;
     StreamBuffers buffers_;
     std::vector<std::weak_ptr<Picture>> pictures_;
+    std::unordered_map<const GeometryRevision*, std::shared_ptr<KeptMesh>> kept_;
+    int keptUploads_ = 0;
     int maxSurfaceSide_ = 0;
     std::uint64_t frames_ = 0;
     /// The engine's frame at which the decoded levels were last looked over.

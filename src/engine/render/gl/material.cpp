@@ -215,6 +215,20 @@ void Material::useGraph(Gpu& gpu, const Paint& paint) {
     color_ = premultiplied(tint_);
 }
 
+bool Material::VertexLook::operator==(const VertexLook& other) const {
+    const auto gradientsAlike = [](const Gradient& a, const Gradient& b) {
+        return a.from == b.from && a.to == b.to && a.direction == b.direction;
+    };
+    return toSurface == other.toSurface && tint == other.tint && gradient.has_value() == other.gradient.has_value() &&
+           (!gradient || gradientsAlike(*gradient, *other.gradient));
+}
+
+Material::VertexLook Material::vertexLook() const {
+    return {.toSurface = toSurface,
+            .tint = tint_,
+            .gradient = gradient_ ? std::optional<Gradient>(*gradient_) : std::nullopt};
+}
+
 Color Material::straightColorAt(Vec2 uv) const {
     if (!gradient_) return tint_;
     const double shares[] = {uv.y, 1 - uv.y, 1 - uv.x, uv.x};

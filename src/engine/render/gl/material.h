@@ -49,6 +49,16 @@ struct Material {
         });
     }
 
+    /// What the UVs and colours of its vertices are worked out from, besides the object's UVs.
+    struct VertexLook {
+        Transform toSurface;
+        Color tint;
+        std::optional<Gradient> gradient;
+
+        bool operator==(const VertexLook& other) const;
+    };
+    VertexLook vertexLook() const;
+
     /// Premultiplied, at a point of the object's UV square.
     Pixel colorAt(Vec2 uv) const { return gradient_ ? gradientAt(uv) : color_; }
     Pixel colorAt(Vec2 uv, Color factor) const;

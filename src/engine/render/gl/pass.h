@@ -9,6 +9,7 @@
 namespace dz::gl {
 
 class Gpu;
+class KeptMesh;
 
 /// Walks display objects and records their draws for one target. Whatever needs a target of its own on the way, such
 /// as a masked group, is drawn at once and recorded as one quad.
@@ -48,6 +49,9 @@ private:
     bool coversTarget(const Rect& pixels) const;
     /// Smooths the edges of a turned quad.
     static void addFringe(Batch& batch, const std::array<Vertex, 4>& quad);
+    /// Triangles whose buffers GL keeps, in a batch of their own, uploaded first if they or their look have changed.
+    void drawKept(const Triangles& triangles, const std::shared_ptr<KeptMesh>& kept, Material::VertexLook look,
+                  Material& material, const Placement& placement, const Rect& pixels, bool isOpaque);
     void drawPatches(const Rect& box, const Paint& paint, Material& material, const Placement& placement);
 
     Gpu& gpu_;

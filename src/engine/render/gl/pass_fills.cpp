@@ -2,6 +2,7 @@
 
 #include "engine/render/gl/fold.h"
 #include "engine/render/gl/gpu.h"
+#include "engine/render/gl/kept_mesh.h"
 #include "engine/render/gl/material.h"
 #include "engine/render/gl/pass.h"
 
@@ -10,6 +11,10 @@ namespace {
 
 /// A draw of fewer pixels gains less from skipping the blend, or its clear parts, than from sharing a draw call.
 constexpr double LARGE_DRAW_PIXELS = 160 * 160;
+/// Triangles of at least so many vertices whose owner says when they change, and which have not changed since they
+/// were last drawn, keep their buffers between frames and are drawn apart, with their transform: below it, the draw
+/// call of their own costs more than working out and copying their vertices into a batch that other draws share.
+constexpr std::size_t KEPT_VERTICES = 128;
 /// How many of a mesh's triangles are measured to choose its level of detail.
 constexpr std::size_t TRIANGLES_MEASURED = 16;
 
@@ -215,6 +220,12 @@ void Pass::drawTriangles(const Triangles& triangles, const Paint& paint, const P
     const Transform toPosition = staysLocal ? Transform() : placement.toPixels;
 
     const bool isOpaque = material.hasOpaquePicture && triangles.colors.empty() && areaOf(*pixels) > LARGE_DRAW_PIXELS;
+    if (triangles.revision && triangles.colors.empty() && triangles.positions.size() >= KEPT_VERTICES) {
+        const std::shared_ptr<KeptMesh>& kept = gpu_.kept(*triangles.revision);
+        auto look = material.vertexLook();
+        if (kept->isSteady(triangles, look))
+            return drawKept(triangles, kept, std::move(look), material, placement, *pixels, isOpaque);
+    }
     Batch& batch = batchFor(material, *pixels, isOpaque);
     const auto first = static_cast<unsigned>(batch.vertices.size());
     for (std::size_t i = 0; i < triangles.positions.size(); ++i) {
@@ -229,6 +240,25 @@ void Pass::drawTriangles(const Triangles& triangles, const Paint& paint, const P
         if (!staysLocal && liesOff(clip_, batch.vertices[a], batch.vertices[b], batch.vertices[c])) continue;
         batch.indices.append({a, b, c});
     }
+}
+
+void Pass::drawKept(const Triangles& triangles, const std::shared_ptr<KeptMesh>& kept, Material::VertexLook look,
+                    Material& material, const Placement& placement, const Rect& pixels, bool isOpaque) {
+    if (!kept->isCurrent(triangles, look)) {
+        std::vector<Vertex> vertices;
+        vertices.reserve(triangles.positions.size());
+        for (std::size_t i = 0; i < triangles.positions.size(); ++i) {
+            const Vec2 uv = uvOf(triangles, i);
+            vertices.push_back(Vertex::at(triangles.positions[i], material.toSurface.apply(uv), material.colorAt(uv)));
+        }
+        kept->upload(std::move(vertices), triangles.indices, triangles, std::move(look));
+        gpu_.noteKeptUpload();
+    }
+    // GL clips its triangles, to the scissor as to the target.
+    material.state.toPixels = placement.toPixels;
+    Batch& batch = batchFor(material, pixels, isOpaque, true);
+    batch.kept = kept;
+    batch.keptUpload = kept->uploads();
 }
 
 }  // namespace dz::gl
