@@ -279,6 +279,25 @@ TEST_F(DrawingTest, BatchingSavesDrawCallsAndKeepsTheOrder) {
     EXPECT_EQ(look().at(25, 25), BLACK);
 }
 
+// A draw joins an earlier batch past one that it meets along an edge, but not past one with which it shares a pixel.
+TEST_F(DrawingTest, ADrawJoinsAnEarlierBatchPastDrawsThatItOnlyMeets) {
+    const TextureRef green = painted(10, 10, [](int, int) { return GREEN; });
+    const std::pair<double, int> cases[] = {{0, 2}, {0.4, 2}, {0.6, 3}, {3, 3}};
+    for (const auto& [reach, drawCalls] : cases) {
+        scene.removeChildren();
+        scene.add<RectShape>(green, Vec2{10, 10}).setPosition({7, 15});
+        scene.add<RectShape>(Vec2{10 + reach, 10}, Color{0, 0, 1}).setPosition({17 + reach / 2, 15});
+        scene.add<RectShape>(green, Vec2{10, 10}).setPosition({27, 15});
+        // A capture draws at one pixel to a unit, and counts its draw calls into the last frame's.
+        renderer().drawFrame();
+        const int before = renderer().drawCalls();
+        const View view = look();
+        EXPECT_EQ(renderer().drawCalls() - before, drawCalls) << reach;
+        EXPECT_EQ(view.at(21, 15), BLUE) << reach;
+        EXPECT_EQ(view.at(22, 15), GREEN) << reach;
+    }
+}
+
 TEST_F(DrawingTest, TheRendererCountsThePixelsItDrawsWithinTheScreenAndItsClips) {
     engine().resize(400, 300);
     renderer().countPixels(true);

@@ -39,6 +39,16 @@ bool isAllWhite(std::span<const Vertex> vertices) {
     return all == WHITE_BITS;
 }
 
+/// Whether draws within the two bounds may both touch some pixel: GL draws a pixel whose centre a triangle covers, so
+/// draws that only meet along an edge share none. The vertices' floats may lie a little beyond the bounds.
+bool mayShareAPixel(const Rect& a, const Rect& b) {
+    constexpr double SLOP = 1e-3;
+    const auto first = [](double from) { return std::ceil(from - SLOP - 0.5); };
+    const auto last = [](double to) { return std::floor(to + SLOP - 0.5); };
+    return first(a.xMin) <= last(b.xMax) && first(b.xMin) <= last(a.xMax) && first(a.yMin) <= last(b.yMax) &&
+           first(b.yMin) <= last(a.yMax);
+}
+
 const Program& programFor(const Batch& batch) {
     const Program* untinted = batch.state.program->untinted();
     return untinted && isAllWhite(verticesOf(batch)) ? *untinted : *batch.state.program;
@@ -141,7 +151,7 @@ Batch& DrawList::batchFor(const DrawState& state, std::span<const EffectValue> v
             batch.bounds = batch.bounds.united(touched);
             return batch;
         }
-        if (batch.bounds.overlaps(touched)) break;
+        if (mayShareAPixel(batch.bounds, touched)) break;
     }
     return newBatch(state, values, touched);
 }

@@ -148,7 +148,8 @@ private:
 class DrawList {
 public:
     /// The batch to add a draw to that touches `bounds`: an earlier one with the same state, provided that nothing
-    /// drawn since overlaps the draw, or else a new one. The reference lasts until the next call.
+    /// drawn since may touch a pixel of the draw (draws that meet along an edge touch none), or else a new one. The
+    /// reference lasts until the next call.
     Batch& batchFor(const DrawState& state, std::span<const EffectValue> values, const Rect& bounds);
     /// A new batch that no later draw joins, for a layer over the whole target that may be folded into the draws
     /// beneath it.
