@@ -202,5 +202,35 @@ TEST_F(KeptMeshTest, IsClippedByAContainerUprightOrTurned) {
     EXPECT_EQ(look().at(18, -18), CLEAR);
 }
 
+TEST_F(KeptMeshTest, ItsPixelsAreCountedAsThoseOfTheStreamedMeshWithinTheScreenAndItsClip) {
+    engine().resize(400, 300);
+    renderer().countPixels(true);
+    const Rect screen = engine().screen().bounds();
+    auto& container = scene.add<Container>(Vec2{40, 20});
+    Mesh& streamed = container.add<Mesh>(grid(1, 60));
+    Mesh& keptGrid = container.add<Mesh>(grid(11, 60));
+    for (Mesh* mesh : {&streamed, &keptGrid}) mesh->setFillColor({1, 0, 0, 0.5});
+    const auto drawn = [&](bool isKept) {
+        streamed.setVisible(!isKept);
+        keptGrid.setVisible(isKept);
+        renderer().drawFrame();
+        const PixelsDrawn pixels = renderer().pixelsDrawn();
+        return pixels.blended + pixels.opaque;
+    };
+    const auto expectAlike = [&](const char* what) {
+        const double expected = drawn(false);
+        EXPECT_GT(expected, 0) << what;
+        EXPECT_NEAR(drawn(true), expected, 1e-3) << what;
+        EXPECT_EQ(kept().held, 1) << what;
+    };
+    container.setPosition(screen.center());
+    expectAlike("clipped by a container");
+    container.setWidth(400);
+    container.setHeight(400);
+    expectAlike("on the screen");
+    container.setPosition({screen.xMin, screen.center().y});
+    expectAlike("half off its left edge");
+}
+
 }  // namespace
 }  // namespace dz
