@@ -92,6 +92,33 @@ TEST_F(PopupTest, TheCurtainRunsOnlyItsFirstCallbackAndBlocksUntilItHasGone) {
     EXPECT_FALSE(curtain);
 }
 
+// What the curtain covers has its pictures handed over to GL a few a frame: asked to go while some are put off, the
+// curtain stays fully up until a frame has put none off, and then fades as it would.
+TEST_F(PopupTest, TheCurtainStaysUntilThePicturesItCoversAreHandedOver) {
+    auto& pictures = stage().add<Group>();
+    for (int i = 0; i < 40; ++i) {
+        Bitmap pixels(1024, 1024, Pixel{std::uint8_t(i), 90, 160, 255});
+        pictures.add<RectShape>(Texture::fromBitmap(std::move(pixels)), layout().size()).setPosition(layout().center());
+    }
+    const Handle<Group> curtain = loading().start();
+    renderer().drawFrame();
+    ASSERT_GT(renderer().uploadsPutOff(), 0) << "the pictures went in at once";
+    loading().destroy(noting("gone"));
+    int framesPuttingOff = 0;
+    for (int frame = 0; frame < 60 && curtain; ++frame) {
+        const bool wasPuttingOff = renderer().uploadsPutOff() > 0;
+        framesPuttingOff += wasPuttingOff;
+        step();
+        if (wasPuttingOff) {
+            EXPECT_EQ(curtain->alpha(), 1) << "frame " << frame;
+        }
+        renderer().drawFrame();
+    }
+    EXPECT_GT(framesPuttingOff, 1);
+    EXPECT_EQ(renderer().uploadsPutOff(), 0);
+    EXPECT_EQ(notes(), (Notes{"gone"}));
+}
+
 TEST_F(PopupTest, TheCurtainHidesEveryCornerOfATabletAndOfAPhone) {
     for (const char* device : {"ipad", "iphone"}) {
         restartEngine(*Device::named(device));

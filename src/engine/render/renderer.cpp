@@ -74,6 +74,14 @@ int Renderer::kernelsCompiled() const {
     return backend_ ? backend_->gpu.kernelsCompiled() : 0;
 }
 
+int Renderer::uploadsPutOff() const {
+    return backend_ ? backend_->gpu.uploadsPutOff() : 0;
+}
+
+int Renderer::surfacesMade() const {
+    return backend_ ? backend_->gpu.scratchMade() : 0;
+}
+
 Millis Renderer::submitTime() const {
     return backend_ ? backend_->gpu.submitTime() : Millis{};
 }

@@ -85,6 +85,12 @@ public:
     /// folding its layers away will take, unseen.
     int kernelsCompiled() const;
     KeptMeshes keptMeshes() const;
+    /// Of the last frame: how many draws left out a picture that had been decoded because the frame had handed over
+    /// as much as it may to GL; the frames after take them in. A curtain stays until a frame puts none off.
+    int uploadsPutOff() const;
+    /// Of the last frame: how many surfaces it made anew to draw into off the screen, such as the one that what lies
+    /// beneath translucent layers over the whole screen is drawn onto.
+    int surfacesMade() const;
     /// Whether each frame lists its blended draws, which costs time; off at first.
     void listBlendedDraws(bool isListing);
     /// Of the last frame, when listing.

@@ -3,6 +3,7 @@
 #include "config/asset_paths.h"
 #include "config/layout.h"
 #include "engine/engine.h"
+#include "engine/render/renderer.h"
 #include "engine/time/timers.h"
 #include "engine/time/tweens.h"
 #include "foundation/touch/blockers.h"
@@ -36,7 +37,17 @@ void LoadingCurtain::destroy(CurtainFade fade) {
         if (callback) callback();
     };
     if (!curtain) return finish();
-    tweens().add(*curtain, {.time = fade.time, .delay = fade.delay, .alpha = 0, .onComplete = finish});
+    const auto startFading = [curtain, time = fade.time, delay = fade.delay, finish] {
+        tweens().add(*curtain, {.time = time, .delay = delay, .alpha = 0, .onComplete = finish});
+    };
+    // The pictures of what it covers are handed over to GL a few a frame: it stays until the last frame has put none
+    // off, so that none comes in after it has gone.
+    if (renderer().uploadsPutOff() == 0) return startFading();
+    timers().every(*curtain, 1ms, [startFading](const TimerEvent& tick) {
+        if (renderer().uploadsPutOff() > 0) return;
+        tick.source.cancel();
+        startFading();
+    });
 }
 
 void LoadingCurtain::destroyNow() {

@@ -268,6 +268,28 @@ TEST_F(FoldingTest, WhatACoverHidesIsCompiledBehindIt) {
     EXPECT_GT(renderer().kernelsCompiled(), 0) << "a draw not met before";
 }
 
+// The first frame of a cover's fade draws what lies beneath it onto a surface of the screen's size, which the frames
+// behind the cover have made already: it makes none of its own, with or without draws hidden beneath an opaque layer.
+TEST_F(FoldingTest, ACoverFadesWithoutMakingASurface) {
+    for (const bool isHiding : {false, true}) {
+        scene.removeChildren();
+        scene.add<CircleShape>(30 * pixel).setPosition(screen.center());
+        auto& ground = addLayer(scene, true);
+        ground.setFillColor({0.3, 0.2, 0.1});
+        ground.setVisible(isHiding);
+        addScene(BlendMode::Normal);
+        auto& curtain = addLayer(stage().add<Group>(), true);
+        curtain.setFillColor({0.8, 0.9, 1});
+        shootUntilWarm();
+        for (const double opacity : {0.9, 0.5}) {
+            curtain.setAlpha(opacity);
+            shoot();
+            EXPECT_EQ(renderer().surfacesMade(), 0) << "at " << opacity << (isHiding ? ", hiding" : "");
+        }
+        curtain.removeSelf();
+    }
+}
+
 // A screen names the effects that it shows only later, and the frames behind its cover draw them where nothing shows,
 // with the plain kernels that every screen comes to, such as a tinted picture drawn opaque: once the cover has gone,
 // showing them compiles nothing, while an effect that was not named is compiled when it is first drawn.

@@ -36,6 +36,47 @@ TEST_F(TextureTest, ATextureThatNothingShowsIsFreedAfterAWhile) {
     EXPECT_TRUE(texture.expired());
 }
 
+// GL copies a picture's pixels on the main thread when it is first drawn, and a screen being entered brings dozens at
+// once: a frame hands over some megabytes of them, the rest left out until the frames after, and a picture that has
+// been handed over is never left out for a new one.
+TEST_F(TextureTest, PicturesAreHandedOverToGlAFewAFrame) {
+    constexpr int SIDE = 512, COUNT = 24;
+    engine().resize(2 * SIDE, 2 * SIDE);
+    const Rect screen = engine().screen().bounds();
+    const double pixel = 1 / engine().screen().pixelsPerUnit();
+    const auto addPictures = [&](Group& into, std::uint8_t shade) {
+        for (int i = 0; i < COUNT; ++i) {
+            const TextureRef picture = painted(SIDE, SIDE, [&](int x, int y) {
+                return Pixel{shade, std::uint8_t(x), std::uint8_t(y + i), 255};
+            });
+            auto& shape = into.add<RectShape>(picture, Vec2{SIDE, SIDE} * pixel);
+            shape.setPosition(screen.topLeft() + Vec2{SIDE * (i % 2 + 0.5), SIDE * (i / 2 % 2 + 0.5)} * pixel);
+        }
+    };
+    // How many frames put some off, and how many draws the first one put off.
+    const auto drawUntilAllAreIn = [&] {
+        std::vector<int> putOff;
+        for (int frame = 0; frame < 10; ++frame) {
+            renderer().drawFrame();
+            if (renderer().uploadsPutOff() == 0) break;
+            putOff.push_back(renderer().uploadsPutOff());
+        }
+        return putOff;
+    };
+    addPictures(scene, 10);
+    const std::vector<int> first = drawUntilAllAreIn();
+    ASSERT_GE(first.size(), 1U) << "all in one frame";
+    EXPECT_LT(first.size(), 10U) << "some never handed over";
+    EXPECT_LT(first[0], COUNT) << "none handed over";
+    // They are all in, and stay so.
+    renderer().drawFrame();
+    EXPECT_EQ(renderer().uploadsPutOff(), 0);
+
+    addPictures(stage().add<Group>(), 200);
+    const std::vector<int> second = drawUntilAllAreIn();
+    EXPECT_EQ(second, first) << "the pictures handed over before are put off again";
+}
+
 TEST_F(TextureTest, AMissingDamagedOrAbsurdPictureIsAnEmptyAnswer) {
     EXPECT_EQ(load(), nullptr);
     const std::string whole = quarters()->bitmap().encodePng();

@@ -26,6 +26,8 @@ constexpr int UNDRAWN_LEVEL_FRAMES = FRAMES_PER_SECOND;
 /// takes tens of milliseconds, and a frame that compiled all that it met at once took the better part of a second. The
 /// rest wait for the covered frames after; a curtain stays up for dozens.
 constexpr int STATES_WARMED_PER_FRAME = 2;
+/// How many bytes of pictures a patient frame hands over to GL for the first time, beyond its first picture.
+constexpr std::int64_t UPLOAD_BYTES_PER_FRAME = 8 << 20;
 
 /// The processor time of the calling thread, so that what GL waits for on other threads is left out; the time of day
 /// where the system cannot tell.
@@ -88,12 +90,23 @@ int Gpu::levelToDraw(Texture& texture, int level) {
     return isFleeting_ ? pictureOf(texture).levelAtHand(texture, level, decodings_) : level;
 }
 
+bool Gpu::mayUpload(std::int64_t bytes) {
+    if (!isPatient_ || bytes == 0) return true;
+    if (uploadedBytes_ > 0 && uploadedBytes_ + bytes > UPLOAD_BYTES_PER_FRAME) {
+        ++uploadsPutOff_;
+        return false;
+    }
+    uploadedBytes_ += bytes;
+    return true;
+}
+
 SurfaceRef Gpu::scratch(PixelSize size) {
     for (Scratch& known : scratch_) {
         if (known.surface.use_count() > 1 || known.surface->size() != size) continue;
         known.idleFrames = 0;
         return known.surface;
     }
+    ++scratchMade_;
     return scratch_.emplace_back(Scratch{std::make_shared<Surface>(*this, size)}).surface;
 }
 
@@ -168,13 +181,14 @@ void Gpu::warm(const DrawList& draws, const Folding& folding, PixelSize size, bo
         warming.indices.append(indicesOf(batch).first(3));
     };
     // The copy of layers folded away, as each kind takes it: GL compiles for the kind of picture too, which one of the
-    // target's size is.
+    // target's size is. While the frame folds layers, the surface that it draws beneath them onto is that picture: a
+    // second one of the screen's size would be made for nothing, when a cover starts to fade.
     Surface& surface = *scratch({1, 1});
-    const SurfaceRef copied = scratch(size);
+    const SurfaceRef copied = folding.below() ? nullptr : scratch(size);
     DrawList copy;
     cover(copy, {1, 1},
           {.program = &program(Plain::Picture),
-           .samplers = {Sampler(*copied, {.filter = TextureFilter::Nearest})},
+           .samplers = {Sampler(copied ? *copied : *folding.below()->into(), {.filter = TextureFilter::Nearest})},
            .blend = Blend::Replace},
           {}, WHITE);
     cover(copy, {1, 1}, {.program = &program(Plain::Color), .blend = Blend::Replace}, {}, WHITE);
@@ -247,6 +261,9 @@ void Gpu::beginFrame() {
     pixelsDrawn_ = {};
     submitTime_ = {};
     kernelsCompiled_ = 0;
+    uploadedBytes_ = 0;
+    uploadsPutOff_ = 0;
+    scratchMade_ = 0;
     blendedDraws_.clear();
     for (Scratch& known : scratch_) ++known.idleFrames;
     std::erase_if(scratch_, [](const Scratch& known) { return known.idleFrames > MAX_IDLE_FRAMES; });

@@ -41,6 +41,13 @@ public:
     bool setPatient(bool isPatient) { return std::exchange(isPatient_, isPatient); }
     bool isPatient() const { return isPatient_; }
     void noteLeftOut() { ++leftOut_; }
+    /// Whether a picture's first handing over to GL, of that many bytes, fits in the frame. GL copies every byte on
+    /// the main thread, and a screen being entered brings dozens of pictures at once: so a patient frame hands over
+    /// some megabytes at most, always the first picture, and leaves the rest out until the frames after, as it does
+    /// those still being decoded. Always so when not patient, and for none.
+    bool mayUpload(std::int64_t bytes);
+    /// How many draws the frame so far has left their picture out of for want of room to hand it over.
+    int uploadsPutOff() const { return uploadsPutOff_; }
     /// How many draws have left their picture out so far.
     int leftOut() const { return leftOut_; }
     Atlas& atlas() { return atlas_; }
@@ -53,6 +60,8 @@ public:
 
     /// A surface of that size that nothing else holds, with whatever pixels it had last.
     SurfaceRef scratch(PixelSize size);
+    /// How many scratch surfaces the frame so far has made anew.
+    int scratchMade() const { return scratchMade_; }
 
     /// The buffers kept for an object's triangles, made on first use. Freed once the object goes, or after it has not
     /// been drawn for some frames.
@@ -144,6 +153,9 @@ private:
     bool isFleeting_ = false;
     bool isPatient_ = false;
     int leftOut_ = 0;
+    std::int64_t uploadedBytes_ = 0;
+    int uploadsPutOff_ = 0;
+    int scratchMade_ = 0;
 };
 
 }  // namespace dz::gl

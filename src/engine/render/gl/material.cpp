@@ -90,8 +90,11 @@ Source sourceOf(Gpu& gpu, Texture& texture, double uvsPerPixel, bool mayShareSur
     int level = levelWanted(gpu, texture, uvsPerPixel);
     Picture& picture = gpu.pictureOf(texture);
     if (isSmooth(texture) && uvsPerPixel > 0) level = gpu.levelToDraw(texture, level);
-    // Nothing is decoded in a frame that is seen: the picture shows once the queue has decoded it.
-    if (gpu.isPatient() && uvsPerPixel > 0 && !picture.isAtHand(texture, level, gpu.decodings())) {
+    // Nothing is decoded in a frame that is seen: the picture shows once the queue has decoded it, and once the frame
+    // has room to hand it over to GL.
+    if (gpu.isPatient() && uvsPerPixel > 0 &&
+        (!picture.isAtHand(texture, level, gpu.decodings()) ||
+         !gpu.mayUpload(picture.firstUploadBytes(texture, level)))) {
         gpu.noteLeftOut();
         return picture.nothing();
     }

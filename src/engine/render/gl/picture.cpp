@@ -84,6 +84,16 @@ bool Picture::isAtHand(const Texture& texture, int level, DecodingQueue& queue) 
     return !ahead_;
 }
 
+std::int64_t Picture::firstUploadBytes(const Texture& texture, int level) const {
+    if (std::ranges::any_of(levels_, [](const Level& known) { return known.isUploaded(); })) return 0;
+    const auto bytes = [](PixelSize size) { return std::int64_t{size.width} * size.height * 4; };
+    if (const Bitmap& pixels = levels_[level].pixels; !pixels.isEmpty()) return bytes(pixels.size());
+    // A texture that is not encoded has its level made as it is drawn.
+    const PixelSize size = texture.pixelSize();
+    const int halvings = std::min(level, naturalLevel(texture));
+    return bytes({std::max(size.width >> halvings, 1), std::max(size.height >> halvings, 1)});
+}
+
 Source Picture::nothing() {
     static const Coverage CLEAR{.visible = {}, .isOpaque = false, .reachesEdge = false};
     constexpr Pixel NO_PIXEL{0, 0, 0, 0};

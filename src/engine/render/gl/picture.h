@@ -41,6 +41,9 @@ public:
     /// Whether the level can be drawn without holding the frame up. When not, the queue decodes it meanwhile, and
     /// `nothing()` is drawn in its place. A texture that is not encoded is always at hand: its pixels are.
     bool isAtHand(const Texture& texture, int level, DecodingQueue& queue);
+    /// The bytes that GL takes in when the level, which is at hand, is drawn: none once any level of the picture has
+    /// been, so that a picture once shown never goes missing while a finer level of it goes in.
+    std::int64_t firstUploadBytes(const Texture& texture, int level) const;
     /// A clear source that leaves out what it is drawn on.
     Source nothing();
     /// Frees the levels decoded before that frame that have not been drawn since: GL holds what is drawn, and a
