@@ -119,6 +119,23 @@ TEST_F(PopupTest, TheCurtainStaysUntilThePicturesItCoversAreHandedOver) {
     EXPECT_EQ(notes(), (Notes{"gone"}));
 }
 
+// Pictures put off wait for the frames drawn after; an engine stepped without drawing, as the tools and tests run it,
+// takes none in, and the curtain must not wait for them for ever.
+TEST_F(PopupTest, TheCurtainDoesNotWaitForPicturesWhenNoFrameIsDrawn) {
+    auto& pictures = stage().add<Group>();
+    for (int i = 0; i < 40; ++i) {
+        Bitmap pixels(1024, 1024, Pixel{std::uint8_t(i), 60, 200, 255});
+        pictures.add<RectShape>(Texture::fromBitmap(std::move(pixels)), layout().size()).setPosition(layout().center());
+    }
+    const Handle<Group> curtain = loading().start();
+    renderer().drawFrame();
+    ASSERT_GT(renderer().uploadsPutOff(), 0) << "the pictures went in at once";
+    loading().destroy(noting("gone"));
+    wait(1s);
+    EXPECT_FALSE(curtain);
+    EXPECT_EQ(notes(), (Notes{"gone"}));
+}
+
 TEST_F(PopupTest, TheCurtainHidesEveryCornerOfATabletAndOfAPhone) {
     for (const char* device : {"ipad", "iphone"}) {
         restartEngine(*Device::named(device));

@@ -75,7 +75,11 @@ int Renderer::kernelsCompiled() const {
 }
 
 int Renderer::uploadsPutOff() const {
-    return backend_ ? backend_->gpu.uploadsPutOff() : 0;
+    // A picture put off waits for the frames drawn after: when none is being drawn, as when the engine is stepped
+    // without pictures, nothing waits for them.
+    constexpr std::int64_t DRAWN_FRAMES_APART = 4;
+    if (!backend_ || engine().frame() - backend_->gpu.drawnFrame() > DRAWN_FRAMES_APART) return 0;
+    return backend_->gpu.uploadsPutOff();
 }
 
 int Renderer::surfacesMade() const {

@@ -86,7 +86,8 @@ public:
     int kernelsCompiled() const;
     KeptMeshes keptMeshes() const;
     /// Of the last frame: how many draws left out a picture that had been decoded because the frame had handed over
-    /// as much as it may to GL; the frames after take them in. A curtain stays until a frame puts none off.
+    /// as much as it may to GL; the frames after take them in. A curtain stays until a frame puts none off. None when
+    /// no frame has been drawn for the last few of the engine's frames.
     int uploadsPutOff() const;
     /// Of the last frame: how many surfaces it made anew to draw into off the screen, such as the one that what lies
     /// beneath translucent layers over the whole screen is drawn onto.

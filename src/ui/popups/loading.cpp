@@ -14,6 +14,9 @@ namespace {
 
 constexpr Color CURTAIN_COLOR = Color::rgb(0xcdeff8);
 constexpr double PICTURE_RISE = 40;
+/// The longest that the curtain waits for the pictures beneath it to be handed over to GL, in frames: a screen that
+/// brings more than that shows the rest as they come in.
+constexpr int MOST_FRAMES_WAITED = 3 * FRAMES_PER_SECOND;
 
 }  // namespace
 
@@ -44,7 +47,7 @@ void LoadingCurtain::destroy(CurtainFade fade) {
     // off, so that none comes in after it has gone.
     if (renderer().uploadsPutOff() == 0) return startFading();
     timers().every(*curtain, 1ms, [startFading](const TimerEvent& tick) {
-        if (renderer().uploadsPutOff() > 0) return;
+        if (renderer().uploadsPutOff() > 0 && tick.count < MOST_FRAMES_WAITED) return;
         tick.source.cancel();
         startFading();
     });

@@ -257,6 +257,7 @@ void Gpu::listBlended(const DrawList& draws, const Folding& folding, PixelSize t
 
 void Gpu::beginFrame() {
     ++frames_;
+    drawnFrame_ = engine().frame();
     drawCalls_ = 0;
     pixelsDrawn_ = {};
     submitTime_ = {};

@@ -48,6 +48,8 @@ public:
     bool mayUpload(std::int64_t bytes);
     /// How many draws the frame so far has left their picture out of for want of room to hand it over.
     int uploadsPutOff() const { return uploadsPutOff_; }
+    /// The engine's frame in which the last frame was drawn.
+    std::int64_t drawnFrame() const { return drawnFrame_; }
     /// How many draws have left their picture out so far.
     int leftOut() const { return leftOut_; }
     Atlas& atlas() { return atlas_; }
@@ -155,6 +157,7 @@ private:
     int leftOut_ = 0;
     std::int64_t uploadedBytes_ = 0;
     int uploadsPutOff_ = 0;
+    std::int64_t drawnFrame_ = 0;
     int scratchMade_ = 0;
 };
 
