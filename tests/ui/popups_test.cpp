@@ -94,7 +94,8 @@ TEST_F(PopupTest, TheCurtainRunsOnlyItsFirstCallbackAndBlocksUntilItHasGone) {
 
 // What the curtain covers has its pictures handed over to GL a few a frame: asked to go while some are put off, the
 // curtain stays fully up until a frame has put none off, and then fades as it would.
-TEST_F(PopupTest, TheCurtainStaysUntilThePicturesItCoversAreHandedOver) {
+/// Puts up the curtain over more large pictures than a frame hands over to GL, and draws a frame.
+Handle<Group> coverManyPictures() {
     auto& pictures = stage().add<Group>();
     for (int i = 0; i < 40; ++i) {
         Bitmap pixels(1024, 1024, Pixel{std::uint8_t(i), 90, 160, 255});
@@ -102,6 +103,11 @@ TEST_F(PopupTest, TheCurtainStaysUntilThePicturesItCoversAreHandedOver) {
     }
     const Handle<Group> curtain = loading().start();
     renderer().drawFrame();
+    return curtain;
+}
+
+TEST_F(PopupTest, TheCurtainStaysUntilThePicturesItCoversAreHandedOver) {
+    const Handle<Group> curtain = coverManyPictures();
     ASSERT_GT(renderer().uploadsPutOff(), 0) << "the pictures went in at once";
     loading().destroy(noting("gone"));
     int framesPuttingOff = 0;
@@ -122,13 +128,7 @@ TEST_F(PopupTest, TheCurtainStaysUntilThePicturesItCoversAreHandedOver) {
 // Pictures put off wait for the frames drawn after; an engine stepped without drawing, as the tools and tests run it,
 // takes none in, and the curtain must not wait for them for ever.
 TEST_F(PopupTest, TheCurtainDoesNotWaitForPicturesWhenNoFrameIsDrawn) {
-    auto& pictures = stage().add<Group>();
-    for (int i = 0; i < 40; ++i) {
-        Bitmap pixels(1024, 1024, Pixel{std::uint8_t(i), 60, 200, 255});
-        pictures.add<RectShape>(Texture::fromBitmap(std::move(pixels)), layout().size()).setPosition(layout().center());
-    }
-    const Handle<Group> curtain = loading().start();
-    renderer().drawFrame();
+    const Handle<Group> curtain = coverManyPictures();
     ASSERT_GT(renderer().uploadsPutOff(), 0) << "the pictures went in at once";
     loading().destroy(noting("gone"));
     wait(1s);
