@@ -7,6 +7,7 @@
 #include "engine/render/renderer.h"
 #include "graphics/image.h"
 #include "level/action/helper.h"
+#include "level/godot/godot_bezier_track.h"
 #include "support/actions/level_test.h"
 #include "support/engine/find_objects.h"
 
@@ -58,6 +59,22 @@ TEST_F(RoadPickersTest, ToggleShowsTheBodiesAndThePickersAndHidesThemAgain) {
     EXPECT_EQ(ui->alpha(), 0.1);
     EXPECT_FALSE(findNamed("road_blocks_picker")->isVisible());
     EXPECT_FALSE(dynamic_cast<PhysicsOutlines*>(findNamed("physics_outlines")));
+}
+
+TEST_F(RoadPickersTest, ATouchedRoadIsSelectedAndTheTouchGoesOnBeneathIt) {
+    DisplayObject* road = nullptr;
+    for (const Handle<DisplayObject>& sprite : loaders->getAllSprites()) {
+        if (dynamic_cast<GodotBezierTrack*>(sprite.get())) road = sprite.get();
+    }
+    ASSERT_TRUE(road);
+    int touchesBeneath = 0;
+    road->parent()->onTouch([&](const TouchEvent& event) {
+        touchesBeneath += event.phase == TouchPhase::Began;
+        return true;
+    });
+    tap(*road);
+    EXPECT_EQ(script->currentRoad.get(), road);
+    EXPECT_EQ(touchesBeneath, 1);
 }
 
 }  // namespace

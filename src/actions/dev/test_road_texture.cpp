@@ -93,7 +93,9 @@ bool TestRoadTexture::touch(DisplayObject& road, const TouchEvent& event) {
     if (event.phase != TouchPhase::Began) return false;
     logger().debug("!-> test_road_texture " + road.name());
     currentRoad = road;
-    return true;
+    // Selecting a road must not take the touch from the game: a tap on the vehicle where a road lies over it still
+    // has to get it back on its wheels.
+    return false;
 }
 
 void TestRoadTexture::toggle() {

@@ -15,8 +15,8 @@ class Text;
 
 /// "test_road_texture", which every level of a developer build runs: a faint square at the top of the screen toggles
 /// the outlines of the bodies over the pictures and, with them, the strip of road blocks to drag into the level and
-/// the strip of road textures; toggled off, the blocks placed get their bodies. Touching a road selects it, and a
-/// chosen texture goes onto the road selected or placed last.
+/// the strip of road textures; toggled off, the blocks placed get their bodies. Touching a road selects it, leaving the
+/// touch to the game, and a chosen texture goes onto the road selected or placed last.
 class TestRoadTexture final : public LevelScript {
 public:
     static constexpr Vec2 TOGGLE_SIZE{200, 200};
@@ -26,7 +26,7 @@ public:
 
     TestRoadTexture(LevelContext& ctx, LevelAction& params);
 
-    /// A touch on a road of the level.
+    /// A touch on a road of the level, which selects it and goes on to whatever lies beneath.
     bool touch(DisplayObject& road, const TouchEvent& event);
 
     struct Picker {
