@@ -180,6 +180,7 @@ TEST_F(ClientTest, RequestsCarryTheCommonHeadersAndTheirFields) {
 }
 
 TEST_F(ClientTest, AuditButtonsAreForTestMode) {
+    appConfig().testMode = false;
     service.addWork(stub::Work{});
     auto& cell = stage().add<Group>();
     cell.setPosition({1000, 1000});

@@ -81,6 +81,7 @@ TEST_F(LayoutTest, WithoutAVersionTheHighestOrderLiesLowest) {
 }
 
 TEST_F(LayoutTest, AFileInUseIsReadAgainOnlyInTestMode) {
+    appConfig().testMode = false;
     package(SCREEN);
     PSDLoader::createLayoutNode(stage(), "test");
     package(R"({"layout": []})");

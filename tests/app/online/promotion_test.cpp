@@ -89,6 +89,7 @@ TEST_F(PromotionTest, ABannerOpensItsOwnStoreOnlyBehindTheGate) {
 }
 
 TEST_F(PromotionTest, AnAdIsAskedForAtTheTenthVisitAndOpensThreeTimes) {
+    appConfig().testMode = false;
     announce(1, "https://a.test/", 0);
     for (int visit = 1; visit <= 10; ++visit) {
         addIcon();
