@@ -246,6 +246,11 @@ TEST_F(Puppet, NoSequenceOfCallsBreaksAnEntrysLife) {
     // which every entry hears exactly once in the end. A queued entry that never starts hears dispose alone.
     std::map<const TrackEntry*, std::string> lives;
     std::vector<TrackEntryRef> made;  ///< Keeps every entry, so that no two share an address.
+    // The entries that setEmptyAnimations makes are current when the first listener hears of its calls, and may be let
+    // go of before it returns: so each listener keeps what is current, before it acts itself.
+    const auto keepCurrent = [&] {
+        for (const auto& [_, current] : state.tracks()) made.push_back(current);
+    };
     Random random(7);
     const std::vector<std::string> names{"slide", "wrap", "dress", "left", "right", "still", "ticks"};
     for (const std::string& from : names) {
@@ -264,15 +269,15 @@ TEST_F(Puppet, NoSequenceOfCallsBreaksAnEntrysLife) {
             case 4: made.push_back(state.setEmptyAnimation(track, 0.2 * random.integer(0, 1))); break;
             case 5:
                 state.setEmptyAnimations(0.1);
-                for (const auto& [_, current] : state.tracks()) made.push_back(current);
+                keepCurrent();
                 break;
             default: state.clearTrack(track);
         }
     };
     const auto hear = [&](const char* what) {
         return [&, what](TrackEntry& entry) {
-            std::string& life = lives[&entry];
-            life += what;
+            keepCurrent();
+            lives[&entry] += what;
             if (random.chance(0.05)) act();
         };
     };
