@@ -1,6 +1,7 @@
 #include "config/layout.h"
 #include "engine/display/text.h"
 #include "engine/physics/physics.h"
+#include "engine/time/timers.h"
 #include "foundation/debug/memory_usage.h"
 #include "foundation/debug/overlays.h"
 #include "foundation/display/bodies.h"
@@ -130,6 +131,7 @@ TEST_F(DisplayExtTest, MarksGoAwayAndTheMeterStaysOnTop) {
     rangeDisplay({0, 0, 10, 10});
     pointDisplay({5, 5});
     lineDisplay({0, 0}, {5, 5});
+    EXPECT_EQ(timers().activeCount(), 0) << "the marks keep time apart from the app's timers";
     wait(3100ms);
     box(stage());
     step();

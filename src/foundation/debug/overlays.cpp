@@ -19,7 +19,24 @@ constexpr Millis MARK_TIME = 3s;
 constexpr Millis LINE_TIME = 1s;
 constexpr Millis LOG_TIME = 4s;
 
+/// The overlays' own timers, fired in every frame. The app's are for what its scenes and pages do, which a check that
+/// one has left nothing behind counts: a developer build's marks must not hold that up.
+struct OverlayTimers : Owner {
+    OverlayTimers() {
+        engine().onFrame(*this, [this] { timers.fireDue(); });
+    }
+
+    Timers timers;
+};
+
+Timers& overlayTimers() {
+    return engine().service<OverlayTimers>().timers;
+}
+
 struct ScreenLines {
+    // It holds one of the overlays' timers, so they must outlive it.
+    ScreenLines() { overlayTimers(); }
+
     Handle<Text> log;
     Subscription hidingLog;
     Handle<Text> debug;
@@ -27,7 +44,7 @@ struct ScreenLines {
 
 DisplayObject& removeAfter(Millis time, DisplayObject& object) {
     object.setName(std::string(OVERLAY_NAME));
-    timers().after(object, time, [&object] { object.removeSelf(); });
+    overlayTimers().after(object, time, [&object] { object.removeSelf(); });
     return object;
 }
 
@@ -80,7 +97,7 @@ void logOnScreen(std::string text) {
     if (!lines.log) lines.log = addText("", {layout().CX, layout().T + 90}, 50, LOG_MAGENTA);
     Text& label = *lines.log;
     show(label, std::move(text));
-    lines.hidingLog = timers().after(label, LOG_TIME, [&label] { label.setVisible(false); });
+    lines.hidingLog = overlayTimers().after(label, LOG_TIME, [&label] { label.setVisible(false); });
 }
 
 void debugOnScreen(std::string text) {
