@@ -29,18 +29,19 @@ LAUNCH_LIMIT_MS = 1000
 
 
 class Column(NamedTuple):
-    """One figure of playtest's `stats`, and the most that it may be."""
+    """One figure of playtest's `stats`, the most that it may be, and the rows held to less, by name."""
     key: str
     title: str
     digits: int = 0
     limit: float = float("inf")
+    row_limits: dict = {}
 
-    def is_missed(self, figures):
-        return figures[self.key] > self.limit
+    def is_missed(self, name, figures):
+        return figures[self.key] > self.row_limits.get(name, self.limit)
 
-    def cell(self, figures):
+    def cell(self, name, figures):
         text = f"{figures[self.key]:.{self.digits}f}"
-        return f"**{text}**" if self.is_missed(figures) else text
+        return f"**{text}**" if self.is_missed(name, figures) else text
 
 
 COLUMNS = [
@@ -54,14 +55,22 @@ COLUMNS = [
     Column("peak_rss_mb", "peak MB", 0, 450),
 ]
 
+# At 1920 x 1080 the frame's middle is not held, and the editor's worst frames and memory are held to less.
+EDITOR = "editor_drag"
 LARGE_COLUMNS = [
-    *COLUMNS[:6],
+    COLUMNS[0],
+    Column("frame_ms_p50", "p50", 1),
+    COLUMNS[2],
+    Column("frame_ms_max", "worst", 0, 50, {EDITOR: 33}),
+    Column("covered_ms_max", "worst covered", 0, 400, {EDITOR: 100}),
+    COLUMNS[5],
     Column("floor_cpu_ms", "floor", 1),
     Column("blend_cost", "to floor", 2, 1.25),
     Column("blended_mpx", "blended MP", 2, 1.5 * LARGE_PIXELS / 1e6),
     Column("opaque_mpx", "opaque MP", 2),
     Column("submit_ms", "submit ms", 2, 0.5),
-    *COLUMNS[6:],
+    COLUMNS[6],
+    Column("peak_rss_mb", "peak MB", 0, 450, {EDITOR: 350}),
 ]
 
 
@@ -104,8 +113,9 @@ def measure_frames(playtest, rows, options, columns=COLUMNS, measure=None):
     all_met = True
     for name, script in rows.items():
         figures = measure(f"include {os.path.relpath(script)}", [*first_run_options(script), *options])
-        print_row([name, *(column.cell(figures) for column in columns)] if figures else [name, "**the script failed**"])
-        all_met &= bool(figures) and not any(column.is_missed(figures) for column in columns)
+        print_row([name, *(column.cell(name, figures) for column in columns)] if figures else
+                  [name, "**the script failed**"])
+        all_met &= bool(figures) and not any(column.is_missed(name, figures) for column in columns)
     return all_met
 
 

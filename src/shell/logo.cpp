@@ -5,6 +5,7 @@
 #include "engine/display/group.h"
 #include "engine/display/rect_shape.h"
 #include "engine/engine.h"
+#include "engine/render/renderer.h"
 #include "engine/time/tweens.h"
 #include "graphics/image.h"
 
@@ -36,6 +37,8 @@ void create() {
     group.onTouch([](const TouchEvent&) { return true; });
     group.onTap([](const TapEvent&) { return true; });
     splash() = {group};
+    // Before the first screen, what later screens draw would only be compiled to put the first one off.
+    renderer().setForeseeing(false);
 }
 
 bool isShown() {
@@ -45,6 +48,8 @@ bool isShown() {
 void destroy(const Owner& owner, Callback onGone) {
     if (!isShown()) return;
     splash().isLeaving = true;
+    // It lingers over the first screen: time enough to compile what comes later.
+    renderer().setForeseeing(true);
     const auto finish = [life = owner.life(), onGone = std::move(onGone)] {
         removeAtOnce();
         if (onGone && life.isAlive()) onGone();
@@ -54,6 +59,7 @@ void destroy(const Owner& owner, Callback onGone) {
 
 void removeAtOnce() {
     if (splash().group) splash().group->removeSelf();
+    renderer().setForeseeing(true);
 }
 
 }  // namespace dz::logo

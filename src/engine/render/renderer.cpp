@@ -159,6 +159,10 @@ void Renderer::foresee(std::string_view effectId) {
     for (const EffectNode& node : effect->nodes) foresee(node.effect);
 }
 
+void Renderer::setForeseeing(bool isForeseeing) {
+    backend().gpu.setForeseeing(isForeseeing);
+}
+
 void Renderer::refreshCanvases() {
     for (const CanvasRef& canvas : engine().service<CanvasList>().all()) {
         if (canvas->isStale()) gl::refresh(backend().gpu, *canvas);

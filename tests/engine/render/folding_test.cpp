@@ -334,5 +334,30 @@ TEST_F(FoldingTest, WhatIsForeseenIsCompiledBehindACover) {
     }
 }
 
+// Before there is a screen to come to, a cover draws unseen only what it hides: an effect foreseen meanwhile is drawn
+// behind the cover once foreseeing is on again, not before.
+TEST_F(FoldingTest, ACoverDrawsWhatComesLaterOnlyWhileForeseeing) {
+    const std::string foreseen =
+        effects().define({"filter.foreseen", "vec4 fragment(vec2 uv) { return colorScale; }"}).id;
+    addScene(BlendMode::Normal);
+    auto& curtain = addLayer(stage().add<Group>(), true);
+    curtain.setFillColor({0.8, 0.9, 1});
+    renderer().foresee(foreseen);
+    renderer().setForeseeing(false);
+    shootUntilWarm();
+    auto& shape = scene.add<RectShape>(Vec2{30, 20} * pixel, Color{0.2, 0.6, 0.3});
+    shape.setPosition(screen.center());
+    shape.setEffect(foreseen);
+    shape.setVisible(false);
+    renderer().setForeseeing(true);
+    shoot();
+    EXPECT_GT(renderer().kernelsCompiled(), 0) << "what comes later, once foreseeing";
+    shootUntilWarm();
+    curtain.setVisible(false);
+    shape.setVisible(true);
+    shoot();
+    EXPECT_EQ(renderer().kernelsCompiled(), 0) << "the effect foreseen, shown";
+}
+
 }  // namespace
 }  // namespace dz

@@ -59,6 +59,9 @@ public:
     /// Names an effect that a frame will show later, so that the next frame behind a cover draws its states where
     /// nothing shows, and GL compiles its kernel then rather than in the frame that shows it first.
     void foresee(const EffectDefinition& effect);
+    /// Whether frames behind a cover also draw the states that the scene comes to later: those of the copies of folded
+    /// layers, and those foreseen. When not, they draw only those of what the cover hides.
+    void setForeseeing(bool isForeseeing) { isForeseeing_ = isForeseeing; }
 
     /// A surface of that size that nothing else holds, with whatever pixels it had last.
     SurfaceRef scratch(PixelSize size);
@@ -148,6 +151,7 @@ private:
         bool operator==(const Foreseen&) const = default;
     };
     std::vector<Foreseen> foreseen_;
+    bool isForeseeing_ = true;
     int kernelsCompiled_ = 0;
     bool isListingBlended_ = false;
     bool isCountingPixels_ = false;
