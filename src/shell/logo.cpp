@@ -37,7 +37,7 @@ void create() {
     group.onTouch([](const TouchEvent&) { return true; });
     group.onTap([](const TapEvent&) { return true; });
     splash() = {group};
-    // Before the first screen, what later screens draw would only be compiled to put the first one off.
+    // Compiled while the first screen is built, what it draws would only put it off.
     renderer().setForeseeing(false);
 }
 
@@ -48,7 +48,7 @@ bool isShown() {
 void destroy(const Owner& owner, Callback onGone) {
     if (!isShown()) return;
     splash().isLeaving = true;
-    // It lingers over the first screen: time enough to compile what comes later.
+    // It lingers over the first screen, now built: time enough to compile what comes after.
     renderer().setForeseeing(true);
     const auto finish = [life = owner.life(), onGone = std::move(onGone)] {
         removeAtOnce();

@@ -58,6 +58,8 @@ void FrameMeter::endFrame(const Drawing& drawing) {
             tally_.worstBlended = renderer().blendedDraws();
             std::ranges::sort(tally_.worstBlended, std::greater{}, &BlendedDraw::pixels);
             tally_.worstBlended.resize(std::min<std::size_t>(tally_.worstBlended.size(), blendedListed_));
+            tally_.worstBlendedFrame = engine().frame();
+            tally_.worstBlendedOrigin = origin_;
         }
         tally_.maxPixels.blended = std::max(tally_.maxPixels.blended, drawing.pixels.blended);
         tally_.maxPixels.opaque = std::max(tally_.maxPixels.opaque, drawing.pixels.opaque);
@@ -76,8 +78,10 @@ void FrameMeter::endFrame(const Drawing& drawing) {
 
 std::string FrameMeter::takeFigures() {
     auto [open, covered, processorTime, maxDrawCalls, maxPixels, submitTime, maxSubmitTime, kernelsCompiled,
-          worstBlended] = std::exchange(tally_, {});
+          worstBlended, worstBlendedFrame, worstBlendedOrigin] = std::exchange(tally_, {});
     const double openCount = std::max<double>(open.size(), 1);
+    if (!worstBlended.empty())
+        fmt::print(stderr, "blended most in frame {} at {}\n", worstBlendedFrame, worstBlendedOrigin);
     for (const BlendedDraw& draw : worstBlended) {
         const auto [xMin, yMin, xMax, yMax] = draw.bounds;
         fmt::print(stderr, "blended: {:.2f} MP, {} of a {}x{} picture, {:.0f} {:.0f} to {:.0f} {:.0f} in {}\n",

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -59,6 +60,9 @@ private:
         Millis maxSubmitTime{};
         int openKernelsCompiled = 0;
         std::vector<BlendedDraw> worstBlended;
+        /// The engine's frame that drew them, and the script line that it was at.
+        std::int64_t worstBlendedFrame = 0;
+        std::string worstBlendedOrigin;
     };
 
     static Cost readClocks();

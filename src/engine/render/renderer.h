@@ -115,10 +115,10 @@ public:
     /// Names an effect that the screen will show later, though nothing shows it yet: the next frame behind a cover
     /// draws it where nothing shows, so that GL compiles its kernel then rather than in the first frame that shows it.
     void foresee(std::string_view effectId);
-    /// Whether the frames behind a cover draw, besides the states of what it hides, those that come later: the copies
-    /// of layers folded while a cover fades, the plain kernels that every screen comes to and the effects foreseen. On
-    /// at first. A cover that is up before there is a screen to come to turns it off until one is on its way, as
-    /// compiling them then would only put that screen off.
+    /// Whether the frames behind a cover draw, where nothing shows, the states that come after it: those of what it
+    /// hides, of the copies of layers folded while a cover fades, of the plain kernels that every screen comes to and
+    /// of the effects foreseen. On at first. A cover that hides a screen still being built, and lingers over it once it
+    /// is there, turns it off until then: compiled while the screen is built, they would only put it off.
     void setForeseeing(bool isForeseeing);
 
     /// What shows where nothing is drawn; black at first.

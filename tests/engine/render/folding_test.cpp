@@ -334,9 +334,9 @@ TEST_F(FoldingTest, WhatIsForeseenIsCompiledBehindACover) {
     }
 }
 
-// Before there is a screen to come to, a cover draws unseen only what it hides: an effect foreseen meanwhile is drawn
-// behind the cover once foreseeing is on again, not before.
-TEST_F(FoldingTest, ACoverDrawsWhatComesLaterOnlyWhileForeseeing) {
+// A cover over a screen still being built draws nothing unseen: what it hides and an effect foreseen meanwhile are
+// drawn behind it once foreseeing is on again, not before.
+TEST_F(FoldingTest, ACoverDrawsWhatComesAfterItOnlyWhileForeseeing) {
     const std::string foreseen =
         effects().define({"filter.foreseen", "vec4 fragment(vec2 uv) { return colorScale; }"}).id;
     addScene(BlendMode::Normal);
@@ -351,7 +351,7 @@ TEST_F(FoldingTest, ACoverDrawsWhatComesLaterOnlyWhileForeseeing) {
     shape.setVisible(false);
     renderer().setForeseeing(true);
     shoot();
-    EXPECT_GT(renderer().kernelsCompiled(), 0) << "what comes later, once foreseeing";
+    EXPECT_GT(renderer().kernelsCompiled(), 0) << "what comes after the cover, once foreseeing";
     shootUntilWarm();
     curtain.setVisible(false);
     shape.setVisible(true);

@@ -121,7 +121,7 @@ void Gpu::draw(const DrawList& draws, Surface* target, PixelSize size, std::opti
     const Millis start = threadTime();
     const bool isWindow = !target;
     const Folding folding(*this, draws, size, isWindow, clearColor);
-    if (folding.hidden() > 0) warm(draws, folding, size, isWindow);
+    if (folding.hidden() > 0 && isForeseeing_) warm(draws, folding, size, isWindow);
     submit(draws, folding, target, size);
     drawCalls_ += folding.drawCalls(draws);
     submitTime_ += threadTime() - start;
@@ -229,7 +229,6 @@ void Gpu::warm(const DrawList& draws, const Folding& folding, PixelSize size, bo
         for (std::size_t i = 0; i < folding.hidden(); ++i) {
             if (indicesOf(batches[i]).size() >= 3 && !drawUnseen(batches.subspan(i, 1), nullptr)) return;
         }
-        if (!isForeseeing_) continue;
         for (const Fold& fold : {Fold{}, Fold{.hasGradient = true}}) {
             if (!drawUnseen(std::span(&copyBatch, 1), &fold)) return;
             if (fold.hasGradient && !drawUnseen(std::span(&coverBatch, 1), &fold)) return;
@@ -237,7 +236,6 @@ void Gpu::warm(const DrawList& draws, const Folding& folding, PixelSize size, bo
         for (std::size_t i = 0; i < foreseen.size(); ++i)
             isLeft[i] = isLeft[i] || !drawUnseen(foreseen[i].batches(), nullptr);
     }
-    if (!isForeseeing_) return;
     for (std::size_t i = foreseen_.size(); i-- > 0;) {
         if (!isLeft[i]) foreseen_.erase(foreseen_.begin() + static_cast<std::ptrdiff_t>(i));
     }

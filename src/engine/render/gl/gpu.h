@@ -59,8 +59,7 @@ public:
     /// Names an effect that a frame will show later, so that the next frame behind a cover draws its states where
     /// nothing shows, and GL compiles its kernel then rather than in the frame that shows it first.
     void foresee(const EffectDefinition& effect);
-    /// Whether frames behind a cover also draw the states that the scene comes to later: those of the copies of folded
-    /// layers, and those foreseen. When not, they draw only those of what the cover hides.
+    /// Whether frames behind a cover draw, where nothing shows, the states that come after it.
     void setForeseeing(bool isForeseeing) { isForeseeing_ = isForeseeing; }
 
     /// A surface of that size that nothing else holds, with whatever pixels it had last.
