@@ -39,6 +39,14 @@ protected:
         return layer;
     }
 
+    /// The scene, under a curtain that hides it whole.
+    RectShape& addCoveredScene() {
+        addScene(BlendMode::Normal);
+        auto& curtain = addLayer(stage().add<Group>(), true);
+        curtain.setFillColor({0.8, 0.9, 1});
+        return curtain;
+    }
+
     /// The scene beneath: an opaque picture large enough to be drawn without blending, translucent shapes, and one
     /// drawn in the blend mode given.
     void addScene(BlendMode mode) {
@@ -277,9 +285,7 @@ TEST_F(FoldingTest, ACoverFadesWithoutMakingASurface) {
         auto& ground = addLayer(scene, true);
         ground.setFillColor({0.3, 0.2, 0.1});
         ground.setVisible(isHiding);
-        addScene(BlendMode::Normal);
-        auto& curtain = addLayer(stage().add<Group>(), true);
-        curtain.setFillColor({0.8, 0.9, 1});
+        auto& curtain = addCoveredScene();
         shootUntilWarm();
         for (const double opacity : {0.9, 0.5}) {
             curtain.setAlpha(opacity);
@@ -298,9 +304,7 @@ TEST_F(FoldingTest, WhatIsForeseenIsCompiledBehindACover) {
         effects().define({"filter.foreseen", "vec4 fragment(vec2 uv) { return colorScale; }"}).id;
     const std::string unforeseen =
         effects().define({"filter.unforeseen", "vec4 fragment(vec2 uv) { return colorScale * 0.5; }"}).id;
-    addScene(BlendMode::Normal);
-    auto& curtain = addLayer(stage().add<Group>(), true);
-    curtain.setFillColor({0.8, 0.9, 1});
+    auto& curtain = addCoveredScene();
     renderer().foresee(foreseen);
     shootUntilWarm();
     curtain.setVisible(false);
@@ -339,9 +343,7 @@ TEST_F(FoldingTest, WhatIsForeseenIsCompiledBehindACover) {
 TEST_F(FoldingTest, ACoverDrawsWhatComesAfterItOnlyWhileForeseeing) {
     const std::string foreseen =
         effects().define({"filter.foreseen", "vec4 fragment(vec2 uv) { return colorScale; }"}).id;
-    addScene(BlendMode::Normal);
-    auto& curtain = addLayer(stage().add<Group>(), true);
-    curtain.setFillColor({0.8, 0.9, 1});
+    auto& curtain = addCoveredScene();
     renderer().foresee(foreseen);
     renderer().setForeseeing(false);
     shootUntilWarm();
