@@ -213,14 +213,28 @@ PixelsDrawn DrawList::pixelsCovered(PixelSize target, const Folding& folding) co
     return pixels;
 }
 
-StreamBuffers::StreamBuffers() {
-    glGenBuffers(1, &vertexBuffer_);
-    glGenBuffers(1, &indexBuffer_);
+BufferPair::BufferPair() {
+    glGenBuffers(1, &vertices_);
+    glGenBuffers(1, &indices_);
 }
 
-StreamBuffers::~StreamBuffers() {
-    glDeleteBuffers(1, &vertexBuffer_);
-    glDeleteBuffers(1, &indexBuffer_);
+BufferPair::~BufferPair() {
+    glDeleteBuffers(1, &vertices_);
+    glDeleteBuffers(1, &indices_);
+}
+
+void BufferPair::bind() const {
+    glBindBuffer(GL_ARRAY_BUFFER, vertices_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
+}
+
+void BufferPair::drawBound(std::size_t firstVertex, std::size_t firstIndex, std::size_t count) {
+    const auto at = [](std::size_t offset) { return reinterpret_cast<const void*>(offset); };
+    const std::size_t first = firstVertex * sizeof(Vertex);
+    glVertexAttribPointer(POSITION, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(first + offsetof(Vertex, x)));
+    glVertexAttribPointer(UV, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(first + offsetof(Vertex, u)));
+    glVertexAttribPointer(COLOR, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), at(first + offsetof(Vertex, color)));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT, at(firstIndex * sizeof(unsigned)));
 }
 
 void StreamBuffers::upload(std::span<const Batch> batches) {
@@ -232,9 +246,8 @@ void StreamBuffers::upload(std::span<const Batch> batches) {
         end.firstIndex += batch.indices.size();
     }
     // Storage afresh, so that the GL need not wait for draws that still read what the buffers held.
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    buffers_.bind();
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(end.firstVertex * sizeof(Vertex)), nullptr, GL_STREAM_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(end.firstIndex * sizeof(unsigned)), nullptr,
                  GL_STREAM_DRAW);
     for (std::size_t i = 0; i < batches.size(); ++i) {
@@ -249,18 +262,11 @@ void StreamBuffers::upload(std::span<const Batch> batches) {
 
 void StreamBuffers::draw(std::size_t i) const {
     const Placed& placed = placed_[i];
-    const auto at = [](std::size_t offset) { return reinterpret_cast<const void*>(offset); };
-    const std::size_t first = placed.firstVertex * sizeof(Vertex);
-    glVertexAttribPointer(POSITION, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(first + offsetof(Vertex, x)));
-    glVertexAttribPointer(UV, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(first + offsetof(Vertex, u)));
-    glVertexAttribPointer(COLOR, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), at(first + offsetof(Vertex, color)));
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(placed.indices), GL_UNSIGNED_INT,
-                   at(placed.firstIndex * sizeof(unsigned)));
+    BufferPair::drawBound(placed.firstVertex, placed.firstIndex, placed.indices);
 }
 
 void StreamBuffers::bind() const {
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    buffers_.bind();
 }
 
 void StreamBuffers::unbind() {

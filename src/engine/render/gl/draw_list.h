@@ -114,13 +114,28 @@ const Program& kernelFor(const Batch& batch, const Fold* fold);
 
 /// The GL buffers that each submission of a draw list fills with all of its vertices and indices in one upload.
 /// Owned by the Gpu.
+/// A vertex buffer and an index buffer, made and deleted together.
+class BufferPair {
+public:
+    BufferPair();
+    BufferPair(const BufferPair&) = delete;
+    BufferPair& operator=(const BufferPair&) = delete;
+    ~BufferPair();
+
+    unsigned vertices() const { return vertices_; }
+    unsigned indices() const { return indices_; }
+    void bind() const;
+    /// Draws `count` indices of the bound index buffer from the `firstIndex`th on, which count from the
+    /// `firstVertex`th vertex of the bound vertex buffer, with the attributes read from there.
+    static void drawBound(std::size_t firstVertex, std::size_t firstIndex, std::size_t count);
+
+private:
+    unsigned vertices_ = 0;
+    unsigned indices_ = 0;
+};
+
 class StreamBuffers {
 public:
-    StreamBuffers();
-    StreamBuffers(const StreamBuffers&) = delete;
-    StreamBuffers& operator=(const StreamBuffers&) = delete;
-    ~StreamBuffers();
-
     /// Uploads each batch's vertices and indices straight from the batch into the buffers, one batch after another,
     /// and binds the buffers.
     void upload(std::span<const Batch> batches);
@@ -139,8 +154,7 @@ private:
         std::size_t indices = 0;
     };
 
-    unsigned vertexBuffer_ = 0;
-    unsigned indexBuffer_ = 0;
+    BufferPair buffers_;
     std::vector<Placed> placed_;
 };
 

@@ -10,10 +10,7 @@ namespace dz::gl {
 /// that draw it.
 class KeptMesh {
 public:
-    explicit KeptMesh(const GeometryRevision& owner);
-    KeptMesh(const KeptMesh&) = delete;
-    KeptMesh& operator=(const KeptMesh&) = delete;
-    ~KeptMesh();
+    explicit KeptMesh(const GeometryRevision& owner) : owner_(owner.weak_from_this()) {}
 
     /// Whether it stands for the owner: another may have come in the place of one that went.
     bool keeps(const GeometryRevision& owner) const { return owner_.lock().get() == &owner; }
@@ -54,8 +51,7 @@ private:
     Material::VertexLook look_;
     std::vector<Vertex> vertices_;
     std::vector<unsigned> indices_;
-    unsigned vertexBuffer_ = 0;
-    unsigned indexBuffer_ = 0;
+    BufferPair buffers_;
     unsigned uploads_ = 0;
 };
 
