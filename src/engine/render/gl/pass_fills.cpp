@@ -53,6 +53,16 @@ Vec2 uvOf(const Triangles& triangles, std::size_t index) {
     return (triangles.positions[index] - triangles.bounds.topLeft()) / triangles.bounds.size();
 }
 
+/// Appends the vertices of the triangles, placed by the transform, with the UVs and colours that the material gives.
+template <class Vertices>
+void appendVertices(Vertices& into, const Triangles& triangles, const Material& material, const Transform& toPosition) {
+    for (std::size_t i = 0; i < triangles.positions.size(); ++i) {
+        const Vec2 uv = uvOf(triangles, i);
+        const Pixel color = triangles.colors.empty() ? material.colorAt(uv) : material.colorAt(uv, triangles.colors[i]);
+        into.push_back(Vertex::at(toPosition.apply(triangles.positions[i]), material.toSurface.apply(uv), color));
+    }
+}
+
 Usage usageOf(const Triangles& triangles, const Placement& placement) {
     double uvArea = 0, area = 0;
     const std::size_t stride = 3 * (triangles.indices.size() / 3 / TRIANGLES_MEASURED + 1);
@@ -228,12 +238,7 @@ void Pass::drawTriangles(const Triangles& triangles, const Paint& paint, const P
     }
     Batch& batch = batchFor(material, *pixels, isOpaque);
     const auto first = static_cast<unsigned>(batch.vertices.size());
-    for (std::size_t i = 0; i < triangles.positions.size(); ++i) {
-        const Vec2 uv = uvOf(triangles, i);
-        const Pixel color = triangles.colors.empty() ? material.colorAt(uv) : material.colorAt(uv, triangles.colors[i]);
-        batch.vertices.push_back(
-            Vertex::at(toPosition.apply(triangles.positions[i]), material.toSurface.apply(uv), color));
-    }
+    appendVertices(batch.vertices, triangles, material, toPosition);
     for (std::size_t i = 0; i + 2 < triangles.indices.size(); i += 3) {
         const unsigned a = first + triangles.indices[i], b = first + triangles.indices[i + 1],
                        c = first + triangles.indices[i + 2];
@@ -247,10 +252,8 @@ void Pass::drawKept(const Triangles& triangles, const std::shared_ptr<KeptMesh>&
     if (!kept->isCurrent(triangles, look)) {
         std::vector<Vertex> vertices;
         vertices.reserve(triangles.positions.size());
-        for (std::size_t i = 0; i < triangles.positions.size(); ++i) {
-            const Vec2 uv = uvOf(triangles, i);
-            vertices.push_back(Vertex::at(triangles.positions[i], material.toSurface.apply(uv), material.colorAt(uv)));
-        }
+        // In the owner's coordinates: the batch takes the transform.
+        appendVertices(vertices, triangles, material, Transform());
         kept->upload(std::move(vertices), triangles.indices, triangles, std::move(look));
         gpu_.noteKeptUpload();
     }
