@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <cstdlib>
 
 #include "engine/display/group.h"
 #include "engine/display/rect_shape.h"
@@ -43,12 +44,21 @@ Device tinyScreen() {
 }
 
 /// An engine that shows the clip over its whole screen, drawn once.
+///
+/// The software GL wakes a thread on every core for each frame, though a screen this small is one tile of its
+/// rasterizer, and those wakings slow the video's reader on the cores beside it by a third or more: here GL rasterizes
+/// the frame on the thread that finishes it, so that what a frame adds to the decode is the video's. A GL on a graphics
+/// card ignores the setting; one in the environment is kept, so `LP_NUM_THREADS=15` measures with the default.
 struct Showing {
     Showing() {
         if (!texture) return;
         const Rect screen = engine().screen().bounds();
         stage().add<RectShape>(TextureRef(texture->texture()), screen.size()).setPosition(screen.center());
+        // GL opens with the first frame and reads the setting then; the other benchmarks' engines keep the default.
+        const bool isChosen = std::getenv("LP_NUM_THREADS") != nullptr;
+        if (!isChosen) setenv("LP_NUM_THREADS", "0", 1);
         renderer().drawFrame();
+        if (!isChosen) unsetenv("LP_NUM_THREADS");
     }
 
     ScratchFolder folder;
