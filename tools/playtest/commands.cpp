@@ -184,7 +184,11 @@ constexpr std::pair<std::string_view, void (*)(Player&, Words&)> COMMANDS[] = {
     {"up", [](Player& player, Words& words) { player.lift(words.integer()); }},
     {"cancel", cancel},
     {"seed", [](Player& player, Words& words) { player.random.seed(words.integer()); }},
-    {"monkey", [](Player& player, Words& words) { runMonkey(player, words.integer()); }},
+    {"monkey",
+     [](Player& player, Words& words) {
+         const int frames = words.integer();
+         runMonkey(player, frames, words.accept("here"));
+     }},
     {"home", [](Player& player, Words&) { goHome(player); }},
     {"drive_gallery", [](Player& player, Words& words) { driveGallery(player, words.integer()); }},
     {"disk", disk},

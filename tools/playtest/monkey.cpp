@@ -1,5 +1,7 @@
 #include "playtest/monkey.h"
 
+#include <span>
+
 #include "config/alert_text.h"
 #include "engine/dialogs/alert.h"
 #include "engine/input/touches.h"
@@ -37,6 +39,7 @@ constexpr int INSPECTION_FRAMES = 300;
 // In each frame.
 constexpr double BACK_KEY_CHANCE = 0.001;
 constexpr double SUSPEND_CHANCE = 0.0005;
+constexpr std::string_view DEVELOPERS_TOOLS[] = {"road_texture_toggle"};
 
 struct Gesture {
     Vec2 position;
@@ -74,10 +77,22 @@ bool couldQuit(Vec2 point) {
     return isNear(point, "ui1-exit.png") || isNear(point, "alert/" + language_helper::translate(alert_text::YES));
 }
 
-bool couldLeave(Vec2 point) {
-    return std::ranges::any_of(Touches::hitTest(point), [](const Handle<DisplayObject>& object) {
-        return std::ranges::any_of(WAYS_OUT, [&](std::string_view name) { return isCalled(*object, name); });
+/// Whether a touch there would reach something of one of those names.
+bool reaches(Vec2 point, std::span<const std::string_view> names) {
+    return std::ranges::any_of(Touches::hitTest(point), [names](const Handle<DisplayObject>& object) {
+        return std::ranges::any_of(names, [&](std::string_view name) { return isCalled(*object, name); });
     });
+}
+
+bool couldLeave(Vec2 point) {
+    return reaches(point, WAYS_OUT);
+}
+
+/// A developer build shows tools over the game that a child's build has not, such as the road tool's faint toggle,
+/// whose pickers then lie over the level's own controls. The monkey leaves them alone, so that it plays the same
+/// game in every build.
+bool isDevelopersTool(Vec2 point) {
+    return reaches(point, DEVELOPERS_TOOLS);
 }
 
 /// Any card, to about where a vehicle is built.
@@ -87,10 +102,11 @@ Gesture pullFrom(const DisplayObject& palette, Random& random) {
     return {from, (pointIn(BUILDING_SITE, random) - from) / frames, frames};
 }
 
-Gesture chooseGesture(Random& random) {
+Gesture chooseGesture(Random& random, bool staysInScene) {
     if (const DisplayObject* pedal = random.chance(DRIVING_SHARE) ? findInSight("pad_go") : nullptr)
         return {touchPointOf(*pedal), {}, random.integer(1, LONGEST_DRIVE_FRAMES)};
-    if (const DisplayObject* button = random.chance(ADVANCING_SHARE) ? findInSight(random.pick(WAYS_ON)) : nullptr)
+    const bool advances = !staysInScene && random.chance(ADVANCING_SHARE);
+    if (const DisplayObject* button = advances ? findInSight(random.pick(WAYS_ON)) : nullptr)
         return {touchPointOf(*button), {}, random.integer(1, LONGEST_TAP_FRAMES)};
     if (const DisplayObject* palette = random.chance(BUILDING_SHARE) ? findInSight("palette") : nullptr)
         return pullFrom(*palette, random);
@@ -100,20 +116,24 @@ Gesture chooseGesture(Random& random) {
     return {from, random.chance(HOLD_SHARE) ? Vec2{} : (choosePoint(random) - from) / frames, frames};
 }
 
-void moveFinger(int finger, Gesture& gesture, Random& random) {
+void moveFinger(int finger, Gesture& gesture, Random& random, bool staysInScene) {
     if (gesture.framesLeft > 0) {
         touches().move(finger, gesture.position += gesture.stride);
         if (--gesture.framesLeft > 0) return;
-        const bool isCancelled = random.chance(CANCEL_SHARE) || couldQuit(gesture.position);
+        const bool isCancelled = random.chance(CANCEL_SHARE) || couldQuit(gesture.position) ||
+                                 (staysInScene && couldLeave(gesture.position));
         isCancelled ? touches().cancel(finger) : touches().release(finger);
     } else if (random.chance(PRESS_CHANCES[finger])) {
-        const Gesture next = chooseGesture(random);
-        if (couldQuit(next.position) || (couldLeave(next.position) && !random.chance(LEAVING_SHARE))) return;
+        const Gesture next = chooseGesture(random, staysInScene);
+        if (couldQuit(next.position) || isDevelopersTool(next.position)) return;
+        if (couldLeave(next.position) && (staysInScene || !random.chance(LEAVING_SHARE))) return;
         touches().press(finger, (gesture = next).position);
     }
 }
 
-void postSystemEvents(Player& player) {
+void postSystemEvents(Player& player, bool staysInScene) {
+    // Either would open the pause popup.
+    if (staysInScene) return;
     if (player.random.chance(BACK_KEY_CHANCE)) engine().post(SystemEvent::BackKey);
     if (!player.random.chance(SUSPEND_CHANCE)) return;
     engine().post(SystemEvent::Suspend);
@@ -132,13 +152,13 @@ void inspect() {
 
 }  // namespace
 
-void runMonkey(Player& player, int frames) {
+void runMonkey(Player& player, int frames, bool staysInScene) {
     Gesture gestures[std::size(PRESS_CHANCES)];
     std::map<std::string, int> framesByScene;
     for (int frame = 1; frame < frames; ++frame) {
         for (int finger = 0; finger < std::ssize(gestures); ++finger)
-            moveFinger(finger, gestures[finger], player.random);
-        postSystemEvents(player);
+            moveFinger(finger, gestures[finger], player.random, staysInScene);
+        postSystemEvents(player, staysInScene);
         player.step();
         if (frame % INSPECTION_FRAMES == 0) inspect();
         ++framesByScene[sceneManager().currentName()];
