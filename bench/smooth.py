@@ -59,10 +59,10 @@ COLUMNS = [
 EDITOR = "editor_drag"
 LARGE_COLUMNS = [
     COLUMNS[0],
-    Column("frame_ms_p50", "p50", 1),
+    COLUMNS[1]._replace(limit=float("inf")),
     COLUMNS[2],
-    Column("frame_ms_max", "worst", 0, 50, {EDITOR: 33}),
-    Column("covered_ms_max", "worst covered", 0, 400, {EDITOR: 100}),
+    COLUMNS[3]._replace(row_limits={EDITOR: 33}),
+    COLUMNS[4]._replace(row_limits={EDITOR: 100}),
     COLUMNS[5],
     Column("floor_cpu_ms", "floor", 1),
     Column("blend_cost", "to floor", 2, 1.25),
@@ -70,7 +70,7 @@ LARGE_COLUMNS = [
     Column("opaque_mpx", "opaque MP", 2),
     Column("submit_ms", "submit ms", 2, 0.5),
     COLUMNS[6],
-    Column("peak_rss_mb", "peak MB", 0, 450, {EDITOR: 350}),
+    COLUMNS[7]._replace(row_limits={EDITOR: 350}),
 ]
 
 

@@ -112,8 +112,6 @@ struct Fold;
 /// The kernel that draws the batch, taking the fold if there is one.
 const Program& kernelFor(const Batch& batch, const Fold* fold);
 
-/// The GL buffers that each submission of a draw list fills with all of its vertices and indices in one upload.
-/// Owned by the Gpu.
 /// A vertex buffer and an index buffer, made and deleted together.
 class BufferPair {
 public:
@@ -122,8 +120,6 @@ public:
     BufferPair& operator=(const BufferPair&) = delete;
     ~BufferPair();
 
-    unsigned vertices() const { return vertices_; }
-    unsigned indices() const { return indices_; }
     void bind() const;
     /// Draws `count` indices of the bound index buffer from the `firstIndex`th on, which count from the
     /// `firstVertex`th vertex of the bound vertex buffer, with the attributes read from there.
@@ -134,6 +130,8 @@ private:
     unsigned indices_ = 0;
 };
 
+/// The GL buffers that each submission of a draw list fills with all of its vertices and indices in one upload.
+/// Owned by the Gpu.
 class StreamBuffers {
 public:
     /// Uploads each batch's vertices and indices straight from the batch into the buffers, one batch after another,
