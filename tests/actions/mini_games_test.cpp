@@ -184,20 +184,78 @@ TEST_F(MiniGamesTest, TurningTheCrankDrivesTheObject) {
                records({{"base", "prop,visible=true", "", {}, "kestro/_tags/mark.png"},
                         {"arm", "prop,visible=true", "", {0, -60}},
                         {"knob", "prop,visible=true,ext_id=1,joystick_base=base,joystick_body=arm", "", {0, -120}}}));
-    start({}, piece({{"props", "set_level_props,script=control_joystick,ui=crank,ui_type=controller_joystick"},
-                     {"top", "note,text=name", "", {500, -700}},
-                     steeredPost()}));
+    // The single crank stands at the bottom right, the row of three in the bottom middle; both turn alike.
+    for (const char* tool : {"controller_joystick", "controller_joystick_three"}) {
+        SCOPED_TRACE(tool);
+        start({}, piece({{"props", fmt::format("set_level_props,script=control_joystick,ui=crank,ui_type={}", tool)},
+                         {"top", "note,text=name", "", {500, -700}},
+                         steeredPost()}));
+        game().start();
+        wait(400ms);
+        ControllerBase& crank = control().controller();
+        // One interface level, whose crank alone takes the finger.
+        EXPECT_EQ(crank.numChildren(), 1);
+        const Rect shown = crank.contentBounds();
+        EXPECT_NEAR(shown.center().x,
+                    std::string_view(tool) == "controller_joystick" ? layout().R - shown.width() : layout().CX, 1e-6);
+        EXPECT_NEAR(shown.center().y, layout().B - 0.65 * shown.height(), 1e-6);
+        const Vec2 centre = crank.loader()->spriteWithUniqueName("base")->contentBounds().center();
+        press(centre + Vec2{0, -120});
+        for (int turn = 0; turn < 12; ++turn) {
+            for (const Vec2 way : {Vec2{120, 0}, Vec2{0, 120}, Vec2{-120, 0}, Vec2{0, -120}})
+                moveTo(centre + way, 150ms);
+        }
+        lift();
+        EXPECT_LT(object("post").y(), -600);
+        leave();
+    }
+}
+
+TEST_F(MiniGamesTest, TheOkButtonSitsAtTheTopRightAndLeavesUpwards) {
+    writeButtonPad();
+    start({}, piece({{"props", "set_level_props,script=control,ui=pad,ui_type=ok_button"},
+                     {"left", "prop,ext_id=lift", R"("onPlayerTrigger": "note,text=name")"}}));
+    ControllerBase& ok = control().controller();
     game().start();
     wait(400ms);
-    // One interface level, whose crank alone takes the finger.
-    EXPECT_EQ(control().controller().numChildren(), 1);
-    const Vec2 centre = control().controller().loader()->spriteWithUniqueName("base")->contentBounds().center();
-    press(centre + Vec2{0, -120});
-    for (int turn = 0; turn < 12; ++turn) {
-        for (const Vec2 way : {Vec2{120, 0}, Vec2{0, 120}, Vec2{-120, 0}, Vec2{0, -120}}) moveTo(centre + way, 150ms);
+    const Rect shown = ok.contentBounds();
+    EXPECT_TRUE(layout().SCREEN_BOUNDS.contains(shown.topLeft()) &&
+                layout().SCREEN_BOUNDS.contains(shown.bottomRight()));
+    EXPECT_GT(shown.center().x, layout().CX);
+    EXPECT_LT(shown.center().y, layout().CY);
+
+    component::get<Button>(*ok.loader()->spriteWithUniqueName("go"))->onPress.emit(TouchEvent{});
+    EXPECT_EQ(notes(), "pad left");
+
+    game().stop();
+    wait(400ms);
+    EXPECT_LT(ok.contentBounds().yMax, layout().T);
+    EXPECT_EQ(ok.contentBounds().xMin, shown.xMin);
+}
+
+TEST_F(MiniGamesTest, TheSelectorShowsEachLinkedThingAsAButtonThatFiresIt) {
+    writeLevel("ui/choice", {}, records({{"frame", "prop,visible=true,ext_id=lift", "", {-300, 0}}}));
+    start({}, piece({{"props", "set_level_props,script=control,ui=choice,ui_type=selector"},
+                     {"left", "prop,ext_id=lift", R"("onPlayerTrigger": "note,text=name")"},
+                     {"unlinked", "prop,ext_id=drop", R"("onPlayerTrigger": "note,text=name")"}}));
+    game().start();
+    wait(400ms);
+    const DisplayObject& frame = *control().controller().loader()->spriteWithUniqueName("frame");
+    std::vector<DisplayObject*> pictures;
+    for (int i = 0; i < frame.parent()->numChildren(); ++i) {
+        DisplayObject& child = frame.parent()->child(i);
+        if (&child != &frame && component::get<Button>(child)) pictures.push_back(&child);
     }
-    lift();
-    EXPECT_LT(object("post").y(), -600);
+    ASSERT_EQ(pictures.size(), 1u) << "a picture of the linked thing alone";
+    const DisplayObject& picture = *pictures.front();
+    EXPECT_TRUE(picture.isVisible());
+    // Fitted into the frame, less a margin, on the frame's place.
+    EXPECT_THAT(picture.contentBounds().center(), IsNear(frame.contentBounds().center(), 1e-6));
+    EXPECT_NEAR(picture.contentBounds().width(), frame.contentBounds().width() - 16, 1e-6);
+    EXPECT_FALSE(component::get<Button>(frame)) << "the frame itself forwards nothing";
+
+    component::get<Button>(picture)->onRelease.emit(TouchEvent{});
+    EXPECT_EQ(notes(), "left");
 }
 
 TEST_F(MiniGamesTest, TwoSliderMovesInOneMillisecondAreTimedAsOneFrameApart) {

@@ -6,6 +6,7 @@
 #include "foundation/storage/file_util.h"
 #include "skeleton/data/attachment.h"
 #include "support/engine/pixel_test.h"
+#include "support/skeleton/skeleton_test.h"
 
 namespace dz {
 namespace {
@@ -158,6 +159,48 @@ TEST_F(TextureAtlasTest, PartsAreDrawnFromTheRegionOfTheirName) {
     const Mesh& plain = atlas.createMesh(stage(), RegionAttachment("nothing"), square);
     EXPECT_EQ(plain.uv(1), (Vec2{1, 0}));
     EXPECT_FALSE(plain.texture());
+}
+
+TEST_F(TextureAtlasTest, ASkeletonSetUpWithTheAtlasDrawsItsPartsFromItsRegions) {
+    // A region part and a mesh part of the turned region, and a part that the atlas has no region for.
+    const SkeletonDataRef data = readSkeleton(R"({
+        "bones": [{"name": "root"}],
+        "slots": [{"name": "r", "bone": "root", "attachment": "turned"},
+                  {"name": "m", "bone": "root", "attachment": "turned"},
+                  {"name": "n", "bone": "root", "attachment": "nothing"}],
+        "skins": [{"name": "default", "attachments": {
+            "r": {"turned": {"width": 30, "height": 50}},
+            "m": {"turned": {"type": "mesh", "uvs": [0,0, 1,0, 0,1],
+                           "vertices": [0,0, 9,0, 0,9], "triangles": [0, 1, 2]}},
+            "n": {"nothing": {"width": 10, "height": 10}}}}]})");
+    Group& group = scene.add<Group>();
+    SkeletonExt skeleton(data, group);
+    atlas.setupImageFunctions(skeleton);
+    // Without the atlas, the parts would be pictures of their own names, which are not there.
+    ASSERT_NO_THROW(skeleton.updateTransfroms());
+    ASSERT_EQ(group.numChildren(), 3);
+
+    auto* region = group.child(0).as<RectShape>();
+    ASSERT_TRUE(region);
+    EXPECT_EQ(region->size(), (Vec2{30, 50}));
+    EXPECT_EQ(region->fillRotation(), 90);
+    auto* mesh = group.child(1).as<Mesh>();
+    ASSERT_TRUE(mesh);
+    EXPECT_TRUE(mesh->texture());
+    EXPECT_EQ(mesh->uv(0), (Vec2{0, 1})) << "the turned region's coordinates are turned";
+    auto* missing = group.child(2).as<RectShape>();
+    ASSERT_TRUE(missing);
+    EXPECT_FALSE(missing->texture());
+
+    // The region part shows the turned region's two halves, and none of the green page around it.
+    region->setScaleXY({1, 1});
+    region->setRotation(0);
+    mesh->setVisible(false);
+    missing->setVisible(false);
+    const View view = look();
+    EXPECT_THAT(view.at(0, -15), testing::AnyOf(Looks(RED), Looks(BLUE)));
+    EXPECT_THAT(view.at(0, 15), testing::AnyOf(Looks(RED), Looks(BLUE)));
+    EXPECT_NE(view.at(0, -15), view.at(0, 15));
 }
 
 TEST_F(TextureAtlasTest, AMissingAtlasIsNamed) {

@@ -221,5 +221,35 @@ TEST_F(BakedShadowTest, NoCallBackWhenTheFolderCannotBeMade) {
     EXPECT_EQ(calls, 0);
 }
 
+TEST_F(BakedShadowTest, AnObjectBecomesItsOwnSoftShadowInItsParent) {
+    Group& holder = scene.add<Group>();
+    holder.setPosition({300, 200});
+    auto& card = holder.add<RectShape>(Vec2{150, 100}, Color{0, 0, 1});
+    card.setPosition({40, 20});
+    card.setScale(2);
+    const Handle<RectShape> original = &card;
+    const int onStage = stage().numChildren();
+    baked_shadows::makeShadowFromObject(card);
+    wait(350ms);
+    EXPECT_EQ(holder.numChildren(), 0) << "not before both waits";
+    wait(100ms);
+    EXPECT_FALSE(original) << "the object itself became the shadow";
+    EXPECT_EQ(stage().numChildren(), onStage) << "nothing of the work is left on the stage";
+    ASSERT_EQ(holder.numChildren(), 1);
+    auto* shadow = holder.child(0).as<RectShape>();
+    ASSERT_TRUE(shadow && shadow->texture());
+    // As large as the object was on screen, and a margin; with its transform reset, at its parent's origin.
+    EXPECT_EQ(shadow->size(), (Vec2{330, 230}));
+    EXPECT_EQ(shadow->position(), Vec2{});
+    EXPECT_EQ(shadow->rotation(), 0);
+    // Black at half strength, and softest at its edges.
+    const std::optional<Bitmap> pixels = renderer().capture(*shadow);
+    ASSERT_TRUE(pixels);
+    const Pixel middle = pixels->at(pixels->width() / 2, pixels->height() / 2);
+    EXPECT_EQ(middle.r + middle.g + middle.b, 0);
+    EXPECT_NEAR(middle.a, 128, 30);
+    EXPECT_LT(pixels->at(1, 1).a, middle.a / 4);
+}
+
 }  // namespace
 }  // namespace dz

@@ -172,6 +172,55 @@ TEST_F(LevelHelperLoaderTest, TagPairCallbacksRunOnceWithTheirObjectsInOrder) {
                                    "reversed ramp slope:2 deck:4", "pre floor deck:4 slope:2"));
 }
 
+TEST_F(LevelHelperLoaderTest, AHitNamesTheFixtureWhoseElementsItStruckWhenFixturesHaveSeveral) {
+    const auto loader = sampler({.isPhysics = true});
+    loader->useLevelHelperCollisionHandling();
+    LHSprite& ramp = sprite(*loader, "ramp");
+    LHSprite& floor = sprite(*loader, "floor");
+    floor.ensure<LevelObject>().lhTag = 1;
+
+    // Three fixtures of two, one and three triangles: six elements of one body.
+    const auto value = [](auto content, LH_OBJECT_TYPE type) { return LHObject::init(std::move(content), type); };
+    LHArray fixtures;
+    struct Made {
+        const char* name;
+        int tag, triangles;
+    };
+    for (const auto& [name, tag, triangles] : {Made{"front", 1, 2}, Made{"top", 2, 1}, Made{"back", 3, 3}}) {
+        LHArray polygons;
+        for (int i = 0; i < triangles; ++i) {
+            LHArray polygon;
+            for (const Vec2 corner : {Vec2{0, 0}, Vec2{10, 0}, Vec2{0, 10}}) {
+                const Vec2 at = corner + Vec2{20.0 * i, 0};
+                polygon.addObject(value(fmt::format("{{{}, {}}}", at.x, at.y), LH_OBJECT_TYPE::STRING_TYPE));
+            }
+            polygons.addObject(value(polygon, LH_OBJECT_TYPE::LH_ARRAY_TYPE));
+        }
+        LHDictionary fixture;
+        fixture.setObjectForKey(value(std::string(name), LH_OBJECT_TYPE::STRING_TYPE), "Name");
+        fixture.setObjectForKey(value(std::to_string(tag), LH_OBJECT_TYPE::INT_TYPE), "Tag");
+        fixture.setObjectForKey(value(1.0, LH_OBJECT_TYPE::FLOAT_TYPE), "Density");
+        fixture.setObjectForKey(value(polygons, LH_OBJECT_TYPE::LH_ARRAY_TYPE), "Fixture");
+        fixtures.addObject(value(fixture, LH_OBJECT_TYPE::LH_DICT_TYPE));
+    }
+    LHDictionary properties = *ramp.lhPhysicalInfo;
+    properties.setObjectForKey(value(fixtures, LH_OBJECT_TYPE::LH_ARRAY_TYPE), "SH_ComplexShapes");
+    ramp.buildBody(properties);
+    ASSERT_TRUE(ramp.body());
+    std::vector<std::pair<int, int>> ranges;
+    for (const LHFixture& fixture : *ramp.lhFixtures)
+        ranges.emplace_back(fixture.kestroMinFixtureIdForThisObject, fixture.kestroMaxFixtureIdForThisObject);
+    EXPECT_THAT(ranges, ElementsAre(std::pair(1, 2), std::pair(3, 3), std::pair(4, 6)));
+
+    std::vector<std::string> struck;
+    loader->registerBeginOrEndCollisionCallbackBetweenTags(1, 2, [&struck](const LHCollision& c) {
+        struck.push_back(fmt::format("{}:{}", c.lhFixtureNameB, c.lhFixtureIdB));
+    });
+    for (int element = 0; element < 6; ++element)
+        loader->collision(CollisionEvent{ramp, floor, CollisionPhase::Began, element, 0});
+    EXPECT_THAT(struck, ElementsAre("front:1", "front:1", "top:2", "back:3", "back:3", "back:3"));
+}
+
 TEST_F(LevelHelperLoaderTest, PausingResumesOnlyWhatItPaused) {
     const auto loader = sampler({.startAllPaths = true});
     LHSprite& mover = sprite(*loader, "mover");
