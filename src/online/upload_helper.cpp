@@ -26,6 +26,8 @@ const Owner& transfers() {
 }
 
 /// One job's outcome: either every part arrives and `onDone` runs once, or the first failure calls `onFail` once.
+/// Callers give the screen back and say "done" or "failed" when they hear, so a job that told them once for each file,
+/// or that went quiet on an empty list, would leave them half-way or waiting for ever.
 struct Job {
     void fail(const std::optional<std::string>& error) {
         if (std::exchange(hasFailed, true)) return;

@@ -126,6 +126,8 @@ int MixerAudio::play(const std::string& path, const MixerPlayOptions& options) {
     if (channel.wavObj) return refuse("Warning: Channel already in use."), 0;
 
     const bool fadesIn = options.fadein > 0ms;
+    // The count belongs to this play alone: a looping switch left on the sound by an earlier play would make a later
+    // single play repeat until it is stopped, and a count of 3 repeat for ever.
     const Playback voice = audio().play(
         sound.wavObj, {.channel = number,
                        .loops = options.loops < -1 ? 0 : options.loops,
@@ -208,6 +210,7 @@ bool MixerAudio::moveTo(Millis position, const std::optional<MixerTarget>& targe
         return refuse(OUT_OF_RANGE), false;
     }
     const int channel = channelOf(*target);
+    // A seek that found no channel moved nothing, and says so as a rewind does, so that a caller can tell.
     if (channel == 0) return false;
     audio().seek(channel, position);
     return true;

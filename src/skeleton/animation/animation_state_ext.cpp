@@ -54,6 +54,9 @@ void AnimationStateExt::updateEntry(double seconds) {
     for (auto at = tracks_.begin(); at != tracks_.end();) {
         const TrackEntryRef entry = (at++)->second;
         double step = delta * entry->timeScale;
+        // A delayed entry stands still: advanced while it waits, it would start part-way through its animation, or
+        // hand over to its successor before it was ever shown. The step that ends the wait is not lost either, or
+        // the entry would lag a frame behind the clock for good.
         if (entry->delay > 0) {
             entry->delay -= step;
             if (entry->delay > 0) continue;

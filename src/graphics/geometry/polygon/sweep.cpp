@@ -165,6 +165,9 @@ std::vector<SweepEvent*> Sweep::subdivideSegments() {
             current_ = event;
             cutAtCurrent_ = false;
             computeFields(event, prev);
+            // After an overlap with the segment above, that segment is judged again from this one, which now lies
+            // below it. Fields are always worked out from the segment below: judging this one from the one above
+            // would read its inside and outside from the wrong side.
             if (upper && possibleIntersection(event, upper) == 2) {
                 computeFields(event, prev);
                 computeFields(upper, event);
