@@ -77,8 +77,13 @@ Window::Window(bool isOnScreen) : isOnScreen_(isOnScreen) {
     // Mesa's GL then hands the calls of the main thread to a thread of its own, which does the driver's work with
     // them: with the software rasterizer, sorting each triangle into the tiles that it touches. A frame's submission
     // costs the main thread a few tenths of a millisecond instead of one to three. Set before the display is opened,
-    // which reads it; a value in the environment is kept, so `mesa_glthread=false` compares without it.
-    setenv("mesa_glthread", "true", 0);
+    // which reads it; a value in the environment is kept, so `mesa_glthread=false` compares without it. Mesa tells the
+    // terminal of each option that the environment sets unless its debugging is silent, and this one is no news to the
+    // user; a release build of Mesa writes no more messages with MESA_DEBUG unset than silent.
+    if (!std::getenv("mesa_glthread")) {
+        setenv("mesa_glthread", "true", 0);
+        setenv("MESA_DEBUG", "silent", 0);
+    }
     // On screen, SDL turns SIGTERM and SIGINT into a request to quit. Tests and tools keep the usual behaviour.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, isOnScreen ? "0" : "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
