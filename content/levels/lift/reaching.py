@@ -112,6 +112,12 @@ def _passenger(level, job, art_, x, foot, region_bottom):
     return passenger, region
 
 
+def _let_go(passenger):
+    """Lets the passenger go for good. Once it has got off, or the job has done itself, a touch of the platform would
+    take it aboard again, and name the band that told when it was to get off, which is gone by then."""
+    return [do.remove_joint(target=passenger), do.prop(target=passenger, interactType="")]
+
+
 def fetch_down(level, name, gate_x, art_, perch, *, home, greeter=None, **options):
     """`art_` waits up high, on the `perch` (a picture and how far from the passenger it stands), until the platform
     brings it down. Then it runs to `home`, an x on the ground, where `greeter`, a picture, stands. The wait ends with
@@ -131,7 +137,7 @@ def fetch_down(level, name, gate_x, art_, perch, *, home, greeter=None, **option
                    seconds=1.6)
     run_home = do.move_to(target=passenger, goal=home_mark, y=False, speed=500,
                           onComplete=[do.audio(name="car_chirrup"), hearts, job.done.happen])
-    down.then(do.remove_joint(target=passenger), do.remove(target=low), do.audio(name="car_jump"),
+    down.then(_let_go(passenger), do.remove(target=low), do.audio(name="car_jump"),
               do.move_to(target=passenger, goal=ground, x=False, speed=600, onComplete=[run_home]))
     board = [do.event_dispatcher(event=f"on_platform-{region.name}", target=passenger, jointType="weld"),
              do.audio(name="car_g_ok"), do.prop(target=low, interactType="collider")]
@@ -156,7 +162,7 @@ def fetch_up(level, name, gate_x, art_, stand, home, home_lift, **options):
     nest = level.behind.mark(*level.above(x - 120, home_lift + art_.height / 2), name=f"{name}_nest")
     hearts = burst(level, HEART, *level.above(x - 120, home_lift + 200), count=7, reach=500, spread=100, fall=0,
                    seconds=1.6)
-    up.then(do.remove_joint(target=passenger), do.remove(target=high), do.audio(name="car_whoosh"),
+    up.then(_let_go(passenger), do.remove(target=high), do.audio(name="car_whoosh"),
             do.move_to(target=passenger, goal=nest, speed=500,
                        onComplete=[do.audio(name="car_chirrup"), hearts, job.done.happen]))
     board = [do.event_dispatcher(event=f"on_platform-{region.name}", target=passenger, jointType="weld"),
