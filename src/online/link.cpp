@@ -18,9 +18,10 @@ Ticket send(const Owner& owner, HttpRequest request, HttpCallback onAnswer) {
         const HttpResponse failure{.error = hasAddress ? "not a web address" : "no service address"};
         return timers().after(owner, 0ms, [onAnswer = std::move(onAnswer), failure] { onAnswer(failure); });
     }
-    // They carry the key and the install's id, which only the service itself may see.
+    // They carry the key and the install's id, which only the service itself may see, wherever it redirects.
     if (originOf(request.url) == originOf(appConfig().network.baseURL)) {
         request.headers.merge(serviceConfig().genHeaders());
+        request.keepsToOrigin = true;
     }
     request.headers.emplace("Accept", "application/json");
     request.timeout = serviceConfig().timeout;

@@ -25,15 +25,22 @@ protected:
         server_.Get("/to-long", [](Request, Response response) { response.set_redirect("/long"); });
         server_.Get("/to-file", [](Request, Response response) { response.set_redirect("file:///etc/hostname"); });
         server_.Get("/never", [over = isOver_.get_future().share()](Request, Response) { over.wait(); });
-        server_.set_keep_alive_max_count(1);
-        base = fmt::format("http://127.0.0.1:{}", server_.bind_to_any_port("127.0.0.1"));
-        thread_ = std::jthread([this] { server_.listen_after_bind(); });
-        while (!server_.is_running()) std::this_thread::yield();
+        server_.Get("/to-elsewhere", [this](Request, Response response) { response.set_redirect(elsewhere + "/"); });
+        server_.Get("/to-here-then-elsewhere",
+                    [](Request, Response response) { response.set_redirect("/to-elsewhere", 307); });
+        elsewhere_.Get("/", [this](Request request, Response response) {
+            const std::scoped_lock lock(mutex_);
+            heardElsewhere_ += request.get_header_value("x-say");
+            response.set_content("elsewhere", "text/plain");
+        });
+        elsewhere = listen(elsewhere_, elsewhereThread_);
+        base = listen(server_, thread_);
     }
 
     ~HttpTest() override {
         isOver_.set_value();
         server_.stop();
+        elsewhere_.stop();
     }
 
     HttpResponse fetch(HttpRequest request) {
@@ -47,12 +54,30 @@ protected:
         return *answer;
     }
 
+    /// What the other server has been told in "x-say" headers.
+    std::string heardElsewhere() {
+        const std::scoped_lock lock(mutex_);
+        return heardElsewhere_;
+    }
+
     std::string base;
+    /// Another origin.
+    std::string elsewhere;
 
 private:
+    static std::string listen(httplib::Server& server, std::jthread& thread) {
+        server.set_keep_alive_max_count(1);
+        const std::string url = fmt::format("http://127.0.0.1:{}", server.bind_to_any_port("127.0.0.1"));
+        thread = std::jthread([&server] { server.listen_after_bind(); });
+        while (!server.is_running()) std::this_thread::yield();
+        return url;
+    }
+
     std::promise<void> isOver_;
-    httplib::Server server_;
-    std::jthread thread_;
+    std::mutex mutex_;
+    std::string heardElsewhere_;
+    httplib::Server server_, elsewhere_;
+    std::jthread thread_, elsewhereThread_;
 };
 
 TEST_F(HttpTest, CarriesHeadersAndBinaryBodiesAndTakesAnErrorStatusAsAnAnswer) {
@@ -69,6 +94,19 @@ TEST_F(HttpTest, FollowsRedirects) {
     const auto response = fetch({.url = base + "/to-long"});
     EXPECT_EQ(response.body.size(), 5000u);
     EXPECT_EQ(response.url, base + "/long");
+}
+
+TEST_F(HttpTest, ARequestThatKeepsToItsOriginFollowsOnlyRedirectsWithinIt) {
+    EXPECT_EQ(fetch({.url = base + "/to-long", .keepsToOrigin = true}).body.size(), 5000u);
+    for (const char* path : {"/to-elsewhere", "/to-here-then-elsewhere"}) {
+        const auto response = fetch({.url = base + path, .headers = {{"x-say", "secret"}}, .keepsToOrigin = true});
+        EXPECT_EQ(response.error, "redirected to another server") << path;
+        EXPECT_EQ(response.body, "") << path;
+    }
+    EXPECT_EQ(heardElsewhere(), "");
+    // Any other request goes wherever it is sent.
+    EXPECT_EQ(fetch({.url = base + "/to-here-then-elsewhere", .headers = {{"x-say", "plain"}}}).body, "elsewhere");
+    EXPECT_EQ(heardElsewhere(), "plain");
 }
 
 TEST_F(HttpTest, RefusesWhatIsUnsafeOrEndless) {

@@ -214,5 +214,20 @@ TEST_F(ClientTest, AThumbnailFromAnotherHostIsFetchedWithoutTheServicesHeaders) 
     EXPECT_GT(serviceHeaders(service.requests(".png").at(0)), 0);
 }
 
+TEST_F(ClientTest, NoRedirectTakesTheServicesHeadersToAnotherHost) {
+    ServiceStub elsewhere;
+    const stub::Reply away{.status = 302, .headers = {{"Location", elsewhere.url() + "api/vesu_bricks_v1/test"}}};
+    for (const char* path : {"/test", "/newest", "/report", "/request_a_short_rcode"}) service.answer(path, away);
+    client.networkTest(noting("ok"), noting("fail"));
+    client.requestNewest(noting("ok"), noting("fail"));
+    web_service::report("error", "x", {.onBlock = noting("fail")});
+    file_util::write("package.zip", "zip", Directory::Temporary);
+    client.uploadBinaryFile(appConfig().network.upload, "package.zip", Directory::Temporary, noting("answered"));
+    EXPECT_THAT(outcome(), ElementsAre("fail", "fail", "fail", "answered"));
+    EXPECT_THAT(takeTip(), testing::StartsWith("Network Unavailable: redirected"));
+    EXPECT_EQ(elsewhere.requests().size(), 0);
+    EXPECT_EQ(service.requests().size(), 4);
+}
+
 }  // namespace
 }  // namespace dz

@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <charconv>
 
 #include "engine/engine.h"
 
@@ -19,6 +20,35 @@ bool isSafe(const HttpRequest& request) {
            std::ranges::none_of(request.headers, [](const auto& header) {
                return hasControlCharacters(header.first) || hasControlCharacters(header.second);
            });
+}
+
+std::string lower(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+/// Scheme, host and port, as curl reads the address: relative to `base` unless that is null. Empty when it cannot be
+/// read.
+std::string originOf(const char* base, const std::string& url) {
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed{curl_url(), curl_url_cleanup};
+    if (base && curl_url_set(parsed.get(), CURLUPART_URL, base, 0) != CURLUE_OK) return {};
+    if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return {};
+    std::string origin;
+    for (const auto& [part, flags] : {std::pair{CURLUPART_SCHEME, 0u},
+                                      {CURLUPART_HOST, 0u},
+                                      {CURLUPART_PORT, static_cast<unsigned>(CURLU_DEFAULT_PORT)}}) {
+        char* text = nullptr;
+        if (curl_url_get(parsed.get(), part, &text, flags) != CURLUE_OK) return {};
+        origin.append(text).push_back(' ');
+        curl_free(text);
+    }
+    return lower(std::move(origin));
+}
+
+std::string_view trimmed(std::string_view text) {
+    constexpr std::string_view SPACE = " \t\r\n";
+    text.remove_prefix(std::min(text.size(), text.find_first_not_of(SPACE)));
+    return text.substr(0, text.find_last_not_of(SPACE) + 1);
 }
 
 }  // namespace
@@ -54,6 +84,11 @@ public:
 
     void finish(CURLcode result) {
         isFinished_ = true;
+        if (hasLeftOrigin_) {
+            response_.error = "redirected to another server";
+            response_.body.clear();
+            return;
+        }
         if (result != CURLE_OK) {
             response_.error = result == CURLE_WRITE_ERROR ? "the answer is too long" : curl_easy_strerror(result);
             response_.body.clear();
@@ -66,9 +101,7 @@ public:
         response_.status = static_cast<int>(status);
         response_.url = url;
         for (curl_header* at = nullptr; (at = curl_easy_nextheader(easy_.get(), CURLH_HEADER, -1, at));) {
-            std::string name = at->name;
-            for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-            response_.headers[name] = at->value;
+            response_.headers[lower(at->name)] = at->value;
         }
     }
 
@@ -96,6 +129,10 @@ private:
         set(CURLOPT_TIMEOUT_MS, std::lround(request_.timeout.count()));
         set(CURLOPT_WRITEFUNCTION, &Transfer::receive);
         set(CURLOPT_WRITEDATA, this);
+        if (request_.keepsToOrigin) {
+            set(CURLOPT_HEADERFUNCTION, &Transfer::receiveHeader);
+            set(CURLOPT_HEADERDATA, this);
+        }
         if (request_.method == "HEAD") {
             set(CURLOPT_NOBODY, 1L);
         } else if (request_.method != "GET") {
@@ -118,11 +155,34 @@ private:
         return count;
     }
 
+    /// Breaks the transfer off before a redirect out of the request's origin: curl would send it the same headers.
+    static std::size_t receiveHeader(char* bytes, std::size_t, std::size_t count, void* transfer) {
+        Transfer& self = *static_cast<Transfer*>(transfer);
+        const std::string_view line(bytes, count);
+        constexpr std::string_view STATUS = "HTTP/", LOCATION = "location:";
+        if (line.starts_with(STATUS)) {
+            const std::string_view code = trimmed(line.substr(line.find(' ') + 1));
+            self.status_ = 0;
+            std::from_chars(code.data(), code.data() + code.size(), self.status_);
+        } else if (self.status_ / 100 == 3 && line.size() > LOCATION.size() &&
+                   curl_strnequal(line.data(), LOCATION.data(), LOCATION.size())) {
+            const char* here = nullptr;
+            curl_easy_getinfo(self.easy_.get(), CURLINFO_EFFECTIVE_URL, &here);
+            const std::string target(trimmed(line.substr(LOCATION.size())));
+            const std::string origin = originOf(nullptr, self.request_.url);
+            self.hasLeftOrigin_ = origin.empty() || originOf(here, target) != origin;
+        }
+        return self.hasLeftOrigin_ ? 0 : count;
+    }
+
     std::shared_ptr<Pool> pool_;
     HttpRequest request_;
     HttpCallback onDone_;
     HttpResponse response_;
     bool isFinished_ = false;
+    /// Of the answer whose headers are arriving, for a request that keeps to its origin.
+    long status_ = 0;
+    bool hasLeftOrigin_ = false;
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers_{nullptr, curl_slist_free_all};
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy_{curl_easy_init(), curl_easy_cleanup};
 };

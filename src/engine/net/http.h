@@ -20,6 +20,9 @@ struct HttpRequest {
     Millis timeout = 30s;
     /// A longer answer is a transport failure.
     std::size_t maxAnswerBytes = 32 << 20;
+    /// Follows no redirect to another origin (scheme, host and port): such a redirect is a transport failure, and the
+    /// headers never reach that server. For a request whose headers only its own server may see.
+    bool keepsToOrigin = false;
 };
 
 /// What came back. A status of 400 or more is an answer like any other; only a transport failure is an error.
