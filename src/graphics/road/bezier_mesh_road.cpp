@@ -91,6 +91,7 @@ BezierMeshRoad::BezierMeshRoad(Options options) : options_(std::move(options)) {
     const std::string roads = appConfig().game.roadAssetsDir;
     if (options_.data.empty()) options_.data = roads + std::string(DEFAULT_PATH);
     points_ = calculateEvenlySpacedPoints(readPath(options_.data, options_.baseDir), options_.spacing);
+    require(points_.size() >= 2, "{}: the first path has no length", options_.data);
     if (!options_.ground.empty()) {
         ground_ = &createGroundMesh(points_, options_.ground, options_.groundStep,
                                     options_.groundHeight.value_or(layout().RH), options_.isClosed);
@@ -107,6 +108,7 @@ RoadMesh& BezierMeshRoad::createRoadMesh(const std::vector<Vec2>& points, const 
 
 TiledMesh& BezierMeshRoad::createGroundMesh(const std::vector<Vec2>& points, const std::string& texture, int step,
                                             double depth, bool isClosed) {
+    require(points.size() >= 2, "a ground needs two points, not {}", points.size());
     const double lowest = std::ranges::max(points, {}, &Vec2::y).y;
     const double bottom = lowest + depth;
     const std::size_t stride = std::size_t(std::max(step / 2, 1));

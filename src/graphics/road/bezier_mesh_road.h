@@ -53,7 +53,7 @@ public:
         std::vector<int> indices;
     };
 
-    /// Throws, naming the file, when the path file is missing or broken.
+    /// Throws, naming the file, when the path file is missing or broken, or its first path has no length.
     explicit BezierMeshRoad(Options options);
 
     static Path readPath(const std::string& file, Directory directory = Directory::Resource);
@@ -64,7 +64,8 @@ public:
     /// A band along the points, as wide as its texture unless a width is given, over which the texture repeats.
     RoadMesh& createRoadMesh(const std::vector<Vec2>& points, const std::string& texture, std::optional<double> width,
                              bool isClosed);
-    /// The ground below the points down to `depth` below the lowest of them, with its physics record.
+    /// The ground below the points down to `depth` below the lowest of them, with its physics record. Throws for fewer
+    /// than two points.
     TiledMesh& createGroundMesh(const std::vector<Vec2>& points, const std::string& texture, int step, double depth,
                                 bool isClosed);
     void createGroundPhysics();

@@ -145,6 +145,22 @@ TEST_F(RoadBlocksTest, RepeatedPointsGiveNoNotANumber) {
     EXPECT_TRUE(road.body());
 }
 
+TEST_F(RoadBlocksTest, APathFileWithoutAPathOfSomeLengthIsRefusedNamingIt) {
+    // No paths; a first path of no nodes; one node; nodes that all lie on one point.
+    for (const char* text : {"[]", "[[]]", "[[[[5,5],[5,5],[5,5]]]]", "[[[[0,0],[0,0],[0,0]],[[0,0],[0,0],[0,0]]]]"}) {
+        file_util::write("broken.json", text);
+        EXPECT_THAT(
+            [] {
+                stage().add<BezierMeshRoad>(BezierMeshRoad::Options{.data = "broken.json",
+                                                                    .baseDir = Directory::Documents,
+                                                                    .track = std::string(TRACK),
+                                                                    .ground = std::string(GROUND)});
+            },
+            testing::ThrowsMessage<Error>(testing::HasSubstr("broken.json")))
+            << text;
+    }
+}
+
 TEST_F(RoadBlocksTest, ChangingToTheSameMaterialDoesNothing) {
     auto& road = stage().add<BezierMeshRoad>(BezierMeshRoad::Options{.track = std::string(TRACK)});
     RoadMesh& band = *road.track();
