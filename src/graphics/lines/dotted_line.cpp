@@ -9,6 +9,12 @@
 #include "foundation/log.h"
 
 namespace dz {
+namespace {
+
+/// Far more than a line across the screen has at a period of 1; each dash is a display object of its own.
+constexpr int MOST_DASHES = 10'000;
+
+}  // namespace
 
 DottedLine::DottedLine(Vec2 from, Vec2 to, const DashStyle& style) : lineLength_(from.distanceTo(to)) {
     const double period = style.dash + style.gap;
@@ -16,11 +22,17 @@ DottedLine::DottedLine(Vec2 from, Vec2 to, const DashStyle& style) : lineLength_
         logger().error(fmt::format("a dotted line needs a dash and gap of more than 0, not {}", period));
         return;
     }
+    const double periods = std::floor(lineLength_ / period + 0.5);
+    if (!(periods <= MOST_DASHES)) {
+        logger().error(fmt::format("a dotted line of {} long in periods of {} would have more than {} dashes",
+                                   lineLength_, period, MOST_DASHES));
+        return;
+    }
     const Color color = Color::fromHex(style.color);
     const auto at = [&](double distance) {
         return lineLength_ > 0 ? from + (to - from) * (distance / lineLength_) : from;
     };
-    const int count = int(std::floor(lineLength_ / period + 0.5));
+    const int count = static_cast<int>(periods);
     for (int i = 0; i < count; ++i) {
         auto& dash = add<LineShape>(at(i * period), at(i * period + style.dash));
         dash.setStrokeWidth(style.strokeWidth);

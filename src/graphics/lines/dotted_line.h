@@ -21,7 +21,8 @@ struct DashStyle {
 /// reach a little past the end.
 class DottedLine : public Node {
 public:
-    /// A period of dash and gap of 0 or less is refused with a log line, and gives no dashes.
+    /// A period of dash and gap of 0 or less, or one that would give more than 10,000 dashes, is refused with a log
+    /// line, and gives no dashes.
     DottedLine(Vec2 from, Vec2 to, const DashStyle& style = {});
 
     double lineLength() const { return lineLength_; }

@@ -1,5 +1,7 @@
 #include "graphics/lines/dotted_line.h"
 
+#include <cmath>
+
 #include "engine/display/outline_shapes.h"
 #include "foundation/log.h"
 #include "support/engine/engine_test.h"
@@ -47,16 +49,25 @@ TEST_F(DottedLineTest, TheNearestWholeNumberOfPeriods) {
     }
 }
 
-TEST_F(DottedLineTest, APeriodOfNothingIsRefused) {
+TEST_F(DottedLineTest, APeriodOfNothingOrFarTooManyDashesAreRefused) {
+    struct Case {
+        double length, dash, gap;
+    };
+    // The last three would ask for more dashes than an int holds, for 50,000, and for a line of no end.
+    const Case cases[] = {{100, 0, 0},           {100, 5, -5},        {100, -1, -2},
+                          {100, 1e-300, 1e-300}, {100, 0.001, 0.001}, {INFINITY, 10, 10}};
     std::vector<std::string> lines;
     logger().setConsole([&](const std::string& line) { lines.push_back(line); });
-    for (const auto& [dash, gap] : {std::pair{0.0, 0.0}, {5.0, -5.0}, {-1.0, -2.0}}) {
-        auto& line = stage().add<DottedLine>(Vec2{0, 0}, Vec2{100, 0}, DashStyle{dash, gap});
-        EXPECT_EQ(line.numChildren(), 0);
-        EXPECT_EQ(line.lineLength(), 100);
+    for (const Case& test : cases) {
+        auto& line = stage().add<DottedLine>(Vec2{0, 0}, Vec2{test.length, 0}, DashStyle{test.dash, test.gap});
+        EXPECT_EQ(line.numChildren(), 0) << test.dash;
+        EXPECT_EQ(line.lineLength(), test.length);
+        line.removeSelf();
     }
     logger().setConsole({});
-    EXPECT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines.size(), std::size(cases));
+    // As many as the bound allows are drawn.
+    EXPECT_EQ(stage().add<DottedLine>(Vec2{0, 0}, Vec2{10'000, 0}, DashStyle{0.5, 0.5}).numChildren(), 10'000);
 }
 
 TEST_F(DottedLineTest, ShrinkingSlidesTheCanvasAlongTheLine) {
