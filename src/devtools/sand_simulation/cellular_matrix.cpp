@@ -10,6 +10,18 @@
 namespace dz {
 namespace {
 
+/// The most rows or columns: 16 times the screen's long side at the usual 8 units a cell.
+constexpr double MOST_CELLS = 1 << 14;
+
+/// The whole cells of `size` across `length`, which must be more than a chunk's and at most MOST_CELLS.
+int cellsAcross(double length, int size) {
+    const double cells = std::floor(length / size);
+    require(size > 0 && cells > Chunk::size && cells <= MOST_CELLS,
+            "the falling sand needs more than {} rows and columns, and at most {}, not {} of {} units a cell",
+            Chunk::size, MOST_CELLS, cells, size);
+    return static_cast<int>(cells);
+}
+
 /// Cells between the one stepped and the one whose circle's memory is fetched; an element's own comes twice as far
 /// ahead.
 constexpr size_t PREFETCH_DISTANCE = 8;
@@ -19,8 +31,8 @@ constexpr size_t PREFETCH_DISTANCE = 8;
 CellularMatrix::CellularMatrix(DisplayTarget target, double width, double height, int pixelsPerCell)
     : displayGroup(std::move(target)),
       pixelSizeModifier(pixelsPerCell),
-      innerArraySize(static_cast<int>(std::floor(width / pixelsPerCell))),
-      outerArraySize(static_cast<int>(std::floor(height / pixelsPerCell))),
+      innerArraySize(cellsAcross(width, pixelsPerCell)),
+      outerArraySize(cellsAcross(height, pixelsPerCell)),
       config_(cellularConfig()) {
     shuffledXIndexes = generateShuffledIndexes(innerArraySize);
     generateMatrix();

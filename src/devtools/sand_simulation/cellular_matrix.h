@@ -22,7 +22,8 @@ enum class BrushType { Square, Circle };
 /// Its automaton owns it and steps it once a frame.
 class CellularMatrix {
 public:
-    /// Needs more than 32 rows and columns: the chunk lookup never uses the last chunk row or column.
+    /// Needs more than 32 rows and columns, since the chunk lookup never uses the last chunk row or column, and
+    /// refuses fewer; at most 16,384 of each.
     CellularMatrix(DisplayTarget displayGroup, double width, double height, int pixelSizeModifier);
     ~CellularMatrix();
     CellularMatrix(const CellularMatrix&) = delete;

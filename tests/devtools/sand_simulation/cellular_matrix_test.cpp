@@ -1,5 +1,7 @@
 #include "devtools/sand_simulation/cellular_matrix.h"
 
+#include <cmath>
+
 #include "devtools/sand_simulation/cellular_automaton.h"
 #include "devtools/sand_simulation/physics_element_actor.h"
 #include "devtools/sand_simulation/solids.h"
@@ -43,6 +45,24 @@ TEST_F(CellularMatrixTest, ScreenOfCellsHasChunksWhoseLastRowAndColumnAreNeverLo
         }
         EXPECT_EQ(chunk, &matrix.chunks()[c.row - 1][c.column - 1]) << c.cell.x << "," << c.cell.y;
     }
+}
+
+TEST_F(CellularMatrixTest, AMatrixOfAChunksSideOrLessIsRefusedWhenItIsMade) {
+    // 32 rows; 32 columns; none; a size that is no number.
+    for (const Vec2 size : {Vec2{2048, 256}, Vec2{256, 1536}, Vec2{0, 0}, Vec2{-800, 1536}, Vec2{NAN, 1536}}) {
+        EXPECT_THAT(
+            [&] {
+                addAutomaton(size.x, size.y);
+                step();
+            },
+            testing::ThrowsMessage<Error>(testing::HasSubstr("more than 32 rows and columns")))
+            << size.x << " x " << size.y;
+    }
+    // 33 of each is enough.
+    CellularAutomaton& smallest = addAutomaton(264, 264);
+    smallest.matrix->spawnElementByMatrix(20, 20, ElementType::Sand);
+    step(3);
+    EXPECT_EQ(smallest.matrix->get(20, 20)->elementType(), ElementType::EmptyCell);
 }
 
 TEST_F(CellularMatrixTest, ReportingACellOnAChunkEdgeWakesTheChunkAcrossButNotTheDiagonalOne) {
