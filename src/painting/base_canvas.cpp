@@ -148,7 +148,7 @@ std::optional<BaseCanvas::Smoothed> BaseCanvas::calculateSmoothLinePointsDirectl
     for (std::size_t i = 2; i < line.size(); ++i) {
         const Vec2 p0 = line[i - 2], p1 = line[i - 1], p2 = line[i];
         const Vec2 m1 = (p0 + p1) * 0.5, m2 = (p1 + p2) * 0.5;
-        const int k = std::max(1, static_cast<int>(std::floor(m1.distanceTo(m2) / step)));
+        const int k = canvas_utility::stepsAlong(m1.distanceTo(m2), step);
         double t = 0;
         for (int sample = 0; sample < k; ++sample, t += 1.0 / k) {
             const Vec2 q = m1 * ((1 - t) * (1 - t)) + p1 * (2 * t * (1 - t)) + m2 * (t * t);

@@ -53,6 +53,16 @@ Mesh* createMeshFromPoints(std::span<const Vec2> points, const BaseBrush& brush,
     return &mesh;
 }
 
+double sampleStep(double step, double length) {
+    // fmax passes over a step that is no number.
+    return std::fmax(std::fmax(step, MIN_STEP), length / MOST_STEPS);
+}
+
+int stepsAlong(double length, double step) {
+    const double steps = std::floor(length / sampleStep(step, length));
+    return steps >= 1 && steps <= MOST_STEPS ? static_cast<int>(steps) : 1;
+}
+
 std::vector<Vec2> linearInterpolation(std::span<const Vec2> points, double step) {
     std::vector<Vec2> result;
     for (std::size_t i = 0; i + 1 < points.size(); ++i) {
@@ -60,7 +70,7 @@ std::vector<Vec2> linearInterpolation(std::span<const Vec2> points, double step)
         result.push_back(p);
         const double length = p.distanceTo(q);
         if (length == 0) continue;
-        const double dt = step / length;
+        const double dt = sampleStep(step, length) / length;
         for (double t = dt; t < 1; t += dt) result.push_back(p + (q - p) * t);
     }
     if (!points.empty()) result.push_back(points.back());
@@ -69,7 +79,7 @@ std::vector<Vec2> linearInterpolation(std::span<const Vec2> points, double step)
 
 Mesh* createDottedMesh(std::span<const Vec2> points, double step, const BaseBrush& brush, Group& group) {
     const std::vector<Vec2> dense = linearInterpolation(points, step);
-    const auto perEight = static_cast<std::size_t>(std::max(1.0, std::round(8 / step)));
+    const auto perEight = static_cast<std::size_t>(std::max(1.0, std::round(8 / sampleStep(step, 0))));
     std::vector<Vec2> chosen;
     for (std::size_t start = 0; start < dense.size(); start += 8 * perEight) {
         const std::size_t end = std::min(dense.size(), start + 4 * perEight + 1);

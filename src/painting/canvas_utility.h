@@ -21,7 +21,17 @@ const BaseBrush& defaultDottedLineBrush();
 
 /// A mesh of stamps on the points, lying on their coordinates in `group`; null for no points.
 Mesh* createMeshFromPoints(std::span<const Vec2> points, const BaseBrush& brush, Group& group);
-/// The points, and between each two more every `step` along the way.
+/// Lines are sampled no finer than this, whatever the step asked for: 0, a negative step, or none that is a number.
+inline constexpr double MIN_STEP = 0.1;
+/// Nor into more steps than this, however long the stretch.
+inline constexpr int MOST_STEPS = 1 << 16;
+/// The step at which to sample a stretch of `length`: `step`, unless that is below MIN_STEP or would take more than
+/// MOST_STEPS.
+double sampleStep(double step, double length);
+/// How many steps of `sampleStep` the stretch holds, and at least one.
+int stepsAlong(double length, double step);
+
+/// The points, and between each two more every `sampleStep` along the way.
 std::vector<Vec2> linearInterpolation(std::span<const Vec2> points, double step);
 /// Dashes of stamps along the polyline: 32 units of stamp centres beginning every 64 while the step divides 8.
 Mesh* createDottedMesh(std::span<const Vec2> points, double step, const BaseBrush& brush, Group& group);

@@ -51,6 +51,27 @@ TEST_F(BaseCanvasTest, StampsOfAStrokeLieAtEachPresetsSpacing) {
     }
 }
 
+TEST_F(BaseCanvasTest, ABrushOfNoSizeOrNoSpacingStillStampsAlongTheWholeStrokeAFewThousandTimes) {
+    std::vector<Vec2> line;
+    for (double x = -300; x <= 300; x += 7) line.push_back({x, 0});
+    BaseCanvas& surface = canvas(presetBrush("default", 20, "ff0000"));
+    // No size, no spacing, and a distance so small that the arcs would be cut into more steps than an int holds.
+    for (const auto& [size, spacing] : {std::pair{0.0, 0.5}, {20.0, 0.0}, {1e-9, 1e-9}}) {
+        BaseBrush brush = surface.brush;
+        brush.size = size;
+        brush.spacing = spacing;
+        const auto smoothed = surface.calculateSmoothLinePointsDirectly(line, brush);
+        ASSERT_TRUE(smoothed);
+        const std::vector<Vec2>& stamps = smoothed->stamps;
+        ASSERT_GE(stamps.size(), 2u) << size << " " << spacing;
+        EXPECT_LE(stamps.size(), 10'000u) << size << " " << spacing;
+        for (std::size_t i = 1; i < stamps.size(); ++i) {
+            ASSERT_LE(stamps[i].distanceTo(stamps[i - 1]), 1) << size << " " << spacing << " stamp " << i;
+        }
+        EXPECT_LT(stamps.back().distanceTo((line[line.size() - 2] + line.back()) / 2), 1) << size << " " << spacing;
+    }
+}
+
 TEST_F(BaseCanvasTest, AStrokeOfOneMoveIsATapWhereTheFingerLifts) {
     canvas(presetBrush("default", 10, "ff0000"));
     stroke({{-30, 0}, {30, 0}});

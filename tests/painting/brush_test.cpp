@@ -1,5 +1,7 @@
 #include "painting/base_brush.h"
 
+#include <cmath>
+
 #include "config/layout.h"
 #include "engine/display/rect_shape.h"
 #include "painting/canvas_utility.h"
@@ -96,6 +98,15 @@ TEST_F(BrushTest, LinesOfStampsAndDashes) {
     EXPECT_NEAR(dense[3].x, 9, 1e-9);
     EXPECT_EQ(dense[4], Vec2(10, 0));
     EXPECT_EQ(canvas_utility::linearInterpolation(std::span(line).first(1), 3).size(), 1u);
+    // A step of nothing or of no number is the smallest there is, and a far line is cut into no more than the most.
+    for (const double step : {0.0, -1.0, std::nan(""), 1e-300}) {
+        const auto points = canvas_utility::linearInterpolation(line, step);
+        EXPECT_NEAR(double(points.size()), 10 / canvas_utility::MIN_STEP + 1, 1) << step;
+        EXPECT_EQ(points.back(), Vec2(10, 0));
+        EXPECT_TRUE(canvas_utility::createDottedMesh(line, step, canvas_utility::defaultDottedLineBrush(), stage()));
+    }
+    const std::vector<Vec2> far{{0, 0}, {1e12, 0}};
+    EXPECT_LE(canvas_utility::linearInterpolation(far, 1).size(), std::size_t(canvas_utility::MOST_STEPS) + 2);
 
     const BaseBrush& dotted = canvas_utility::defaultDottedLineBrush();
     EXPECT_EQ(dotted.size, 4);
