@@ -170,6 +170,21 @@ TEST_F(StorageTest, EachSaveReplacesTheEditedEntryAndQueuesItsFolder) {
     EXPECT_EQ(data().load(vehicleFolder(final) + "record.json")["bounds"], documentOf(final)["bounds"]);
 }
 
+TEST_F(StorageTest, ANewSaveNeverTakesTheFolderOfAnother) {
+    TestEditor editor;
+    editor.buildCar();
+    engine().random().seed(5);
+    const std::string first = save(editor);
+    const Json document = documentOf(first);
+    editor.place(BRICK, TestEditor::corner(12, 12));
+    *info = {};
+    engine().random().seed(5);
+    const std::string second = save(editor);
+    EXPECT_NE(second, first);
+    EXPECT_THAT(gallery(), ElementsAre(first, second));
+    EXPECT_EQ(documentOf(first), document);
+}
+
 TEST_F(StorageTest, FailedSaveTellsTheUserAndLosesNothing) {
     TestEditor editor;
     editor.buildCar();

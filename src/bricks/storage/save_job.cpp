@@ -26,6 +26,16 @@ std::string storeError(std::string_view file) {
     return fmt::format("Data:save <{}> error", file);
 }
 
+/// A name that neither a folder nor an entry of the gallery has yet.
+std::string freeFolderName() {
+    const GalleryList gallery = GalleryList::load();
+    std::string name;
+    do {
+        name = getUID(FOLDER_NAME_LENGTH);
+    } while (file_util::exists(vehicleFolder(name)) || gallery.find(name));
+    return name;
+}
+
 }  // namespace
 
 void SaveJob::start(const SaveContext& context, SavedVehicle document, PieceGroup& copy, Options options) {
@@ -55,7 +65,7 @@ void SaveJob::openFolder() {
     } else if (isTemplate()) {
         folder_ = info_->savedItemInfo->dir + "/";
     } else {
-        info_->lastDocumentName = std::exchange(info_->documentName, getUID(FOLDER_NAME_LENGTH));
+        info_->lastDocumentName = std::exchange(info_->documentName, freeFolderName());
         folder_ = vehicleFolder(info_->documentName);
     }
     name_ = info_->documentName;
