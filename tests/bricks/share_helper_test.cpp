@@ -128,7 +128,22 @@ TEST_F(ShareHelperTest, UnpackingUnderANameListsItOnceAndKeepsWhatWasListedMeanw
     step(3);
     EXPECT_EQ(done, 1);
     EXPECT_THAT(gallery(), ElementsAre("car", "other", "shared"));
-    EXPECT_FALSE(exists("shared.zip", Directory::Caches));
+    EXPECT_THAT(dirRecursive("", Directory::Caches).files, ElementsAre());
+}
+
+TEST_F(ShareHelperTest, TwoUnpackingsOfOneNameAtOnceKeepToFilesOfTheirOwn) {
+    const std::string package = forge({"data.json", "thumb.png"});
+    int done = 0, failed = 0;
+    for (int count = 0; count < 2; ++count) {
+        share_helper::unzip2(
+            owner, package, "shared", Directory::Caches, false, [&] { ++done; }, [&] { ++failed; });
+    }
+    step(3);
+    EXPECT_EQ(done, 2);
+    EXPECT_EQ(failed, 0);
+    EXPECT_THAT(gallery(), ElementsAre("car", "shared"));
+    EXPECT_THAT(dirRecursive("", Directory::Caches).files, ElementsAre());
+    EXPECT_THAT(dirRecursive("", Directory::Temporary).files, ElementsAre());
 }
 
 TEST_F(ShareHelperTest, AHostilePackageWritesNothingAndFailsOnce) {

@@ -28,6 +28,16 @@ Ticket failLater(const Owner& owner, Callback onFail) {
     });
 }
 
+/// The prefix, random letters and the suffix: a name that the directory does not have yet, for files of one unpacking
+/// alone.
+std::string unusedName(std::string_view prefix, std::string_view suffix, Directory dir) {
+    std::string name;
+    do {
+        name = fmt::format("{}{}{}", prefix, getUID(NEW_NAME_LENGTH), suffix);
+    } while (file_util::exists(name, dir));
+    return name;
+}
+
 bool isComplete(const std::vector<std::string>& names) {
     return std::ranges::find(names, "data.json") != names.end() && std::ranges::find(names, "thumb.png") != names.end();
 }
@@ -49,7 +59,7 @@ bool install(const std::string& scratch, const std::vector<std::string>& names, 
 
 Ticket unpack(const Owner& owner, const std::string& zipFile, Directory dir, const std::string& name, bool isTemp,
               bool isOurPackage, Callback onDone, Callback onFail) {
-    const std::string scratch = "package_" + name + "/";
+    const std::string scratch = unusedName("package_", "/", Temporary);
     const auto finish = [=](bool isInstalled) {
         file_util::removeDirRecursive(scratch, Temporary);
         if (isInstalled || isOurPackage) file_util::deleteFile(zipFile, dir);
@@ -92,8 +102,7 @@ Ticket unzip(const Owner& owner, const std::string& zipFile, Directory dir, bool
 Ticket unzip2(const Owner& owner, std::string_view bytes, const std::string& name, Directory dir, bool isTemp,
               Callback onDone, Callback onFail) {
     if (!isWorkName(name)) return failLater(owner, std::move(onFail));
-    const std::string zipFile = name + ".zip";
-    file_util::deleteFile(zipFile, dir);
+    const std::string zipFile = unusedName(name + "_", ".zip", dir);
     if (!file_util::write(zipFile, bytes, dir)) return failLater(owner, std::move(onFail));
     return unpack(owner, zipFile, dir, name, isTemp, true, std::move(onDone), std::move(onFail));
 }

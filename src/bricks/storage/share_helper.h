@@ -25,8 +25,8 @@ Ticket zip(const Owner& owner, const std::string& name, Packed onDone, Callback 
 Ticket unzip(const Owner& owner, const std::string& zipFile, Directory dir, bool isTemp, Callback onDone,
              Callback onFail = {});
 
-/// Writes the bytes to "<name>.zip" in the directory and unpacks them into the work of that name, which the gallery
-/// then lists once, last. The package file goes afterwards, whatever the outcome.
+/// Writes the bytes to a package file of its own in the directory and unpacks them into the work of that name, which
+/// the gallery then lists once, last. The package file goes afterwards, whatever the outcome.
 Ticket unzip2(const Owner& owner, std::string_view bytes, const std::string& name, Directory dir, bool isTemp,
               Callback onDone, Callback onFail = {});
 
