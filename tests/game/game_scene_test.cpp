@@ -3,6 +3,7 @@
 #include <random>
 
 #include "actions/action_tables.h"
+#include "bricks/attachments/train_attachment_manager.h"
 #include "config/layout.h"
 #include "engine/physics/physics.h"
 #include "foundation/math/angles.h"
@@ -21,6 +22,8 @@
 #include "support/bricks/bricks_test.h"
 #include "support/engine/find_objects.h"
 #include "ui/popups/loading.h"
+#include "vehicle/machines/machine_classes.h"
+#include "vehicle/train.h"
 
 namespace dz {
 namespace {
@@ -180,6 +183,31 @@ TEST_F(GameSceneTest, FinishStoresCoinsAndEditTakesTheVehicleAlong) {
     EXPECT_EQ(info.dataPath, "data/runabout/data.json");
     EXPECT_EQ(info.pageNo, 2);
     EXPECT_EQ(physics().bodyCount(), 0);
+}
+
+TEST_F(GameSceneTest, TheVehicleOnTheFinishRoadMeetsNothingOfTheLevel) {
+    addMachineClasses(attachmentTable());
+    installVehicle("complex_breaker");
+    enter("complex_breaker");
+    waitFor("pad_go");
+    run("game_end");
+    waitFor("finish_popup");
+    DisplayObject* carriage = findShown("carriage", shown("finish_popup"));
+    ASSERT_TRUE(carriage);
+    auto* train = dynamic_cast<Train*>(carriage->parent());
+    ASSERT_TRUE(train);
+    ASSERT_GT(train->members().size(), train->getWheels().size() + 2) << "the machine's parts are among them";
+
+    // Bodies of the level's kind, each over one of the vehicle's, as the level's lie wherever the road leads it.
+    int contacts = 0;
+    for (const auto& member : train->members()) {
+        auto& box = root().ui->playGroup->add<Group>();
+        box.setPosition(member->position());
+        physics().addBody(box, BodyType::Static, Fixture{.shape = FixtureBox{100, 100}});
+        collisionsOf(box).collision.connect(box, [&](const CollisionEvent&) { ++contacts; });
+    }
+    wait(1s);
+    EXPECT_EQ(contacts, 0);
 }
 
 TEST_F(GameSceneTest, HomeLeadsToTheBackSceneAndLeavesNothingRunning) {

@@ -21,6 +21,9 @@ struct EmitterDefinition {
 /// What a vehicle asks of all its attachments but the emitters.
 struct AttachmentOptions {
     bool noIndicator = false;  ///< A machine shows no marks on its joints.
+    /// A machine's parts take the whole collision filter that the vehicle is started with, in place of their rig's,
+    /// whose categories are a level's: for a vehicle in a world of its own, that meets nothing of the level behind it.
+    bool isApart = false;
 };
 
 /// How to make the live object of a piece that is more than a picture: a skeleton, an emitter or a machine.

@@ -61,9 +61,10 @@ void RaceView::addWindow() {
 }
 
 void RaceView::addVehicle() {
-    train_ = Train::create(
-        *road_, ctx_,
-        {.dataDir = ctx_.savedDir, .scale = {VEHICLE_SCALE, VEHICLE_SCALE}, .options = {.noIndicator = true}});
+    train_ = Train::create(*road_, ctx_,
+                           {.dataDir = ctx_.savedDir,
+                            .scale = {VEHICLE_SCALE, VEHICLE_SCALE},
+                            .options = {.noIndicator = true, .isApart = true}});
     if (!train_) return;
     train_->start({RACE_BIT, RACE_BIT, -1});
     train_->placeAt({0, tileSize_.y / 2 - VEHICLE_LIFT - train_->bodyH() / 2});

@@ -20,7 +20,8 @@ Machine::Machine(LevelContext* ctx, const AttachmentDefinition& definition)
     : ctx_(ctx),
       options_(definition.machine.value_or(MachineDefinition{})),
       key_(definition.key),
-      noIndicator_(definition.options.noIndicator) {
+      noIndicator_(definition.options.noIndicator),
+      isApart_(definition.options.isApart) {
     require(!key_.empty() && definition.colorInfo, "a {} needs a key and a colour", definition.name);
     color_ = *definition.colorInfo;
 }
@@ -137,6 +138,11 @@ double Machine::moveParts(Train& car, const CollisionFilter& filter) {
     const std::optional<int> index = layerIndexIn(car);
     const ObjectList parts = loader_->allKestroSprites();
     std::optional<double> scale;
+    BodyOptions bodies{.groupIndex = filter.groupIndex};
+    if (isApart_) {
+        bodies.category = filter.categoryBits;
+        bodies.mask = filter.maskBits;
+    }
     for (const auto& part : std::views::reverse(parts)) {
         const double scaleBefore = part->xScale();
         display::changeParent(*part, car);
@@ -146,7 +152,7 @@ double Machine::moveParts(Train& car, const CollisionFilter& filter) {
         if (!scale) scale = part->xScale() / scaleBefore;
 
         if (auto* builder = part->as<BodyBuilder>()) {
-            builder->createPhysicObjectForSprite(BodyOptions{.groupIndex = filter.groupIndex});
+            builder->createPhysicObjectForSprite(bodies);
         }
         if (part->body()) car.addMember(*part);
     }

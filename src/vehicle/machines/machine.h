@@ -101,6 +101,7 @@ private:
     std::string key_;
     ColorEntry color_;
     bool noIndicator_;
+    bool isApart_;
 
     std::unique_ptr<GodotLoader> loader_;
     Handle<DisplayObject> focusObject_;
