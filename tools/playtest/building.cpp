@@ -176,7 +176,7 @@ std::optional<std::string_view> onlyKnob() {
 }
 
 void playOut(Player& player, Hands hands, Millis limit) {
-    const Millis end = engine().now() + limit;
+    const Millis start = engine().now(), end = start + limit;
     const auto isOver = [] { return std::ranges::any_of(RUN_ENDINGS, findInSight); };
     const auto machineShown = [] { return std::ranges::any_of(MACHINE_CONTROLS, findInSight); };
     // Where the level shows the child to tap.
@@ -216,6 +216,9 @@ void playOut(Player& player, Hands hands, Millis limit) {
             player.wait(REST_TIME);
         }
     }
+    const auto ending = std::ranges::find_if(RUN_ENDINGS, findInSight);
+    fmt::print("play_out {} ended in {:.0f} ms at {}\n", hands == Hands::GoOnly ? "go" : "muddle",
+               (engine().now() - start).count(), *ending);
 }
 
 void enterEditor(Player& player, const DrawSceneInfo& info) {
