@@ -263,14 +263,13 @@ void LevelHelperLoader::createPhysicBoundaries() {
     fixture.density = lhWb->floatForKey("Density");
     fixture.friction = lhWb->floatForKey("Friction");
     fixture.bounce = lhWb->floatForKey("Restitution");
-    fixture.filter = {static_cast<std::uint16_t>(lhWb->intForKey("Category")),
-                      static_cast<std::uint16_t>(lhWb->intForKey("Mask")),
-                      static_cast<std::int16_t>(lhWb->intForKey("Group"))};
+    fixture.filter = {lhWb->integerForKey<std::uint16_t>("Category"), lhWb->integerForKey<std::uint16_t>("Mask"),
+                      lhWb->integerForKey<std::int16_t>("Group")};
     for (const Line& line : lines) {
         auto& boundary = mainLHLayer->add<Group>();
         LevelObject& fields = boundary.ensure<LevelObject>();
         fields.lhUniqueName = std::string(line.name);
-        fields.lhTag = static_cast<int>(lhWb->intForKey(line.tagKey));
+        fields.lhTag = lhWb->integerForKey<int>(line.tagKey);
         boundary.setName(std::string(line.name));
         fixture.shape = FixtureChain{{line.from, line.to}};
         physics().addBody(boundary, BodyType::Static, fixture);

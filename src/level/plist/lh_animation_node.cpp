@@ -43,7 +43,7 @@ std::unique_ptr<LHAnimationNode> LHAnimationNode::animationWithDictionary(const 
     node->lhSheetName = entry->stringForKey("SheetName");
     node->lhSheetImage = entry->stringForKey("SheetImage");
     node->lhDelayPerUnit = entry->floatForKey("DelayPerUnit");
-    node->lhRepetitions = static_cast<int>(entry->intForKey("Repetitions"));
+    node->lhRepetitions = entry->integerForKey<int>("Repetitions");
     node->lhLoop = entry->boolForKey("Loop");
     node->lhRestoreOriginalFrame = entry->boolForKey("RestoreOriginalFrame");
     node->lhAnimAtStart = entry->boolForKey("StartAtLaunch");

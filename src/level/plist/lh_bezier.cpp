@@ -100,13 +100,12 @@ void LHBezier::makeBody(const LHDictionary& node, const std::vector<Piece>& curv
     if (!properties) return;
     const std::optional<BodyType> kind = lh_bodyType(properties->intForKey("Type"));
     if (!kind) return;
-    const Fixture common{
-        .density = properties->floatForKey("Density"),
-        .friction = properties->floatForKey("Friction"),
-        .bounce = properties->floatForKey("Restitution"),
-        .filter = {.categoryBits = static_cast<std::uint16_t>(static_cast<int>(properties->intForKey("Category"))),
-                   .maskBits = static_cast<std::uint16_t>(static_cast<int>(properties->intForKey("Mask"))),
-                   .groupIndex = static_cast<std::int16_t>(static_cast<int>(properties->intForKey("Group")))}};
+    const Fixture common{.density = properties->floatForKey("Density"),
+                         .friction = properties->floatForKey("Friction"),
+                         .bounce = properties->floatForKey("Restitution"),
+                         .filter = {.categoryBits = properties->integerForKey<std::uint16_t>("Category"),
+                                    .maskBits = properties->integerForKey<std::uint16_t>("Mask"),
+                                    .groupIndex = properties->integerForKey<std::int16_t>("Group")}};
     std::vector<Fixture> fixtures;
     const LHObject* tiles = properties->objectForKey("TileVertices");
     const std::optional<LHArray> tileList = tiles ? tiles->arrayValue() : std::nullopt;

@@ -234,7 +234,7 @@ void LHBezierTrack::createViewWithHole() {
     const std::string& folder = appConfig().game.roadAssetsDir;
     // A step below 1 would never get along the outline.
     const std::optional<double> givenStep = lhProp.number("step");
-    const int step = givenStep && *givenStep >= 1 ? static_cast<int>(*givenStep) : 1;
+    const int step = givenStep && *givenStep >= 1 ? lh_integer<int>(*givenStep, "step") : 1;
     const std::vector<Vec2> points = lhBezierEvenlyPoints.value_or(std::vector<Vec2>{});
     if (points.size() < 2) {
         lh_print(fmt::format("ERROR: the road or ground {} has too few points to be drawn", lhUniqueName));
@@ -320,9 +320,9 @@ std::optional<LHTrackFixture> createTrackFixture(const LHBezierTrack& track, con
     data.density = info.floatForKey("Density");
     data.bounce = info.floatForKey("Restitution");
     data.isSensor = info.boolForKey("IsSensor");
-    data.filter.categoryBits = static_cast<std::uint16_t>(info.intForKey("Category"));
-    data.filter.maskBits = static_cast<std::uint16_t>(info.intForKey("Mask"));
-    const auto group = static_cast<std::int16_t>(info.intForKey("Group"));
+    data.filter.categoryBits = info.integerForKey<std::uint16_t>("Category");
+    data.filter.maskBits = info.integerForKey<std::uint16_t>("Mask");
+    const auto group = info.integerForKey<std::int16_t>("Group");
     data.filter.groupIndex = group == 0 ? TRACK_GROUP : group;
     data.vertices = inSpaceOf(coordinate, track, points);
     data.indices = std::move(indices);

@@ -11,14 +11,14 @@ namespace {
 /// The editors' density is scaled by 0.46875 squared.
 constexpr double DENSITY_FACTOR = 0.2197265625;
 /// An entry that collides with everything collides with the first four categories only.
-constexpr int ALL_MASK = 65535;
-constexpr int EVERY_USED_CATEGORY = 15;
+constexpr std::uint16_t ALL_MASK = 65535;
+constexpr std::uint16_t EVERY_USED_CATEGORY = 15;
 
 CollisionFilter filterOf(const LHDictionary& entry) {
-    const int mask = static_cast<int>(entry.intForKey("Mask"));
-    return {.categoryBits = static_cast<std::uint16_t>(static_cast<int>(entry.intForKey("Category"))),
-            .maskBits = static_cast<std::uint16_t>(mask == ALL_MASK ? EVERY_USED_CATEGORY : mask),
-            .groupIndex = static_cast<std::int16_t>(static_cast<int>(entry.intForKey("Group")))};
+    const std::uint16_t mask = entry.integerForKey<std::uint16_t>("Mask");
+    return {.categoryBits = entry.integerForKey<std::uint16_t>("Category"),
+            .maskBits = mask == ALL_MASK ? EVERY_USED_CATEGORY : mask,
+            .groupIndex = entry.integerForKey<std::int16_t>("Group")};
 }
 
 }  // namespace
@@ -27,7 +27,7 @@ LHFixture LHFixture::fixtureWithDictionary(const LHDictionary& entry, const Disp
                                            std::vector<LHFixtureDescription>& elements) {
     LHFixture record;
     record.lhFixtureName = entry.stringForKey("Name");
-    record.lhFixtureID = static_cast<int>(entry.intForKey("Tag"));
+    record.lhFixtureID = entry.integerForKey<int>("Tag");
     const LHFixtureDescription common{.density = entry.floatForKey("Density") * DENSITY_FACTOR,
                                       .friction = entry.floatForKey("Friction"),
                                       .bounce = entry.floatForKey("Restitution"),

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <iostream>
+#include <limits>
 #include <sstream>
 
 #include "engine/display/group.h"
@@ -199,6 +200,21 @@ std::vector<std::string> lh_splitString(std::string_view text, std::string_view 
 double lh_toInt(double n) {
     return std::trunc(n);
 }
+
+template <class T>
+T lh_integer(double value, std::string_view key) {
+    using Limits = std::numeric_limits<T>;
+    const double low = Limits::min(), high = Limits::max();
+    // Whatever lies within one of the ends goes towards zero into the range.
+    if (value > low - 1 && value < high + 1) return static_cast<T>(value);
+    const T clamped = std::isnan(value) ? T{0} : value < 0 ? Limits::min() : Limits::max();
+    lh_print(fmt::format("{} {} lies outside {} to {}: {} is used", key, value, low, high, clamped));
+    return clamped;
+}
+
+template int lh_integer<int>(double, std::string_view);
+template std::int16_t lh_integer<std::int16_t>(double, std::string_view);
+template std::uint16_t lh_integer<std::uint16_t>(double, std::string_view);
 
 bool lh_PointEqualToPoint(Vec2 a, Vec2 b) {
     return a.x == b.x && a.y == b.y;

@@ -88,6 +88,10 @@ const T& lh_deepcopy(const T& value) {
 }
 /// Towards zero.
 double lh_toInt(double n);
+/// A number of a file as a field of type T (int, std::int16_t or std::uint16_t): towards zero, and, with a console
+/// line that names the key, clamped into T's range when it lies outside it; 0 for what is no number.
+template <class T>
+T lh_integer(double value, std::string_view key);
 bool lh_PointEqualToPoint(Vec2 a, Vec2 b);
 Vec2 lh_Sub(Vec2 a, Vec2 b);
 double lh_Dot(Vec2 a, Vec2 b);

@@ -24,7 +24,7 @@ std::unique_ptr<LHJoint> LHJoint::jointWithDictionary(const std::optional<LHDict
     }
     auto joint = std::make_unique<LHJoint>();
     joint->lhUniqueName = entry->stringForKey("UniqueName");
-    joint->lhTag = static_cast<int>(entry->intForKey("Tag"));
+    joint->lhTag = entry->integerForKey<int>("Tag");
     joint->lhParentLoader = loader;
     if (loader) joint->createJointFromDictionary(*entry);
     return joint;
@@ -49,7 +49,7 @@ void LHJoint::createJointFromDictionary(const LHDictionary& entry) {
     const Vec2 worldB = b->position() + anchorB;
 
     Handle<Joint> made;
-    const int type = static_cast<int>(entry.intForKey("Type"));
+    const int type = entry.integerForKey<int>("Type");
     switch (static_cast<Kind>(type)) {
         case Kind::Distance:
             made = physics().newDistanceJoint(*a, *b, worldA, worldB);

@@ -205,6 +205,15 @@ double LHDictionary::intForKey(std::string_view key) const {
     return object ? object->intValue() : 0;
 }
 
+template <class T>
+T LHDictionary::integerForKey(std::string_view key) const {
+    return lh_integer<T>(intForKey(key), key);
+}
+
+template int LHDictionary::integerForKey<int>(std::string_view) const;
+template std::int16_t LHDictionary::integerForKey<std::int16_t>(std::string_view) const;
+template std::uint16_t LHDictionary::integerForKey<std::uint16_t>(std::string_view) const;
+
 bool LHDictionary::boolForKey(std::string_view key) const {
     const LHObject* object = find(key, "Bool");
     return object && object->boolValue();

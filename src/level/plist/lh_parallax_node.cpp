@@ -24,7 +24,7 @@ std::unique_ptr<LHParallaxNode> LHParallaxNode::parallaxWithDictionary(const std
     node->lhUniqueName = entry->stringForKey("UniqueName");
     node->lhParentLoader = loader;
     node->isContinuous = entry->boolForKey("ContinuousScrolling");
-    node->direction = static_cast<int>(entry->intForKey("Direction"));
+    node->direction = entry->integerForKey<int>("Direction");
     node->speed = node->isContinuous ? entry->floatForKey("Speed") : 1;
     const std::optional<LHArray> list = entry->arrayForKey("Sprites");
     for (int i = 1; list && loader && i <= list->count(); ++i) {

@@ -34,7 +34,7 @@ std::string_view either(const LHDictionary& settings, std::string_view first, st
 }
 
 void applyAnimationSettings(LHAnimationNode& node, const LHDictionary& settings) {
-    node.lhRepetitions = static_cast<int>(settings.intForKey(either(settings, "AnimRepetitions", "Repetitions")));
+    node.lhRepetitions = settings.integerForKey<int>(either(settings, "AnimRepetitions", "Repetitions"));
     node.lhLoop = settings.boolForKey(either(settings, "AnimLoop", "Loop"));
     node.lhRestoreOriginalFrame =
         settings.boolForKey(either(settings, "AnimRestoreOriginalFrame", "RestoreOriginalFrame"));
@@ -170,7 +170,7 @@ LHSprite* makeSprite(Group& parent, const LHDictionary& node, bool isDynamic) {
     fields.lhUniqueName =
         node.objectForKey("UniqueName") ? node.stringForKey("UniqueName") : fmt::format("UntitledSprite_{}", counter++);
     sprite.setName(fields.lhUniqueName);
-    fields.lhTag = static_cast<int>(texture->intForKey("Tag"));
+    fields.lhTag = texture->integerForKey<int>("Tag");
     sprite.lhZOrder = texture->intForKey("ZOrder");
 
     if (auto custom = customClassOfNode(node)) {
@@ -184,11 +184,11 @@ LHSprite* makeSprite(Group& parent, const LHDictionary& node, bool isDynamic) {
         sprite.pathDefaultFlipY = path->boolForKey("PathFlipY");
         sprite.pathDefaultIsCyclic = path->boolForKey("PathIsCyclic");
         sprite.pathDefaultRelativeMove = path->boolForKey("PathMoveDelta");
-        sprite.pathDefaultOrientation = static_cast<int>(path->intForKey("PathOrientation"));
+        sprite.pathDefaultOrientation = path->integerForKey<int>("PathOrientation");
         sprite.pathDefaultRestartOtherEnd = path->boolForKey("PathOtherEnd");
         sprite.pathDefaultSpeed = path->floatForKey("PathSpeed");
         sprite.pathDefaultStartAtLaunch = path->boolForKey("PathStartAtLaunch");
-        sprite.pathDefaultStartPoint = static_cast<int>(path->intForKey("PathStartPoint"));
+        sprite.pathDefaultStartPoint = path->integerForKey<int>("PathStartPoint");
     }
     if (sprite.lhActiveAnimNode) {
         sprite.prepareAnimationNamed(sprite.animationName());

@@ -38,7 +38,9 @@ struct Node {
     std::string onLoad = "prop,track=300.png";
     std::vector<Vec2> points = {{0, 1000}, {2000, 1000}};
     int type = 0;
-    int group = 0;
+    double group = 0;
+    double category = 1;
+    double mask = 65535;
 };
 
 LHDictionary node(const Node& n) {
@@ -46,14 +48,14 @@ LHDictionary node(const Node& n) {
         "<dict>\n<key>CustomClassInfo</key>\n<dict>\n<key>ClassName</key>\n<string>Default</string>\n"
         "<key>ClassRepresentation</key>\n<dict>\n<key>onLoad</key>\n<string>{}</string>\n</dict>\n</dict>\n"
         "<key>NodeType</key>\n<string>LHBezier</string>\n"
-        "<key>PhysicsProperties</key>\n<dict>\n<key>Category</key>\n<integer>1</integer>\n"
+        "<key>PhysicsProperties</key>\n<dict>\n<key>Category</key>\n<integer>{}</integer>\n"
         "<key>Density</key>\n<real>2</real>\n<key>Friction</key>\n<real>0.2</real>\n"
-        "<key>Group</key>\n<integer>{}</integer>\n<key>Mask</key>\n<integer>65535</integer>\n"
+        "<key>Group</key>\n<integer>{}</integer>\n<key>Mask</key>\n<integer>{}</integer>\n"
         "<key>Restitution</key>\n<real>0.5</real>\n<key>Type</key>\n<integer>{}</integer>\n</dict>\n"
         "<key>TextureProperties</key>\n<dict>\n<key>Color</key>\n<string>{{{{1, 0.5}}, {{0.25, 1}}}}</string>\n"
         "<key>Curves</key>\n{}<key>IsClosed</key>\n<false/>\n<key>IsDrawable</key>\n<true/>\n"
         "<key>UniqueName</key>\n<string>{}</string>\n</dict>\n</dict>\n",
-        n.onLoad, n.group, n.type, curves(n.points), n.name);
+        n.onLoad, n.category, n.group, n.mask, n.type, curves(n.points), n.name);
     std::istringstream file(text);
     return LHDictionary::initWithContentOfFile(file);
 }
@@ -199,6 +201,17 @@ TEST_F(LHBezierTrackTest, SpacingAndStepsBelowTheirRangeReadAsAbsent) {
         EXPECT_EQ(made.ground()->indices().size(), triangles) << bad;
     }
     EXPECT_LT(track({.onLoad = "prop,ground=100.png,step=2"}).ground()->indices().size(), triangles);
+    // Beyond an int, a step takes the first point and the last, as any step past the points does.
+    EXPECT_EQ(track({.onLoad = "prop,ground=100.png,step=1e300"}).ground()->indices().size(),
+              track({.onLoad = "prop,ground=100.png,step=1000"}).ground()->indices().size());
+}
+
+TEST_F(LHBezierTrackTest, FilterNumbersBeyondTheirFieldsAreClampedWithALineThatNamesThem) {
+    testing::internal::CaptureStdout();
+    const LHBezierTrack& made = track({.group = 1e300, .category = -1, .mask = 70000});
+    const std::string console = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(made.lhFixture->filter, (CollisionFilter{0, 65535, 32767}));
+    for (const char* key : {"Category", "Mask", "Group"}) EXPECT_THAT(console, testing::HasSubstr(key));
 }
 
 TEST_F(LHBezierTrackTest, TrackFixturesTakeFrictionOneAndKeepTracksApart) {

@@ -2,6 +2,7 @@
 #include "level/plist/lh_fixture.h"
 #include "level/plist/lh_helpers.h"
 #include "level/plist/lh_joint.h"
+#include "support/level/plist_build.h"
 #include "support/level/plist_scene.h"
 
 namespace dz {
@@ -75,6 +76,33 @@ TEST_F(LHPhysicsTest, PolygonsKeepTheirWindingWhenMirrored) {
     EXPECT_THAT(shape({-1, 1}), ElementsAre(0, 0, -10, 0, 0, -10));
     EXPECT_THAT(shape({-1, -1}), ElementsAre(0, 10, -10, 0, 0, 0));
     EXPECT_THAT(shape({0, 1}), ElementsAre(0, 0, 0, 0, 0, -10));
+}
+
+TEST_F(LHPhysicsTest, FilterNumbersBeyondTheirFieldsAreClampedAndAllBitsStayTheFirstFour) {
+    struct Case {
+        double category, mask, group;
+        CollisionFilter filter;
+    };
+    const Case cases[] = {
+        {2, 65535, -3, {2, 15, -3}},
+        {-1, -5, 40000, {0, 0, 32767}},
+        {70000, 1e300, -1e300, {65535, 15, -32768}},
+        {std::nan(""), 12.7, -40000, {0, 12, -32768}},
+    };
+    auto& sprite = stage().add<RectShape>(Vec2{10, 10});
+    for (const Case& test : cases) {
+        const LHDictionary entry = lhDict({{"Category", lhValue(test.category)},
+                                           {"Mask", lhValue(test.mask)},
+                                           {"Group", lhValue(test.group)},
+                                           {"Tag", lhValue(1e300)}});
+        std::vector<LHFixtureDescription> elements;
+        testing::internal::CaptureStdout();
+        const LHFixture fixture = LHFixture::fixtureWithDictionary(entry, sprite, elements);
+        testing::internal::GetCapturedStdout();
+        ASSERT_FALSE(fixture.fixtureShape.empty());
+        EXPECT_EQ(fixture.fixtureShape.front().filter, test.filter) << test.category;
+        EXPECT_EQ(fixture.lhFixtureID, std::numeric_limits<int>::max());
+    }
 }
 
 TEST_F(LHPhysicsTest, TheSpritesStandOnTheFloorAndTheMotorsDriveThem) {
