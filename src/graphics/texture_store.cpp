@@ -55,12 +55,12 @@ void MyLHSharedInfo::clearTextures() {
     sheetOptions.clear();
 }
 
-void MyLHSharedInfo::addSheet(std::string path, ImageSheetRef sheet) {
-    sheets.insert_or_assign(std::move(path), std::move(sheet));
+void MyLHSharedInfo::addSheet(std::string key, ImageSheetRef sheet) {
+    sheets.insert_or_assign(std::move(key), std::move(sheet));
 }
 
-ImageSheetRef MyLHSharedInfo::getSheet(std::string_view path) const {
-    return dictGet(sheets, path);
+ImageSheetRef MyLHSharedInfo::getSheet(std::string_view key) const {
+    return dictGet(sheets, key);
 }
 
 void MyLHSharedInfo::addSheetOptions(std::string key, SheetFrameTable options,

@@ -72,9 +72,9 @@ public:
     /// Drops the textures, the sheets and the frame tables.
     void clearTextures();
 
-    /// By image path, the images folder included.
-    void addSheet(std::string path, ImageSheetRef sheet);
-    ImageSheetRef getSheet(std::string_view path) const;
+    /// By the caller's key, since sheets over one picture may cut it into different frames.
+    void addSheet(std::string key, ImageSheetRef sheet);
+    ImageSheetRef getSheet(std::string_view key) const;
     void addSheetOptions(std::string key, SheetFrameTable options, std::map<std::string, int, std::less<>> frameIndex);
     /// Null when the key is not registered.
     const SheetFrameTable* getSheetOptions(std::string_view key) const;

@@ -146,11 +146,12 @@ std::optional<LHSpriteLook> frameLook(const LHDictionary& node, bool isDynamic) 
             return look;
         }
     }
-    ImageSheetRef sheet = isDynamic ? nullptr : textureStore().getSheet(image);
+    const std::string key = documents.sheetKey(sheetName, document, image);
+    ImageSheetRef sheet = isDynamic ? nullptr : textureStore().getSheet(key);
     if (!sheet) {
         sheet = makeSheet(image, *table);
         if (!sheet) return std::nullopt;
-        if (!isDynamic) textureStore().addSheet(image, sheet);
+        if (!isDynamic) textureStore().addSheet(key, sheet);
     }
     look.sequences.push_back({.name = {}, .sheet = std::move(sheet), .frames = {frame}});
     return look;

@@ -156,6 +156,10 @@ std::string SHDocumentLoader::frameTableKey(std::string_view sheet, std::string_
     return resolvedPath(document) + KEY_SEPARATOR + std::string(sheet);
 }
 
+std::string SHDocumentLoader::sheetKey(std::string_view sheet, std::string_view document, std::string_view image) {
+    return frameTableKey(sheet, document) + KEY_SEPARATOR + std::string(image);
+}
+
 const SheetFrameTable* SHDocumentLoader::sheetOptionsForImageNamed(std::string_view sheet, std::string_view document) {
     const SHSceneNode& node = sceneNodeForSHDocument(document);
     std::string key = frameTableKey(sheet, document);

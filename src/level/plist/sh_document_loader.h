@@ -47,6 +47,9 @@ public:
     const SheetFrameTable* sheetOptionsForImageNamed(std::string_view sheet, std::string_view document);
     /// The texture store's key of a sheet's frame table.
     std::string frameTableKey(std::string_view sheet, std::string_view document);
+    /// The texture store's key of the image sheet of a document's sheet over a picture. Documents that share a picture
+    /// each cut it by their own frames.
+    std::string sheetKey(std::string_view sheet, std::string_view document, std::string_view image);
 
     /// Forgets every document and the memos.
     void clearInfo();

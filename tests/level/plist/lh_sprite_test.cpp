@@ -86,9 +86,27 @@ TEST_F(LHSpriteTest, SpritesOfOneSheetShareItsPictureUntilTheStoreIsCleared) {
     textureStore().clearTextures();
     LHSprite& third = make(crateNode());
     EXPECT_NE(third.sequences().front().sheet, first.sequences().front().sheet);
-    EXPECT_EQ(textureStore().getSheet("assets/levels/sprites/props.png"), third.sequences().front().sheet);
+    const std::string key =
+        SHDocumentLoader::sharedInstance().sheetKey("props", "sampler.pshs", "assets/levels/sprites/props.png");
+    EXPECT_EQ(textureStore().getSheet(key), third.sequences().front().sheet);
     EXPECT_NE(LHSprite::mySpriteWithDictionary(stage(), crateNode())->sequences().front().sheet,
               third.sequences().front().sheet);
+}
+
+TEST_F(LHSpriteTest, DocumentsThatShareAPictureEachShowTheirOwnFrames) {
+    std::string flat = *assets().read("assets/levels/sprites/sampler.pshs");
+    const std::string square = "<string>{{128, 4}, {80, 80}}</string>";
+    ASSERT_NE(flat.find(square), std::string::npos);
+    flat.replace(flat.find(square), square.size(), "<string>{{128, 4}, {80, 40}}</string>");
+    assets().substitute("assets/levels/sprites/flat.pshs", flat);
+    LHSprite* crate = createSpriteFromSHDocument(stage(), "crate", "props", "sampler.pshs");
+    LHSprite* flatCrate = createSpriteFromSHDocument(stage(), "crate", "props", "flat.pshs");
+    ASSERT_TRUE(crate && flatCrate);
+    EXPECT_EQ(crate->size(), Vec2(80, 80));
+    EXPECT_EQ(flatCrate->size(), Vec2(80, 40));
+    EXPECT_NE(crate->sequences().front().sheet, flatCrate->sequences().front().sheet);
+    EXPECT_EQ(createSpriteFromSHDocument(stage(), "crate", "props", "flat.pshs")->sequences().front().sheet,
+              flatCrate->sequences().front().sheet);
 }
 
 TEST_F(LHSpriteTest, CaptureDocumentsGivePlaceholdersAndTagDocumentsMarks) {
