@@ -239,7 +239,7 @@ void LevelHelperLoader::startAllPaths() {
     }
 }
 
-void LevelHelperLoader::createPhysicBoundaries() {
+void LevelHelperLoader::createPhysicBoundaries(Vec2 offset) {
     if (!mainLHLayer) return;
     if (!hasPhysicBoundaries()) {
         lh_print(
@@ -271,6 +271,7 @@ void LevelHelperLoader::createPhysicBoundaries() {
         fields.lhUniqueName = std::string(line.name);
         fields.lhTag = lhWb->integerForKey<int>(line.tagKey);
         boundary.setName(std::string(line.name));
+        boundary.setPosition(offset);
         fixture.shape = FixtureChain{{line.from, line.to}};
         physics().addBody(boundary, BodyType::Static, fixture);
     }
@@ -625,6 +626,7 @@ void LevelHelperLoader::addPhysics(Vec2 offset) {
         fields.levelName = levelFile_;
     }
     createAllJoints();
+    if (hasPhysicBoundaries()) createPhysicBoundaries(offset);
 }
 
 void LevelHelperLoader::translateSprite(Vec2 offset) {

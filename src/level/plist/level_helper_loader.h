@@ -83,7 +83,8 @@ public:
     void createAllJoints();
     void createParallaxes();
     void startAllPaths() override;
-    void createPhysicBoundaries();
+    /// Static walls along the sides of the file's rectangle, in the main layer, moved by the offset.
+    void createPhysicBoundaries(Vec2 offset = {});
     void callLoadingProgressWithValue(double progress);
 
     // Lookups through the main layer; null or empty, with a console line, before it exists.
@@ -152,7 +153,7 @@ public:
 
     // What the level entry adds.
     /// Moves every sprite of `allKestroSprites`, builds its body, gives it `loaderID` and `levelName`, then makes
-    /// the joints.
+    /// the joints, and the walls of a scene that has them.
     void addPhysics(Vec2 offset = {}) override;
     /// The same without bodies and joints.
     void translateSprite(Vec2 offset = {}) override;

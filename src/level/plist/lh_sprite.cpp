@@ -485,10 +485,11 @@ void LHSprite::prepareMovementOnPathWithUniqueName(std::string_view name) {
     lhPathNode->flipX = pathDefaultFlipX;
     lhPathNode->flipY = pathDefaultFlipY;
     lhPathNode->isCyclic = pathDefaultIsCyclic;
-    lhPathNode->axisOrientation = pathDefaultOrientation;
     lhPathNode->restartOtherEnd = pathDefaultRestartOtherEnd;
     lhPathNode->setSpeed(pathDefaultSpeed);
-    lhPathNode->setStartAtEndPoint(pathDefaultStartPoint);
+    // What the file says is refused as these refuse it from code.
+    setPathMovementOrientation(pathDefaultOrientation);
+    setPathMovementStartPoint(pathDefaultStartPoint);
     lhPathNode->paused = true;
 }
 

@@ -1,4 +1,6 @@
+#include "engine/display/rect_shape.h"
 #include "engine/physics/physics.h"
+#include "foundation/storage/assets_manager.h"
 #include "level/load_level.h"
 #include "level/load_level2.h"
 #include "level/loader_manager.h"
@@ -293,6 +295,69 @@ TEST_F(LevelHelperLoaderTest, APathIsTakenFromTheSpritesOwnSceneAndRunsOnce) {
     LHSprite& crate = sprite(*first, "crate");
     EXPECT_EQ(crate.pathMovementCurrentPoint(), -1);
     EXPECT_EQ(crate.pathUniqueName(), "");
+}
+
+TEST_F(LevelHelperLoaderTest, AStartPointOrOrientationOfTheFileOutOfRangeIsRefusedAsTheSettersRefuseIt) {
+    std::string scene = *assets().read("assets/levels/sampler.plhs");
+    for (const auto& [key, value] : {std::pair{"PathStartPoint", "2"}, {"PathOrientation", "5"}}) {
+        const std::string zero = fmt::format("<key>{}</key>\n<integer>0</integer>", key);
+        ASSERT_NE(scene.find(zero), std::string::npos) << key;
+        scene.replace(scene.find(zero), zero.size(), fmt::format("<key>{}</key>\n<integer>{}</integer>", key, value));
+    }
+    assets().substitute("assets/levels/astray.plhs", scene);
+    const auto loader = load_level::loadLevel("astray");
+    LHSprite& mover = sprite(*loader, "mover");
+    testing::internal::CaptureStdout();
+    mover.prepareMovementOnPathWithUniqueName("track");
+    const std::string console = testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(mover.lhPathNode);
+    EXPECT_EQ(mover.pathMovementStartPoint(), 0);
+    EXPECT_EQ(mover.pathMovementOrientation(), 0);
+    // The path keeps its own order.
+    EXPECT_EQ(mover.lhPathNode->pathPoints, loader->bezierWithUniqueName("track")->lhPathPoints);
+    EXPECT_THAT(console, testing::HasSubstr("start path movement points are 0 and 1"));
+    EXPECT_THAT(console, testing::HasSubstr("orientation"));
+}
+
+TEST_F(LevelHelperLoaderTest, ASceneWithBoundariesGetsItsWallsWhenItIsLoadedWithPhysics) {
+    std::string scene = *assets().read("assets/levels/sampler.plhs");
+    const std::string author = "<string>LevelHelper</string>\n";
+    ASSERT_NE(scene.find(author), std::string::npos);
+    // Walls around the screen's rectangle, a little wider on the right.
+    scene.insert(scene.find(author) + author.size(),
+                 "<key>WBInfo</key>\n<dict>\n<key>Category</key>\n<integer>1</integer>\n<key>Density</key>\n"
+                 "<real>1</real>\n<key>Friction</key>\n<real>0.5</real>\n<key>Group</key>\n<integer>0</integer>\n"
+                 "<key>Mask</key>\n<integer>65535</integer>\n<key>Restitution</key>\n<real>0</real>\n"
+                 "<key>TagBottom</key>\n<integer>7</integer>\n<key>TagLeft</key>\n<integer>4</integer>\n"
+                 "<key>TagRight</key>\n<integer>5</integer>\n<key>TagTop</key>\n<integer>6</integer>\n"
+                 "<key>WBRect</key>\n<string>{{0, 0}, {4000, 2048}}</string>\n</dict>\n");
+    assets().substitute("assets/levels/walled.plhs", scene);
+    const auto walls = [](const LevelHelperLoader& loader) {
+        std::map<std::string, int> tags;
+        for (const DisplayObject& child : loader.mainLayer()->children()) {
+            if (child.name().starts_with("LH_PHYSIC_BOUNDARIES_") && child.body()) {
+                EXPECT_EQ(child.body()->type(), BodyType::Static);
+                tags[child.name()] = levelObject(child).lhTag.value_or(-1);
+            }
+        }
+        return tags;
+    };
+    const auto still = load_level::loadLevel("walled");
+    ASSERT_TRUE(still->hasPhysicBoundaries());
+    EXPECT_THAT(walls(*still), IsEmpty());
+    still->removeSelf();
+
+    const auto loader = load_level::loadLevel("walled", {.offset = {100, 0}, .isPhysics = true});
+    EXPECT_EQ(walls(*loader), (std::map<std::string, int>{{"LH_PHYSIC_BOUNDARIES_BOTTOM", 7},
+                                                          {"LH_PHYSIC_BOUNDARIES_LEFT", 4},
+                                                          {"LH_PHYSIC_BOUNDARIES_RIGHT", 5},
+                                                          {"LH_PHYSIC_BOUNDARIES_TOP", 6}}));
+    // The floor of the scene, moved with it, holds what falls onto it.
+    auto& box = stage().add<RectShape>(Vec2{40, 40});
+    box.setPosition({4050, 1900});
+    physics().addBody(box, BodyType::Dynamic);
+    wait(2s);
+    EXPECT_NEAR(box.y(), 2048 - 20, 4);  // less the bodies' skins
 }
 
 TEST_F(LevelHelperLoaderTest, DestroyTakesTheLevelAwayOnce) {
