@@ -2,5 +2,5 @@
 from .breaking import explosive, wall
 from .earthworks import bumpy_road, diggable, mound, soft_ground
 from .loading import hopper
-from .missions import bay, deliver, tip
+from .missions import bay, deliver, ghost, pointer, tip
 from .rigging import conveyor, rope, rope_bridge

@@ -1,8 +1,8 @@
 """The pictures of the set pieces."""
 import random
 
-from kit import (CREAM, INK, RED, SAND, SILVER, STEEL, WHITE, YELLOW, Picture, around, at, ball, block, bolt, dark,
-                 disc, edge_of, light, line, mix, path, polar, polygon, rect, solid)
+from kit import (CREAM, GREEN, INK, RED, SAND, SILVER, STEEL, WHITE, YELLOW, Picture, around, at, ball, block, bolt,
+                 dark, disc, edge_of, light, line, mix, path, polar, polygon, rect, solid)
 from props import WOOD
 from scenes import Shelf
 
@@ -31,13 +31,24 @@ def masonry(columns, rows, colour):
     return Picture(width, height, body + line(f"M3 3H{width - 3}V{height - 3}H3Z", edge_of(colour), 6))
 
 
-def bay(width, height):
-    """A dashed frame with an arrow that points into it."""
+def bay(width, height, arrow=True):
+    """A dashed frame, and an `arrow` that points into it."""
     frame = polygon([(8, 8), (width - 8, 8), (width - 8, height - 8), (8, height - 8)], 30)
     dashes = "".join(line(frame, colour, pen, stroke_dasharray="44 40") for colour, pen in ((INK, 16), (YELLOW, 9)))
-    arrow = polygon([(-22, -60), (22, -60), (22, -6), (58, -6), (0, 60), (-58, -6), (-22, -6)], 9)
+    head = polygon([(-22, -60), (22, -60), (22, -6), (58, -6), (0, 60), (-58, -6), (-22, -6)], 9)
     return Picture(width, height, path(frame, WHITE, opacity=.35) + dashes
-                   + at(width / 2, height / 2, solid(arrow, YELLOW), min(1, height / 220)))
+                   + (at(width / 2, height / 2, solid(head, YELLOW), min(1, height / 220)) if arrow else ""))
+
+
+def _arrow(way):
+    """Pointing down, or up when `way` is -1."""
+    arrow = polygon([(-24, -62 * way), (24, -62 * way), (24, -6 * way), (60, -6 * way), (0, 64 * way),
+                     (-60, -6 * way), (-24, -6 * way)], 9)
+    return Picture.centred(130, 140, solid(arrow, GREEN, "M-10 -48V-10" if way > 0 else "M-10 8V36", 10))
+
+
+POINTERS = {"down": SHELF.add("pointer", _arrow(1)), "up": SHELF.add("pointer-up", _arrow(-1))}
+"""What shows where a job is to be done."""
 
 
 def frame(length, height):

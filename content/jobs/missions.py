@@ -3,11 +3,26 @@ from scenes import do
 
 from . import art
 
+GHOST_ALPHA = .65
+BOB = 50
+
 
 def bay(level, x, width=500, height=400, *, lift=0, name=None):
     """A marked place on the ground to bring things to."""
     name = name or level.fresh_name("bay")
     return level.stand(level.art(name, art.bay(width, height)), x, lift=lift, lean=False, name=name)
+
+
+def pointer(level, x, y, way="down", *, scale=1, bob=BOB, **options):
+    """A green arrow centred on (x, y) that points `way`, "down" or "up", at where a job is to be done, and bobs `bob`
+    back from there and again."""
+    back = (-bob if way == "down" else bob) * scale
+    return level.front.path([(x, y), (x, y + back)], .5).sprite(art.POINTERS[way], x, y, scale=scale, **options)
+
+
+def ghost(level, picture, x, y, *, layer=None, **options):
+    """A pale picture of what is wanted at (x, y), in front of everything unless in another `layer`."""
+    return (layer or level.front).sprite(picture, x, y, alpha=GHOST_ALPHA, **options)
 
 
 def deliver(level, things, goals, *on_done, tip_at=None, percent=100, strict=False, count_down=True):

@@ -3,7 +3,7 @@ after the vehicle has come, it is done by itself, as a load floats to its place 
 from scenes import do
 
 from .crane.hauling import fence, gate
-from .excavator.site import Event
+from .excavator.site import Event, hide
 
 ARRIVAL = 1500  # from the gate, where the vehicle has come
 PATIENCE = 20000  # milliseconds from the arrival until the job does itself
@@ -35,6 +35,10 @@ class GatedJob:
     def then(self, *actions):
         self.on_done.extend(actions)
         return self
+
+    def hinted_by(self, *hints):
+        """What shows the job without words, and goes once it is done."""
+        return self.then(hide(*hints))
 
     def cheered_by(self, name, x):
         friend = self.level.friend(name, x, flip=x > self.gate_x, greets=False)

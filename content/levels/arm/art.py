@@ -29,6 +29,8 @@ def wagon(width, height):
 
 BED_HEIGHT = 70
 """Of every carrier: where what it carries lies."""
+LOAD_LIFT = BED_HEIGHT + 22
+"""Where the full carrier's load lies."""
 CARRIER_WIDTH, SIDE_HEIGHT = 640, 160
 
 
@@ -66,7 +68,7 @@ def _carrier(name, drawing, load):
     height = SIDE_HEIGHT + 20
     empty = SHELF.standing(name, CARRIER_WIDTH + 60, height + 10, drawing(CARRIER_WIDTH, SIDE_HEIGHT))
     full = SHELF.standing(f"{name}-full", CARRIER_WIDTH + 60, height + 240,
-                          drawing(CARRIER_WIDTH, SIDE_HEIGHT) + at(0, -BED_HEIGHT - 22, load))
+                          drawing(CARRIER_WIDTH, SIDE_HEIGHT) + at(0, -LOAD_LIFT, load))
     return empty, full
 
 

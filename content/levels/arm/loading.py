@@ -7,7 +7,7 @@ The head of the jaws passes over the gate's roadblock, so a vehicle stopped at t
 the carrier: from an arm swung right back to a complex arm with its telescope run out."""
 import jobs
 from levels.crane.hauling import FENCE, MACHINERY
-from levels.excavator.site import show
+from levels.excavator.site import hide, show
 from levels.gated import GatedJob
 from levels.set_pieces import burst
 from machines.rig import FREIGHT
@@ -19,6 +19,10 @@ from . import art
 
 CARRIER_AT = 420
 """From the gate: the middle of the carrier. Its bed spans where the jaws of a vehicle at the gate may be."""
+GHOST_AT = 160
+"""From the middle of the carrier: where the pale pictures of what is wanted lie, clear of the gate's post."""
+POINTER_LIFT, POINTER_SCALE = 330, 1.3
+"""Of the arrow over those pale pictures."""
 SPOTS = (-1100, -780, -460)
 """From the gate: where the things lie, as many as are wanted and one more. The vehicle passes through them."""
 OVER_THE_SIDE = art.SIDE_HEIGHT + 20
@@ -41,7 +45,8 @@ def _thing_body(radius):
 class Load(GatedJob):
     """`count` of the `things` (one picture for each, with its radius) wanted on the `carrier` (its empty and its full
     picture) before the gate. Play scripts know the things as thing0_`name` and so on, and the full carrier as
-    full_`name`."""
+    full_`name`. Until each thing is loaded, a pale picture of it lies on the carrier, under an arrow: play scripts know
+    the last to go as hint_`name`, and those before it as hint1_`name` and so on, backwards."""
 
     def __init__(self, level, name, gate_x, carrier, things, count=1, **options):
         if len(things) != count + 1 or count >= len(SPOTS):
@@ -57,13 +62,21 @@ class Load(GatedJob):
         level.behind.mark(x, GROUND_Y, (art.CARRIER_WIDTH, 10), body=static(bed, *sides, category=BED, mask=FREIGHT))
         tally = level.behind.mark(gate_x, GROUND_Y, name=f"{name}_tally")
         tally.on_count(count, self.done.happen)
+        ghosts = [jobs.ghost(level, picture, x + GHOST_AT + (index - (count - 1) / 2) * radius * 2.3,
+                             GROUND_Y - art.LOAD_LIFT - radius, layer=level.scenery,
+                             name=f"hint{count - 1 - index or ''}_{name}")
+                  for index, (picture, radius) in enumerate(things[:count])]
+        self.hinted_by(*ghosts, jobs.pointer(level, x + GHOST_AT, GROUND_Y - POINTER_LIFT, scale=POINTER_SCALE))
+        # A mark counts to one value only, so each ghost but the last, which goes with the job, has a tally of its own.
+        tallies = [tally] + [level.behind.mark(gate_x, GROUND_Y).on_count(index, hide(ghost))
+                             for index, ghost in enumerate(ghosts[:-1], 1)]
         self.things = []
         for index, ((picture, radius), spot) in enumerate(zip(things, SPOTS[-count - 1:])):
             thing = level.behind.sprite(picture, *level.above(gate_x + spot, radius), name=f"thing{index}_{name}",
                                         body=_thing_body(radius))
             region = level.behind.mark(x, GROUND_Y - (OVER_THE_SIDE + REACH_UP) / 2,
                                        (art.CARRIER_WIDTH, REACH_UP - OVER_THE_SIDE), body=sensor())
-            region.on_contact(thing, do.counter(id=tally, delta=1), do.audio(name="car_g_ok"))
+            region.on_contact(thing, [do.counter(id=mark, delta=1) for mark in tallies], do.audio(name="car_g_ok"))
             self.things.append(thing)
         stars = burst(level, STAR, x, GROUND_Y - art.SIDE_HEIGHT - 60, count=10, reach=420, spread=140,
                       tints=("#ffe27a", "#ffffff"))

@@ -55,8 +55,8 @@ class Haul:
         centre = to[0], to[1] - load.height / 2
         self.placed = (layer or level.behind).sprite(load.bare, *centre, hidden=True, name=f"{name}_done",
                                                      **placed_options)
-        ghost = level.front.sprite(load.bare, *centre, alpha=.65, hidden=bool(after), name=f"{name}_place")
-        pointer = _pointer(level, centre[0], to[1] - load.height - 130, hidden=bool(after))
+        ghost = jobs.ghost(level, load.bare, *centre, hidden=bool(after), name=f"{name}_place")
+        pointer = jobs.pointer(level, centre[0], to[1] - load.height - 130, hidden=bool(after))
         foot = level.y(x) if floor is None else floor
         self.cargo = level.front.sprite(load.slung, x, foot - load.height / 2, name=name, hidden=bool(after),
                                          body=_body(load, waits=bool(after)))
@@ -137,10 +137,6 @@ def _body(load, waits):
     return (static if waits else dynamic)(
         box(0, -loads.BAR_HEIGHT / 2, load.width, height), density=density, category=CARGO,
         mask=EVERYTHING & ~(ROADWAY | MACHINERY | DEBRIS), fixed_rotation=True, can_sleep=False, sensor=waits)
-
-
-def _pointer(level, x, y, **options):
-    return level.front.path([(x, y), (x, y - 50)], .5).sprite(signs.POINTER, x, y, **options)
 
 
 def fence(level, x):

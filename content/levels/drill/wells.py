@@ -29,6 +29,8 @@ SIGHT = 1450
 HOLE_DEPTH = 70
 HOLE_PATIENCE = 15000
 """Milliseconds to wait for each hole, and once more for the drive up."""
+POINTER_LIFT, POINTER_SCALE = 130, 1.2
+"""Of the arrows that show where to bore."""
 SPOTS = ((-400, 400), (-1150, -550))
 """From the gate: where the first hole may be bored, with the vehicle at the gate, and where the second, once it has
 backed up a little."""
@@ -44,6 +46,15 @@ def lay_ground(level, *gates):
     edges = [level.left, *[edge for gap in gaps(*gates) for edge in gap], level.right]
     for left, right in zip(edges[::2], edges[1::2]):
         level.ground([(left, GROUND_Y), (right, GROUND_Y)])
+
+
+def _bore_here(job, x, width, depth, stage="hint", **options):
+    """A dashed frame in the ground, from the road down to `depth`, and an arrow over it that points down into it.
+    Play scripts know the arrow as `stage`_`name`."""
+    name = f"{stage}_{job.name}"
+    frame = job.level.art(f"bore_{name}", jobs.art.bay(width, depth, arrow=False))
+    return [job.level.front.sprite(frame, x, GROUND_Y + depth / 2, **options),
+            jobs.pointer(job.level, x, GROUND_Y - POINTER_LIFT, scale=POINTER_SCALE, name=name, **options)]
 
 
 class Well(GatedJob):
@@ -69,6 +80,7 @@ class Well(GatedJob):
             source.on_load(do.prop(interactType="water", liquidColor=art.WATER))
             self.then(do.remove(target=source))  # one spring is enough water, and more would swamp the physics
         self.tips.insert(0, do.script(name="show_tip", target=spring))
+        self.hinted_by(*_bore_here(self, x, art.SPRING_WIDTH, WATER_DEPTH - 30))
         self.sight = gate_x + SIGHT
 
 
@@ -83,17 +95,20 @@ class Holes(GatedJob):
         tally = level.behind.mark(gate_x, GROUND_Y, name=f"{name}_tally")
         tally.on_count(count, self.done.happen)
         self.spots, self.found = [], []
+        hints = [_bore_here(self, gate_x + (near + far) / 2, far - near, HOLE_DEPTH + 40, stage, hidden=index > 0)
+                 for index, ((near, far), stage) in enumerate(zip(SPOTS[:count], ("hint", "hint1")))]
         for index, (near, far) in enumerate(SPOTS[:count]):
             spot = level.behind.mark(gate_x + (near + far) / 2, GROUND_Y + HOLE_DEPTH, (far - near, 40),
                                      name=f"hole{index}_{name}")
-            found = Event(level, f"{name}_found{index}").then(do.counter(id=tally, delta=1))
+            found = Event(level, f"{name}_found{index}").then(do.counter(id=tally, delta=1), hide(*hints[index]))
             spot.on_load(do.script(name="check_dug", terrain=bed, onComplete=[found.happen]))
             self.then(found.happen)  # should the job be done by itself
             self.spots.append(spot)
             self.found.append(found)
         self.tips.insert(0, do.script(name="show_tip", target=self.spots[0]))
-        for spot, found in zip(self.spots[1:], self.found):
-            found.then(do.script(name="show_tip", target=spot), ring_control(level, "pad_back"))
+        for spot, hint, found in zip(self.spots[1:], hints[1:], self.found):
+            found.then(show(*hint), do.script(name="show_tip", target=spot), ring_control(level, "pad_back"))
+        self.hinted_by(*(part for hint in hints for part in hint))
 
 
 def fishing(level, name, gate_x, count=1, **options):

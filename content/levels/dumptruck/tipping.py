@@ -3,7 +3,8 @@ there, the lumps become a tidy heap, what waited for it comes right, and the gat
 
 A rear tipper stopped at the gate lets its load fall a vehicle's length behind it, a front tipper just before the gate,
 so the stretch reaches from a long lorry's tail to the gate. Play scripts know the stretch as spot_`name`, the hopper
-as hopper_`name`, its lumps as load1_`name` and so on, and the heap as heap_`name`.
+as hopper_`name`, its lumps as load1_`name` and so on, and the heap as heap_`name`. Until the load is there, a pale
+heap, ghost_`name`, shows where it goes, and an arrow, hint_`name`, points down at the stretch.
 """
 import jobs
 from levels.excavator.site import hide, show
@@ -21,6 +22,9 @@ SPOT = (-1500, 200)
 SPOT_HEIGHT = 170
 HOPPER_BEFORE = 3300
 """From the gate: where the hopper stands, well before the vehicle's arrival is noticed."""
+POINTER_AT, POINTER_LIFT, POINTER_SCALE = 600, 330, 1.5
+"""From the left end of the stretch, and over the ground: where an arrow points down at it, behind a vehicle at the
+gate."""
 SHARE = 50
 """The percentage of the load that must lie in the stretch."""
 SIGHT = -700
@@ -43,6 +47,9 @@ class Tip(GatedJob):
         self.spot = jobs.bay(level, (left + right) / 2, right - left, SPOT_HEIGHT, name=f"spot_{name}")
         mission = jobs.deliver(level, self.loads, [self.spot], self.done.happen, percent=SHARE, count_down=False)
         heap = level.stand(art.HEAPS[kind], self.sight, lift=-8, lean=False, hidden=True, name=f"heap_{name}")
+        self.hinted_by(jobs.ghost(level, art.HEAPS[kind], *heap.at, layer=level.behind, name=f"ghost_{name}"),
+                       jobs.pointer(level, left + POINTER_AT, GROUND_Y - POINTER_LIFT, scale=POINTER_SCALE,
+                                    name=f"hint_{name}"))
         stars = burst(level, STAR, *level.above(self.sight, 200), count=10, reach=500, spread=160, tints=PARTY_COLOURS)
         # The lumps make way for the heap, wherever they are, so that the skip is empty for the next load.
         self.then(do.remove(target=mission), hide(self.spot), [do.remove(target=load) for load in self.loads],

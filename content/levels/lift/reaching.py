@@ -3,7 +3,8 @@ waits before a gate.
 
 A vehicle stopped at the gate has its platform somewhere between a long lorry's, well behind the gate, and a ladder's,
 which reaches beyond it, so everything that the platform is to touch spans that stretch."""
-from levels.excavator.site import Event, show
+import jobs
+from levels.excavator.site import Event, hide, show
 from levels.gated import GatedJob
 from levels.set_pieces import burst
 from props.festive import PARTY_COLOURS
@@ -27,6 +28,10 @@ PASSENGER_REACH = (-430, -70)
 """From the gate: where the platform takes a passenger aboard. A lift's platform or a ladder's raised one is there
 once the vehicle is at the gate; a ladder that reaches far ahead backs up a little or swings its jib back."""
 TOUCH_DEPTH = 360
+HINT_AT, HINT_LIFT = -420, 580
+"""From the gate, and over the ground: where an arrow points the way up, over the platform of a vehicle at the
+gate."""
+POINTER_SCALE = 1.5
 
 
 def _on_touch(thing, *actions, armed=True):
@@ -52,8 +57,13 @@ class Reach(GatedJob):
                                       name=f"{name}_{self.name}", body=sensor())
 
     def touch_zone(self, name, lift=TOUCH_LIFT):
-        """A band that a raised platform touches."""
+        """A band that a raised platform touches, and an arrow up to it."""
+        self.hinted_by(self.pointer(self.gate_x + HINT_AT, HINT_LIFT, "up"))
         return _on_touch(self.band(name, lift, lift + TOUCH_DEPTH), self.done.happen)
+
+    def pointer(self, x, lift, way, stage="hint", scale=POINTER_SCALE, **options):
+        """Play scripts know it as `stage`_`name`."""
+        return jobs.pointer(self.level, x, GROUND_Y - lift, way, scale=scale, name=f"{stage}_{self.name}", **options)
 
 
 def lights(level, name, gate_x, **options):
@@ -137,12 +147,15 @@ def fetch_down(level, name, gate_x, art_, perch, *, home, greeter=None, **option
                    seconds=1.6)
     run_home = do.move_to(target=passenger, goal=home_mark, y=False, speed=500,
                           onComplete=[do.audio(name="car_chirrup"), hearts, job.done.happen])
-    down.then(_let_go(passenger), do.remove(target=low), do.audio(name="car_jump"),
+    up = job.pointer(x, FETCH_LIFT - 95, "up", scale=1.1)
+    down_arrow = job.pointer(x - 130, FETCH_LIFT - 200, "down", "down", hidden=True)
+    down.then(hide(up, down_arrow), _let_go(passenger), do.remove(target=low), do.audio(name="car_jump"),
               do.move_to(target=passenger, goal=ground, x=False, speed=600, onComplete=[run_home]))
     board = [do.event_dispatcher(event=f"on_platform-{region.name}", target=passenger, jointType="weld"),
-             do.audio(name="car_g_ok"), do.prop(target=low, interactType="collider")]
+             do.audio(name="car_g_ok"), do.prop(target=low, interactType="collider"), hide(up), show(down_arrow)]
     _on_touch(passenger, *board)
     job.tips.insert(0, do.script(name="show_tip", target=passenger))
+    job.hinted_by(up, down_arrow)
     return job
 
 
@@ -162,6 +175,7 @@ def fetch_up(level, name, gate_x, art_, stand, home, home_lift, **options):
     nest = level.behind.mark(*level.above(x - 120, home_lift + art_.height / 2), name=f"{name}_nest")
     hearts = burst(level, HEART, *level.above(x - 120, home_lift + 200), count=7, reach=500, spread=100, fall=0,
                    seconds=1.6)
+    job.hinted_by(job.pointer(x + 100, home_lift - 40, "up", scale=1.1))
     up.then(_let_go(passenger), do.remove(target=high), do.audio(name="car_whoosh"),
             do.move_to(target=passenger, goal=nest, speed=500,
                        onComplete=[do.audio(name="car_chirrup"), hearts, job.done.happen]))

@@ -39,8 +39,6 @@ def _lesson():
             + panel(-248, 40, 190, button("down")) + panel(0, 108, 190, click) + panel(248, 30, 112, button("up")))
 
 
-POINTER = centred("pointer", 130, 140, solid(
-    polygon([(-24, -62), (24, -62), (24, -6), (60, -6), (0, 64), (-60, -6), (-24, -6)], 9), GREEN, "M-10 -48V-10", 10))
 LESSON = standing("lesson", 800, 556 + LESSON_STILTS, at(0, -LESSON_STILTS, _lesson()))
 BOOM = centred("boom", BOOM_LENGTH + 12, 50, _striped(-BOOM_LENGTH / 2, -18, BOOM_LENGTH, 36))
 GATE_POST = standing("gate-post", 130, 300, block(-12, -220, 24, 80, STEEL, 6) + block(-44, -170, 88, 180, YELLOW)
