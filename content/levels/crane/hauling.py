@@ -9,7 +9,7 @@ from levels.template import DEBRIS, WALL_HEIGHT
 from places import soils
 from props.festive import PARTY_COLOURS
 from props.gadgets import STAR
-from scenes import box, do, dynamic, sensor, static
+from scenes import box, do, dynamic, polygon, sensor, static
 from scenes.background import Wash
 from scenes.bodies import CARGO, EVERYTHING, ROADWAY
 
@@ -24,8 +24,14 @@ GLIDE_SPEED = 900
 NEAR_ENOUGH, LOW_ENOUGH = 480, 80  # how far short of its place, and below it, a load may be let go
 BEYOND, ABOVE = 2600, 1500  # and how far past it and over it
 NEAR_A_GAP = 950  # the vehicle cannot pass the edge, and its hook may well be at its back
+RAMP_LIP, RAMP_FOOT, UNDER_BOARDS = 10, 200, 4
+"""How far the top and the foot of a pier's end ramp stand out from the bank, and how far its top lies below the boards,
+where the wheels never touch it."""
 TIP_LEAD = 1000
-PATIENCE = 45000  # milliseconds from the arrival at a job, once it has begun, until its load goes by itself
+IDLE_PATIENCE, LESSON_PATIENCE = 20000, 30000
+"""Milliseconds from the arrival at a job, once it has begun, until a load that nobody has stirred goes by itself; a
+lesson leaves more time to follow its rings."""
+PATIENCE = 45000  # and from the moment that the hook first stirs it
 GATE_LEAD = 850  # from a load's place to the tip of its gate
 SHADE = "#5d5578"
 MACHINERY = 256
@@ -43,14 +49,15 @@ class Haul:
     Play scripts know the load as `name` and its place as `name`_place. `on_done` is a list to add to, and `placed` the
     picture that then shows, made in `layer` with `placed_options`. A job that comes `after` another begins when that is
     done. `floor` is what the load stands on, if not the ground. Load and place are ringed as the vehicle reaches
-    `tip_x`, and the wait for the load to go by itself begins at `arrival_x`, by default the same. The load may be let go
-    up to `near` short of its place. A `lesson` rings the hook's steps one at a time instead: the load, the control that
-    lowers the hook and the switch that takes hold; once the load is lifted, its place; and near the place, the switch
-    that lets go.
+    `tip_x`, and the wait for the load to go by itself begins at `arrival_x`, by default the same. It lasts `idle_time`
+    milliseconds while nobody works the job, and begins afresh, longer, once the load is first lifted or shoved from
+    where it stood. The load may be let go up to `near` short of its place. A `lesson` rings the hook's steps one at a
+    time instead: the load, the control that lowers the hook and the switch that takes hold; once the load is lifted,
+    its place; and near the place, the switch that lets go.
     """
 
     def __init__(self, level, name, load, x, to, *, floor=None, after=None, tip_x=None, arrival_x=None, near=NEAR_ENOUGH,
-                 layer=None, lesson=False, **placed_options):
+                 layer=None, lesson=False, idle_time=None, **placed_options):
         self.level, self.x, self.to, self.on_done = level, x, to, []
         centre = to[0], to[1] - load.height / 2
         self.placed = (layer or level.behind).sprite(load.bare, *centre, hidden=True, name=f"{name}_done",
@@ -71,23 +78,30 @@ class Haul:
         done = Event(level, f"{name}_settling").then(settle)
         mission = level.behind.mark(*centre, name=f"{name}_mission")
         mission.on_load(do.event_register(event="mission_complete", id="self", listener=done.happen))
-        # The wait begins once the vehicle has come and the job has begun, in whichever order.
+        # The wait begins once the vehicle has come and the job has begun, in whichever order. Stirring the load puts
+        # the short wait out of count.
+        idle = Event(level, f"{name}_idle").then(done.happen)
+        stirred = Event(level, f"{name}_stirred").then(do.counter(id=idle.mark, delta=-1000),
+                                                      done.at_the_latest(PATIENCE))
         waiting = level.behind.mark(*centre, name=level.fresh_name(f"{name}_waiting"))
-        waiting.on_count(2, done.at_the_latest(PATIENCE))
+        waiting.on_count(2, idle.at_the_latest(idle_time or (LESSON_PATIENCE if lesson else IDLE_PATIENCE)))
         level.zone(arrival_x or tip_x or x - TIP_LEAD).on_vehicle(do.counter(id=waiting, delta=1))
         begun = do.counter(id=waiting, delta=1)
         check = do.script(name="check_mission", target=mission, goals=[ghost, self._catchment(near)],
                           targets=[self.cargo], blink=True, noCountDown=True, delay=1)
         tips = do.script(name="show_mission_tips", target=mission, goals=[ghost], targets=[self.cargo])
+        lifted = level.behind.mark(x, foot - LIFT / 2, (load.width / 2, LIFT), body=sensor(category=FENCE, mask=CARGO),
+                                   name=level.fresh_name(f"{name}_lifted"))
+        settle.insert(0, do.remove(target=lifted))
         if lesson:
             lower = _ring_control(level, HOOK_WINCH, _ring_control(level, GRAB_SWITCH))
             tips = do.script(name="show_tip", target=self.cargo, onComplete=lower)
-            lifted = level.behind.mark(x, foot - LIFT / 2, (load.width / 2, LIFT), body=sensor(category=FENCE, mask=CARGO),
-                                       name=level.fresh_name(f"{name}_lifted"))
-            lifted.on_contact_end(self.cargo, jobs.tip(ghost))
+            lifted.on_contact_end(self.cargo, stirred.happen, jobs.tip(ghost))
             nearby = self._nearby(near)
             nearby.on_contact(self.cargo, _ring_control(level, GRAB_SWITCH))
-            settle[:0] = [do.remove(target=lifted), do.remove(target=nearby)]
+            settle.insert(0, do.remove(target=nearby))
+        else:
+            lifted.on_contact_end(self.cargo, stirred.happen)
         if after:
             after.on_done += [do.let(targets=[self.cargo, ghost, pointer], order=[do.prop(visible=True)]),
                               do.prop(target=self.cargo, sensor=False), do.physic_to_dynamic(target=self.cargo), check,
@@ -214,13 +228,18 @@ def feed_belt(level, name, load, x, left, works, product):
 
 
 def pier(level, left, right, depth=290):
-    """Boards over shallow water, through which a hook reaches. Returns the y of the waves and of the sea bed."""
+    """Boards over shallow water, through which a hook reaches. Returns the y of the waves and of the sea bed.
+
+    A hook that is dragged along under the boards comes up again at either end: a smooth ramp there keeps it off the
+    bank, whose rough face would hold it fast against a slanting rope, and with that the vehicle too."""
     y, surface = level.y(left), pieces.pool(level, left, right, drop=150)
     for x in range(left + 150, right - 100, (right - left - 300) // 3):
         level.scenery.sprite(sites.PILE, x, y + sites.PILE.height / 2 - 110)
     boards = static(friction=1, category=ROADWAY)
     level.grounds.append(level.road.track(soils.QUAY, [(left - 40, y), (right + 40, y)], body=boards))
     level.behind.mark((left + right) / 2, y + depth + 50, (right - left, 100), body=static())
-    for x in (left - 50, right + 50):
-        level.behind.mark(x, y + 30 + depth / 2, (100, depth), body=static(friction=0))
+    for bank, inwards in ((left, 1), (right, -1)):
+        top, foot, back = inwards * RAMP_LIP, inwards * RAMP_FOOT, -inwards * 100
+        ramp = polygon([(top, UNDER_BOARDS), (foot, depth), (back, depth), (back, UNDER_BOARDS)])
+        level.behind.mark(bank, y, body=static(ramp, friction=0))
     return surface, y + depth

@@ -1,7 +1,7 @@
 """Machines for the child to take over. Each is offered when the vehicle reaches it: the camera turns to it, and a
 marker asks for a tap. When its work is done, the controls go back to the vehicle by themselves."""
 from levels import set_pieces as pieces
-from levels.template import WALL_HEIGHT, WORKS
+from levels.template import WALL_HEIGHT, WORKS, much_later
 from props.docks import LIFT_DECK, RAM
 from scenes import box, circle, do, dynamic, polygon, sensor, static
 from scenes.bodies import CARGO, ROADWAY
@@ -18,6 +18,10 @@ CHOOSING_ZOOM = -.35
 SETTLING_TIME, ADMIRING_TIME = 500, 2200
 ARRIVAL_LEAD = 700
 """From a tower crane's stop back to where its jobs begin to wait, well before the vehicle halts at the call."""
+TAKING_OVER_PATIENCE = 30000
+"""Milliseconds that a tower crane's first load waits for a child who does not stir it, taking the crane over first."""
+SAILING_PATIENCE, SAILING_SPEED = 15000, 520
+"""Milliseconds from the boarding until a ship that has not berthed sails over by itself, and how fast it then goes."""
 
 
 def _offer(level, machine, view, sound="car_whistle"):
@@ -76,7 +80,7 @@ def tower_crane(level, x, base_height, parts, layer=None):
     plot, y, job = x + BUILDING_PLOT, level.y(x + BUILDING_PLOT) - base_height + 8, None
     for name, load in parts:
         job = Haul(level, name, load, x + YARD, (plot, y), after=job, tip_x=stop - 200, arrival_x=stop - ARRIVAL_LEAD,
-                   layer=layer)
+                   layer=layer, idle_time=None if job else TAKING_OVER_PATIENCE)
         y -= load.height
     room = max(load.width for _, load in parts) / 2 + 120
     fence(level, x + YARD - room)
@@ -122,9 +126,13 @@ def ship(level, left, right):
     course = piece.piston(mooring, hull, (1, 0), limits=(0, way), force=60000, name="motor1")
     piece.gear(course, piece.pivot(hull, paddles, name="motor2"), -1)
     piece.pivot(mooring, _speck(piece, middle, y), torque=100, name="motor3")
-    hull.on_load(do.prop(focus=1), do.script(name="npc_ship", motorSpeed1=520, scale=0))
+    hull.on_load(do.prop(focus=1), do.script(name="npc_ship", motorSpeed1=SAILING_SPEED, scale=0))
     offer = _offer(level, piece, level.behind.mark(middle, y), "car_ship_horn")
-    _passage(piece, hull, left, y, (way, 0), offer, _hand_back())
+    # However the child steers, or does not, the voyage ends. Berthing first puts the wait out of count.
+    by_itself = piece.mark(middle + way, y, name="sails_by_itself")
+    by_itself.on_count(1, do.move_to(target=hull, goal=by_itself, speed=SAILING_SPEED))
+    wait = much_later(SAILING_PATIENCE, f"{piece.name}_sails", do.counter(id=by_itself, delta=1))
+    _passage(piece, hull, left, y, (way, 0), [offer, wait], [_hand_back(), do.counter(id=by_itself, delta=-1000)])
     return surface
 
 

@@ -10,6 +10,10 @@ from places import SNOW
 from scenes import GROUND_Y, do
 
 LENGTH = 13000
+CHICK_X = 2050
+LESSON_LEAD = 480
+"""From the chick to its lesson's board, which stands just beyond it on the way home: a squarer screen shows less behind
+the vehicle, and keeps the board in sight so until the chick has been let go."""
 
 
 def add_scenery(level):
@@ -21,11 +25,11 @@ def add_scenery(level):
 
 
 def bring_chick_home(level):
-    level.decorate(signs.LESSON, 2050)
+    level.decorate(signs.LESSON, CHICK_X + LESSON_LEAD)
     level.decorate(sites.IGLOO, 3500)
     parents = [level.decorate(art, x)[0] for art, x in zip(sites.PENGUINS, (3330, 3640))]
     hearts = pieces.burst(level, sites.HEART, *level.above(parents[0].x, 260), count=7, fall=0, seconds=1.6, delay=300)
-    job = Haul(level, "chick", loads.CHICK, 2050, level.above(3050), lesson=True)
+    job = Haul(level, "chick", loads.CHICK, CHICK_X, level.above(3050), lesson=True)
     job.then(hearts, do.audio(name="car_chirrup", delay=500)).opens_gate()
 
 
