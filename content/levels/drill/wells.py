@@ -48,13 +48,14 @@ def lay_ground(level, *gates):
         level.ground([(left, GROUND_Y), (right, GROUND_Y)])
 
 
-def _bore_here(job, x, width, depth, stage="hint", **options):
+def _bore_here(job, x, width, depth, index=0, **options):
     """A dashed frame in the ground, from the road down to `depth`, and an arrow over it that points down into it.
-    Play scripts know the arrow as `stage`_`name`."""
-    name = f"{stage}_{job.name}"
-    frame = job.level.art(f"bore_{name}", jobs.art.bay(width, depth, arrow=False))
-    return [job.level.front.sprite(frame, x, GROUND_Y + depth / 2, **options),
-            jobs.pointer(job.level, x, GROUND_Y - POINTER_LIFT, scale=POINTER_SCALE, name=name, **options)]
+    Play scripts know them as frame_`name` and hint_`name`, or with the `index` after "frame" and "hint"."""
+    number = index or ""
+    frame = job.level.art(f"bore{number}_{job.name}", jobs.art.bay(width, depth, arrow=False))
+    return [job.level.front.sprite(frame, x, GROUND_Y + depth / 2, name=f"frame{number}_{job.name}", **options),
+            jobs.pointer(job.level, x, GROUND_Y - POINTER_LIFT, scale=POINTER_SCALE, name=f"hint{number}_{job.name}",
+                         **options)]
 
 
 class Well(GatedJob):
@@ -95,8 +96,8 @@ class Holes(GatedJob):
         tally = level.behind.mark(gate_x, GROUND_Y, name=f"{name}_tally")
         tally.on_count(count, self.done.happen)
         self.spots, self.found = [], []
-        hints = [_bore_here(self, gate_x + (near + far) / 2, far - near, HOLE_DEPTH + 40, stage, hidden=index > 0)
-                 for index, ((near, far), stage) in enumerate(zip(SPOTS[:count], ("hint", "hint1")))]
+        hints = [_bore_here(self, gate_x + (near + far) / 2, far - near, HOLE_DEPTH + 40, index, hidden=index > 0)
+                 for index, (near, far) in enumerate(SPOTS[:count])]
         for index, (near, far) in enumerate(SPOTS[:count]):
             spot = level.behind.mark(gate_x + (near + far) / 2, GROUND_Y + HOLE_DEPTH, (far - near, 40),
                                      name=f"hole{index}_{name}")
