@@ -49,6 +49,7 @@ void carryOutPendingDeletions() {
         // from the folders names them all, and what was queued had been taken out of the list that was lost.
         if (!gallery.isRebuilt && gallery.find(name.text())) {
             logger().info("keeping the listed vehicle " + name.text() + ", which was queued for removal");
+            file_util::deleteFile(deletionMarkOf(name.text()));
             continue;
         }
         file_util::removeDirRecursive(vehicleFolder(name.text()));

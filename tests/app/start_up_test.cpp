@@ -182,9 +182,11 @@ TEST_F(StartUpTest, AQueuedVehicleThatIsStillListedIsKept) {
         file_util::write("data/" + name + "/data.json", "{}");
     }
     ASSERT_TRUE(GalleryList{.entries = {{.name = "listed"}}}.save());
-    data().save("delete.data", Json::array({"listed", "dropped"}));
+    for (const std::string name : {"listed", "dropped"}) ASSERT_TRUE(queueVehicleDeletion(name));
     carryOutPendingDeletions();
     EXPECT_TRUE(file_util::exists("data/listed/data.json"));
+    // Nor does its mark stay, which would keep a list rebuilt from the folders from naming it.
+    EXPECT_FALSE(file_util::exists(deletionMarkOf("listed")));
     EXPECT_FALSE(file_util::exists("data/dropped"));
     EXPECT_TRUE(data().load("delete.data").empty());
 }

@@ -1,6 +1,7 @@
 // What start-up makes of a gallery that a killed save, a full disk or a damaged file has left.
 #include "bricks/storage/gallery_recovery.h"
 #include "bricks/storage/saved_vehicle.h"
+#include "engine/render/bitmap.h"
 #include "foundation/storage/data.h"
 #include "foundation/storage/file_util.h"
 #include "support/engine/engine_test.h"
@@ -39,17 +40,32 @@ protected:
     static std::vector<std::string> folders() {
         return file_util::getFilesInDirectory("data").value_or(std::vector<std::string>());
     }
+    /// Width and height, or nothing when it is no picture.
+    static std::optional<std::pair<int, int>> sizeOf(const std::string& path) {
+        const std::optional<Bitmap> picture = Bitmap::load(file_util::pathForFile(path));
+        return picture ? std::optional(std::pair(picture->width(), picture->height())) : std::nullopt;
+    }
+    static void damage(const char* document) {
+        const std::string stored = data().getCryptInfo(document).name;
+        std::string bytes = file_util::read(stored).value();
+        bytes[bytes.size() / 2] ^= 0x10;
+        file_util::write(stored, bytes);
+    }
 
     std::filesystem::file_time_type written_ = std::filesystem::file_time_type::clock::now();
 };
 
-TEST_F(GalleryRecoveryTest, WholeFoldersThatNoEntryNamesComeBackAsTheNewestAndTheRestGoes) {
+TEST_F(GalleryRecoveryTest, VehiclesThatNoEntryNamesComeBackAsTheNewestWithTheirPicturesAndTheRestGoes) {
     for (const char* name : {"listed", "orphan_old", "orphan_new", "listed_later"}) putVehicle(name);
     putVehicle("no_body", {"body.png"});
     putVehicle("no_thumb", {"thumb.png"});
+    putVehicle("empty_thumb");
+    file_util::write(vehicleFolder("empty_thumb") + "thumb.png", "");
     putVehicle("no_document", {"data.json"});
     putVehicle("no_record", {"record.json"});
     file_util::write(vehicleFolder("broken") + "data.json", "{\"children\": ");
+    file_util::makeDirP(vehicleFolder("no_pieces"));
+    file_util::write(vehicleFolder("no_pieces") + "data.json", "{\"children\": []}");
     file_util::write(vehicleFolder("listed") + "data.json@tmp", "half");
     file_util::write("saved.data_c@tmp", "half");
     file_util::makeDirP("thumbs/deep");
@@ -57,9 +73,16 @@ TEST_F(GalleryRecoveryTest, WholeFoldersThatNoEntryNamesComeBackAsTheNewestAndTh
     file_util::write("thumbs/deep/2.png", "whole");
     list({"listed", "listed_later"});
 
-    EXPECT_EQ(recoverGallery(), 3);
-    EXPECT_THAT(listed(), ElementsAre("listed", "listed_later", "orphan_old", "orphan_new", "no_record"));
-    EXPECT_THAT(folders(), ElementsAre("listed", "listed_later", "no_record", "orphan_new", "orphan_old"));
+    EXPECT_EQ(recoverGallery(), 6);
+    EXPECT_THAT(listed(), ElementsAre("listed", "listed_later", "orphan_old", "orphan_new", "no_body", "no_thumb",
+                                      "empty_thumb", "no_record"));
+    EXPECT_THAT(folders(), ElementsAre("empty_thumb", "listed", "listed_later", "no_body", "no_record", "no_thumb",
+                                       "orphan_new", "orphan_old"));
+    // Drawn again from the document, as its save drew them.
+    for (const char* picture : {"no_body/body.png", "no_thumb/thumb.png", "empty_thumb/thumb.png"}) {
+        const std::string file = std::string(picture).substr(std::string(picture).find('/'));
+        EXPECT_EQ(sizeOf(std::string("data/") + picture), sizeOf("data/listed" + file)) << picture;
+    }
     for (const char* unfinished : {"data/listed/data.json@tmp", "saved.data_c@tmp", "thumbs/deep/1.png@tmp"}) {
         EXPECT_FALSE(file_util::exists(unfinished)) << unfinished;
     }
@@ -72,16 +95,16 @@ TEST_F(GalleryRecoveryTest, AListThatCannotBeReadIsKeptAsideAndRebuiltFromTheFol
     putVehicle("half", {"body.png"});
     list({"third", "first", "second"});
     const std::string stored = data().getCryptInfo(GalleryList::savedFileName).name;
-    std::string bytes = file_util::read(stored).value();
-    bytes[bytes.size() / 2] ^= 0x10;
-    file_util::write(stored, bytes);
+    damage(GalleryList::savedFileName);
+    const std::string bytes = file_util::read(stored).value();
 
     const GalleryList rebuilt = GalleryList::load();
     EXPECT_TRUE(rebuilt.isRebuilt);
-    EXPECT_THAT(listed(), ElementsAre("first", "second", "third"));
+    EXPECT_THAT(listed(), ElementsAre("first", "second", "third", "half"));
     EXPECT_EQ(recoverGallery(), 0);
     EXPECT_FALSE(GalleryList::load().isRebuilt);
-    EXPECT_THAT(listed(), ElementsAre("first", "second", "third"));
+    EXPECT_THAT(listed(), ElementsAre("first", "second", "third", "half"));
+    EXPECT_EQ(sizeOf("data/half/body.png"), sizeOf("data/first/body.png"));
     EXPECT_EQ(file_util::read(stored + ".unreadable1"), bytes);
 }
 
@@ -98,6 +121,27 @@ TEST_F(GalleryRecoveryTest, EntriesThatAreNoPlainFolderNamesAreLeftOut) {
     putVehicle("course/old");
     EXPECT_EQ(recoverGallery(), 0);
     EXPECT_THAT(folders(), ElementsAre("course", "kept"));
+}
+
+// The folder of a vehicle that was replaced or deleted keeps a mark of its own, so that a queue that cannot be read
+// brings nothing back that the child had done with.
+TEST_F(GalleryRecoveryTest, AQueuedFolderIsNotTakenBackWhenTheQueueIsLost) {
+    for (const char* name : {"kept", "replaced", "saved_again"}) putVehicle(name);
+    list({"kept"});
+    for (const char* name : {"replaced", "saved_again"}) ASSERT_TRUE(queueVehicleDeletion(name));
+    ASSERT_TRUE(unqueueVehicleDeletion("saved_again"));
+    damage("delete.data");
+    EXPECT_EQ(recoverGallery(), 1);
+    EXPECT_THAT(listed(), ElementsAre("kept", "saved_again"));
+    EXPECT_THAT(folders(), ElementsAre("kept", "saved_again"));
+
+    putVehicle("deleted");
+    ASSERT_TRUE(queueVehicleDeletion("deleted"));
+    damage("delete.data");
+    damage(GalleryList::savedFileName);
+    EXPECT_EQ(recoverGallery(), 0);
+    EXPECT_THAT(listed(), ElementsAre("kept", "saved_again"));
+    EXPECT_THAT(folders(), ElementsAre("kept", "saved_again"));
 }
 
 }  // namespace

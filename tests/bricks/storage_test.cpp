@@ -1,6 +1,7 @@
 #include "bricks/storage/body_shapes.h"
 #include "bricks/storage/conversions.h"
 #include "bricks/storage/data_loader.h"
+#include "bricks/storage/gallery_recovery.h"
 #include "bricks/storage/save.h"
 #include "config/layout.h"
 #include "engine/dialogs/alert.h"
@@ -168,6 +169,21 @@ TEST_F(StorageTest, EachSaveReplacesTheEditedEntryAndQueuesItsFolder) {
     EXPECT_EQ(data().load("delete.data"), Json::array({"edited", temporary}));
     EXPECT_EQ(data().load("saved.data")[0]["x"], 1);
     EXPECT_EQ(data().load(vehicleFolder(final) + "record.json")["bounds"], documentOf(final)["bounds"]);
+}
+
+TEST_F(StorageTest, ATestDriveCopyThatASaveReplacedStaysGoneThoughTheQueueIsDamaged) {
+    TestEditor editor;
+    editor.buildCar();
+    const std::string kept = save(editor);
+    *info = {};
+    const std::string temporary = save(editor, true);
+    const std::string final = save(editor);
+    std::string queue = file_util::read("delete.data_c").value();
+    queue[queue.size() / 2] ^= 0x10;
+    file_util::write("delete.data_c", queue);
+    EXPECT_EQ(recoverGallery(), 0);
+    EXPECT_THAT(gallery(), ElementsAre(kept, final));
+    EXPECT_THAT(folders(), UnorderedElementsAre(kept, final));
 }
 
 TEST_F(StorageTest, ANewSaveNeverTakesTheFolderOfAnother) {

@@ -3,6 +3,7 @@
 #include <ranges>
 
 #include "bricks/storage/gallery_recovery.h"
+#include "bricks/storage/saved_vehicle.h"
 #include "foundation/log.h"
 #include "foundation/storage/data.h"
 #include "foundation/storage/file_util.h"
@@ -12,6 +13,7 @@ namespace dz {
 namespace {
 
 constexpr const char* DELETION_QUEUE = "delete.data";
+constexpr const char* DELETION_MARK = "queued_for_removal";
 
 GalleryEntry parseEntry(const Json& json) {
     return {.name = json["name"].text(),
@@ -111,13 +113,20 @@ std::optional<GalleryEntry> GalleryList::take(std::string_view name) {
     return taken;
 }
 
+std::string deletionMarkOf(std::string_view name) {
+    return vehicleFolder(name) + DELETION_MARK;
+}
+
 bool queueVehicleDeletion(const std::string& name) {
+    // A folder that a failed save never made gets none.
+    if (file_util::isDirectory(vehicleFolder(name))) std::ignore = file_util::write(deletionMarkOf(name), "");
     Json queue = readList(DELETION_QUEUE).value_or(Json::array());
     queue.push(name);
     return data().save(DELETION_QUEUE, queue);
 }
 
 bool unqueueVehicleDeletion(const std::string& name) {
+    if (file_util::exists(deletionMarkOf(name)) && !file_util::deleteFile(deletionMarkOf(name))) return false;
     const std::optional<Json> queue = readList(DELETION_QUEUE);
     if (!queue) return true;
     Json kept = Json::array();

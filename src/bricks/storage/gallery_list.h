@@ -20,8 +20,9 @@ class GalleryList {
 public:
     static constexpr const char* savedFileName = "saved.data";
 
-    /// Empty when the file is missing. One that cannot be read gives the whole vehicles on disk, which its next save
-    /// writes. An entry whose name is no plain folder name is left out, with a line in the log.
+    /// Empty when the file is missing. One that cannot be read gives the vehicles on disk that are not queued for
+    /// removal, which its next save writes. An entry whose name is no plain folder name is left out, with a line in the
+    /// log.
     static GalleryList load();
     /// A file that could not be read is first moved aside, never overwritten.
     [[nodiscard]] bool save() const;
@@ -41,9 +42,12 @@ public:
 /// folder inside that of the vehicles.
 bool isVehicleName(std::string_view name);
 
-/// Lists a vehicle's folder in "delete.data", to be removed at the next start.
+/// Lists a vehicle's folder in "delete.data", to be removed at the next start, and marks the folder itself so.
 bool queueVehicleDeletion(const std::string& name);
 /// Keeps the next start from removing the folder after all: it was saved whole since. True when it was not queued.
 bool unqueueVehicleDeletion(const std::string& name);
+/// The file that marks a folder as queued for removal. It outlasts a queue that cannot be read: start-up never takes
+/// back a folder with the mark that no entry names.
+std::string deletionMarkOf(std::string_view name);
 
 }  // namespace dz

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "bricks/storage/data_loader.h"
 #include "bricks/storage/saved_vehicle.h"
+#include "bricks/storage/vehicle_pictures.h"
 #include "foundation/log.h"
 #include "foundation/storage/data.h"
 #include "foundation/storage/file_util.h"
@@ -42,23 +44,47 @@ void removeUnfinishedFiles() {
     }
 }
 
+std::optional<SavedVehicle> vehicleIn(std::string_view name) {
+    if (!isPlainName(name)) return std::nullopt;
+    const std::optional<Json> document = data().loadJsonSafe(vehicleFolder(name) + "data.json");
+    if (!document || !document->isObject()) return std::nullopt;
+    SavedVehicle vehicle = parseSavedVehicle(*document);
+    if (vehicle.isDamaged || vehicle.children.empty()) return std::nullopt;
+    return vehicle;
+}
+
+bool isQueuedForRemoval(const std::string& name) {
+    return file_util::exists(deletionMarkOf(name));
+}
+
+/// Draws what the folder lacks of its pictures from its document, as a save draws them. A download needs no body.
+void drawMissingPictures(const std::string& name) {
+    const std::string folder = vehicleFolder(name);
+    const std::optional<SavedVehicle> vehicle = vehicleIn(name);
+    if (!vehicle) return;
+    const bool isDownload = vehicle->fromTpl && vehicle->fromTpl->starts_with("dw_");
+    const bool needsThumb = !hasFile(folder + "thumb.png");
+    const bool needsBody = !isDownload && !hasFile(folder + "body.png");
+    if (!needsThumb && !needsBody) return;
+    logger().info("drawing the missing pictures of the vehicle " + name + " again");
+    VehiclePictures pictures(loadSimpleCar(stage(), *vehicle));
+    bool isDrawn = !needsThumb || pictures.write(folder + "thumb.png", VehiclePictures::THUMB_PIXELS_PER_UNIT);
+    pictures.reduceToBody(VehiclePictures::GALLERY_BODY);
+    isDrawn =
+        (!needsBody || pictures.write(folder + "body.png", VehiclePictures::GALLERY_BODY.pixelsPerUnit)) && isDrawn;
+    if (!isDrawn) logger().error("cannot draw the pictures of the vehicle " + name + " again");
+}
+
 }  // namespace
 
-bool isWholeVehicle(std::string_view name) {
-    if (!isPlainName(name)) return false;
-    const std::string folder = vehicleFolder(name);
-    const std::optional<Json> document = data().loadJsonSafe(folder + "data.json");
-    if (!document || !document->isObject()) return false;
-    const SavedVehicle vehicle = parseSavedVehicle(*document);
-    const bool isDownload = vehicle.fromTpl && vehicle.fromTpl->starts_with("dw_");
-    return !vehicle.isDamaged && !vehicle.children.empty() && hasFile(folder + "thumb.png") &&
-           (isDownload || hasFile(folder + "body.png"));
+bool holdsVehicle(std::string_view name) {
+    return vehicleIn(name).has_value();
 }
 
 GalleryList listFromFolders() {
     GalleryList list;
     for (const std::string& name : foldersByAge()) {
-        if (isWholeVehicle(name)) list.entries.push_back({.name = name});
+        if (!isQueuedForRemoval(name) && holdsVehicle(name)) list.entries.push_back({.name = name});
     }
     return list;
 }
@@ -69,8 +95,9 @@ int recoverGallery() {
     GalleryList list = GalleryList::load();
     bool isChanged = list.isRebuilt;
     if (list.isRebuilt) {
-        logger().info(fmt::format("the gallery list cannot be read; the {} whole vehicles on disk make a new one",
+        logger().info(fmt::format("the gallery list cannot be read; the {} vehicles on disk make a new one",
                                   list.entries.size()));
+        for (const GalleryEntry& entry : list.entries) drawMissingPictures(entry.name);
     }
     int recovered = 0;
     const auto holdsListed = [&list](const std::string& folder) {
@@ -80,8 +107,12 @@ int recoverGallery() {
     };
     for (const std::string& name : foldersByAge()) {
         if (holdsListed(name)) continue;
-        if (isWholeVehicle(name)) {
+        if (isQueuedForRemoval(name)) {
+            logger().info("removing the folder " + name + ", which was queued for removal");
+            file_util::removeDirRecursive(vehicleFolder(name));
+        } else if (holdsVehicle(name)) {
             logger().info("taking the vehicle " + name + " back into the gallery");
+            drawMissingPictures(name);
             list.entries.push_back({.name = name});
             isChanged = true;
             ++recovered;

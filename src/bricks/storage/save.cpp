@@ -12,7 +12,6 @@
 namespace dz {
 namespace {
 
-constexpr VehiclePictures::BodyStyle BODY_STYLE{.pixelsPerUnit = 0.25, .showsStickers = false};
 constexpr std::string_view REMOTE_GRID_VERSION = "5.2";
 constexpr VehiclePictures::BodyStyle REMOTE_BODY_STYLE{.pixelsPerUnit = 0.4, .showsStickers = true};
 
@@ -49,9 +48,11 @@ void saveToFile(const SaveContext& context, PieceGroup& group, std::function<voi
     SavedVehicle document = describe(group, CURRENT_GRID_VERSION);
     document.bodyShapes = unitedBodyShapes(group);
     PieceGroup& copy = context.oldVersionInfo ? group : loadSimpleCar(stage(), document);
-    SaveJob::start(
-        context, std::move(document), copy,
-        {.bodyStyle = BODY_STYLE, .isTemp = isTemp, .onSaved = std::move(onSaved), .onFail = std::move(onFail)});
+    SaveJob::start(context, std::move(document), copy,
+                   {.bodyStyle = VehiclePictures::GALLERY_BODY,
+                    .isTemp = isTemp,
+                    .onSaved = std::move(onSaved),
+                    .onFail = std::move(onFail)});
 }
 
 void saveToFile2(const SaveContext& context, PieceGroup& group, std::function<void(const BodyShapes&)> onDone,

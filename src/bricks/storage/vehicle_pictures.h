@@ -18,6 +18,8 @@ public:
         double pixelsPerUnit;
         bool showsStickers;
     };
+    /// That of a vehicle in the gallery.
+    static constexpr BodyStyle GALLERY_BODY{.pixelsPerUnit = 0.25, .showsStickers = false};
 
     explicit VehiclePictures(PieceGroup& copy);
     VehiclePictures(const VehiclePictures&) = delete;
