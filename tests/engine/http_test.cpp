@@ -26,6 +26,9 @@ protected:
         server_.Get("/to-file", [](Request, Response response) { response.set_redirect("file:///etc/hostname"); });
         server_.Get("/never", [over = isOver_.get_future().share()](Request, Response) { over.wait(); });
         server_.Get("/to-elsewhere", [this](Request, Response response) { response.set_redirect(elsewhere + "/"); });
+        server_.Get("/to-elsewhere-by-host", [this](Request, Response response) {
+            response.set_redirect(elsewhere.substr(elsewhere.find("//")) + "/");
+        });
         server_.Get("/to-here-then-elsewhere",
                     [](Request, Response response) { response.set_redirect("/to-elsewhere", 307); });
         elsewhere_.Get("/", [this](Request request, Response response) {
@@ -98,7 +101,7 @@ TEST_F(HttpTest, FollowsRedirects) {
 
 TEST_F(HttpTest, ARequestThatKeepsToItsOriginFollowsOnlyRedirectsWithinIt) {
     EXPECT_EQ(fetch({.url = base + "/to-long", .keepsToOrigin = true}).body.size(), 5000u);
-    for (const char* path : {"/to-elsewhere", "/to-here-then-elsewhere"}) {
+    for (const char* path : {"/to-elsewhere", "/to-elsewhere-by-host", "/to-here-then-elsewhere"}) {
         const auto response = fetch({.url = base + path, .headers = {{"x-say", "secret"}}, .keepsToOrigin = true});
         EXPECT_EQ(response.error, "redirected to another server") << path;
         EXPECT_EQ(response.body, "") << path;
