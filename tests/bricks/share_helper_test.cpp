@@ -114,6 +114,18 @@ TEST_F(ShareHelperTest, AWorkPackedAndUnpackedIsANewWorkOfTheGallery) {
     EXPECT_THAT(dirRecursive("", Directory::Temporary).files, ElementsAre());
 }
 
+TEST_F(ShareHelperTest, AnUnpackingUnderANewNameNeverTakesTheFolderOfAnother) {
+    pack();
+    engine().random().seed(3);
+    ASSERT_TRUE(unzip());
+    pack();
+    engine().random().seed(3);
+    ASSERT_TRUE(unzip());
+    const Names names = gallery();
+    ASSERT_EQ(names.size(), 3u);
+    EXPECT_NE(names[1], names[2]);
+}
+
 TEST_F(ShareHelperTest, UnpackingUnderANameListsItOnceAndKeepsWhatWasListedMeanwhile) {
     const std::string package = forge({"data.json", "thumb.png", "record.json"});
     ASSERT_TRUE(unzip2(package, "shared"));

@@ -8,12 +8,14 @@
 #include "foundation/storage/data.h"
 #include "foundation/storage/file_util.h"
 #include "foundation/storage/path_safety.h"
+#include "foundation/text/identifiers.h"
 
 namespace dz {
 namespace {
 
 constexpr const char* DELETION_QUEUE = "delete.data";
 constexpr const char* DELETION_MARK = "queued_for_removal";
+constexpr int NEW_NAME_LENGTH = 16;
 
 GalleryEntry parseEntry(const Json& json) {
     return {.name = json["name"].text(),
@@ -111,6 +113,15 @@ std::optional<GalleryEntry> GalleryList::take(std::string_view name) {
     const GalleryEntry taken = *entry;
     entries.erase(entry);
     return taken;
+}
+
+std::string newVehicleName() {
+    const GalleryList gallery = GalleryList::load();
+    std::string name;
+    do {
+        name = getUID(NEW_NAME_LENGTH);
+    } while (file_util::exists(vehicleFolder(name)) || gallery.find(name));
+    return name;
 }
 
 std::string deletionMarkOf(std::string_view name) {

@@ -42,6 +42,9 @@ public:
 /// folder inside that of the vehicles.
 bool isVehicleName(std::string_view name);
 
+/// A random name for a new vehicle's folder, which neither a folder in "data/" nor an entry of the gallery has yet.
+std::string newVehicleName();
+
 /// Lists a vehicle's folder in "delete.data", to be removed at the next start, and marks the folder itself so.
 bool queueVehicleDeletion(const std::string& name);
 /// Keeps the next start from removing the folder after all: it was saved whole since. True when it was not queued.

@@ -6,7 +6,6 @@
 #include "foundation/log.h"
 #include "foundation/storage/data.h"
 #include "foundation/storage/file_util.h"
-#include "foundation/text/identifiers.h"
 #include "foundation/time/timer_manager.h"
 #include "shell/notices/error_reports.h"
 #include "shell/notices/notices.h"
@@ -18,22 +17,11 @@ namespace {
 
 constexpr Millis STEP_TIME = 100ms;
 constexpr int MAX_RUNS = 10;
-constexpr int FOLDER_NAME_LENGTH = 16;
 
 enum FailureCode { PICTURE_FAILED = -1, LOG_FAILED = -2, LIST_FAILED = -3, DOCUMENT_FAILED = -4 };
 
 std::string storeError(std::string_view file) {
     return fmt::format("Data:save <{}> error", file);
-}
-
-/// A name that neither a folder nor an entry of the gallery has yet.
-std::string freeFolderName() {
-    const GalleryList gallery = GalleryList::load();
-    std::string name;
-    do {
-        name = getUID(FOLDER_NAME_LENGTH);
-    } while (file_util::exists(vehicleFolder(name)) || gallery.find(name));
-    return name;
 }
 
 }  // namespace
@@ -65,7 +53,7 @@ void SaveJob::openFolder() {
     } else if (isTemplate()) {
         folder_ = info_->savedItemInfo->dir + "/";
     } else {
-        info_->lastDocumentName = std::exchange(info_->documentName, freeFolderName());
+        info_->lastDocumentName = std::exchange(info_->documentName, newVehicleName());
         folder_ = vehicleFolder(info_->documentName);
     }
     name_ = info_->documentName;

@@ -96,7 +96,7 @@ Ticket zip(const Owner& owner, const std::string& name, Packed onDone, Callback 
 
 Ticket unzip(const Owner& owner, const std::string& zipFile, Directory dir, bool isTemp, Callback onDone,
              Callback onFail) {
-    return unpack(owner, zipFile, dir, getUID(NEW_NAME_LENGTH), isTemp, false, std::move(onDone), std::move(onFail));
+    return unpack(owner, zipFile, dir, newVehicleName(), isTemp, false, std::move(onDone), std::move(onFail));
 }
 
 Ticket unzip2(const Owner& owner, std::string_view bytes, const std::string& name, Directory dir, bool isTemp,
