@@ -73,6 +73,7 @@ class DigLevel(GameLevel):
         return coin
 
     def bake(self, out, sheet=True):
+        self.front.mark(*self.above(0, 200), name="arm_rest").on_load(do.script(name="rest_when_stuck"))
         for coin, taking in self.coin_takings:
             taken = Event(self, "taken").then([replace(action, properties={"target": coin, **action.properties})
                                                for action in _each(taking)])
