@@ -1,9 +1,13 @@
 """The template of a digging level, and the small parts that its digs are put together from."""
+import math
+import random
 from dataclasses import replace
 
+from kit import INK, WHITE, Picture, clipped, dark, ellipse, line, path, polygon, rect
 from props import PLANK, digs
 from props.festive import PARTY_COLOURS
 from scenes import GROUND_Y, Corner, do, static
+from scenes.geometry import bounds
 
 from ..set_pieces import burst
 from ..template import WALL_HEIGHT, GameLevel
@@ -11,7 +15,10 @@ from ..template import WALL_HEIGHT, GameLevel
 ZOOM = .38
 CAMERA_SHIFT = {"x": 150, "y": 280}  # the machine's own framing is made for deeper holes than these
 LONGEST_DELAY = 9000  # within what one action may have
-HOLLOW_TINT = "#b5a3a6"
+HOLLOW_SHADE = .42  # of the dug soil's colour, in the back of a hollow
+HOLLOW_ROUNDING = 110  # of a hollow's lower corners
+HOLLOW_LIP, HOLLOW_FOOT = 44, 40  # the heights of the shadow under a hollow's edge, and of its darker foot
+ROUNDING_STEPS = 5
 HULL = 1
 """The collision category of a vehicle without its bucket."""
 
@@ -37,6 +44,14 @@ def hide(*things):
 
 def cheer(*friends):
     return [do.spine(target=friend, play="cheer") for friend in friends]
+
+
+def _rounded(before, corner, after, rounding):
+    """Corners that round off the corner between the lines from `before` and to `after`."""
+    ends = [tuple(c + (o - c) * rounding / math.dist(corner, other) for c, o in zip(corner, other))
+            for other in (before, after)]
+    return [Corner(*[(1 - t) ** 2 * a + 2 * t * (1 - t) * c + t * t * b for a, c, b in zip(ends[0], corner, ends[1])])
+            for t in (step / ROUNDING_STEPS for step in range(ROUNDING_STEPS + 1))]
 
 
 class Event:
@@ -100,13 +115,31 @@ class DigLevel(GameLevel):
         return GROUND_Y if self.is_in_gap(x) else super().y(x)
 
     def hollow(self, left, right, depth, run=16):
-        """Gives a gap its floor and its shaded back. Returns its corners."""
-        corners = [Corner(left, GROUND_Y), Corner(left + run, GROUND_Y + depth),
-                   Corner(right - run, GROUND_Y + depth), Corner(right, GROUND_Y)]
-        bare = replace(self.place.soil, road=None)
-        self.scenery.lump(replace(bare, edge=None), corners, body=None, tint=HOLLOW_TINT)
-        self.ground(corners, soil=bare)
+        """Gives a gap its floor, its back and its shading, with rounded lower corners. Returns its corners.
+
+        The shading lies over whatever fills the hollow, and over its back once that has gone: darker at the foot, and
+        lit along the far wall by the sun from the top left.
+        """
+        floor, rounding = GROUND_Y + depth, min(HOLLOW_ROUNDING, depth / 2, (right - left) / 4)
+        corners = [Corner(left, GROUND_Y), *_rounded((left, GROUND_Y), (left + run, floor), (right, floor), rounding),
+                   *_rounded((left, floor), (right - run, floor), (right, GROUND_Y), rounding), Corner(right, GROUND_Y)]
+        outline, colour, rng = polygon(corners), dark(self.place.mud, HOLLOW_SHADE), random.Random(left)
+        pebbles = "".join(ellipse(rng.uniform(left + 60, right - 60), rng.uniform(GROUND_Y + 90, floor - 60),
+                                  rng.uniform(12, 24), rng.uniform(8, 14), dark(colour, rng.choice((.12, .2))))
+                          for _ in range(round((right - left) / 90)))
+        lip = rect(left, GROUND_Y, right - left, HOLLOW_LIP, INK, opacity=.18)
+        self._drawing(self.scenery, "hollow", corners, path(outline, colour) + clipped(outline, pebbles + lip))
+        self.ground(corners, soil=replace(self.place.soil, road=None))
+        far_wall = [(x - 22, y) for x, y in corners[len(corners) // 2:-1] if y < floor - HOLLOW_FOOT - 20]
+        far_wall.append((right - 22, GROUND_Y + HOLLOW_LIP + 24))
+        shading = (rect(left, floor - HOLLOW_FOOT, right - left, HOLLOW_FOOT, INK, opacity=.2)
+                   + line("M" + "L".join(f"{x:g} {y:g}" for x, y in far_wall), WHITE, 26, opacity=.16))
+        self._drawing(self.road, "hollow_shading", corners, clipped(outline, shading))
         return corners
+
+    def _drawing(self, layer, name, corners, body):
+        left, top, right, bottom = bounds(corners)
+        layer.drawing(self.fresh_name(name), Picture(right - left, bottom - top, body, left, top))
 
     def span(self, left, right):
         """Carries wheels across a gap, unseen. Buckets and everything else pass through."""
