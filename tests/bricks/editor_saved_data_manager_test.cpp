@@ -67,6 +67,20 @@ TEST_F(EditorSavedDataManagerTest, AShortListLoadsAsFiveTabsAndEntriesWithoutTar
     EXPECT_EQ(item.tabId, 2);
 }
 
+TEST_F(EditorSavedDataManagerTest, ANewItemNeverTakesTheFolderOrTheNameOfAnother) {
+    EditorSavedDataManager manager("course");
+    engine().random().seed(4);
+    const SavedItemInfo first = manager.createSavedItem(1, "add");
+    file_util::makeDirP(first.dir);
+    engine().random().seed(4);
+    const SavedItemInfo second = manager.createSavedItem(1, "add");
+    EXPECT_NE(second.id, first.id);
+    file_util::removeDirRecursive(first.dir);
+    ASSERT_TRUE(manager.add(first, false));
+    engine().random().seed(4);
+    EXPECT_NE(manager.createSavedItem(1, "add").id, first.id);
+}
+
 TEST_F(EditorSavedDataManagerTest, AddReplacesTheSameTargetInItsTabAndOtherwiseInsertsOrAppends) {
     EditorSavedDataManager manager("course");
     for (const char* target : {"m1", "m2", "m3"}) ASSERT_TRUE(manager.add({.name = target, .target = target}, 1));

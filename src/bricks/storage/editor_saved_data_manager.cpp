@@ -118,7 +118,16 @@ bool EditorSavedDataManager::save() const {
 }
 
 SavedItemInfo EditorSavedDataManager::createSavedItem(int tabId, const std::string& target) const {
-    const std::string id = getUID(FOLDER_NAME_LENGTH);
+    // A name that a folder or an entry has already would write into that work.
+    const auto isTaken = [this](const std::string& name) {
+        return file_util::exists(savedDir + "/" + name) || std::ranges::any_of(list, [&](const auto& tab) {
+                   return std::ranges::find(tab, name, &TemplateEntry::name) != tab.end();
+               });
+    };
+    std::string id;
+    do {
+        id = getUID(FOLDER_NAME_LENGTH);
+    } while (isTaken(id));
     return {.id = id, .dir = savedDir + "/" + id, .target = target == ADD ? nextTarget() : target, .tabId = tabId};
 }
 
