@@ -1,4 +1,5 @@
 #include "engine/physics/physics.h"
+#include "foundation/storage/assets_manager.h"
 #include "level/godot/godot_animated_sprite.h"
 #include "level/godot/godot_node.h"
 #include "support/level/export_test.h"
@@ -174,6 +175,30 @@ TEST_F(GodotLoaderTest, AMalformedExportNamesTheFileTheObjectAndTheFault) {
     EXPECT_THAT([&] { build(heap + "," + sprite("s")); },
                 ThrowsMessage<Error>(HasSubstr("layout[0]: expected at most 5000 objects in a scene, not 5001")));
     EXPECT_EQ(stage().numChildren(), 0);
+}
+
+TEST_F(GodotLoaderTest, AFileTooLargeOrWithTooManyObjectsInAnyLayoutIsRefusedBeforeItIsReadWhole) {
+    const std::string path = "assets/levels/export/test/bounded.json";
+    std::string most = sprite("s");
+    for (int count = 1; count < 4999; ++count) most += "," + sprite("s");
+    const std::string heap = most + "," + sprite("s");
+    const std::string small = group("small", sprite("a"));
+    const std::pair<std::string, std::string> cases[] = {
+        // A small level, padded out to more than 16 MiB.
+        {document(sprite("a")) + std::string((16 << 20) + 1, ' '), "expected at most 16777216 bytes in a scene"},
+        // A small level, and after it a layout of too many objects.
+        {R"({"layout": [)" + small + "," + group("heap", heap) + "]}", "layout[1]: expected at most 5000 objects"},
+        // The count stops the reading where it is passed, before the file's end, which here is no JSON.
+        {R"({"layout": [)" + group("heap", heap) + ", ]]]", "layout[0]: expected at most 5000 objects"},
+    };
+    for (const auto& [text, fault] : cases) {
+        assets().substitute(path, text);
+        EXPECT_THAT([&] { GodotLoader(stage(), path); }, ThrowsMessage<Error>(HasSubstr(path + ": " + fault)));
+    }
+    EXPECT_EQ(stage().numChildren(), 0);
+    // Up to the bound, a later layout is read and left alone.
+    assets().substitute(path, R"({"layout": [)" + small + "," + group("most", most) + "]}");
+    EXPECT_THAT(namesOf(GodotLoader(stage(), path).allKestroSprites()), ElementsAre("a"));
 }
 
 }  // namespace

@@ -85,6 +85,11 @@ void ResourceArchive::readEntries(std::istream& stream) {
     }
 }
 
+std::optional<std::uint64_t> ResourceArchive::size(std::string_view path) const {
+    const auto found = index_.find(path);
+    return found == index_.end() ? std::nullopt : std::optional(found->second.bytes);
+}
+
 std::optional<std::string> ResourceArchive::fetch(std::string_view path, Caller caller) const {
     std::optional<std::string> bytes = fetchRaw(path, caller);
     if (!bytes || !settings_.key) return bytes;

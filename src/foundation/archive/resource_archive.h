@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <iosfwd>
 #include <map>
+#include <optional>
 
 #include "foundation/archive/archive_format.h"
 
@@ -21,6 +22,8 @@ public:
 
     const ArchiveSettings& settings() const { return settings_; }
     bool exists(std::string_view path) const { return index_.contains(path); }
+    /// The stored length of an entry, without reading it.
+    std::optional<std::uint64_t> size(std::string_view path) const;
     /// What the file says it holds.
     std::size_t totalFiles() const { return totalFiles_; }
 

@@ -113,14 +113,32 @@ private:
 /// Deeper documents are refused, since everything that walks one recurses.
 inline constexpr std::size_t MAX_JSON_DEPTH = 200;
 
+/// One step of the way from a document's root to a value: the member `key`, or the element at `index`.
+struct JsonStep {
+    std::string_view key;
+    std::optional<std::size_t> index;
+};
+
+/// Told of each object of a document as the decoding opens it, with the way to it, so that a reader can refuse a
+/// document before it is decoded whole.
+class JsonWatcher {
+public:
+    /// A complaint stops the decoding there, and becomes its message.
+    virtual std::optional<std::string> opening(const std::vector<JsonStep>& way) = 0;
+
+protected:
+    ~JsonWatcher() = default;
+};
+
 struct JsonDecoding {
     std::optional<Json> value;
     std::size_t position = 0;  ///< Bytes up to the end of the value, or up to the mistake.
     std::string message;       ///< What is wrong, when there is no value.
+    bool isRefused = false;    ///< By the watcher, whose complaint the message is.
 };
 
 /// Decodes the value that the text begins with, whatever follows it. Safe on hostile input.
-JsonDecoding decodeJsonPrefix(std::string_view text);
+JsonDecoding decodeJsonPrefix(std::string_view text, JsonWatcher* watcher = nullptr);
 
 /// The value of a text that holds one value and nothing else but white space.
 std::optional<Json> parseJson(std::string_view text);

@@ -13,8 +13,11 @@ namespace {
 /// Builds a Json from the events of the library's parser, which does not recurse.
 class TreeBuilder final : public nlohmann::json::json_sax_t {
 public:
+    explicit TreeBuilder(JsonWatcher* watcher) : watcher_(watcher) {}
+
     Json root;
     std::string message;
+    bool isRefused = false;
 
     bool null() override { return put(nullptr); }
     bool boolean(bool flag) override { return put(flag); }
@@ -24,7 +27,7 @@ public:
     bool string(string_t& text) override { return put(std::move(text)); }
     bool binary(binary_t&) override { return false; }
 
-    bool start_object(std::size_t) override { return open(Json::object(), true); }
+    bool start_object(std::size_t) override { return isWelcome() && open(Json::object(), true); }
     bool start_array(std::size_t) override { return open(Json::array(), false); }
     bool end_object() override { return close(); }
     bool end_array() override { return close(); }
@@ -66,6 +69,20 @@ private:
         return true;
     }
 
+    /// Whether the watcher lets the object that opens now be read.
+    bool isWelcome() {
+        if (!watcher_) return true;
+        way_.clear();
+        for (const OpenTable& table : open_) {
+            way_.push_back(table.isObject ? JsonStep{table.key, {}} : JsonStep{{}, table.table.size()});
+        }
+        std::optional<std::string> complaint = watcher_->opening(way_);
+        if (!complaint) return true;
+        message = std::move(*complaint);
+        isRefused = true;
+        return false;
+    }
+
     bool close() {
         Json table = std::move(open_.back().table);
         open_.pop_back();
@@ -73,6 +90,8 @@ private:
     }
 
     std::vector<OpenTable> open_;
+    JsonWatcher* watcher_;
+    std::vector<JsonStep> way_;
 };
 
 std::string quote(const std::string& text) {
@@ -94,13 +113,13 @@ std::string Json::dump() const {
     return std::holds_alternative<Array>(value_) ? '[' + body + ']' : '{' + body + '}';
 }
 
-JsonDecoding decodeJsonPrefix(std::string_view text) {
+JsonDecoding decodeJsonPrefix(std::string_view text, JsonWatcher* watcher) {
     std::istringstream stream{std::string(text)};
-    TreeBuilder builder;
+    TreeBuilder builder(watcher);
     const bool decoded = nlohmann::json::sax_parse(stream, &builder, nlohmann::json::input_format_t::json, false);
     auto position = static_cast<std::size_t>(stream.rdbuf()->pubseekoff(0, std::ios::cur, std::ios::in));
     position = std::min(position, text.size());
-    if (!decoded) return {std::nullopt, position, std::move(builder.message)};
+    if (!decoded) return {std::nullopt, position, std::move(builder.message), builder.isRefused};
 
     // The parser finds the end of a number by reading one byte too many.
     if (builder.root.isNumber()) position = text.find_last_of("0123456789", position - 1) + 1;

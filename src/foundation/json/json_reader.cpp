@@ -46,9 +46,9 @@ JsonReader::JsonReader(Json document, std::string fileName)
     : document_(std::make_shared<Document>(Document{std::move(document), std::move(fileName)})),
       nearest_(&document_->root) {}
 
-JsonReader JsonReader::parse(std::string_view text, std::string fileName) {
-    JsonDecoding decoding = decodeJsonPrefix(text);
-    if (!decoding.value) throw Error(fileName + ": not JSON: " + decoding.message);
+JsonReader JsonReader::parse(std::string_view text, std::string fileName, JsonWatcher* watcher) {
+    JsonDecoding decoding = decodeJsonPrefix(text, watcher);
+    if (!decoding.value) throw Error(fileName + (decoding.isRefused ? ": " : ": not JSON: ") + decoding.message);
     return {std::move(*decoding.value), std::move(fileName)};
 }
 

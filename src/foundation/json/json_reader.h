@@ -20,8 +20,8 @@ namespace dz {
 class JsonReader {
 public:
     JsonReader(Json document, std::string fileName);
-    /// Throws when the text is not JSON.
-    static JsonReader parse(std::string_view text, std::string fileName);
+    /// Throws when the text is not JSON, or when the watcher refuses it: "<file>: <its complaint>".
+    static JsonReader parse(std::string_view text, std::string fileName, JsonWatcher* watcher = nullptr);
 
     /// Stepping to something that is not there is harmless; reading it is what fails.
     JsonReader operator[](std::string_view key) const;

@@ -51,6 +51,14 @@ bool AssetsManager::exists(std::string_view path) const {
     return file_util::fileExists(path, Directory::Resource);
 }
 
+std::optional<std::uintmax_t> AssetsManager::size(std::string_view path) const {
+    if (const auto found = substitutes_.find(path); found != substitutes_.end()) return found->second.size();
+    if (archive_) return archive_->size(entryPath(path));
+    const std::optional<file_util::Attributes> attributes = file_util::getAttributes(path, Directory::Resource);
+    if (!attributes || attributes->mode != std::filesystem::file_type::regular) return std::nullopt;
+    return attributes->size;
+}
+
 AssetsManager& assets() {
     return engine().service<AssetsManager>();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -38,6 +39,9 @@ public:
     std::optional<std::string> read(std::string_view path) const;
     /// Whether `read` knows the path.
     bool exists(std::string_view path) const;
+    /// The bytes that `read` would give, or an archive's stored bytes, without reading them; nothing when `read`
+    /// knows no such file.
+    std::optional<std::uintmax_t> size(std::string_view path) const;
     /// Serves these bytes as the data file at `path` from now on. For tests and tools.
     void substitute(std::string path, std::string bytes) { substitutes_[std::move(path)] = std::move(bytes); }
 

@@ -4,7 +4,7 @@
 
 #include "foundation/log.h"
 #include "foundation/storage/assets_manager.h"
-#include "foundation/storage/data.h"
+#include "foundation/storage/file_util.h"
 #include "foundation/text/pattern.h"
 #include "level/godot/godot_joint.h"
 #include "level/godot/godot_node.h"
@@ -14,11 +14,20 @@
 namespace dz {
 namespace {
 
+/// The file's size is checked before it is read, and its objects are counted while it is decoded.
 JsonReader readExport(const std::string& path, Directory directory) {
-    if (directory == Directory::Resource) return readPackagedJson(path);
-    std::optional<Json> document = data().loadJson(path, directory);
-    require(document, "cannot read the scene {}", path);
-    return {std::move(*document), path};
+    const bool isPackaged = directory == Directory::Resource;
+    std::optional<std::uintmax_t> bytes;
+    if (isPackaged) {
+        bytes = assets().size(path);
+    } else if (const std::optional<file_util::Attributes> attributes = file_util::getAttributes(path, directory)) {
+        bytes = attributes->size;
+    }
+    require(bytes, "cannot read the scene {}", path);
+    godot::requireSceneSize(path, *bytes);
+    const std::optional<std::string> text = file_util::read(path, directory);
+    require(text, "cannot read the scene {}", path);
+    return godot::decodeScene(*text, path);
 }
 
 template <class T>

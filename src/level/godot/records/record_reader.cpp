@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "level/godot/records/record_fields.h"
 
@@ -312,6 +313,27 @@ Record readOwnFields(const JsonReader& r, const Form& form) {
 /// Six times what the largest level has. Far more would cost the physics the square of their number when they lie
 /// on top of each other, as copies do.
 constexpr int MOST_OBJECTS = 5'000;
+/// Forty times the largest level's file, and room for the most objects at three kilobytes each. The decoded document
+/// takes several times its text.
+constexpr std::uintmax_t MOST_BYTES = 16 << 20;
+
+/// Counts the records of each layout as an export is decoded, as `objectCount` counts them: the layout's root, and
+/// every object in a list of children or joints below it.
+class RecordCounter final : public JsonWatcher {
+public:
+    std::optional<std::string> opening(const std::vector<JsonStep>& way) override {
+        if (way.size() < 2 || way[0].key != "layout" || !way[1].index) return std::nullopt;
+        const std::size_t layout = *way[1].index;
+        const bool isRecord =
+            way.size() == 2 ||
+            (way.back().index && (way[way.size() - 2].key == "children" || way[way.size() - 2].key == "joints"));
+        if (!isRecord || ++counts_[layout] <= MOST_OBJECTS) return std::nullopt;
+        return fmt::format("layout[{}]: expected at most {} objects in a scene", layout, MOST_OBJECTS);
+    }
+
+private:
+    std::map<std::size_t, int> counts_;
+};
 
 /// The record and all those inside it, counted without reading them.
 int objectCount(const Json& record) {
@@ -380,6 +402,16 @@ NodeRecord readScene(const JsonReader& document) {
     auto* node = std::get_if<NodeRecord>(&record.value);
     if (!node) root.fail("expected a group");
     return std::move(*node);
+}
+
+void requireSceneSize(std::string_view file, std::uintmax_t bytes) {
+    require(bytes <= MOST_BYTES, "{}: expected at most {} bytes in a scene, not {}", file, MOST_BYTES, bytes);
+}
+
+JsonReader decodeScene(std::string_view text, std::string file) {
+    requireSceneSize(file, text.size());
+    RecordCounter counter;
+    return JsonReader::parse(text, std::move(file), &counter);
 }
 
 }  // namespace dz::godot
