@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -66,6 +67,37 @@ TEST(JsonReader, ErrorsNameTheFileAndTheKey) {
     EXPECT_EQ(node["alpha"].number(0.5), 0.5);
     EXPECT_EQ(level["nodes"][0]["at"].vec2(), (Vec2{1, 2}));
     EXPECT_THAT(level["nodes"][0]["at"].integers(), ElementsAre(1, 2));
+}
+
+/// Writes down the way to each object, and refuses the object at `refused` of them.
+class WayRecorder final : public JsonWatcher {
+public:
+    std::optional<std::string> opening(const std::vector<JsonStep>& way) override {
+        std::string text;
+        for (const JsonStep& step : way)
+            text += step.index ? fmt::format("[{}]", *step.index) : "." + std::string(step.key);
+        ways.push_back(text);
+        if (ways.size() == refused) return "too many at " + text;
+        return std::nullopt;
+    }
+
+    std::vector<std::string> ways;
+    std::size_t refused = 0;
+};
+
+TEST(JsonReader, AWatcherIsToldTheWayToEachObjectAndCanStopTheReadingThere) {
+    const std::string text = R"({"layout": [{"children": [{}, 3, {"body": {}}]}, {}], "version": "1.0"})";
+    WayRecorder all;
+    EXPECT_EQ(JsonReader::parse(text, "scene.json", &all).json(), *parseJson(text));
+    EXPECT_THAT(all.ways, ElementsAre("", ".layout[0]", ".layout[0].children[0]", ".layout[0].children[2]",
+                                      ".layout[0].children[2].body", ".layout[1]"));
+
+    WayRecorder stopping;
+    stopping.refused = 3;
+    // Refused before the mistake further on is met.
+    EXPECT_THAT([&] { JsonReader::parse(text.substr(0, text.size() - 4), "scene.json", &stopping); },
+                ThrowsMessage<Error>(StrEq("scene.json: too many at .layout[0].children[0]")));
+    EXPECT_EQ(stopping.ways.size(), 3u);
 }
 
 }  // namespace
