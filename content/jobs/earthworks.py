@@ -44,4 +44,5 @@ def bumpy_road(level, left, right, *on_flat, height=70, soil=None, name=None):
     agent = level.behind.mark((left + right) / 2, y - height / 2, (right - left + 200, height), body=sensor(),
                               name=f"{bumps.name}_agent")
     return bumps.on_load(do.compressed_terrian(agent=agent, amplitude=height - 6, step=120),
-                         on_flat and do.event_register(event="compressed_complete", id="self", listener=on_flat))
+                         on_flat and do.event_register(event="compressed_complete", id="self", once=True,
+                                                       listener=on_flat))

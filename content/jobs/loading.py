@@ -54,12 +54,12 @@ LUMPS = {kind: [SHELF.add(f"{kind}-lump{index}", Picture.centred(90, 90, lump(in
 HOPPERS = {kind: _hopper(kind) for kind in LOADS}
 
 
-def _on_skip(level, x, *actions):
-    """A machine sets off no vehicle trigger, so the skip nudges a weightless rod against a sensor."""
+def _on_skip(level, x, name, *actions):
+    """A machine sets off no vehicle trigger, so the skip nudges a weightless rod against a sensor called `name`."""
     y, size = GROUND_Y - HOPPER_LIFT / 2, (10, HOPPER_LIFT - 60)
     rod = level.behind.mark(x, y, size, name=level.fresh_name("rod"), body=dynamic(
         category=FREIGHT, mask=ORDINARY, density=.05, gravity_scale=0, fixed_rotation=True))
-    level.behind.mark(x + 20, y, size, body=sensor()).on_contact(rod, actions, do.remove(target=rod))
+    level.behind.mark(x + 20, y, size, name=name, body=sensor()).on_contact(rod, actions, do.remove(target=rod))
 
 
 def hopper(level, x, *, kind="rocks", count=7, name="hopper", lump="rock{}"):
@@ -72,7 +72,16 @@ def hopper(level, x, *, kind="rocks", count=7, name="hopper", lump="rock{}"):
                       angular_damping=4, friction=.8)
         lumps.append(level.behind.sprite(LUMPS[kind][index % LUMP_LOOKS], *level.above(at_x, HOPPER_LIFT + 50),
                                          name=lump.format(index + 1), body=body))
-        _on_skip(level, at_x + 120, do.physic_to_dynamic(target=lumps[-1]),
+        _on_skip(level, at_x + 120, _drop(lumps[-1]), do.physic_to_dynamic(target=lumps[-1]),
                  do.set_velocity(target=lumps[-1], x=260, y=800), do.audio(name="car_g_hit1"))
     level.stand(HOPPERS[kind], x, lift=-8, name=name)
     return lumps
+
+
+def take_away(lumps):
+    """The actions that take a hopper's lumps away, wherever they are, and first what would drop one still in it."""
+    return [[do.remove(target=_drop(lump)), do.remove(target=lump)] for lump in lumps]
+
+
+def _drop(lump):
+    return f"{lump.name}_drop"

@@ -25,18 +25,25 @@ def ghost(level, picture, x, y, *, layer=None, **options):
     return (layer or level.front).sprite(picture, x, y, alpha=GHOST_ALPHA, **options)
 
 
-def deliver(level, things, goals, *on_done, tip_at=None, percent=100, strict=False, count_down=True):
+def deliver(level, things, goals, *on_done, tip_at=None, percent=100, strict=False, count_down=True, begins=None):
     """Runs `on_done` once `percent` of the things lie in the goals, with no machine holding them.
 
     A goal is a `bay`, any mark, or the placeholder of an NPC with a load container. `strict` wants each thing in the
-    goal of its own place in the list. As the vehicle reaches x = `tip_at`, each thing and then its goal is ringed.
+    goal of its own place in the list. As the vehicle reaches x = `tip_at`, each thing and then its goal is ringed,
+    unless the mission is done by then. It begins as the level does, or with the list `begins`, if one is given.
     """
     mission = level.behind.mark(*goals[0].at, name=level.fresh_name("mission"))
-    check = do.script(name="check_mission", goals=goals, targets=things, percent=percent, blink=True,
+    check = do.script(name="check_mission", target=mission, goals=goals, targets=things, percent=percent, blink=True,
                       isStrict=strict or None, noCountDown=None if count_down else True, delay=1)
     if tip_at is not None:
-        level.zone(tip_at).on_vehicle(do.script(name="show_mission_tips", goals=goals, targets=things))
-    return mission.on_load(on_done and do.event_register(event="mission_complete", id="self", listener=on_done), check)
+        tips = level.zone(tip_at).on_vehicle(do.script(name="show_mission_tips", goals=goals, targets=things))
+        on_done = (do.remove(target=tips), *on_done)
+    if begins is None:
+        mission.on_load(check)
+    else:
+        begins.append(check)
+    return mission.on_load(on_done and do.event_register(event="mission_complete", id="self", once=True,
+                                                         listener=on_done))
 
 
 def tip(thing, *then):

@@ -18,19 +18,22 @@ def ring_control(level, control, *then):
 
 class GatedJob:
     """A job before a gate at `gate_x`. `done` is its event, and `on_done` a list to add to. `tips` run as the vehicle
-    comes; in a `lesson` they also ring the `control` that does the job. Play scripts know the gate as gate_`name` and
-    its green lamp as go_`name`. `by_itself` is the event that the wait of `patience` milliseconds brings about, by
-    default the job's being done.
+    comes, unless the job is done by then; in a `lesson` they also ring the `control` that does the job. Play scripts
+    know the gate as gate_`name` and its green lamp as go_`name`. `by_itself` is the event that the wait of `patience`
+    milliseconds brings about, by default the job's being done.
     """
 
     def __init__(self, level, name, gate_x, *, control=None, lesson=False, by_itself=None, patience=PATIENCE):
         self.level, self.name, self.gate_x, self.on_done, self.tips = level, name, gate_x, [], []
-        self.done = Event(level, f"{name}_done").then(gate(level, gate_x, f"go_{name}"), self.on_done)
+        # A machine that reaches far may do the job before the vehicle has come.
+        arrival = level.zone(gate_x - ARRIVAL)
+        self.done = Event(level, f"{name}_done").then(do.remove(target=arrival), gate(level, gate_x, f"go_{name}"),
+                                                      self.on_done)
         fence(level, gate_x + 200)
         level.behind.mark(*level.above(gate_x, 100), name=f"gate_{name}")
         if lesson:
             self.tips.append(ring_control(level, control))
-        level.zone(gate_x - ARRIVAL).on_vehicle((by_itself or self.done).at_the_latest(patience), self.tips)
+        arrival.on_vehicle((by_itself or self.done).at_the_latest(patience), self.tips)
 
     def then(self, *actions):
         self.on_done.extend(actions)

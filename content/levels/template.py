@@ -35,7 +35,7 @@ SCATTER_SPEEDS = {"x": (100, 700), "y": (-1300, -600), "w": (-400, 400)}
 def much_later(time, name, action):
     """Runs an action after more time than one delay allows, through a relay of events."""
     for leg, start in enumerate(range(0, time, LONGEST_DELAY)):
-        action = [do.event_register(event=f"{name}_{leg}", listener=[action]),
+        action = [do.event_register(event=f"{name}_{leg}", once=True, listener=[action]),
                   do.event_dispatcher(event=f"{name}_{leg}", delay=min(LONGEST_DELAY, time - start))]
     return action
 

@@ -81,12 +81,14 @@ class Haul:
         # The wait begins once the vehicle has come and the job has begun, in whichever order. Stirring the load puts
         # the short wait out of count.
         idle = Event(level, f"{name}_idle").then(done.happen)
-        stirred = Event(level, f"{name}_stirred").then(do.counter(id=idle.mark, delta=-1000),
-                                                      done.at_the_latest(PATIENCE))
         waiting = level.behind.mark(*centre, name=level.fresh_name(f"{name}_waiting"))
         waiting.on_count(2, idle.at_the_latest(idle_time or (LESSON_PATIENCE if lesson else IDLE_PATIENCE)))
         level.zone(arrival_x or tip_x or x - TIP_LEAD).on_vehicle(do.counter(id=waiting, delta=1))
-        begun = do.counter(id=waiting, delta=1)
+        # A stir, too, counts once the job has begun: the load of a job that comes after another waits unmoved.
+        stirred = level.behind.mark(*centre, name=level.fresh_name(f"{name}_stirred"))
+        stirred.on_count(2, do.counter(id=idle.mark, delta=-1000), done.at_the_latest(PATIENCE))
+        stir = do.counter(id=stirred, delta=1)
+        begun = [do.counter(id=waiting, delta=1), stir]
         check = do.script(name="check_mission", target=mission, goals=[ghost, self._catchment(near)],
                           targets=[self.cargo], blink=True, noCountDown=True, delay=1)
         tips = do.script(name="show_mission_tips", target=mission, goals=[ghost], targets=[self.cargo])
@@ -96,12 +98,12 @@ class Haul:
         if lesson:
             lower = _ring_control(level, HOOK_WINCH, _ring_control(level, GRAB_SWITCH))
             tips = do.script(name="show_tip", target=self.cargo, onComplete=lower)
-            lifted.on_contact_end(self.cargo, stirred.happen, jobs.tip(ghost))
+            lifted.on_contact_end(self.cargo, stir, jobs.tip(ghost))
             nearby = self._nearby(near)
             nearby.on_contact(self.cargo, _ring_control(level, GRAB_SWITCH))
             settle.insert(0, do.remove(target=nearby))
         else:
-            lifted.on_contact_end(self.cargo, stirred.happen)
+            lifted.on_contact_end(self.cargo, stir)
         if after:
             after.on_done += [do.let(targets=[self.cargo, ghost, pointer], order=[do.prop(visible=True)]),
                               do.prop(target=self.cargo, sensor=False), do.physic_to_dynamic(target=self.cargo), check,
@@ -221,7 +223,9 @@ def feed_belt(level, name, load, x, left, works, product):
     level.stand(works, house_x, lift=-8, lean=False)
     maw = level.behind.mark(house_x + 60, y - 100, (40, 200), body=static(sensor=True))
     top = level.y(house_x) - works.height
-    maw.on_contact(job.placed, do.remove(target=job.placed), do.audio(name="car_whistle"),
+    # Swallowed, the load is hidden and loses its body, but stays for the job's lists that name it.
+    maw.on_contact(job.placed, do.prop(target=job.placed, visible=False), do.remove_physic(target=job.placed),
+                   do.audio(name="car_whistle"),
                    pieces.burst(level, sites.PUFF, house_x + 175, top, count=5, spread=50, fall=0),
                    pieces.burst(level, product, house_x, top + 200, count=12, reach=520, fall=1.1, seconds=1.3))
     return job.then(do.physic_to_dynamic(target=job.placed))

@@ -52,7 +52,7 @@ class Tip(GatedJob):
                                     name=f"hint_{name}"))
         stars = burst(level, STAR, *level.above(self.sight, 200), count=10, reach=500, spread=160, tints=PARTY_COLOURS)
         # The lumps make way for the heap, wherever they are, so that the skip is empty for the next load.
-        self.then(do.remove(target=mission), hide(self.spot), [do.remove(target=load) for load in self.loads],
+        self.then(do.remove(target=mission), hide(self.spot), jobs.take_away(self.loads),
                   show(heap), stars, do.audio(name="car_sparkle"))
         self.tips.insert(0, jobs.tip(self.spot))
 

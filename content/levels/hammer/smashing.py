@@ -97,8 +97,10 @@ def obstacle(level, name, art, x, stuff, *on_broken, blows=3, hint=False):
         return burst(level, stuff.chip, *spot, count=7, reach=430, spread=150, fall=1.2, seconds=.6,
                      tints=(stuff.colour, light(stuff.colour)))
 
-    ending = [[do.remove(target=mark) for mark in (bullseye, *cracks, *hints)], _shatter(level, thing, stuff),
-              on_broken]
+    # The tips at the arrival go first: a long hammer may break the obstacle before the vehicle has come.
+    arrival = level.zone(face - TIP_DISTANCE)
+    ending = [do.remove(target=arrival), [do.remove(target=mark) for mark in (bullseye, *cracks, *hints)],
+              _shatter(level, thing, stuff), on_broken]
     end = level.behind.mark(*spot, name=level.fresh_name("end")).on_count(1, ending)
     blow = [chips(), do.counter(id=end, delta=1, delay=CRUMBLING_TIME if stuff.crumbles else None)]
     for comb, crack in reversed(list(zip(combs[1:], cracks))):
@@ -107,9 +109,8 @@ def obstacle(level, name, art, x, stuff, *on_broken, blows=3, hint=False):
 
     by_itself = [do.script(name="add_damage_handler", method="damage", target=comb, delay=3 * BLOW_PACE * index)
                  for index, comb in enumerate(combs)]
-    level.zone(face - TIP_DISTANCE).on_vehicle(jobs.tip(bullseye),
-                                               [do.prop(target=mark, visible=True) for mark in hints],
-                                               much_later(PATIENCE, f"{name}_patience", by_itself))
+    arrival.on_vehicle(jobs.tip(bullseye), [do.prop(target=mark, visible=True) for mark in hints],
+                       much_later(PATIENCE, f"{name}_patience", by_itself))
     return thing
 
 
@@ -122,13 +123,16 @@ def blasting(level, name, art, x, stuff, *on_blasted):
     radius = ruins.POWDER_KEG.width / 2 - 6
     keg = level.behind.sprite(ruins.POWDER_KEG, *level.above(face - KEG_RUN, radius), name=f"{name}_keg",
                               body=dynamic(circle(0, 0, radius), category=DEBRIS, bounce=0, friction=1))
+    # The keg's mission begins as the crate breaks and sets it rolling: one that a hammer knocked into the bay before
+    # would blow the giant up with the crate still standing.
+    begins = []
     obstacle(level, f"{name}_crate", ruins.KEG_CRATE, keg.x, TIMBER, do.set_velocity(target=keg, x=KEG_SPEED, w=300),
-             jobs.tip(bay), blows=2)
+             jobs.tip(bay), begins, blows=2)
     giant.on_contact(keg, do.physic_to_static(target=keg, delay=1), do.audio(name="car_g_hit1"))
     flash = [burst(level, picture, *level.above(face - 60, 160), count=14, reach=reach, spread=200, fall=0, seconds=.6,
                    tints=(YELLOW, ORANGE)) for picture, reach in ((props.DUST, 520), (gadgets.STAR, 1000))]
     jobs.deliver(level, [keg], [bay], do.audio(name="car_g_tnt_explode1"), do.remove(target=keg), do.remove(target=bay),
-                 flash, _shatter(level, giant, stuff), on_blasted)
+                 flash, _shatter(level, giant, stuff), on_blasted, begins=begins)
     return giant
 
 

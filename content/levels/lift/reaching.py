@@ -123,8 +123,8 @@ def _passenger(level, job, art_, x, foot, region_bottom):
 
 
 def _let_go(passenger):
-    """Lets the passenger go for good. Once it has got off, or the job has done itself, a touch of the platform would
-    take it aboard again, and name the band that told when it was to get off, which is gone by then."""
+    """Lets the passenger go for good: once it has got off, or its job has done itself, a touch of the platform would
+    take it aboard again."""
     return [do.remove_joint(target=passenger), do.prop(target=passenger, interactType="")]
 
 
@@ -149,7 +149,7 @@ def fetch_down(level, name, gate_x, art_, perch, *, home, greeter=None, **option
                           onComplete=[do.audio(name="car_chirrup"), hearts, job.done.happen])
     up = job.pointer(x, FETCH_LIFT - 95, "up", scale=1.1)
     down_arrow = job.pointer(x - 130, FETCH_LIFT - 200, "down", "down", hidden=True)
-    down.then(hide(up, down_arrow), _let_go(passenger), do.remove(target=low), do.audio(name="car_jump"),
+    down.then(hide(up, down_arrow), _let_go(passenger), do.audio(name="car_jump"),
               do.move_to(target=passenger, goal=ground, x=False, speed=600, onComplete=[run_home]))
     board = [do.event_dispatcher(event=f"on_platform-{region.name}", target=passenger, jointType="weld"),
              do.audio(name="car_g_ok"), do.prop(target=low, interactType="collider"), hide(up), show(down_arrow)]
@@ -176,7 +176,7 @@ def fetch_up(level, name, gate_x, art_, stand, home, home_lift, **options):
     hearts = burst(level, HEART, *level.above(x - 120, home_lift + 200), count=7, reach=500, spread=100, fall=0,
                    seconds=1.6)
     job.hinted_by(job.pointer(x + 100, home_lift - 40, "up", scale=1.1))
-    up.then(_let_go(passenger), do.remove(target=high), do.audio(name="car_whoosh"),
+    up.then(_let_go(passenger), do.audio(name="car_whoosh"),
             do.move_to(target=passenger, goal=nest, speed=500,
                        onComplete=[do.audio(name="car_chirrup"), hearts, job.done.happen]))
     board = [do.event_dispatcher(event=f"on_platform-{region.name}", target=passenger, jointType="weld"),

@@ -27,6 +27,11 @@ def _offer(level, piece, x, focus):
     return zone.on_vehicle(do.game_camera_transform(target=focus, auto_scale=False))
 
 
+def _once(piece, name, *actions):
+    """An action that runs the actions once, whichever of the lists that hold it comes first."""
+    return do.counter(id=piece.mark(0, 0, name=name).on_count(1, *actions), delta=1)
+
+
 def _release(*actions):
     return [do.mini_game_stop(), *actions, do.game_camera_transform(resume=True)]
 
@@ -263,12 +268,13 @@ def cannon(level, x, give_way=None):
             do.prop(target=shot, visible=False, delay=SHOT_FLIGHT), do.remove(target=barricade, delay=SHOT_FLIGHT),
             do.audio(name="car_wood_break", delay=SHOT_FLIGHT), kicks,
             do.mini_game_stop(delay=SHOT_FLIGHT), do.game_camera_transform(resume=True, delay=SHOT_FLIGHT + 800)]
-    mouth.on("onPlayerTrigger", fire)
+    fired = _once(piece, "cannon_fired", fire)
+    mouth.on("onPlayerTrigger", fired)
     focus = piece.mark(x - 700, ground - 500, name="cannon_focus")
     zone = piece.mark(x - 1300, ground - 300, (100, 600), name="cannon_zone", body=sensor())
     zone.on_vehicle(do.game_camera_transform(target=focus, auto_scale=False, onComplete=[do.enable_drag()]))
     loaded = [do.disable_drag(), do.physic_to_static(target=bomb), do.prop(target=bomb, visible=False, sensor=True)]
-    _give_way(zone, piece, give_way, *loaded, *fire)
+    _give_way(zone, piece, give_way, *loaded, fired)
     return piece
 
 

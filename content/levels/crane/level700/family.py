@@ -39,8 +39,8 @@ def send_crystals(level):
     friend = level.friend("dog", x, greets=False)
     stars = pieces.burst(level, sites.HEART, *level.above(x, 300), count=8, fall=0, seconds=1.5)
     level.behind.mark(*level.above(x, 400), name="crystals_cheer").on_load(
-        do.event_register(event=GONE, listener=[do.spine(target=friend, play="cheer"), do.audio(name="car_sparkle"),
-                                                 stars]))
+        do.event_register(event=GONE, once=True, listener=[do.spine(target=friend, play="cheer"),
+                                                            do.audio(name="car_sparkle"), stars]))
 
 
 def bake(out):

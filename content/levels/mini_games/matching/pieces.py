@@ -4,7 +4,7 @@ each game also counts, and a warning sign shows should it ever come twice."""
 from scenes import box, circle, do, dynamic, static
 
 from .. import art as mini_art
-from ..pieces import _give_way, _offer, _piece, _release
+from ..pieces import _give_way, _offer, _once, _piece, _release
 from . import art
 
 BARRIER_LIFT = 640
@@ -157,8 +157,8 @@ def stone_wall(level, x, watched=False, give_way=None):
                do.set_velocity(target=stone, x=300 + 150 * index, y=-700),
                do.prop(target=stone, visible=False, delay=1500), do.remove(target=stone, delay=1600)]
               for index, stone in enumerate(stones)]
-    falls = [do.audio(name="car_wood_break"), *tumble, *_release()]
-    _end(piece, wall_x + 400, ground - 1300, falls, watched=watched)
+    falls = _once(piece, "wall_falls", do.audio(name="car_wood_break"), *tumble, *_release())
+    _end(piece, wall_x + 400, ground - 1300, [falls], watched=watched)
     zone = _offer(level, piece, x, _focus(piece, x, ground))
     _give_way(zone, piece, give_way, falls)
     return piece
