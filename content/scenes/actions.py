@@ -74,14 +74,25 @@ def _split(text, separator):
     return [part for part in parts if part]
 
 
-def statements(text):
-    """Every statement of a list as (type, properties), with those of nested lists. A prefix has the type ""."""
+def own_statements(text):
+    """The statements of a list as (type, properties), whose values keep their nested lists. A prefix has the type
+    ""."""
     for statement in _split(re.sub(r"\s", "", text), ";"):
         if statement.startswith("//"):
             continue
         fields = _split(statement, ",")
-        properties = dict(field.split("=", 1) for field in fields if "=" in field)
-        yield "" if "=" in fields[0] else fields[0], properties
+        yield "" if "=" in fields[0] else fields[0], dict(field.split("=", 1) for field in fields if "=" in field)
+
+
+def nested_list(value):
+    """The text of the list that a value holds, or None."""
+    return value[1:-1] if value.startswith("{") and "=" in value else None
+
+
+def statements(text):
+    """Every statement of a list as (type, properties), with those of nested lists."""
+    for action, properties in own_statements(text):
+        yield action, properties
         for value in properties.values():
-            if value.startswith("{") and "=" in value:
-                yield from statements(value[1:-1])
+            if (inner := nested_list(value)) is not None:
+                yield from statements(inner)

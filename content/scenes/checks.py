@@ -2,7 +2,7 @@
 import re
 from collections import Counter
 
-from . import mini_game_checks
+from . import mini_game_checks, removal_checks
 from .actions import statements
 from .groups import Group, Part, Path
 from .joints import Joint
@@ -14,7 +14,8 @@ PLAYER = "_PLAYER_"
 
 
 def check(scene, out):
-    """Raises for missing objects and joints, and leaves pictures, sounds and levels to the bake's own check."""
+    """Raises for missing objects and joints, and for objects named after they may have been removed; leaves
+    pictures, sounds and levels to the bake's own check."""
     problems = list(_check_scope(scene, scene, out))
     if problems:
         raise ValueError("".join(f"\n  {scene.id}: {problem}" for problem in problems))
@@ -65,6 +66,8 @@ def _check_scope(scene, root, out):
             inside = list(_members(thing))
             yield from mini_game_checks.check_piece(scene, thing, inside,
                                                     [joint for joint in inside if isinstance(joint, Joint)], out)
+    yield from removal_checks.check(objects, {thing.name: [inner.name for inner in thing.walk() if inner is not thing]
+                                              for thing in objects if isinstance(thing, Group)})
     for thing in objects:
         for trigger, text in thing.custom_info().items():
             for action, properties in statements(text):

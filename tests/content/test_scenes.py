@@ -117,6 +117,65 @@ class CheckTest(unittest.TestCase):
         level.bake(out)
         self.assertIn("assets/levels/export/ui/steering_wheel.json", out.references)
 
+    def test_an_object_may_be_named_only_where_no_list_can_have_removed_it(self):
+        def level_with(*lists):
+            level = meadow()
+            things = {name: level.behind.mark(0, 0, name=name) for name in ("band", "post", "done", "zone", "tip")}
+            things["cart"] = level.behind.unit((0, 0), name="cart")
+            things["cart"].mark(0, 0, name="load")
+            for name, trigger, *actions in lists:
+                things[name].on(trigger, *actions, prefix="value=1" if trigger == "onCounter" else None)
+            return level
+
+        waits = ("zone", "onRoleCollied", do.counter(id="done", delta=1, delay=20000))
+        mistakes = {
+            # The platform touches a passenger only after its wait has taken away the band that it arms.
+            "tip onLoad: prop may name band after done onCounter": level_with(
+                waits, ("done", "onCounter", do.remove(target="band")),
+                ("tip", "onLoad", do.event_register(event="on_collide", id="self",
+                                                    listener=[do.prop(target="band", interactType="collider")]))),
+            "tip onTouch: remove may name post after tip onTouch": level_with(
+                ("tip", "onTouch", do.remove(target="post"))),
+            "zone onRoleCollied: remove may name post after tip onRoleCollied": level_with(
+                ("zone", "onRoleCollied", do.remove(target="post")),
+                ("tip", "onRoleCollied", do.remove(target="post"))),
+            "band onLoad: rotate_to may name post after zone onRoleCollied": level_with(
+                ("zone", "onRoleCollied", do.remove(target="post")),
+                ("band", "onLoad", do.rotate_to(anchor="post", angle=90, delay=5000))),
+            "tip onTouch: prop may name load after zone onRoleCollied": level_with(
+                ("zone", "onRoleCollied", do.remove(target="cart")), ("tip", "onTouch", do.prop(target="load"))),
+            "tip onRoleCollied: prop may name post after done onCounter": level_with(
+                waits, ("done", "onCounter", do.remove(target="post")),
+                ("tip", "onRoleCollied", do.prop(target="post", visible=True))),
+        }
+        for message, level in mistakes.items():
+            with self.subTest(message), self.assertRaisesRegex(ValueError, message):
+                level.bake(Recorder())
+
+        fine = {
+            "counted up after the naming": level_with(
+                ("zone", "onRoleCollied", do.prop(target="post", visible=True), do.counter(id="done", delta=1)),
+                ("done", "onCounter", do.remove(target="post"))),
+            "the naming list's object goes first": level_with(
+                waits, ("done", "onCounter", do.remove(target="tip"), do.remove(target="post")),
+                ("tip", "onRoleCollied", do.prop(target="post", visible=True))),
+            "named before the list that it nests removes it": level_with(
+                ("zone", "onRoleCollied", do.move_to(target="post", goal="band", onComplete=[
+                    do.remove(target="post"), do.remove(target="band")]))),
+            "a listener that runs once": level_with(
+                ("band", "onLoad", do.event_register(event="flat", id="self", once=True, listener=[
+                    do.let(targets=["post"], order=[do.prop(visible=True), do.remove(delay=300)])]))),
+            "the list of the object itself": level_with(
+                ("post", "onRepeatableCollided", do.prop(target="post", visible=False), do.remove(target="post"))),
+            "a listener told by the list that counts it up": level_with(
+                ("tip", "onLoad", do.event_register(event="shown", listener=[do.counter(id="done", delta=1)])),
+                ("zone", "onRoleCollied", do.prop(target="post", visible=True), do.event_dispatcher(event="shown")),
+                ("done", "onCounter", do.remove(target="post"))),
+        }
+        for name, level in fine.items():
+            with self.subTest(name):
+                level.bake(Recorder())
+
     def test_pictures_and_sounds_are_left_to_the_bake(self):
         level, out = meadow(), Recorder()
         level.stand(CRATE, 500).on_touch(do.audio(name="car_pop"))
