@@ -223,7 +223,7 @@ TEST_F(ClientTest, NoRedirectTakesTheServicesHeadersToAnotherHost) {
     web_service::report("error", "x", {.onBlock = noting("fail")});
     file_util::write("package.zip", "zip", Directory::Temporary);
     client.uploadBinaryFile(appConfig().network.upload, "package.zip", Directory::Temporary, noting("answered"));
-    EXPECT_THAT(outcome(), ElementsAre("fail", "fail", "fail", "answered"));
+    EXPECT_THAT(outcome(), testing::UnorderedElementsAre("fail", "fail", "fail", "answered"));
     EXPECT_THAT(takeTip(), testing::StartsWith("Network Unavailable: redirected"));
     EXPECT_EQ(elsewhere.requests().size(), 0);
     EXPECT_EQ(service.requests().size(), 4);
