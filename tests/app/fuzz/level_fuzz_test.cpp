@@ -9,6 +9,7 @@
 #include "foundation/storage/file_util.h"
 #include "foundation/text/number_text.h"
 #include "foundation/text/string_ext.h"
+#include "level/loader_manager.h"
 #include "support/actions/level_test.h"
 #include "support/vehicle/vehicle_test.h"
 
@@ -57,9 +58,27 @@ protected:
             for (const std::string& file :
                  file_util::getFilesInDirectory(exports() + folder, Directory::Resource, ".json")
                      .value_or(std::vector<std::string>())) {
-                levels.push_back(fmt::format("{}/{}", folder, file.substr(0, file.size() - 5)));
+                const std::string level = fmt::format("{}/{}", folder, file.substr(0, file.size() - 5));
+                if (hasStartMark(exports() + level + ".json")) levels.push_back(level);
             }
         }
+    }
+
+    /// The developers' scenes of the test folder include a few that have no start mark, and so are no level to drive
+    /// in even whole: with a damaged rig they would be refused for that, and not for the rig's fault.
+    static bool hasStartMark(const std::string& file) {
+        const std::optional<Json> scene = parseJson(file_util::read(file, Directory::Resource).value_or(""));
+        const auto isMark = [](const auto& self, const Json& value) -> bool {
+            constexpr MarkerTags MARKS;
+            if (value.isArray())
+                return std::ranges::any_of(value.items(), [&](const Json& item) { return self(self, item); });
+            if (!value.isObject()) return false;
+            if (value["tag"].isNumber() &&
+                (value["tag"].number() == MARKS.start || value["tag"].number() == MARKS.test))
+                return true;
+            return std::ranges::any_of(value.members(), [&](const auto& member) { return self(self, member.second); });
+        };
+        return scene && isMark(isMark, *scene);
     }
 
     static std::string exports() { return "assets/levels/export/"; }
