@@ -31,7 +31,8 @@ TIP_LEAD = 1000
 IDLE_PATIENCE, LESSON_PATIENCE = 20000, 30000
 """Milliseconds from the arrival at a job, once it has begun, until a load that nobody has stirred goes by itself; a
 lesson leaves more time to follow its rings."""
-PATIENCE = 45000  # and from the moment that the hook first stirs it
+PATIENCE, STIRRED_PATIENCE = 45000, 25000
+"""For a load that has been stirred: from the arrival, and at least from the first stir."""
 GATE_LEAD = 850  # from a load's place to the tip of its gate
 SHADE = "#5d5578"
 MACHINERY = 256
@@ -50,10 +51,10 @@ class Haul:
     picture that then shows, made in `layer` with `placed_options`. A job that comes `after` another begins when that is
     done. `floor` is what the load stands on, if not the ground. Load and place are ringed as the vehicle reaches
     `tip_x`, and the wait for the load to go by itself begins at `arrival_x`, by default the same. It lasts `idle_time`
-    milliseconds while nobody works the job, and begins afresh, longer, once the load is first lifted or shoved from
-    where it stood. The load may be let go up to `near` short of its place. A `lesson` rings the hook's steps one at a
-    time instead: the load, the control that lowers the hook and the switch that takes hold; once the load is lifted,
-    its place; and near the place, the switch that lets go.
+    milliseconds while nobody works the job; once the load has been lifted or shoved from where it stood, it lasts
+    PATIENCE, and STIRRED_PATIENCE at least from then. The load may be let go up to `near` short of its place. A
+    `lesson` rings the hook's steps one at a time instead: the load, the control that lowers the hook and the switch
+    that takes hold; once the load is lifted, its place; and near the place, the switch that lets go.
     """
 
     def __init__(self, level, name, load, x, to, *, floor=None, after=None, tip_x=None, arrival_x=None, near=NEAR_ENOUGH,
@@ -79,14 +80,19 @@ class Haul:
         mission = level.behind.mark(*centre, name=f"{name}_mission")
         mission.on_load(do.event_register(event="mission_complete", id="self", listener=done.happen))
         # The wait begins once the vehicle has come and the job has begun, in whichever order. Stirring the load puts
-        # the short wait out of count.
+        # the short wait out of count, and the load then goes once both the long wait and the one after the stir are up.
         idle = Event(level, f"{name}_idle").then(done.happen)
+        worked = level.behind.mark(*centre, name=level.fresh_name(f"{name}_worked"))
+        worked.on_count(2, done.happen)
+        waited, stir_waited = (Event(level, f"{name}_{wait}").then(do.counter(id=worked, delta=1))
+                               for wait in ("waited", "stir_waited"))
         waiting = level.behind.mark(*centre, name=level.fresh_name(f"{name}_waiting"))
-        waiting.on_count(2, idle.at_the_latest(idle_time or (LESSON_PATIENCE if lesson else IDLE_PATIENCE)))
+        waiting.on_count(2, idle.at_the_latest(idle_time or (LESSON_PATIENCE if lesson else IDLE_PATIENCE)),
+                         waited.at_the_latest(PATIENCE))
         level.zone(arrival_x or tip_x or x - TIP_LEAD).on_vehicle(do.counter(id=waiting, delta=1))
         # A stir, too, counts once the job has begun: the load of a job that comes after another waits unmoved.
         stirred = level.behind.mark(*centre, name=level.fresh_name(f"{name}_stirred"))
-        stirred.on_count(2, do.counter(id=idle.mark, delta=-1000), done.at_the_latest(PATIENCE))
+        stirred.on_count(2, do.counter(id=idle.mark, delta=-1000), stir_waited.at_the_latest(STIRRED_PATIENCE))
         stir = do.counter(id=stirred, delta=1)
         begun = [do.counter(id=waiting, delta=1), stir]
         check = do.script(name="check_mission", target=mission, goals=[ghost, self._catchment(near)],
