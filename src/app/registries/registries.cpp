@@ -8,6 +8,7 @@ void fillRegistries() {
     registerAttachments();
     registerDevPages();
     registerScenes();
+    registerTrainDocuments();
 }
 
 }  // namespace dz

@@ -7,6 +7,7 @@ void registerActions();
 void registerAttachments();
 void registerDevPages();
 void registerScenes();
+void registerTrainDocuments();
 
 /// Fills them all. Doing so again does no harm.
 void fillRegistries();

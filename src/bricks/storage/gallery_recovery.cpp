@@ -5,6 +5,7 @@
 #include "bricks/storage/data_loader.h"
 #include "bricks/storage/saved_vehicle.h"
 #include "bricks/storage/vehicle_pictures.h"
+#include "engine/engine.h"
 #include "foundation/log.h"
 #include "foundation/storage/data.h"
 #include "foundation/storage/file_util.h"
@@ -44,10 +45,15 @@ void removeUnfinishedFiles() {
     }
 }
 
-std::optional<SavedVehicle> vehicleIn(std::string_view name) {
+std::optional<Json> documentIn(std::string_view name) {
     if (!isPlainName(name)) return std::nullopt;
-    const std::optional<Json> document = data().loadJsonSafe(vehicleFolder(name) + "data.json");
-    if (!document || !document->isObject()) return std::nullopt;
+    std::optional<Json> document = data().loadJsonSafe(vehicleFolder(name) + "data.json");
+    return document && document->isObject() ? document : std::nullopt;
+}
+
+std::optional<SavedVehicle> vehicleIn(std::string_view name) {
+    const std::optional<Json> document = documentIn(name);
+    if (!document) return std::nullopt;
     SavedVehicle vehicle = parseSavedVehicle(*document);
     if (vehicle.isDamaged || vehicle.children.empty()) return std::nullopt;
     return vehicle;
@@ -77,14 +83,31 @@ void drawMissingPictures(const std::string& name) {
 
 }  // namespace
 
+TrainDocuments& trainDocuments() {
+    return engine().service<TrainDocuments>();
+}
+
 bool holdsVehicle(std::string_view name) {
     return vehicleIn(name).has_value();
+}
+
+bool holdsTrain(std::string_view name) {
+    const std::optional<Json> document = documentIn(name);
+    // A damaged vehicle's document would read as a train of that one vehicle.
+    if (!document || parseSavedVehicle(*document).hasMark) return false;
+    const TrainDocuments& trains = trainDocuments();
+    return trains.reads && trains.reads(*document);
 }
 
 GalleryList listFromFolders() {
     GalleryList list;
     for (const std::string& name : foldersByAge()) {
-        if (!isQueuedForRemoval(name) && holdsVehicle(name)) list.entries.push_back({.name = name});
+        if (isQueuedForRemoval(name)) continue;
+        if (holdsVehicle(name)) {
+            list.entries.push_back({.name = name});
+        } else if (holdsTrain(name)) {
+            list.entries.push_back({.name = name, .isTrain = true});
+        }
     }
     return list;
 }
@@ -95,7 +118,7 @@ int recoverGallery() {
     GalleryList list = GalleryList::load();
     bool isChanged = list.isRebuilt;
     if (list.isRebuilt) {
-        logger().info(fmt::format("the gallery list cannot be read; the {} vehicles on disk make a new one",
+        logger().info(fmt::format("the gallery list cannot be read; the {} vehicles and trains on disk make a new one",
                                   list.entries.size()));
         for (const GalleryEntry& entry : list.entries) drawMissingPictures(entry.name);
     }
@@ -114,6 +137,12 @@ int recoverGallery() {
             logger().info("taking the vehicle " + name + " back into the gallery");
             drawMissingPictures(name);
             list.entries.push_back({.name = name});
+            isChanged = true;
+            ++recovered;
+        } else if (holdsTrain(name)) {
+            logger().info("taking the train " + name + " back into the gallery");
+            if (!hasFile(vehicleFolder(name) + "thumb.png")) logger().info("the train " + name + " has no picture");
+            list.entries.push_back({.name = name, .isTrain = true});
             isChanged = true;
             ++recovered;
         } else {

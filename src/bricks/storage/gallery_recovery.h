@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "bricks/storage/gallery_list.h"
@@ -9,17 +10,28 @@
 // nothing is left behind that the gallery does not own.
 namespace dz {
 
+/// How the gallery tells a train's folder, whose document the vehicles' layer below reads. `app/` fills it in; until
+/// then no folder holds a train. An app-wide service.
+struct TrainDocuments {
+    /// The document, which is no single vehicle's, reads as a train.
+    std::function<bool(const Json& document)> reads;
+};
+TrainDocuments& trainDocuments();
+
 /// The folder's document loads as a vehicle with pieces, which its pictures can be drawn from.
 bool holdsVehicle(std::string_view name);
+/// Its document is no vehicle's but reads as a train's.
+bool holdsTrain(std::string_view name);
 
-/// A list of the vehicles in "data/" that are not queued for removal, oldest document first.
+/// A list of the vehicles and trains in "data/" that are not queued for removal, oldest document first.
 GalleryList listFromFolders();
 
-/// Lists again, as the newest, each vehicle that no entry names and that was not queued for removal, drawing again from
-/// its document the thumbnail and, unless it was downloaded, the body picture where they are missing or empty. Removes
-/// each other folder that no entry names, and every "@tmp" file that a save left. A list that cannot be read is
-/// replaced by one rebuilt from the folders, whose pictures are drawn again in the same way, and kept aside. Answers
-/// how many vehicles were taken back.
+/// Lists again, as the newest, each vehicle or train that no entry names and that was not queued for removal, drawing
+/// again from a vehicle's document the thumbnail and, unless it was downloaded, the body picture where they are missing
+/// or empty; a train is listed without its picture when that is lost. Removes each other folder that no entry names,
+/// and every "@tmp" file that a save left. A list that cannot be read is replaced by one rebuilt from the folders,
+/// whose pictures are drawn again in the same way, and kept aside. Answers how many vehicles and trains were taken
+/// back.
 int recoverGallery();
 
 }  // namespace dz

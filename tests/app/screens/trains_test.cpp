@@ -1,4 +1,5 @@
 #include "app/screens/screen_test.h"
+#include "foundation/storage/data.h"
 #include "game/framework/game_info.h"
 #include "shell/scene/scene_helper.h"
 #include "support/screens/train_bench.h"
@@ -24,8 +25,69 @@ protected:
             entries, [&](const GalleryEntry& entry) { return entry.name == name && entry.isTrain; }));
     }
 
+    /// Saves a coupled train, and takes it out of the gallery list as a kill before its listing would.
+    std::string saveUnlisted() {
+        const std::string name = couple().savedName();
+        require(bench.save() == name, "cannot save the train");
+        unlist(name);
+        return name;
+    }
+
+    /// Starts again on the same files, in the gallery.
+    void restart() {
+        restartEngine();
+        enter(scene_info::gallery());
+    }
+
+    static void unlist(const std::string& name) {
+        GalleryList list = GalleryList::load();
+        list.take(name);
+        require(list.save(), "cannot change the gallery");
+    }
+
     TrainBench bench;
 };
+
+TEST_F(Trains, AnUnlistedTrainOrOneOfALostListIsListedAgainAsATrainAndDrivesEvenWithoutItsPicture) {
+    const std::string name = saveUnlisted();
+    restart();
+    EXPECT_EQ(timesListed(name), 1);
+
+    file_util::write(data().getCryptInfo(GalleryList::savedFileName).name, "no list");
+    restart();
+    EXPECT_EQ(timesListed(name), 1);
+    EXPECT_TRUE(GalleryList::load().find("v1"));
+
+    unlist(name);
+    file_util::deleteFile(vehicleFolder(name) + "thumb.png");
+    restart();
+    EXPECT_EQ(timesListed(name), 1);
+    EXPECT_TRUE(findShown("thumb.png", shown("cell_2")));
+    EXPECT_FALSE(findShown("thumb.png", shown("cell_1")));
+    playFirstLevel("cell_1");
+    ASSERT_TRUE(waitForScene(scene_name::GAME));
+    EXPECT_EQ(scene().info().params<GameSceneData>().rolePathName, name);
+    EXPECT_EQ(countShown("assets/game_road/chains/chain1.png"), 2);
+}
+
+TEST_F(Trains, AnUnlistedTrainFolderGoesWhenItHasTheMarkOrNoDocumentThatReads) {
+    const std::string name = saveUnlisted();
+    const auto copy = [&](const std::string& to) {
+        std::filesystem::copy(file_util::pathForFile(vehicleFolder(name)), file_util::pathForFile(vehicleFolder(to)),
+                              std::filesystem::copy_options::recursive);
+    };
+    for (const std::string to : {"marked", "damaged", "no_document"}) copy(to);
+    ASSERT_TRUE(file_util::write(deletionMarkOf("marked"), ""));
+    ASSERT_TRUE(file_util::write(vehicleFolder("damaged") + "data.json", R"({"version": 1, "data": {"lay)"));
+    ASSERT_TRUE(file_util::deleteFile(vehicleFolder("no_document") + "data.json"));
+
+    restart();
+    EXPECT_EQ(timesListed(name), 1);
+    for (const std::string gone : {"marked", "damaged", "no_document"}) {
+        EXPECT_FALSE(file_util::exists(vehicleFolder(gone))) << gone;
+        EXPECT_FALSE(GalleryList::load().find(gone)) << gone;
+    }
+}
 
 TEST_F(Trains, ATrainSavedAfterAFailedTrySurvivesTheNextStartAndDrives) {
     const std::string name = couple().savedName();
