@@ -2,6 +2,7 @@
 
 #include <fmt/chrono.h>
 
+#include "bricks/storage/editor_saved_data_manager.h"
 #include "bricks/storage/gallery_list.h"
 #include "bricks/storage/saved_vehicle.h"
 #include "config/app_config.h"
@@ -18,10 +19,28 @@ namespace {
 constexpr std::string_view INSTALL_ID_FILE = "install_id";
 constexpr std::string_view INSTALL_ID_VERSION = "V2";
 constexpr std::string_view DELETIONS_FILE = "delete.data";
+/// The course list, whose deleted items are queued as "course_data/<name>".
+constexpr const char* COURSES = "course";
 
 std::string newInstallId() {
     const std::tm now = fmt::localtime(std::chrono::system_clock::to_time_t(engine().wallClock()));
     return fmt::format("{}{:%y%m%d%H}{}_UV{}", INSTALL_ID_VERSION, now, uuid(), appConfig().uuidFlag);
+}
+
+/// The folder of a deleted course-list item, for a queued "<course folder>/<plain name>"; nothing for any other name,
+/// and nothing while the course list still names that folder, since the list may not have been saved after the item
+/// was queued.
+std::optional<std::string> deletedCourseFolder(std::string_view queued, const EditorSavedDataManager& courses) {
+    const std::string prefix = courses.savedDir + "/";
+    if (!queued.starts_with(prefix)) return std::nullopt;
+    const std::string_view name = queued.substr(prefix.size());
+    if (!isPlainName(name)) return std::nullopt;
+    const bool isListed = std::ranges::any_of(courses.list, [name](const std::vector<TemplateEntry>& tab) {
+        return std::ranges::find(tab, name, &TemplateEntry::name) != tab.end();
+    });
+    if (!isListed) return std::string(queued);
+    logger().info(fmt::format("keeping the listed course item {}, which was queued for removal", name));
+    return std::nullopt;
 }
 
 }  // namespace
@@ -42,7 +61,12 @@ void emptyTemporaryFolder() {
 void carryOutPendingDeletions() {
     const Json names = data().load(DELETIONS_FILE, Json::array());
     const GalleryList gallery = GalleryList::load();
+    const EditorSavedDataManager courses(COURSES);
     for (const Json& name : names.items()) {
+        if (const std::optional<std::string> course = deletedCourseFolder(name.text(), courses)) {
+            file_util::removeDirRecursive(*course);
+            continue;
+        }
         // Anything else would name the folder of all vehicles, or something outside it.
         if (!isPlainName(name.text())) continue;
         // The app never queues a listed vehicle, so a damaged or altered queue must not cost one. A list rebuilt

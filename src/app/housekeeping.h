@@ -15,7 +15,8 @@ InstallId loadInstallId();
 
 void emptyTemporaryFolder();
 
-/// Removes the folders of the vehicles that were deleted or replaced during the last run.
+/// Removes the folders of the vehicles that were deleted or replaced during the last run, and those of the deleted
+/// items of the course list, which are queued as "course_data/<name>".
 void carryOutPendingDeletions();
 
 }  // namespace dz

@@ -1,5 +1,6 @@
 #include "app/housekeeping.h"
 #include "app/unhandled_errors.h"
+#include "bricks/storage/editor_saved_data_manager.h"
 #include "bricks/storage/gallery_list.h"
 #include "config/app_config.h"
 #include "engine/dialogs/alert.h"
@@ -188,6 +189,33 @@ TEST_F(StartUpTest, AQueuedVehicleThatIsStillListedIsKept) {
     // Nor does its mark stay, which would keep a list rebuilt from the folders from naming it.
     EXPECT_FALSE(file_util::exists(deletionMarkOf("listed")));
     EXPECT_FALSE(file_util::exists("data/dropped"));
+    EXPECT_TRUE(data().load("delete.data").empty());
+}
+
+TEST_F(StartUpTest, ADeletedCourseItemsFolderGoesAndNothingOutsideTheCourseFolders) {
+    EditorSavedDataManager courses("course");
+    for (const std::string name : {"m1", "m2", "m3"}) {
+        file_util::makeDirP("course_data/" + name);
+        file_util::write("course_data/" + name + "/data.json", "{}");
+        ASSERT_TRUE(courses.add({.name = name, .target = name}, 1));
+    }
+    file_util::makeDirP("data/kept");
+    file_util::write("data/kept/data.json", "{}");
+    ASSERT_TRUE(GalleryList{.entries = {{.name = "kept"}}}.save());
+    ASSERT_TRUE(courses.deleteCell({1, 2}));
+    // As when the list could not be saved after the item was queued: it still names its folder.
+    ASSERT_TRUE(queueVehicleDeletion("course_data/m3"));
+    Json queue = data().load("delete.data");
+    for (const char* unsafe : {"course_data/", "course_data/..", "course_data/../data/kept", "course_data/m1/data.json",
+                               "course_data\\m1", "other_data/m1"}) {
+        queue.push(unsafe);
+    }
+    ASSERT_TRUE(data().save("delete.data", queue));
+
+    carryOutPendingDeletions();
+    EXPECT_THAT(*file_util::getFilesInDirectory("course_data"), testing::UnorderedElementsAre("m1", "m3"));
+    EXPECT_TRUE(file_util::exists("course_data/m1/data.json"));
+    EXPECT_TRUE(file_util::exists("data/kept/data.json"));
     EXPECT_TRUE(data().load("delete.data").empty());
 }
 
