@@ -7,6 +7,7 @@
 #include "config/layout.h"
 #include "engine/dialogs/alert.h"
 #include "engine/display/rect_shape.h"
+#include "engine/render/bitmap.h"
 #include "foundation/log.h"
 #include "foundation/storage/data.h"
 #include "foundation/storage/file_util.h"
@@ -104,6 +105,43 @@ TEST_F(TrainManagerTest, TheSoundStepClosesTheGapsAndCouplesNeighbours) {
     EXPECT_EQ(record.carriages[1].name, "b");
     ASSERT_EQ(record.chains.size(), 1);
     EXPECT_EQ(record.chains[0].name, carSoundInfo().at(1).chain);
+}
+
+TEST_F(TrainManagerTest, ASaveRightAfterTheSoundStepPicturesTheRowAsItComesToStandChainsBetweenCarriages) {
+    TrainBench::fillGallery({"v1", "v2"});
+    drop("v1", 1);
+    drop("v2", 3);
+    manager->setSoundInfo(carSoundInfo().at(2));
+    manager->prepareToSelectSound();
+    // Before the gap has closed and the two are coupled.
+    const std::string name = bench.save();
+    ASSERT_EQ(name, manager->savedName());
+
+    const std::string folder = vehicleFolder(name);
+    const std::optional<TrainRecord> record =
+        parseTrainRecord(data().loadJsonSafe(folder + "data.json").value_or(Json()));
+    ASSERT_TRUE(record);
+    ASSERT_EQ(record->carriages.size(), 2);
+    ASSERT_EQ(record->chains.size(), 1);
+    const Rect front = record->carriages[0].bounds, back = record->carriages[1].bounds;
+    const Rect chain = record->chains[0].bounds;
+    EXPECT_LT(back.xMax, front.xMin);
+    EXPECT_LT(chain.xMin, front.xMin);
+    EXPECT_GT(chain.xMax, back.xMax);
+    EXPECT_NEAR(record->bounds.xMin, back.xMin, 1e-6);
+    EXPECT_NEAR(record->bounds.xMax, front.xMax, 1e-6);
+
+    // One pixel for each unit of the row, whose gap between the carriages shows the chain alone.
+    const std::optional<Bitmap> picture = Bitmap::load(file_util::pathForFile(folder + "thumb.png"));
+    ASSERT_TRUE(picture);
+    EXPECT_NEAR(picture->width(), record->bounds.width(), 1);
+    EXPECT_NEAR(picture->height(), record->bounds.height(), 1);
+    const int gap = static_cast<int>((back.xMax + front.xMin) / 2 - record->bounds.xMin);
+    const auto shown = [&](int x, int y) { return picture->at(x, y).a > 0; };
+    int chainRows = 0;
+    for (int y = 0; y < picture->height(); ++y) chainRows += shown(gap, y) ? 1 : 0;
+    EXPECT_GT(chainRows, 0) << "the chain lies in the gap";
+    EXPECT_LT(chainRows, picture->height() / 2) << "and the carriages do not";
 }
 
 class SavingTrain : public TrainManagerTest {

@@ -33,7 +33,7 @@ constexpr double SLOT_SINK = 20;
 constexpr double SLOT_OFFSET_X = 50;
 constexpr double LIMIT_MARGIN = 100;
 constexpr Millis SLIDE_TIME = 150ms;
-/// A train wider than this share of the screen is pictured smaller.
+/// A train wider than this share of the screen is pictured with this many pixels for each unit, any other with one.
 constexpr double WIDE_TRAIN = 0.4;
 constexpr const char* CHAIN_PICTURES = "assets/game_road/chains/";
 constexpr std::array<const char*, 3> CARRIAGE_FILES{"data.json", "thumb.png", "body.png"};
@@ -321,15 +321,10 @@ TrainRecord TrainManager::toData() const {
 }
 
 void TrainManager::save(std::function<void(const std::string&)> onSaved, Callback onFailed) {
-    TrainRecord document = toData();
-    const double previousScale = xScale();
-    const double pictureScale = contentWidth() > WIDE_TRAIN * layout().W ? WIDE_TRAIN : 1;
-    setScale(pictureScale / layout().RATIO);
-
     const std::string folder = vehicleFolder(savedName_);
     std::vector<std::string> checkList;
     bool isMade = file_util::makeDirP(folder);
-    for (TrainRecord::CarriageEntry& carriage : document.carriages) {
+    for (const TrainRecord::CarriageEntry& carriage : toData().carriages) {
         const std::string target = folder + carriage.name + "/";
         isMade = file_util::makeDirP(target) && isMade;
         std::string source = "assets/course2/" + carriage.name + "/";
@@ -337,9 +332,6 @@ void TrainManager::save(std::function<void(const std::string&)> onSaved, Callbac
         if (carriage.isFromDocument) {
             from = Directory::Documents;
             source = vehicleFolder(carriage.isFromData ? carriage.dir + "/" + carriage.name : carriage.name);
-            // The copy is the train's own now.
-            carriage.isFromData = false;
-            carriage.dir.clear();
         }
         for (const char* file : CARRIAGE_FILES) {
             file_util::copy(source + file, from, target + file, Directory::Documents);
@@ -347,24 +339,33 @@ void TrainManager::save(std::function<void(const std::string&)> onSaved, Callbac
         }
     }
     if (!isMade) checkList.push_back(folder);
-    timerMgr_.setTimeout(
-        SLIDE_TIME, [this, document = std::move(document), checkList = std::move(checkList),
-                     onSaved = std::move(onSaved), onFailed = std::move(onFailed), previousScale]() mutable {
-            const std::string thumb = vehicleFolder(savedName_) + "thumb.png";
-            const bool isCaptured = renderer().save(*this, file_util::pathForFile(thumb));
-            checkList.push_back(thumb);
-            const bool isWhole = isCaptured && std::ranges::all_of(checkList, [](const std::string& file) {
-                                     return file_util::exists(file);
-                                 });
-            if (isWhole && data().save(vehicleFolder(savedName_) + "data.json", toJson(document)) && listTrain()) {
-                if (onSaved) onSaved(savedName_);
-                return;
-            }
-            setScale(previousScale);
-            native_alert::showAlert(*this, saveHint(), std::move(onFailed));
-            // Whatever was written of the folder goes at the next start, unless a later save lists it.
-            (void)queueVehicleDeletion(savedName_);
-        });
+    timerMgr_.setTimeout(SLIDE_TIME, [this, checkList = std::move(checkList), onSaved = std::move(onSaved),
+                                      onFailed = std::move(onFailed)]() mutable {
+        // The row has come to stand by now, however soon after the sound step the save came: it is coupled where its
+        // carriages are, and the document and the picture show it as it stands.
+        createChains(chainName_);
+        TrainRecord document = toData();
+        for (TrainRecord::CarriageEntry& carriage : document.carriages) {
+            if (!carriage.isFromDocument) continue;
+            // The copy is the train's own now.
+            carriage.isFromData = false;
+            carriage.dir.clear();
+        }
+        const double pixelsPerUnit = contentWidth() > WIDE_TRAIN * layout().W ? WIDE_TRAIN : 1;
+        const std::string thumb = vehicleFolder(savedName_) + "thumb.png";
+        const bool isCaptured = renderer().save(*this, file_util::pathForFile(thumb), {.pixelsPerUnit = pixelsPerUnit});
+        checkList.push_back(thumb);
+        const bool isWhole = isCaptured && std::ranges::all_of(checkList, [](const std::string& file) {
+                                 return file_util::exists(file);
+                             });
+        if (isWhole && data().save(vehicleFolder(savedName_) + "data.json", toJson(document)) && listTrain()) {
+            if (onSaved) onSaved(savedName_);
+            return;
+        }
+        native_alert::showAlert(*this, saveHint(), std::move(onFailed));
+        // Whatever was written of the folder goes at the next start, unless a later save lists it.
+        (void)queueVehicleDeletion(savedName_);
+    });
 }
 
 bool TrainManager::listTrain() const {
