@@ -14,7 +14,7 @@ from ..template import DEBRIS, SINK, much_later
 
 BLOW_PACE = 450  # milliseconds before the next blow counts
 CRUMBLING_TIME = 900  # for which masonry loses single bricks, before the rest comes down
-PATIENCE = 20000
+PATIENCE = 15000
 """After this long an obstacle cracks by itself: a child's hammer may well point backwards."""
 TIP_DISTANCE = 1250
 STRIKE_HEIGHT = 230
