@@ -1,7 +1,8 @@
 """The three kinds of dig: straight through, down, and up. Each returns its Dig.
 
 No dig can hold a child up for good. Once its point is reached, the rest of its soil crumbles and a mole looks out; and
-the mole does the same unasked for a child who has not got there in a while, or whose machine cannot.
+the mole does the same unasked for a child who has not got there in a while, and soon for one whose machine faces
+backwards (`$bucket_behind`, which `rest_when_stuck` tells): its bucket trails the vehicle, and can never get there.
 The arm then goes back to its driving pose: left low it would catch on the road, and left high it would miss the
 next heap.
 """
@@ -15,6 +16,7 @@ from ..set_pieces import burst
 from .site import HULL, Event, later
 
 PATIENCE = 27000  # milliseconds from the arrival at a dig until the mole helps
+BEHIND_PATIENCE = 8000  # and when the bucket trails the vehicle
 LAST_BITES = 1100  # and from the reaching of its point until the rest crumbles
 CRUNCH_PITCH = 170
 FAR_FOOT = .12  # the share of a heap's width that need not be dug
@@ -49,7 +51,8 @@ class Dig(Event):
         super().__init__(level, soil.name)
         self.soil, self.box = jobs.diggable(level, soil), box
         level.digs.append(self)
-        level.zone(arrival_x).on_vehicle(self.at_the_latest(PATIENCE))
+        soon = do.if_(cond=["$bucket_behind==true"], order=self.at_the_latest(BEHIND_PATIENCE))
+        level.zone(arrival_x).on_vehicle(self.at_the_latest(PATIENCE), soon)
         left, top, right, bottom = box
         for x in range(round(left), round(right), CRUNCH_PITCH):
             self.on_reaching((x, top, x + 10, bottom), do.audio(name="car_dig"))

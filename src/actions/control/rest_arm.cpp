@@ -52,11 +52,16 @@ private:
     std::optional<double> ownTorque_;
 };
 
+/// The excavator of the vehicle, if that has one.
+const MachineExcavator* excavatorOf(const Vehicle* vehicle) {
+    const auto* train = dynamic_cast<const Train*>(vehicle);
+    return train ? dynamic_cast<const MachineExcavator*>(train->machine()) : nullptr;
+}
+
 /// Brings the boom, stick and bucket of the vehicle, if it is an excavator, back to their driving pose. A hinge that is
 /// on its way there already keeps its own homing.
 void restArm(Vehicle* vehicle, LevelContext& ctx) {
-    const auto* train = dynamic_cast<Train*>(vehicle);
-    const auto* excavator = train ? dynamic_cast<MachineExcavator*>(train->machine()) : nullptr;
+    const MachineExcavator* excavator = excavatorOf(vehicle);
     if (!excavator) return;
     for (const char* name : {"motor1", "motor2", "motor3"}) {
         Handle<Joint> hinge = excavator->joint(name);
@@ -76,6 +81,9 @@ class RestArm final : public LevelAction {
 /// Rests the arm of the child's excavator whenever its wheels have been driven for a while and it has got nowhere: the
 /// arm's own motors can neither lift the vehicle off a bucket that props it up, nor the arm out of a hole that it hangs
 /// in, and whoever drives wants the arm in its driving pose anyway.
+///
+/// It also tells the level, as `$bucket_behind`, whether the bucket trails the vehicle's body on the way on: the digs
+/// ahead are then out of its reach, and give way sooner.
 class RestWhenStuck final : public LevelScript {
 public:
     using LevelScript::LevelScript;
@@ -94,7 +102,9 @@ private:
     void check() {
         Vehicle* car = ctx_.car.get();
         const Body* body = car ? car->getBody().body() : nullptr;
-        if (!body || !car->isPowering()) return;
+        if (!body) return;
+        if (!isFacingKnown_) tellFacing(*car);
+        if (!car->isPowering()) return;
         const Vec2 place = body->massWorldCenter();
         if (!from_ || place.distanceTo(*from_) > HEADWAY) {
             from_ = place;
@@ -107,8 +117,17 @@ private:
         restArm(car, ctx_);
     }
 
+    void tellFacing(const Vehicle& car) {
+        const MachineExcavator* excavator = excavatorOf(&car);
+        const DisplayObject* bucket = excavator ? excavator->objectWithCustomData("main") : nullptr;
+        const bool isBehind = bucket && bucket->localToContent().x < car.getBody().contentBounds().center().x;
+        ctx_.variables.set("bucket_behind", Value(isBehind ? "true" : "false"));
+        isFacingKnown_ = true;
+    }
+
     std::optional<Vec2> from_;
     Millis driven_{};
+    bool isFacingKnown_ = false;
 };
 
 }  // namespace
