@@ -15,6 +15,14 @@ struct Layout {
     double L, R, T, B;
     double RW, RH;  ///< R - L and B - T.
     double CX, CY;
+    /// How far from the top or bottom edge a box whose corner stands `fromSide` in from the left or right edge keeps
+    /// clear of the screen's rounded corner; 0 on a screen with square corners.
+    double cornerClearance(double fromSide) const;
+    /// How far in from both edges a box in a corner of the area stands clear of the screen's rounded corner.
+    double cornerInset() const;
+    /// The least move that brings a box into the area and out of the screen's rounded corners: as far in from the side
+    /// as from the top or bottom, unless one of them alone clears the corner.
+    Vec2 fit(const Rect& box) const;
 
     double RATIO, RATIO_MAX;                      ///< The smaller and the larger of device pixels / design units.
     double IPAD_PRO, IPAD_PRO_RATIO, IPAD_SCALE;  ///< All W / 2048.
@@ -24,6 +32,10 @@ struct Layout {
 
     Vec2 center() const { return {CX, CY}; }
     Vec2 size() const { return {RW, RH}; }
+
+private:
+    Vec2 margins_;  ///< From the screen's edges to the area's.
+    double cornerRadius_;
 };
 
 const Layout& layout();

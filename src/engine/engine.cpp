@@ -43,7 +43,7 @@ EngineOptions EngineOptions::repeatable(Device device, const std::filesystem::pa
 
 Engine::Engine(EngineOptions options)
     : options_(std::move(options)),
-      screen_{device().pixelHeight, device().pixelWidth, device().safeInsets},
+      screen_{device().pixelHeight, device().pixelWidth, device().safeInsets, device().cornerRadius},
       random_(options_.seed.value_or(system_clock::now().time_since_epoch().count())),
       stage_(std::make_unique<Group>()) {
     require(!current, "an engine is already running");

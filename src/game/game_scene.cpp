@@ -31,7 +31,6 @@ constexpr Millis AUTO_HOME_DELAY = 1000ms;
 constexpr double BUTTON_OVER_SCALE = 0.95;
 /// Of a corner button's centre below the top edge, and of the hidden pause button above it, in button heights.
 constexpr double CORNER_DROP = 0.45;
-constexpr double HIDDEN_RISE = 1;
 constexpr double LEFT = -1, RIGHT = 1;
 
 }  // namespace
@@ -60,6 +59,7 @@ ButtonGroup& GameScene::addCornerButton(Group& parent, std::string_view picture,
                                           .onRelease = std::move(onRelease)});
     const double inset = button.defaultFace().width() / 2 + appConfig().blankSpace;
     button.setPosition({layout().CX + side * (layout().RW / 2 - inset), layout().T + CORNER_DROP * button.height()});
+    button.translate(layout().fit(button.contentBounds()));
     return button;
 }
 
@@ -71,7 +71,8 @@ void GameScene::addPauseButton() {
     auto& buttons = view().add<Group>();
     homeButton_ = addCornerButton(buttons, "/scene/common/ui4-stop.png", LEFT, [this] { openPausePopup(); });
     viewSwitchBttn->toFront();
-    const Vec2 hidden{0, layout().T - HIDDEN_RISE * buttons.height()};
+    // Above the top edge with all of its touch area, which a phone has larger than the button.
+    const Vec2 hidden{0, layout().T - buttons.contentBounds().yMax};
     triggerMgr_ = ui::addLeftTopHiddenTrigger(*this, view(), buttons, {}, hidden, "/scene/game/ui1-shou1.png");
 }
 

@@ -48,6 +48,39 @@ TEST_F(ConfigTest, TheUsableAreaIsCentredAndOutlastsAResize) {
     EXPECT_THAT(layout().SCREEN_BOUNDS, IsNear(Rect{-634, 0, 3366, 2048}));
 }
 
+TEST_F(ConfigTest, ABoxInACornerOfTheAreaStandsClearOfTheScreensRoundedCorner) {
+    // Half a pixel to a unit: a radius of 100 pixels is one of 200 units. From the side edge, then the clearance.
+    struct Case {
+        Device device;
+        std::vector<std::pair<double, double>> clearances;
+    };
+    const Case cases[] = {
+        {{.pixelWidth = 1024, .pixelHeight = 2000}, {{0, 0}}},
+        // The box's corner 58.6 in from both of the screen's edges lies on the circle.
+        {{.pixelWidth = 1024, .pixelHeight = 2000, .cornerRadius = 100},
+         {{0, 200}, {58.58, 58.58}, {100, 200 - std::sqrt(30000)}, {200, 0}}},
+        // The area begins 100 units in from the screen's left and right edges.
+        {{.pixelWidth = 1024, .pixelHeight = 2000, .safeInsets = {.left = 50}, .cornerRadius = 100},
+         {{0, 200 - std::sqrt(30000)}, {100, 0}}},
+        // The inset is wider than the corner.
+        {{.pixelWidth = 1024, .pixelHeight = 2000, .safeInsets = {.left = 100}, .cornerRadius = 100}, {{0, 0}}},
+        {*Device::named("tablet"), {{0, 0}}},
+        {*Device::named("phone"), {{0, 48 / (720 / 2048.0)}}},
+        {*Device::named("harmony"), {{0, 48 / (720 / 2048.0)}}},
+        // Its notch's insets are wider than its corners.
+        {*Device::named("iphone"), {{0, 0}}},
+    };
+    for (const auto& [device, clearances] : cases) {
+        restartEngine(device);
+        for (const auto& [fromSide, clearance] : clearances) {
+            EXPECT_NEAR(layout().cornerClearance(fromSide), clearance, 0.01)
+                << device.model << " " << device.safeInsets.left << " " << device.cornerRadius << " " << fromSide;
+        }
+        const double inset = layout().cornerInset();
+        EXPECT_NEAR(layout().cornerClearance(inset), inset, 0.01) << device.model;
+    }
+}
+
 TEST_F(ConfigTest, LanguageCodes) {
     const std::tuple<Platform, const char*, const char*> cases[] = {
         {Ios, "zh-Hans-CN", "zh_hans"}, {Ios, "zh-Hant-TW", "zh_hant"}, {Ios, "zh-HK", "zh_hant"},

@@ -45,7 +45,8 @@ TEST_F(ControllerTest, MachineButtonsMakeRoomForTheDrivePad) {
     make(hammer);
     const Layout& screen = layout();
     const double y = screen.B - 275;
-    EXPECT_THAT(at("pad_go"), IsNear(Vec2{screen.L + 120, y - 110}));
+    // The pedals' pictures, 252 high, meet in the middle.
+    EXPECT_THAT(at("pad_go"), IsNear(Vec2{screen.L + 120, y - 126}));
     EXPECT_THAT(at("knob1"), IsNear(Vec2{screen.L + 530, y}));
     EXPECT_THAT(at("knob2"), IsNear(Vec2{screen.L + 830, y}));
     EXPECT_THAT(at("hold_switch"), IsNear(Vec2{screen.R - 350 + shown("hold_switch").width() / 2, y}));

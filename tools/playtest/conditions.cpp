@@ -1,6 +1,7 @@
 #include "playtest/conditions.h"
 
 #include <algorithm>
+#include <sstream>
 
 #include "engine/display/group.h"
 #include "engine/engine.h"
@@ -11,6 +12,7 @@
 #include "foundation/storage/file_util.h"
 #include "playtest/finder.h"
 #include "playtest/player.h"
+#include "playtest/touch_areas.h"
 #include "shell/scene/scene_manager.h"
 #include "shell/screen_frame.h"
 
@@ -122,6 +124,22 @@ Condition sameResidue(Words& words) {
     return [kept] { return residueNow() == *kept; };
 }
 
+/// Every control in sight can be touched all over. What stands in the way is told on standard error, once for as long
+/// as it stays the same. `hanging NAME,NAME` names the controls that hang off an edge on purpose.
+Condition controlsClear(Words& words) {
+    std::vector<std::string> hanging;
+    if (words.accept("hanging")) {
+        std::istringstream names(words.text());
+        for (std::string name; std::getline(names, name, ',');) hanging.push_back(name);
+    }
+    return [hanging, told = std::make_shared<std::string>()] {
+        const std::string faults = touchAreaFaults(hanging);
+        if (!faults.empty() && faults != *told) fmt::print(stderr, "{}", faults);
+        *told = faults;
+        return faults.empty();
+    };
+}
+
 Condition negation(Words& words) {
     return [condition = readCondition(words)] { return !condition(); };
 }
@@ -136,6 +154,7 @@ constexpr std::pair<std::string_view, Condition (*)(Words&)> CONDITIONS[] = {
     {"bare", bare},
     {"stub_agrees", stubAgrees},
     {"same_stats", sameResidue},
+    {"controls_clear", controlsClear},
     {"left",
      [](Words& words) {
          return beyond(words, {-1, 0});

@@ -60,6 +60,17 @@ DisplayObject* findInSight(std::string_view name) {
     return nullptr;
 }
 
+std::string_view labelOf(DisplayObject& object) {
+    const std::string_view own = object.name().empty() ? picturePathOf(object) : object.name();
+    if (!own.empty()) return own;
+    if (Group* group = object.asGroup()) {
+        for (DisplayObject& child : group->children()) {
+            if (const std::string_view inner = labelOf(child); !inner.empty()) return inner;
+        }
+    }
+    return {};
+}
+
 Vec2 touchPointOf(const DisplayObject& object) {
     return object.contentBounds().intersected(engine().screen().bounds()).center();
 }

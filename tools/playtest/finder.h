@@ -26,6 +26,9 @@ DisplayObject* findInSight(std::string_view name);
 /// The middle of as much of the object as is on the screen.
 Vec2 touchPointOf(const DisplayObject& object);
 
+/// Its name or picture's path, or else those of the first of its descendants that has one.
+std::string_view labelOf(DisplayObject& object);
+
 /// The named objects that are in sight, one a line, with their bounds.
 void printTree();
 

@@ -2,12 +2,14 @@
 
 #include "config/app_config.h"
 #include "config/asset_paths.h"
+#include "config/connect_text.h"
 #include "config/platform.h"
 #include "editor/draw_scene.h"
 #include "editor/pages/build_page.h"
 #include "editor/placing.h"
 #include "foundation/display/display_ext.h"
 #include "foundation/time/entrances.h"
+#include "shell/host/kestro_view_event_manager.h"
 #include "ui/animation/pulses.h"
 #include "ui/buttons/button_group.h"
 
@@ -20,8 +22,6 @@ constexpr Millis BREATH_TIME = 800ms;
 constexpr double BREATH_DEPTH = 0.06;
 /// Of the hidden home button's centre above the top edge, in its own heights.
 constexpr double HOME_RISE = 0.6;
-/// Of the continue button's centre from the right edge, in its own widths.
-constexpr double CONTINUE_INSET = 1.5;
 constexpr Color CONTINUE_TINT = Color::rgb(0x70c6e4);
 constexpr Vec2 LEFT{-1, 0}, RIGHT{1, 0}, UP{0, -1};
 
@@ -31,12 +31,17 @@ Vec2 cornerOf(const ButtonGroup& button, Vec2 side) {
     return {layout().CX + side.x * (layout().RW / 2 - inset.x), layout().T + inset.y};
 }
 
+/// Stands it in that corner, with its touch area clear of the screen's corner.
+void putInCorner(ButtonGroup& button, Vec2 side) {
+    button.setPosition(cornerOf(button, side));
+    button.translate(layout().fit(button.contentBounds()));
+}
+
 }  // namespace
 
 StepController::StepController(BuildPage& page) : page_(page) {
     createButtons();
     createHomeButton();
-    ui::breath(*go_, BREATH_TIME, BREATH_DEPTH, &breathing_);
 }
 
 void StepController::createButtons() {
@@ -50,15 +55,22 @@ void StepController::createButtons() {
         if (page_.scene().checkCanGoToNextStep()) delayNext();
     });
     for (const auto& [button, side] : {std::pair{go_, RIGHT}, {backstep_, LEFT}, {nextstep_, RIGHT}}) {
-        button->setPosition(cornerOf(*button, side));
+        putInCorner(*button, side);
+        // Which may move it in, before its place is kept.
+        if (button == go_) ui::breath(*go_, BREATH_TIME, BREATH_DEPTH, &breathing_);
         button->setVisible(false);
         addSlide(*button, side);
     }
 
     if (!pf().isHarmonyOS()) return;
-    continueBttn_ = addButton(*this, "/scene/draw/continue.png", [&scene] { scene.onRemoteContinue(); });
+    continueBttn_ = addButton(*this, "/scene/draw/continue.png", [this] { continueElsewhere(); });
     continueBttn_->defaultFace().as<Shape>()->setFillColor(CONTINUE_TINT);
-    continueBttn_->setPosition({layout().R - CONTINUE_INSET * continueBttn_->width(), go_->y()});
+    // Beside the corner that the go and next buttons share, its touch area as far from theirs as they are from the
+    // edge.
+    const double besideCorner =
+        std::min(go_->contentBounds().xMin, nextstep_->contentBounds().xMin) - BREATH_DEPTH * go_->contentWidth() / 2;
+    const double halfWidth = continueBttn_->contentBounds().xMax - continueBttn_->x();
+    continueBttn_->setPosition({besideCorner - appConfig().blankSpace - halfWidth, go_->y()});
     addSlide(*continueBttn_, UP);
 }
 
@@ -88,6 +100,16 @@ ButtonGroup& StepController::addButton(Group& parent, std::string_view picture, 
 void StepController::addSlide(DisplayObject& object, Vec2 direction) {
     const Vec2 way = object.size() + Vec2{appConfig().blankSpace, appConfig().blankSpaceY};
     slides_.push_back({object, object.position(), object.position() + direction * way});
+}
+
+void StepController::continueElsewhere() {
+    page_.scene().onRemoteContinue([owner = Handle{this}](const BodyShapes* shapes) {
+        if (!owner || !shapes) return;
+        hostBridge().showSelectDeviceDialog(
+            *owner,
+            {.title = std::string(connect_text::get("common", "devices_title_continue").value()),
+             .onSelect = [](const HostEvent& chosen) { host_requests::continueAbility(chosen.field("deviceId")); }});
+    });
 }
 
 // Steps.

@@ -62,6 +62,8 @@ private:
 
     void createButtons();
     void createHomeButton();
+    /// Saves a copy of the vehicle and asks the host on which of the child's other devices to carry on with it.
+    void continueElsewhere();
     ButtonGroup& addButton(Group& parent, std::string_view picture, Callback onRelease);
     void addSlide(DisplayObject& object, Vec2 direction);
     void onStep();

@@ -18,13 +18,17 @@ constexpr double LIST_OVERHANG = 30;
 /// Between the strip's last card, scrolled to the end, and the colour panel.
 constexpr double COLOR_PANEL_GAP = 30;
 
-/// Of a phone's column from the strip's bottom left corner, and how far a tablet's row is tucked under the strip.
-constexpr Vec2 COLUMN_OFFSET{-25, 4};
+/// How far a tablet's row is tucked under the strip.
 constexpr double ROW_TUCK = 8;
 
 constexpr Millis ROLL_DELAY = 500ms;
 constexpr Millis ROLL_TIME = 1000ms;
 constexpr Millis COLOR_SWITCH_TIME = 200ms;
+
+/// The bottom corner of the usable area on that side, raised clear of a rounded corner of the screen.
+Vec2 bottomCorner(double x) {
+    return {x, layout().B - layout().cornerClearance(0)};
+}
 
 }  // namespace
 
@@ -33,7 +37,7 @@ PaletteToolbar::PaletteToolbar(FreeBuild& page, const std::vector<TabInfo>& tabs
     : Toolbar(page.scene()), page_(page), colorPanel_(sharedColors) {
     if (!colorPanel_) {
         colorPanel_ = &add<ColorPanel>(scene());
-        colorPanel_->dockAt(layout().SCREEN_BOUNDS.bottomRight());
+        colorPanel_->dockAt(bottomCorner(layout().R));
     }
     for (const TabInfo& info : tabs) addTab(info);
     createSelectPanel(tabs, style);
@@ -61,20 +65,23 @@ void PaletteToolbar::addTab(const TabInfo& info) {
 
 void PaletteToolbar::createSelectPanel(const std::vector<TabInfo>& tabs, const SelectPanel::Style& style) {
     selectPanel_ = &add<SelectPanel>(scene(), tabs, style);
-    const Vec2 corner{layout().L, base().contentBounds().yMax};
+    selectPanel_->selectByIndex(current_);
     Vec2 wayOut;
     if (pf().isPhone()) {
-        placeBottomLeft(*selectPanel_, corner + COLUMN_OFFSET);
-        wayOut = {-selectPanel_->width(), 0};
+        placeBottomLeft(*selectPanel_, bottomCorner(layout().L));
+        // With the chosen card, which stands out.
+        wayOut = {layout().L - selectPanel_->contentBounds().xMax, 0};
     } else {
-        placeTopLeft(*selectPanel_, corner - Vec2{0, ROW_TUCK});
+        // Below the strip, as much of it as the screen has room for.
+        const double top = base().contentBounds().yMax - ROW_TUCK;
+        placeTopLeft(*selectPanel_,
+                     {layout().L, std::min(top, bottomCorner(layout().L).y - selectPanel_->contentHeight())});
         wayOut = {0, base().height() + selectPanel_->height()};
         insert(base());
         insert(layoutGroup());
     }
     tabsShown_ = selectPanel_->position();
     tabsHidden_ = tabsShown_ + wayOut;
-    selectPanel_->selectByIndex(current_);
     selectPanel_->onSelect = [this](int index) { selectTab(index); };
 }
 

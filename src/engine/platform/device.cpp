@@ -30,13 +30,19 @@ void applyLocale(Device& device, std::string locale) {
     }
 }
 
-Device handheld(Platform platform, std::string model, int pixelWidth, int pixelHeight, double dpi) {
+/// Phones round their screens' corners; tablets, which have wide bezels, hardly.
+constexpr double PHONE_CORNER_RADIUS = 48;
+constexpr double IPHONE_CORNER_RADIUS = 80;
+
+Device handheld(Platform platform, std::string model, int pixelWidth, int pixelHeight, double dpi,
+                double cornerRadius = 0) {
     return {.platform = platform,
             .model = model,
             .architecture = model,
             .pixelWidth = pixelWidth,
             .pixelHeight = pixelHeight,
-            .dpi = dpi};
+            .dpi = dpi,
+            .cornerRadius = cornerRadius};
 }
 
 }  // namespace
@@ -55,17 +61,17 @@ Device Device::host() {
 std::optional<Device> Device::named(std::string_view name) {
     if (name == "desktop") return Device{.pixelWidth = 900, .pixelHeight = 1600};
     if (name == "tablet") return handheld(Platform::Android, "tablet", 1024, 1366, 132);
-    if (name == "phone") return handheld(Platform::Android, "phone", 720, 1560, 280);
+    if (name == "phone") return handheld(Platform::Android, "phone", 720, 1560, 280, PHONE_CORNER_RADIUS);
     if (name == "ipad") return handheld(Platform::Ios, "iPad", 1024, 1366, 132);
     if (name == "mac") return Device{.platform = Platform::MacOS, .pixelWidth = 900, .pixelHeight = 1440};
     if (name == "simulator") return Device{.isSimulator = true};
     if (name == "iphone") {
-        Device device = handheld(Platform::Ios, "iPhone", 750, 1624, 326);
+        Device device = handheld(Platform::Ios, "iPhone", 750, 1624, 326, IPHONE_CORNER_RADIUS);
         device.safeInsets = {.left = 88, .bottom = 42, .right = 88};
         return device;
     }
     if (name == "harmony") {
-        Device device = handheld(Platform::Ohos, "phone", 720, 1560, 280);
+        Device device = handheld(Platform::Ohos, "phone", 720, 1560, 280, PHONE_CORNER_RADIUS);
         device.preferences["isHarmonyOS"] = "true";
         return device;
     }

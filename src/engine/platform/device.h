@@ -40,6 +40,8 @@ struct Device {
     double dpi = 96;
     /// What notches and rounded corners take from each edge, in pixels.
     Insets safeInsets;
+    /// The radius of the screen's rounded corners, in pixels.
+    double cornerRadius = 0;
     /// "en", "zh-Hans", "pt-BR".
     std::string language = "en";
     /// "US".

@@ -14,6 +14,7 @@ struct Screen {
     int width = 1024;
     int height = 768;
     Insets pixelInsets;
+    double pixelCornerRadius = 0;
 
     double pixelsPerUnit() const { return std::min(width / CONTENT_SIZE.x, height / CONTENT_SIZE.y); }
     /// All that the window shows, in content units: at least the design space.
@@ -25,6 +26,9 @@ struct Screen {
         const double k = pixelsPerUnit();
         return {pixelInsets.top / k, pixelInsets.left / k, pixelInsets.bottom / k, pixelInsets.right / k};
     }
+
+    /// In content units.
+    double cornerRadius() const { return pixelCornerRadius / pixelsPerUnit(); }
 
     Vec2 toContent(Vec2 pixel) const { return origin() + pixel / pixelsPerUnit(); }
     Vec2 toPixel(Vec2 point) const { return (point - origin()) * pixelsPerUnit(); }

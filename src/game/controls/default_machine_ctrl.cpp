@@ -57,6 +57,11 @@ std::string knobPictureFor(int inputIndex) {
 
 constexpr Footprint DRIVE_PAD{.width = TwoWayPad::EXTENT.x, .cell = TABLET_CELL_WIDTH};
 
+/// Brings the control, with its touch areas and pressed looks, into the usable area and out of its corners.
+void keepInside(Group& control) {
+    control.translate(layout().fit(*control.boundsThrough(control.transform())));
+}
+
 }  // namespace
 
 DefaultMachineCtrl::DefaultMachineCtrl(LevelContext& ctx, const std::vector<PadButton>& buttons) : ctx_(ctx) {
@@ -65,6 +70,7 @@ DefaultMachineCtrl::DefaultMachineCtrl(LevelContext& ctx, const std::vector<PadB
     for (const PadButton& button : buttons) {
         Group& control = createControl(button);
         control.translate(button.info.layoutOffset.value_or(Vec2{}));
+        keepInside(control);
         const Rect box = *control.boundsThrough(control.transform());
         if (button.info.layoutIndex < 0) {
             leftEdge = std::max(leftEdge, box.xMax);

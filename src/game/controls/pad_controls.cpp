@@ -47,6 +47,11 @@ void PadControl::onRemove() {
 TwoWayPad::TwoWayPad(PadButton button, const Half& upper, const Half& lower, double distance)
     : PadControl(std::move(button)) {
     add<RectShape>(EXTENT).setVisible(false);
+    // The halves' pictures meet at most, so that neither takes touches from the other.
+    const auto halfHeight = [](const Half& half) {
+        return images().requireImageInfo(controlPicture(half.normal)).y / 2;
+    };
+    distance = std::max({distance, halfHeight(upper), halfHeight(lower)});
     addHalf(upper, -distance);
     addHalf(lower, distance);
     setRotation(button_.info.rotation);

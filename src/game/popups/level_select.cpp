@@ -19,7 +19,6 @@ constexpr Color DIM = Color::grey(0.2, 0.5);
 constexpr Color BACKDROP = Color::rgb(0x81c8ee);
 constexpr double GRID_SIDE_MARGINS = 40;
 constexpr double GRID_PADDING = 200;
-constexpr double CLOSE_INSET = 120;
 /// In heights of the popup, above the top edge.
 constexpr double OFF_SCREEN_RISE = 0.6;
 
@@ -42,11 +41,14 @@ void LevelSelect::onCreate() {
     panel_->setPosition(layout().center());
     addScenery();
     addGrid();
-    ui::newButton(*panel_, {.image = image("/scene/level_select/close.png"),
-                            .position = {layout().RW / 2 - CLOSE_INSET, CLOSE_INSET - layout().RH / 2},
-                            .overScale = 0.95,
-                            .onPress = owner_.tapSound(),
-                            .onRelease = [this] { close(); }});
+    auto& close = ui::newButton(*panel_, {.image = image("/scene/level_select/close.png"),
+                                          .overScale = 0.95,
+                                          .onPress = owner_.tapSound(),
+                                          .onRelease = [this] { this->close(); }});
+    // Where the other screens have their corner buttons, and its touch area clear of the screen's corner.
+    const Vec2 inset = close.defaultFace().size() / 2 + Vec2{appConfig().blankSpace, appConfig().blankSpaceY};
+    close.setPosition(Vec2{layout().R - inset.x, layout().T + inset.y} - layout().center());
+    close.translate(layout().fit(close.contentBounds()));
     extend(owner_.transMgr, *panel_);
     offScreenY_ = layout().T - OFF_SCREEN_RISE * contentHeight();
 }

@@ -23,8 +23,9 @@ SoundPicker::SoundPicker(std::vector<EngineSoundChoice> entries, OnSelect onSele
 
 void SoundPicker::onCreate() {
     initialize(static_cast<int>(entries_.size()), {.width = layout().RW, .scrollDisabled = true});
-    view().translate(contentToLocal({layout().CX, 0}) * Vec2{1, 0} -
-                     contentToLocal(view().contentBounds().center()) * Vec2{1, 0});
+    // The slots, not what is drawn in them, where a sketch may overhang its note: a cell's origin is its note's middle.
+    const Vec2 ends = vols_.front()->parent()->localToContent() + vols_.back()->parent()->localToContent();
+    view().translate({contentToLocal({layout().CX, 0}).x - contentToLocal(ends / 2).x, 0});
     selectSoundByIndex(0, false);
 }
 

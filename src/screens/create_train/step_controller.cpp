@@ -31,6 +31,8 @@ TrainStepController::TrainStepController(CreateTrainScene& scene) : scene_(scene
         addCornerButton(*this, TopCorner::Right, menuButton(scene, "/scene/common/next.png", [this] { delayNext(); }));
     go_ = addCornerButton(*this, TopCorner::Right,
                           menuButton(scene, "/scene/draw/layout/ui3-sure-1.png", [this] { scene_.go(); }));
+    // Which may move it in, before its place is kept.
+    ui::breath(*go_, BREATH_TIME, BREATH, &pulses_);
 
     const auto slides = [this](DisplayObject& object, Vec2 direction) {
         sliders_.push_back({object, object.position(), object.size() * direction});
@@ -41,7 +43,6 @@ TrainStepController::TrainStepController(CreateTrainScene& scene) : scene_(scene
     slides(*triggerParent_, {0, -1});
 
     setCanGoToNextStep(false);
-    ui::breath(*go_, BREATH_TIME, BREATH, &pulses_);
 }
 
 void TrainStepController::addHomeButton() {

@@ -24,6 +24,8 @@ ButtonOptions menuButton(const UiContext& screen, std::string_view picture, Call
 ButtonGroup& addCornerButton(Group& parent, TopCorner corner, const ButtonOptions& options, int slot) {
     ButtonGroup& button = ui::newButton(parent, options);
     button.setPosition(cornerSlot(corner, button.defaultFace().size(), slot));
+    // A phone's touch area, larger than the button, reaches further into the corner.
+    button.translate(layout().fit(button.contentBounds()));
     return button;
 }
 

@@ -1,5 +1,6 @@
 #include "ui/animation/pulses.h"
 
+#include "config/layout.h"
 #include "engine/engine.h"
 #include "foundation/time/transition_manager.h"
 #include "foundation/touch/blockers.h"
@@ -73,6 +74,8 @@ void releaseAnimate(TransitionManager& transMgr, DisplayObject& object, Callback
 }
 
 void breath(DisplayObject& object, Millis time, double amount, TransitionManager* transMgr) {
+    const Rect box = object.contentBounds();
+    object.translate(layout().fit(Rect::around(box.center(), box.size() * (1 + amount))));
     swing(object, object.scaleXY(), time, amount, transMgr);
 }
 

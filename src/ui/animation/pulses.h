@@ -17,7 +17,8 @@ namespace ui {
 void releaseAnimate(TransitionManager& transMgr, DisplayObject& object, Callback onDone = {}, double peakScale = 1.2,
                     double endScale = 1);
 
-/// Swings the scale by `amount` either side of what it is now, for ever, taking `time` each way.
+/// Swings the scale by `amount` either side of what it is now, for ever, taking `time` each way. An object that would
+/// reach past the usable area at its largest, or into a rounded corner of the screen, is moved in first.
 void breath(DisplayObject& object, Millis time, double amount, TransitionManager* transMgr = nullptr);
 
 /// One step of a pulse between the scales 0.9 and 1.1. All callers share one phase, and each call advances it.

@@ -13,14 +13,23 @@ namespace {
 // The hand's places, from the top left corner of the screen, in design units.
 constexpr double HAND_X = 80;
 constexpr double HAND_IN_Y = 30;
-constexpr double HAND_OUT_Y = -100;
+
+/// Above the screen, with all of its touch area, which a phone's hand has larger than its picture. As it stands at
+/// rest, not as a press shrinks it.
+double outY(const DisplayObject& hand) {
+    return layout().T - hand.localBounds().value_or(Rect{}).yMax;
+}
+
+/// Far enough in that its touch area stays on the screen.
+double handX(const DisplayObject& hand) {
+    return layout().L + std::max(ppi(HAND_X), -hand.localBounds().value_or(Rect{}).xMin);
+}
 
 }  // namespace
 
 void HiddenTrigger::show() const {
     if (!hand_ || !target_) return;
-    const TransOptions leave{
-        .y = layout().T + ppi(HAND_OUT_Y), .onComplete = [*this] { bringTargetIn(); }, .transMgr = transMgr_};
+    const TransOptions leave{.y = outY(*hand_), .onComplete = [*this] { bringTargetIn(); }, .transMgr = transMgr_};
     if (objectTransOut(*hand_, leave)) setTargetStopped(true);
 }
 
@@ -79,9 +88,8 @@ void ScreenHiddenDetect::release() {
 
 HiddenTrigger ui::addLeftTopHiddenTrigger(const UiContext& owner, Group& parent, DisplayObject& target, Vec2 shown,
                                           Vec2 hidden, std::string_view picture) {
-    auto& hand = newButton(parent, {.image = image(picture),
-                                    .position = {layout().L + ppi(HAND_X), layout().T + ppi(HAND_OUT_Y)},
-                                    .normalTouchBounds = pf().isTablet()});
+    auto& hand = newButton(parent, {.image = image(picture), .normalTouchBounds = pf().isTablet()});
+    hand.setPosition({handX(hand), outY(hand)});
     const HiddenTrigger trigger(owner.transMgr, hand, target, shown, hidden);
     hand.onEvent = [trigger, tapSound = owner.tapSound()](const ButtonEvent& event) {
         if (event.phase != ButtonPhase::Press) return;

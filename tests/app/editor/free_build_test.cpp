@@ -4,6 +4,7 @@
 #include "bricks/catalogue/config.h"
 #include "bricks/storage/gallery_list.h"
 #include "bricks/storage/save.h"
+#include "config/connect_text.h"
 #include "config/layout.h"
 #include "editor/dragging/free_drag.h"
 #include "editor/scaling/piece_scaling.h"
@@ -11,11 +12,14 @@
 #include "foundation/storage/data.h"
 #include "support/app/editor_test.h"
 #include "support/bricks/bricks_test.h"
+#include "support/engine/recording_host.h"
 
 namespace dz {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
+using testing::HasSubstr;
 using testing::SizeIs;
 
 class FreeBuildTest : public EditorTest {
@@ -197,9 +201,11 @@ TEST_F(FreeBuildTest, ATemplateIsSavedAmongTheDevelopersAndNotInTheGallery) {
     EXPECT_TRUE(data().doesFileExist(folder + "/data.json", Directory::Documents)) << folder;
 }
 
-TEST_F(FreeBuildTest, HarmonysContinueButtonKeepsTheVehicleAsATemporaryOne) {
+TEST_F(FreeBuildTest, HarmonysContinueButtonKeepsTheVehicleAndAsksOnWhichDeviceToCarryOn) {
     restartEngine(Device::named("harmony").value());
+    auto& recorded = engine().service<RecordingHost>();
     openRunabout();
+    recorded.take();
     push("continue.png");
     wait(1s);
     ASSERT_THAT(GalleryList::load().entries, SizeIs(1));
@@ -207,6 +213,11 @@ TEST_F(FreeBuildTest, HarmonysContinueButtonKeepsTheVehicleAsATemporaryOne) {
     EXPECT_TRUE(entry.isTemp);
     EXPECT_THAT(readSavedVehicle(vehicleFolder(entry.name) + "data.json").children,
                 SizeIs(page().buildGroup().numChildren()));
+    const std::string title(connect_text::get("common", "devices_title_continue").value());
+    EXPECT_THAT(recorded.take(), Contains(AllOf(HasSubstr("DIALOG_DEVICE_LIST"), HasSubstr(title))));
+
+    host().onEvent.emit({"COMMON", {{"data", "COMMON_DEVICE_SELECTED"}, {"deviceId", "tablet-1"}}});
+    EXPECT_THAT(recorded.take(), Contains(HasSubstr("tablet-1 CONTINUE_ABILITY")));
 }
 
 TEST_F(FreeBuildTest, AFlickedPieceIsJudgedAtTheFingerAndGoEndsADrag) {

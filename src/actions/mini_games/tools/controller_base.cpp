@@ -85,7 +85,9 @@ void ControllerBase::initPosition() {
 
 void ControllerBase::setShownPosition(Vec2 position) {
     setPosition(position);
-    initPos_ = position;
+    // With every knob and handle on the screen, clear of its rounded corners.
+    translate(layout().fit(contentBounds()));
+    initPos_ = this->position();
 }
 
 void ControllerBase::show() {
