@@ -4,6 +4,7 @@
 #include "config/layout.h"
 #include "engine/display/sprite.h"
 #include "engine/render/texture_cache.h"
+#include "foundation/text/utf8.h"
 #include "online/link.h"
 #include "online/service_config.h"
 #include "online/views/server_notice.h"
@@ -12,9 +13,15 @@
 namespace dz {
 namespace {
 
-std::string failureText(const HttpResponse& answer) {
-    if (answer.isError()) return "Network Unavailable: " + answer.error;
-    return "Network Error: " + (hasResultCode(answer) ? resultCode(answer) : answer.body);
+/// A developer's words are cut short.
+constexpr std::size_t MAX_DEVELOPER_TEXT_BYTES = 39;
+
+std::string failureText(const HttpResponse& answer, const NetworkOptions& options) {
+    if (answer.isError() && !options.unreachable.empty()) return options.unreachable;
+    const std::string text = answer.isError()
+                                 ? "Network Unavailable: " + answer.error
+                                 : "Network Error: " + (hasResultCode(answer) ? resultCode(answer) : answer.body);
+    return string_ext::utf8Prefix(text, MAX_DEVELOPER_TEXT_BYTES);
 }
 
 }  // namespace
@@ -37,7 +44,8 @@ void ClientListener::operator()(const HttpResponse& answer) const {
     if (failHandler) {
         failHandler();
     } else {
-        network_fail_tips::create(client->scene().sndMgr, stage(), client->options_.tip, failureText(answer));
+        network_fail_tips::create(client->scene().sndMgr, stage(), client->options_.tip,
+                                  failureText(answer, client->options_));
     }
     showServerNotice(answer);
     abandon();

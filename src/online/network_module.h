@@ -21,6 +21,9 @@ struct SpinnerSheet {
 struct NetworkOptions {
     SpinnerSheet loading;
     TipImages tip;
+    /// What the tip says, in the player's language, when a request reaches no service; without it, what went wrong,
+    /// for a developer.
+    std::string unreachable;
     /// The gallery list that uploads and downloads update.
     std::string dataFileName = "saved.data";
 };

@@ -3,7 +3,6 @@
 #include "config/layout.h"
 #include "engine/display/text.h"
 #include "engine/engine.h"
-#include "foundation/text/utf8.h"
 #include "graphics/image.h"
 #include "shell/sound/sound_manager.h"
 #include "ui/buttons/button_group.h"
@@ -12,7 +11,6 @@
 namespace dz::network_fail_tips {
 namespace {
 
-constexpr std::size_t MAX_TEXT_BYTES = 39;
 constexpr double TEXT_SIZE = 0.025;  // of the design's width
 constexpr double TEXT_WIDTH = 0.6;   // of the frame's
 constexpr double ICON_INSET = 50;
@@ -23,7 +21,7 @@ struct OpenTips {
 };
 
 void addMessage(Group& panel, std::string_view message, double x, double width) {
-    std::string line = string_ext::utf8Prefix(message, MAX_TEXT_BYTES);
+    std::string line(message);
     std::ranges::replace_if(
         line, [](unsigned char c) { return c < ' '; }, ' ');
     auto& text = panel.add<Text>(TextOptions{.text = line, .fontSize = TEXT_SIZE * layout().W});

@@ -6,6 +6,7 @@
 #include "config/layout.h"
 #include "config/platform.h"
 #include "engine/audio/audio.h"
+#include "engine/display/text.h"
 #include "engine/platform/host.h"
 #include "foundation/storage/assets_manager.h"
 #include "screens/home/home_level_scene.h"
@@ -76,6 +77,24 @@ TEST_F(Home, TheTopLeftGroupLeavesAtAStrayTouchAndExitLiesClearOfIt) {
 
     click(shown("ui1-exit.png"));
     EXPECT_TRUE(engine().hasExited());
+}
+
+TEST_F(Home, WithNoServiceTheGlobeTellsOfANetworkOutOfReachInThePlayersLanguage) {
+    // What the feedback form says when it cannot send.
+    const std::pair<const char*, std::string_view> cases[] = {
+        {"en", "Submit failed,please try again later"},
+        {"zh-Hans", "提交失败，请稍后再试"},
+        {"ca", "No s'ha pogut enviar, torna-ho a provar més tard"}};
+    for (const auto& [language, text] : cases) {
+        restartEngine({.language = language});
+        appConfig().network = NetworkConfig("");
+        enter(scene_info::home());
+        tap(shown("ui7-icon-7-1.png"));
+        wait(500ms);
+        const auto* message = findShown("message", shown("network_fail_tips"))->as<Text>();
+        ASSERT_TRUE(message) << language;
+        EXPECT_EQ(message->text(), text) << language;
+    }
 }
 
 TEST_F(Home, LeavingFreesTheParadesSounds) {
