@@ -5,7 +5,6 @@
 #include "config/layout.h"
 #include "engine/display/text.h"
 #include "foundation/log.h"
-#include "shell/screen_frame.h"
 #include "ui/buttons/button_group.h"
 
 namespace dz {
@@ -36,8 +35,7 @@ TestBase::~TestBase() {
 void TestBase::initialize(const std::optional<DevPageOptions>& options) {
     title = classNameOf(*this);
     logger().info(fmt::format("{} {} {}", BANNER_RULE, title, BANNER_RULE));
-    // In the frame with the scenes, whose side bars cover whatever a page draws beyond the usable area.
-    layer = screenFrame().sceneStage().add<Group>();
+    layer = stage().add<Group>();
     layer->setName("dev_page");
     sndMgr = std::make_unique<SceneSoundManager>();
     debugTime = {};

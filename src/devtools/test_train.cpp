@@ -4,6 +4,7 @@
 #include "bricks/tables/car_sound_info.h"
 #include "bricks/tables/course_info2.h"
 #include "config/layout.h"
+#include "engine/display/container.h"
 #include "screens/create_train/carriages_picker.h"
 #include "screens/create_train/train_manager.h"
 #include "screens/menu/corners.h"
@@ -43,8 +44,13 @@ void TestTrain::init(const std::optional<DevPageOptions>& options) {
     sounds_ = std::make_shared<CutSoundManager>();
     sounds_->init();
 
-    const PsdUiManager backdrop(*layer, BACKDROP);
-    const PsdUiManager siding(*layer, SIDING);
+    // Cut to the usable area: the page lies over the frame's side bars, which its strips would reach into.
+    auto& clip = layer->add<Container>(layout().size());
+    clip.setPosition(layout().center());
+    auto& scenery = clip.add<Group>();
+    scenery.setPosition(-layout().center());
+    const PsdUiManager backdrop(scenery, BACKDROP);
+    const PsdUiManager siding(scenery, SIDING);
     for (DisplayObject* strip : {&backdrop.getChild("clouds"), &backdrop.getChild("hills"),
                                  &backdrop.getChild("ground"), &siding.getChild("rails")}) {
         stretchAcross(*strip);
