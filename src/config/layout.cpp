@@ -70,6 +70,8 @@ double Layout::cornerInset() const {
 }
 
 Vec2 Layout::fit(const Rect& box) const {
+    // A box larger than the area stays where it is along that side.
+    if (box.width() > RW || box.height() > RH) return {};
     Vec2 move{std::max(0.0, L - box.xMin) - std::max(0.0, box.xMax - R),
               std::max(0.0, T - box.yMin) - std::max(0.0, box.yMax - B)};
     const Rect inside = box.translated(move);

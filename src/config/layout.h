@@ -21,7 +21,7 @@ struct Layout {
     /// How far in from both edges a box in a corner of the area stands clear of the screen's rounded corner.
     double cornerInset() const;
     /// The least move that brings a box into the area and out of the screen's rounded corners: as far in from the side
-    /// as from the top or bottom, unless one of them alone clears the corner.
+    /// as from the top or bottom, unless one of them alone clears the corner. A box larger than the area stays.
     Vec2 fit(const Rect& box) const;
 
     double RATIO, RATIO_MAX;                      ///< The smaller and the larger of device pixels / design units.

@@ -85,9 +85,7 @@ void ControllerBase::initPosition() {
 
 void ControllerBase::setShownPosition(Vec2 position) {
     setPosition(position);
-    // With every knob and handle on the screen, clear of its rounded corners.
-    translate(layout().fit(contentBounds()));
-    initPos_ = this->position();
+    initPos_ = position;
 }
 
 void ControllerBase::show() {

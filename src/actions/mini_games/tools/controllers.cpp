@@ -169,7 +169,11 @@ private:
         keepComponent(slider);
     }
 
-    void initPosition() override { setShownPosition({layout().CX, layout().B - BOTTOM_ROOM}); }
+    void initPosition() override {
+        setPosition({layout().CX, layout().B - BOTTOM_ROOM});
+        // The knob stands out of the track, and must not be cut off by the bottom edge or a rounded corner.
+        setShownPosition(position() + layout().fit(contentBounds()));
+    }
 };
 
 /// A steering wheel, which springs back upright when it is let go.
