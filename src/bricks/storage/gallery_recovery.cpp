@@ -45,18 +45,23 @@ void removeUnfinishedFiles() {
     }
 }
 
-std::optional<Json> documentIn(std::string_view name) {
-    if (!isPlainName(name)) return std::nullopt;
-    std::optional<Json> document = data().loadJsonSafe(vehicleFolder(name) + "data.json");
-    return document && document->isObject() ? document : std::nullopt;
-}
+/// What a folder's document reads as. It is read once, since start-up asks of every folder that no entry names.
+struct Contents {
+    /// A vehicle with pieces, which its pictures can be drawn from.
+    std::optional<SavedVehicle> vehicle;
+    /// No vehicle's, but a train's.
+    bool isTrain = false;
+};
 
-std::optional<SavedVehicle> vehicleIn(std::string_view name) {
-    const std::optional<Json> document = documentIn(name);
-    if (!document) return std::nullopt;
+Contents contentsOf(std::string_view name) {
+    if (!isPlainName(name)) return {};
+    const std::optional<Json> document = data().loadJsonSafe(vehicleFolder(name) + "data.json");
+    if (!document || !document->isObject()) return {};
     SavedVehicle vehicle = parseSavedVehicle(*document);
-    if (vehicle.isDamaged || vehicle.children.empty()) return std::nullopt;
-    return vehicle;
+    if (!vehicle.isDamaged && !vehicle.children.empty()) return {.vehicle = std::move(vehicle)};
+    // A damaged vehicle's document would read as a train of that one vehicle.
+    const TrainDocuments& trains = trainDocuments();
+    return {.isTrain = !vehicle.hasMark && trains.reads && trains.reads(*document)};
 }
 
 bool isQueuedForRemoval(const std::string& name) {
@@ -64,16 +69,14 @@ bool isQueuedForRemoval(const std::string& name) {
 }
 
 /// Draws what the folder lacks of its pictures from its document, as a save draws them. A download needs no body.
-void drawMissingPictures(const std::string& name) {
+void drawMissingPictures(const std::string& name, const SavedVehicle& vehicle) {
     const std::string folder = vehicleFolder(name);
-    const std::optional<SavedVehicle> vehicle = vehicleIn(name);
-    if (!vehicle) return;
-    const bool isDownload = vehicle->fromTpl && vehicle->fromTpl->starts_with("dw_");
+    const bool isDownload = vehicle.fromTpl && vehicle.fromTpl->starts_with("dw_");
     const bool needsThumb = !hasFile(folder + "thumb.png");
     const bool needsBody = !isDownload && !hasFile(folder + "body.png");
     if (!needsThumb && !needsBody) return;
     logger().info("drawing the missing pictures of the vehicle " + name + " again");
-    VehiclePictures pictures(loadSimpleCar(stage(), *vehicle));
+    VehiclePictures pictures(loadSimpleCar(stage(), vehicle));
     bool isDrawn = !needsThumb || pictures.write(folder + "thumb.png", VehiclePictures::THUMB_PIXELS_PER_UNIT);
     pictures.reduceToBody(VehiclePictures::GALLERY_BODY);
     isDrawn =
@@ -87,27 +90,12 @@ TrainDocuments& trainDocuments() {
     return engine().service<TrainDocuments>();
 }
 
-bool holdsVehicle(std::string_view name) {
-    return vehicleIn(name).has_value();
-}
-
-bool holdsTrain(std::string_view name) {
-    const std::optional<Json> document = documentIn(name);
-    // A damaged vehicle's document would read as a train of that one vehicle.
-    if (!document || parseSavedVehicle(*document).hasMark) return false;
-    const TrainDocuments& trains = trainDocuments();
-    return trains.reads && trains.reads(*document);
-}
-
 GalleryList listFromFolders() {
     GalleryList list;
     for (const std::string& name : foldersByAge()) {
         if (isQueuedForRemoval(name)) continue;
-        if (holdsVehicle(name)) {
-            list.entries.push_back({.name = name});
-        } else if (holdsTrain(name)) {
-            list.entries.push_back({.name = name, .isTrain = true});
-        }
+        const Contents contents = contentsOf(name);
+        if (contents.vehicle || contents.isTrain) list.entries.push_back({.name = name, .isTrain = contents.isTrain});
     }
     return list;
 }
@@ -120,7 +108,10 @@ int recoverGallery() {
     if (list.isRebuilt) {
         logger().info(fmt::format("the gallery list cannot be read; the {} vehicles and trains on disk make a new one",
                                   list.entries.size()));
-        for (const GalleryEntry& entry : list.entries) drawMissingPictures(entry.name);
+        for (const GalleryEntry& entry : list.entries) {
+            if (const Contents contents = contentsOf(entry.name); contents.vehicle)
+                drawMissingPictures(entry.name, *contents.vehicle);
+        }
     }
     int recovered = 0;
     const auto holdsListed = [&list](const std::string& folder) {
@@ -133,13 +124,16 @@ int recoverGallery() {
         if (isQueuedForRemoval(name)) {
             logger().info("removing the folder " + name + ", which was queued for removal");
             file_util::removeDirRecursive(vehicleFolder(name));
-        } else if (holdsVehicle(name)) {
+            continue;
+        }
+        const Contents contents = contentsOf(name);
+        if (contents.vehicle) {
             logger().info("taking the vehicle " + name + " back into the gallery");
-            drawMissingPictures(name);
+            drawMissingPictures(name, *contents.vehicle);
             list.entries.push_back({.name = name});
             isChanged = true;
             ++recovered;
-        } else if (holdsTrain(name)) {
+        } else if (contents.isTrain) {
             logger().info("taking the train " + name + " back into the gallery");
             if (!hasFile(vehicleFolder(name) + "thumb.png")) logger().info("the train " + name + " has no picture");
             list.entries.push_back({.name = name, .isTrain = true});

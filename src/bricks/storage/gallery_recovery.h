@@ -18,11 +18,6 @@ struct TrainDocuments {
 };
 TrainDocuments& trainDocuments();
 
-/// The folder's document loads as a vehicle with pieces, which its pictures can be drawn from.
-bool holdsVehicle(std::string_view name);
-/// Its document is no vehicle's but reads as a train's.
-bool holdsTrain(std::string_view name);
-
 /// A list of the vehicles and trains in "data/" that are not queued for removal, oldest document first.
 GalleryList listFromFolders();
 
