@@ -124,10 +124,7 @@ SavedItemInfo EditorSavedDataManager::createSavedItem(int tabId, const std::stri
                    return std::ranges::find(tab, name, &TemplateEntry::name) != tab.end();
                });
     };
-    std::string id;
-    do {
-        id = getUID(FOLDER_NAME_LENGTH);
-    } while (isTaken(id));
+    const std::string id = freeUID(FOLDER_NAME_LENGTH, isTaken);
     return {.id = id, .dir = savedDir + "/" + id, .target = target == ADD ? nextTarget() : target, .tabId = tabId};
 }
 

@@ -117,11 +117,9 @@ std::optional<GalleryEntry> GalleryList::take(std::string_view name) {
 
 std::string newVehicleName() {
     const GalleryList gallery = GalleryList::load();
-    std::string name;
-    do {
-        name = getUID(NEW_NAME_LENGTH);
-    } while (file_util::exists(vehicleFolder(name)) || gallery.find(name));
-    return name;
+    return freeUID(NEW_NAME_LENGTH, [&](const std::string& name) {
+        return file_util::exists(vehicleFolder(name)) || gallery.find(name);
+    });
 }
 
 std::string deletionMarkOf(std::string_view name) {

@@ -31,11 +31,9 @@ Ticket failLater(const Owner& owner, Callback onFail) {
 /// The prefix, random letters and the suffix: a name that the directory does not have yet, for files of one unpacking
 /// alone.
 std::string unusedName(std::string_view prefix, std::string_view suffix, Directory dir) {
-    std::string name;
-    do {
-        name = fmt::format("{}{}{}", prefix, getUID(NEW_NAME_LENGTH), suffix);
-    } while (file_util::exists(name, dir));
-    return name;
+    const auto fileName = [&](const std::string& letters) { return fmt::format("{}{}{}", prefix, letters, suffix); };
+    return fileName(freeUID(NEW_NAME_LENGTH,
+                            [&](const std::string& letters) { return file_util::exists(fileName(letters), dir); }));
 }
 
 bool isComplete(const std::vector<std::string>& names) {

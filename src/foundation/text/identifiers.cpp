@@ -20,6 +20,14 @@ std::string getUID(int length) {
     return randomText(length, "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
 }
 
+std::string freeUID(int length, const std::function<bool(const std::string& name)>& isTaken) {
+    std::string name;
+    do {
+        name = getUID(length);
+    } while (isTaken(name));
+    return name;
+}
+
 std::string uuid() {
     return randomText(UUID_LENGTH, "0123456789abcdef");
 }

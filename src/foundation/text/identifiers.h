@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -7,6 +8,8 @@ namespace dz {
 
 /// Letters and digits from the app's random generator. For names, not for secrets.
 std::string getUID(int length);
+/// Such letters and digits, drawn again for as long as `isTaken` says that a name has them already.
+std::string freeUID(int length, const std::function<bool(const std::string& name)>& isTaken);
 
 /// 32 lower-case hexadecimal digits, from the same generator.
 std::string uuid();
