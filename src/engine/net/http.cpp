@@ -136,6 +136,9 @@ private:
         if (request_.method == "HEAD") {
             set(CURLOPT_NOBODY, 1L);
         } else if (request_.method != "GET") {
+            // curl sends a request again when a connection that it kept ends before the answer, and the server may have
+            // had it: one that changes something goes by a connection of its own, and so is sent at most once.
+            set(CURLOPT_FRESH_CONNECT, 1L);
             set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request_.body.size()));
             set(CURLOPT_POSTFIELDS, request_.body.data());
             if (request_.method != "POST") set(CURLOPT_CUSTOMREQUEST, request_.method.c_str());

@@ -12,6 +12,7 @@ namespace dz {
 using HttpHeaders = std::map<std::string, std::string>;
 
 struct HttpRequest {
+    /// A request of any but GET and HEAD reaches the server at most once, by a connection of its own.
     std::string method = "GET";
     std::string url;
     HttpHeaders headers;
