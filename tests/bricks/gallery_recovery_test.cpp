@@ -4,6 +4,7 @@
 #include "engine/render/bitmap.h"
 #include "foundation/storage/data.h"
 #include "foundation/storage/file_util.h"
+#include "support/bricks/damaged_pictures.h"
 #include "support/engine/engine_test.h"
 
 namespace dz {
@@ -88,6 +89,41 @@ TEST_F(GalleryRecoveryTest, VehiclesThatNoEntryNamesComeBackAsTheNewestWithTheir
     }
     EXPECT_TRUE(file_util::exists("thumbs/deep/2.png"));
     EXPECT_EQ(recoverGallery(), 0);
+}
+
+// Whether a vehicle is listed or taken back, and whether it was built here or downloaded.
+TEST_F(GalleryRecoveryTest, PicturesThatAreMissingEmptyOrDoNotDecodeAreDrawnAgainFromTheDocument) {
+    putVehicle("whole");
+    putVehicle("download");
+    Json document = *data().loadJson(vehicleFolder("download") + "data.json");
+    document.set("fromTpl", "dw_7");
+    ASSERT_TRUE(data().save(vehicleFolder("download") + "data.json", document));
+    std::vector<std::string> damaged;
+    for (const char* kind : {"listed", "unlisted"}) {
+        for (const auto& [damage, how] : PICTURE_DAMAGES) {
+            for (const char* picture : {"thumb.png", "body.png"}) {
+                const std::string name = fmt::format("{}_{}", kind, damaged.size());
+                putVehicle(name);
+                const std::string path = vehicleFolder(name) + picture;
+                const std::optional<std::string> bytes = how(file_util::read(path).value());
+                ASSERT_TRUE(bytes ? file_util::write(path, *bytes) : file_util::deleteFile(path));
+                damaged.push_back(fmt::format("{} ({})", path, damage));
+            }
+        }
+    }
+    file_util::deleteFile(vehicleFolder("download") + "body.png");
+    damaged.emplace_back("data/download/body.png");
+    GalleryList gallery;
+    for (const std::string& name : folders()) {
+        if (!name.starts_with("unlisted")) gallery.entries.push_back({.name = name});
+    }
+    ASSERT_TRUE(gallery.save());
+
+    EXPECT_EQ(recoverGallery(), std::ssize(PICTURE_DAMAGES) * 2);
+    for (const std::string& each : damaged) {
+        const std::string path = each.substr(0, each.find(' '));
+        EXPECT_EQ(sizeOf(path), sizeOf("data/whole" + path.substr(path.rfind('/')))) << each;
+    }
 }
 
 TEST_F(GalleryRecoveryTest, AListThatCannotBeReadIsKeptAsideAndRebuiltFromTheFoldersOldestFirst) {

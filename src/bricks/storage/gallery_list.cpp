@@ -71,12 +71,15 @@ bool isVehicleName(std::string_view name) {
 }
 
 GalleryList GalleryList::load() {
+    if (std::optional<GalleryList> stored = loadStored()) return std::move(*stored);
+    GalleryList rebuilt = listFromFolders();
+    rebuilt.isRebuilt = true;
+    return rebuilt;
+}
+
+std::optional<GalleryList> GalleryList::loadStored() {
     const std::optional<Json> stored = readList(savedFileName);
-    if (!stored && data().existsCompatibly(savedFileName)) {
-        GalleryList rebuilt = listFromFolders();
-        rebuilt.isRebuilt = true;
-        return rebuilt;
-    }
+    if (!stored && data().existsCompatibly(savedFileName)) return std::nullopt;
     GalleryList list;
     const Json entries = stored.value_or(Json());
     for (const Json& entry : entries.items()) {

@@ -24,6 +24,8 @@ public:
     /// removal, which its next save writes. An entry whose name is no plain folder name is left out, with a line in the
     /// log.
     static GalleryList load();
+    /// The list as it is stored, rebuilding nothing: empty when the file is missing, nothing when it cannot be read.
+    static std::optional<GalleryList> loadStored();
     /// A file that could not be read is first moved aside, never overwritten.
     [[nodiscard]] bool save() const;
 

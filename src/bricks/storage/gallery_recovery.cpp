@@ -1,11 +1,13 @@
 #include "bricks/storage/gallery_recovery.h"
 
 #include <algorithm>
+#include <map>
 
 #include "bricks/storage/data_loader.h"
 #include "bricks/storage/saved_vehicle.h"
 #include "bricks/storage/vehicle_pictures.h"
 #include "engine/engine.h"
+#include "engine/render/bitmap.h"
 #include "foundation/log.h"
 #include "foundation/storage/data.h"
 #include "foundation/storage/file_util.h"
@@ -17,9 +19,10 @@ namespace {
 constexpr const char* VEHICLES = "data";
 constexpr const char* UNFINISHED = "@tmp";
 
-bool hasFile(const std::string& path) {
-    const auto attributes = file_util::getAttributes(path);
-    return attributes && attributes->mode == std::filesystem::file_type::regular && attributes->size > 0;
+/// Whether the picture loads as the engine loads a texture: whole, with every checksum right. Told without decoding it.
+bool isWholePicture(const std::string& path) {
+    const std::optional<std::string> bytes = file_util::read(path);
+    return bytes && Bitmap::measure(*bytes);
 }
 
 /// The vehicle folders on disk, oldest document first; a folder without a document comes first.
@@ -68,15 +71,21 @@ bool isQueuedForRemoval(const std::string& name) {
     return file_util::exists(deletionMarkOf(name));
 }
 
-/// Draws what the folder lacks of its pictures from its document, as a save draws them. A download needs no body.
-void drawMissingPictures(const std::string& name, const SavedVehicle& vehicle) {
+/// Draws what the folder lacks of its pictures, as a save draws them, from the document: the one given, or else the
+/// folder's, which is read only when a picture is lacking.
+void drawMissingPictures(const std::string& name, const SavedVehicle* document) {
     const std::string folder = vehicleFolder(name);
-    const bool isDownload = vehicle.fromTpl && vehicle.fromTpl->starts_with("dw_");
-    const bool needsThumb = !hasFile(folder + "thumb.png");
-    const bool needsBody = !isDownload && !hasFile(folder + "body.png");
+    const bool needsThumb = !isWholePicture(folder + "thumb.png");
+    const bool needsBody = !isWholePicture(folder + "body.png");
     if (!needsThumb && !needsBody) return;
+    std::optional<SavedVehicle> read;
+    if (!document && (read = contentsOf(name).vehicle)) document = &*read;
+    if (!document) {
+        logger().info("the pictures of the vehicle " + name + " are lost, and its document does not read");
+        return;
+    }
     logger().info("drawing the missing pictures of the vehicle " + name + " again");
-    VehiclePictures pictures(loadSimpleCar(stage(), vehicle));
+    VehiclePictures pictures(loadSimpleCar(stage(), *document));
     bool isDrawn = !needsThumb || pictures.write(folder + "thumb.png", VehiclePictures::THUMB_PIXELS_PER_UNIT);
     pictures.reduceToBody(VehiclePictures::GALLERY_BODY);
     isDrawn =
@@ -103,16 +112,11 @@ GalleryList listFromFolders() {
 int recoverGallery() {
     removeUnfinishedFiles();
 
-    GalleryList list = GalleryList::load();
-    bool isChanged = list.isRebuilt;
-    if (list.isRebuilt) {
-        logger().info(fmt::format("the gallery list cannot be read; the {} vehicles and trains on disk make a new one",
-                                  list.entries.size()));
-        for (const GalleryEntry& entry : list.entries) {
-            if (const Contents contents = contentsOf(entry.name); contents.vehicle)
-                drawMissingPictures(entry.name, *contents.vehicle);
-        }
-    }
+    const std::optional<GalleryList> stored = GalleryList::loadStored();
+    GalleryList list = stored.value_or(GalleryList{});
+    bool isChanged = !stored;
+    // Those read here, whose pictures are drawn from what was read.
+    std::map<std::string, SavedVehicle> documents;
     int recovered = 0;
     const auto holdsListed = [&list](const std::string& folder) {
         return std::ranges::any_of(list.entries, [&](const GalleryEntry& entry) {
@@ -126,23 +130,32 @@ int recoverGallery() {
             file_util::removeDirRecursive(vehicleFolder(name));
             continue;
         }
-        const Contents contents = contentsOf(name);
-        if (contents.vehicle) {
-            logger().info("taking the vehicle " + name + " back into the gallery");
-            drawMissingPictures(name, *contents.vehicle);
-            list.entries.push_back({.name = name});
-            isChanged = true;
-            ++recovered;
-        } else if (contents.isTrain) {
-            logger().info("taking the train " + name + " back into the gallery");
-            if (!hasFile(vehicleFolder(name) + "thumb.png")) logger().info("the train " + name + " has no picture");
-            list.entries.push_back({.name = name, .isTrain = true});
-            isChanged = true;
-            ++recovered;
-        } else {
+        Contents contents = contentsOf(name);
+        if (!contents.vehicle && !contents.isTrain) {
             logger().info("removing the unfinished vehicle folder " + name);
             file_util::removeDirRecursive(vehicleFolder(name));
+            continue;
         }
+        // A list rebuilt from the folders takes back none of them.
+        if (stored) {
+            logger().info(
+                fmt::format("taking the {} {} back into the gallery", contents.isTrain ? "train" : "vehicle", name));
+            ++recovered;
+        }
+        if (contents.isTrain && !isWholePicture(vehicleFolder(name) + "thumb.png"))
+            logger().info("the train " + name + " has no picture");
+        if (contents.vehicle) documents.emplace(name, std::move(*contents.vehicle));
+        list.entries.push_back({.name = name, .isTrain = contents.isTrain});
+        isChanged = true;
+    }
+    if (!stored) {
+        logger().info(fmt::format("the gallery list cannot be read; the {} vehicles and trains on disk make a new one",
+                                  list.entries.size()));
+    }
+    for (const GalleryEntry& entry : list.entries) {
+        if (entry.isTrain) continue;
+        const auto document = documents.find(entry.name);
+        drawMissingPictures(entry.name, document == documents.end() ? nullptr : &document->second);
     }
     if (isChanged && !list.save()) logger().error("cannot save the recovered gallery list");
     return recovered;

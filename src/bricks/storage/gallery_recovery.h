@@ -21,12 +21,11 @@ TrainDocuments& trainDocuments();
 /// A list of the vehicles and trains in "data/" that are not queued for removal, oldest document first.
 GalleryList listFromFolders();
 
-/// Lists again, as the newest, each vehicle or train that no entry names and that was not queued for removal, drawing
-/// again from a vehicle's document the thumbnail and, unless it was downloaded, the body picture where they are missing
-/// or empty; a train is listed without its picture when that is lost. Removes each other folder that no entry names,
-/// and every "@tmp" file that a save left. A list that cannot be read is replaced by one rebuilt from the folders,
-/// whose pictures are drawn again in the same way, and kept aside. Answers how many vehicles and trains were taken
-/// back.
+/// Lists again, as the newest, each vehicle or train that no entry names and that was not queued for removal; a train
+/// is listed without its picture when that is lost. Removes each other folder that no entry names, and every "@tmp"
+/// file that a save left. A list that cannot be read is replaced by one rebuilt from the folders, and kept aside. Then
+/// draws again from its document each picture of a listed vehicle that is missing or does not load, its thumbnail or
+/// its body picture. Answers how many vehicles and trains were taken back.
 int recoverGallery();
 
 }  // namespace dz

@@ -9,6 +9,7 @@
 #include "screens/gallery/operation_preview.h"
 #include "shell/scene/draw_scene_info.h"
 #include "shell/scene/scene_helper.h"
+#include "support/bricks/damaged_pictures.h"
 #include "ui/popups/loading.h"
 
 namespace dz {
@@ -104,6 +105,43 @@ TEST_F(Gallery, ADamagedVehicleSpoilsOnlyItsOwnCell) {
     playFirstLevel("cell_2");
     ASSERT_TRUE(waitForScene(scene_name::GAME));
     EXPECT_EQ(scene().info().params<GameSceneData>().rolePathName, "v1");
+}
+
+// Start-up draws a listed vehicle's pictures again from its document where they are lost or spoilt, so that its card
+// shows it and it drives.
+TEST_F(Gallery, PicturesThatAreMissingEmptyOrDoNotDecodeAreDrawnAgainAtStartUp) {
+    // As many as the first page shows.
+    const std::span damages(PICTURE_DAMAGES, 4);
+    const int count = std::ssize(damages);
+    const auto sizeOf = [](int number, const char* picture) -> std::optional<PixelSize> {
+        const auto bitmap = Bitmap::load(file_util::pathForFile(fmt::format("data/v{}/{}", number, picture)));
+        return bitmap ? std::optional(bitmap->size()) : std::nullopt;
+    };
+    fillGallery(count);
+    const std::optional<PixelSize> sizes[] = {sizeOf(1, "thumb.png"), sizeOf(1, "body.png")};
+    for (int number = 1; number <= count; ++number) {
+        for (const char* picture : {"thumb.png", "body.png"}) {
+            const std::string path = fmt::format("data/v{}/{}", number, picture);
+            const auto damaged = damages[number - 1].second(file_util::read(path).value());
+            ASSERT_TRUE(damaged ? file_util::write(path, *damaged) : file_util::deleteFile(path));
+        }
+    }
+
+    enter(scene_info::gallery());
+    // The newest stands first.
+    for (int cell = 1; cell <= count; ++cell) {
+        const int number = count + 1 - cell;
+        const char* damage = damages[number - 1].first;
+        EXPECT_EQ(sizeOf(number, "thumb.png"), sizes[0]) << damage;
+        EXPECT_EQ(sizeOf(number, "body.png"), sizes[1]) << damage;
+        EXPECT_TRUE(findShown("thumb.png", shown(fmt::format("cell_{}", cell)))) << damage;
+    }
+    for (int cell = 1; cell <= count; ++cell) {
+        playFirstLevel(fmt::format("cell_{}", cell));
+        EXPECT_TRUE(waitUntil([] { return findShown("pad_go") && findShown("main_car"); }))
+            << damages[count - cell].first;
+        enter(scene_info::gallery());
+    }
 }
 
 TEST_F(Gallery, AnUnfinishedVehicleOpensStraightInTheEditor) {
