@@ -263,8 +263,7 @@ void LevelHelperLoader::createPhysicBoundaries(Vec2 offset) {
     fixture.density = lhWb->floatForKey("Density");
     fixture.friction = lhWb->floatForKey("Friction");
     fixture.bounce = lhWb->floatForKey("Restitution");
-    fixture.filter = {lhWb->integerForKey<std::uint16_t>("Category"), lhWb->integerForKey<std::uint16_t>("Mask"),
-                      lhWb->integerForKey<std::int16_t>("Group")};
+    fixture.filter = lh_filterOf(*lhWb);
     for (const Line& line : lines) {
         auto& boundary = mainLHLayer->add<Group>();
         LevelObject& fields = boundary.ensure<LevelObject>();

@@ -103,9 +103,7 @@ void LHBezier::makeBody(const LHDictionary& node, const std::vector<Piece>& curv
     const Fixture common{.density = properties->floatForKey("Density"),
                          .friction = properties->floatForKey("Friction"),
                          .bounce = properties->floatForKey("Restitution"),
-                         .filter = {.categoryBits = properties->integerForKey<std::uint16_t>("Category"),
-                                    .maskBits = properties->integerForKey<std::uint16_t>("Mask"),
-                                    .groupIndex = properties->integerForKey<std::int16_t>("Group")}};
+                         .filter = lh_filterOf(*properties)};
     std::vector<Fixture> fixtures;
     const LHObject* tiles = properties->objectForKey("TileVertices");
     const std::optional<LHArray> tileList = tiles ? tiles->arrayValue() : std::nullopt;

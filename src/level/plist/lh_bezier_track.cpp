@@ -320,10 +320,8 @@ std::optional<LHTrackFixture> createTrackFixture(const LHBezierTrack& track, con
     data.density = info.floatForKey("Density");
     data.bounce = info.floatForKey("Restitution");
     data.isSensor = info.boolForKey("IsSensor");
-    data.filter.categoryBits = info.integerForKey<std::uint16_t>("Category");
-    data.filter.maskBits = info.integerForKey<std::uint16_t>("Mask");
-    const auto group = info.integerForKey<std::int16_t>("Group");
-    data.filter.groupIndex = group == 0 ? TRACK_GROUP : group;
+    data.filter = lh_filterOf(info);
+    if (data.filter.groupIndex == 0) data.filter.groupIndex = TRACK_GROUP;
     data.vertices = inSpaceOf(coordinate, track, points);
     data.indices = std::move(indices);
     data.shapeType = track.lhProp.has("isRect")     ? LHTrackFixture::Shape::Box

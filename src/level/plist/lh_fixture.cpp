@@ -1,7 +1,6 @@
 #include "level/plist/lh_fixture.h"
 
 #include <cmath>
-#include <cstdint>
 
 #include "engine/display/display_object.h"
 
@@ -10,16 +9,6 @@ namespace {
 
 /// The editors' density is scaled by 0.46875 squared.
 constexpr double DENSITY_FACTOR = 0.2197265625;
-/// An entry that collides with everything collides with the first four categories only.
-constexpr std::uint16_t ALL_MASK = 65535;
-constexpr std::uint16_t EVERY_USED_CATEGORY = 15;
-
-CollisionFilter filterOf(const LHDictionary& entry) {
-    const std::uint16_t mask = entry.integerForKey<std::uint16_t>("Mask");
-    return {.categoryBits = entry.integerForKey<std::uint16_t>("Category"),
-            .maskBits = mask == ALL_MASK ? EVERY_USED_CATEGORY : mask,
-            .groupIndex = entry.integerForKey<std::int16_t>("Group")};
-}
 
 }  // namespace
 
@@ -32,7 +21,7 @@ LHFixture LHFixture::fixtureWithDictionary(const LHDictionary& entry, const Disp
                                       .friction = entry.floatForKey("Friction"),
                                       .bounce = entry.floatForKey("Restitution"),
                                       .isSensor = entry.boolForKey("IsSensor"),
-                                      .filter = filterOf(entry)};
+                                      .filter = lh_filterOf(entry)};
     const double xScale = sprite.xScale();
     const double yScale = sprite.yScale();
     const bool mirrorsOnce = (xScale > 0) != (yScale > 0);

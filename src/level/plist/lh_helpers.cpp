@@ -56,6 +56,25 @@ std::string number14(double value) {
     return fmt::format("{:.14g}", value);
 }
 
+/// The low 16 bits of a whole number from -32768 to 65535, the range of both signed and unsigned fields.
+std::optional<std::uint16_t> bitPattern(const LHObject& object) {
+    std::optional<double> value;
+    if (const auto* number = std::get_if<double>(&object.m_object)) value = *number;
+    if (const auto* text = std::get_if<std::string>(&object.m_object)) value = lh_numberValue(*text);
+    constexpr double LOWEST = std::numeric_limits<std::int16_t>::min();
+    constexpr double HIGHEST = std::numeric_limits<std::uint16_t>::max();
+    if (!value || !(*value >= LOWEST && *value <= HIGHEST) || *value != std::trunc(*value)) return std::nullopt;
+    return static_cast<std::uint16_t>(static_cast<std::int32_t>(*value));
+}
+
+std::uint16_t filterField(const LHDictionary& entry, std::string_view key, std::uint16_t fallback) {
+    const LHObject* object = entry.objectForKey(key);
+    if (const std::optional<std::uint16_t> bits = object ? bitPattern(*object) : std::nullopt) return *bits;
+    const std::string given = object ? object->stringValue() : "is missing";
+    lh_print(fmt::format("{} {} is no whole number from -32768 to 65535: {} is used", key, given, fallback));
+    return fallback;
+}
+
 }  // namespace
 
 LevelHelperSettings& levelHelperSettings() {
@@ -86,6 +105,14 @@ Fixture toFixture(const LHFixtureDescription& description) {
         }
     }
     return fixture;
+}
+
+CollisionFilter lh_filterOf(const LHDictionary& entry) {
+    const CollisionFilter engine;
+    const auto group = static_cast<std::uint16_t>(engine.groupIndex);
+    return {.categoryBits = filterField(entry, "Category", engine.categoryBits),
+            .maskBits = filterField(entry, "Mask", engine.maskBits),
+            .groupIndex = static_cast<std::int16_t>(filterField(entry, "Group", group))};
 }
 
 std::optional<std::string> lh_valueForField(std::string_view line) {
@@ -213,8 +240,6 @@ T lh_integer(double value, std::string_view key) {
 }
 
 template int lh_integer<int>(double, std::string_view);
-template std::int16_t lh_integer<std::int16_t>(double, std::string_view);
-template std::uint16_t lh_integer<std::uint16_t>(double, std::string_view);
 
 bool lh_PointEqualToPoint(Vec2 a, Vec2 b) {
     return a.x == b.x && a.y == b.y;

@@ -52,6 +52,13 @@ std::optional<BodyType> lh_bodyType(double type);
 /// The body element that a description stands for.
 Fixture toFixture(const LHFixtureDescription& description);
 
+/// The collision filter under "Category", "Mask" and "Group", read alike for sprites' fixtures, beziers, tracks and
+/// walls. Each is a 16-bit pattern: a whole number from -32768 to 65535 keeps its low 16 bits, so that a "Mask" of -1
+/// or 65535 collides with every one of the 16 categories, and a "Group" of 65535 is -1. Anything else, and a missing
+/// key, gives the engine's own value for the field (category 1, every category, no group), with a console line that
+/// names the key.
+CollisionFilter lh_filterOf(const LHDictionary& entry);
+
 /// The text between the line's first ">" and its last "</".
 std::optional<std::string> lh_valueForField(std::string_view line);
 /// Decimal notation only, with an optional sign and spaces around it.
@@ -88,8 +95,8 @@ const T& lh_deepcopy(const T& value) {
 }
 /// Towards zero.
 double lh_toInt(double n);
-/// A number of a file as a field of type T (int, std::int16_t or std::uint16_t): towards zero, and, with a console
-/// line that names the key, clamped into T's range when it lies outside it; 0 for what is no number.
+/// A number of a file as a field of type T (int): towards zero, and, with a console line that names the key, clamped
+/// into T's range when it lies outside it; 0 for what is no number.
 template <class T>
 T lh_integer(double value, std::string_view key);
 bool lh_PointEqualToPoint(Vec2 a, Vec2 b);

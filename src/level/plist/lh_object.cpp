@@ -211,8 +211,6 @@ T LHDictionary::integerForKey(std::string_view key) const {
 }
 
 template int LHDictionary::integerForKey<int>(std::string_view) const;
-template std::int16_t LHDictionary::integerForKey<std::int16_t>(std::string_view) const;
-template std::uint16_t LHDictionary::integerForKey<std::uint16_t>(std::string_view) const;
 
 bool LHDictionary::boolForKey(std::string_view key) const {
     const LHObject* object = find(key, "Bool");

@@ -67,7 +67,7 @@ public:
     double floatForKey(std::string_view key) const;
     /// A fraction stays: the number is not truncated.
     double intForKey(std::string_view key) const;
-    /// The number as a field of type T (int, std::int16_t or std::uint16_t), checked by `lh_integer`.
+    /// The number as a field of type T (int), checked by `lh_integer`.
     template <class T>
     T integerForKey(std::string_view key) const;
     bool boolForKey(std::string_view key) const;

@@ -16,23 +16,6 @@ using testing::Pair;
 
 constexpr const char* GROUND = "assets/levels/godot/ground/100.png";
 
-std::string xmlPoint(Vec2 p) {
-    return fmt::format("<string>{{{}, {}}}</string>", p.x, p.y);
-}
-
-/// Straight curves through the points, as the editor writes them.
-std::string curves(const std::vector<Vec2>& points) {
-    std::string out = "<array>\n";
-    for (size_t i = 0; i + 1 < points.size(); ++i) {
-        const Vec2 a = points[i], d = points[i + 1];
-        out += fmt::format(
-            "<dict>\n<key>EndControlPoint</key>\n{}\n<key>EndPoint</key>\n{}\n<key>StartControlPoint</key>\n{}\n"
-            "<key>StartPoint</key>\n{}\n</dict>\n",
-            xmlPoint(a + (d - a) * (2.0 / 3)), xmlPoint(d), xmlPoint(a + (d - a) / 3), xmlPoint(a));
-    }
-    return out + "</array>\n";
-}
-
 struct Node {
     std::string name = "road";
     std::string onLoad = "prop,track=300.png";
@@ -55,7 +38,7 @@ LHDictionary node(const Node& n) {
         "<key>TextureProperties</key>\n<dict>\n<key>Color</key>\n<string>{{{{1, 0.5}}, {{0.25, 1}}}}</string>\n"
         "<key>Curves</key>\n{}<key>IsClosed</key>\n<false/>\n<key>IsDrawable</key>\n<true/>\n"
         "<key>UniqueName</key>\n<string>{}</string>\n</dict>\n</dict>\n",
-        n.onLoad, n.category, n.group, n.mask, n.type, curves(n.points), n.name);
+        n.onLoad, n.category, n.group, n.mask, n.type, lhCurves(n.points), n.name);
     std::istringstream file(text);
     return LHDictionary::initWithContentOfFile(file);
 }
@@ -206,12 +189,14 @@ TEST_F(LHBezierTrackTest, SpacingAndStepsBelowTheirRangeReadAsAbsent) {
               track({.onLoad = "prop,ground=100.png,step=1000"}).ground()->indices().size());
 }
 
-TEST_F(LHBezierTrackTest, FilterNumbersBeyondTheirFieldsAreClampedWithALineThatNamesThem) {
+TEST_F(LHBezierTrackTest, FilterNumbersBeyondTheirFieldsTakeTheDefaultWithALineThatNamesThem) {
     testing::internal::CaptureStdout();
     const LHBezierTrack& made = track({.group = 1e300, .category = -1, .mask = 70000});
     const std::string console = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(made.lhFixture->filter, (CollisionFilter{0, 65535, 32767}));
-    for (const char* key : {"Category", "Mask", "Group"}) EXPECT_THAT(console, testing::HasSubstr(key));
+    // All bits in the category; the mask's default is every category, and the track's own group stands for none.
+    EXPECT_EQ(made.lhFixture->filter, (CollisionFilter{65535, 65535, -11}));
+    for (const char* key : {"Mask", "Group"}) EXPECT_THAT(console, testing::HasSubstr(key));
+    EXPECT_THAT(console, testing::Not(testing::HasSubstr("Category")));
 }
 
 TEST_F(LHBezierTrackTest, TrackFixturesTakeFrictionOneAndKeepTracksApart) {

@@ -34,7 +34,7 @@ TEST_F(LHPhysicsTest, FixturesFollowTheSpritesScaleAsTheEditorsHaveIt) {
     const LHFixtureDescription& box = only("crate");
     EXPECT_THAT(box.shape, ElementsAre(-10, 10, -10, 0, 30, 0, 30, 10));
     EXPECT_EQ(box.density, 0.2197265625);
-    EXPECT_EQ(box.filter.maskBits, 15);
+    EXPECT_EQ(box.filter.maskBits, 65535);
 
     // A mirrored wheel keeps a circle of its own size.
     const LHFixtureDescription& wheel = only("wheel_front");
@@ -78,16 +78,17 @@ TEST_F(LHPhysicsTest, PolygonsKeepTheirWindingWhenMirrored) {
     EXPECT_THAT(shape({0, 1}), ElementsAre(0, 0, 0, 0, 0, -10));
 }
 
-TEST_F(LHPhysicsTest, FilterNumbersBeyondTheirFieldsAreClampedAndAllBitsStayTheFirstFour) {
+TEST_F(LHPhysicsTest, FilterNumbersAreBitPatternsAndATagBeyondAnIntIsClamped) {
     struct Case {
         double category, mask, group;
         CollisionFilter filter;
     };
     const Case cases[] = {
-        {2, 65535, -3, {2, 15, -3}},
-        {-1, -5, 40000, {0, 0, 32767}},
-        {70000, 1e300, -1e300, {65535, 15, -32768}},
-        {std::nan(""), 12.7, -40000, {0, 12, -32768}},
+        {2, 65535, -3, {2, 65535, -3}},
+        {-1, -5, 40000, {65535, 65531, -25536}},
+        // Beyond 16 bits, or no whole number: the engine's own values.
+        {70000, 1e300, -1e300, {1, 65535, 0}},
+        {std::nan(""), 12.7, -40000, {1, 65535, 0}},
     };
     auto& sprite = stage().add<RectShape>(Vec2{10, 10});
     for (const Case& test : cases) {

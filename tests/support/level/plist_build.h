@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/vec2.h"
 #include "level/plist/lh_object.h"
@@ -62,6 +63,24 @@ inline LHDictionary lhCrate(const std::string& name, Vec2 position = {}, int tag
                                                          {"Scale", lhPoint({1, 1})},
                                                          {"IsDrawable", lhValue(true)},
                                                          {"Tag", lhValue(tag)}}))}});
+}
+
+/// A point element, as the files write them.
+inline std::string lhXmlPoint(Vec2 p) {
+    return fmt::format("<string>{{{}, {}}}</string>", p.x, p.y);
+}
+
+/// The text of straight curves through the points, as the editor writes them.
+inline std::string lhCurves(const std::vector<Vec2>& points) {
+    std::string out = "<array>\n";
+    for (size_t i = 0; i + 1 < points.size(); ++i) {
+        const Vec2 a = points[i], d = points[i + 1];
+        out += fmt::format(
+            "<dict>\n<key>EndControlPoint</key>\n{}\n<key>EndPoint</key>\n{}\n<key>StartControlPoint</key>\n{}\n"
+            "<key>StartPoint</key>\n{}\n</dict>\n",
+            lhXmlPoint(a + (d - a) * (2.0 / 3)), lhXmlPoint(d), lhXmlPoint(a + (d - a) / 3), lhXmlPoint(a));
+    }
+    return out + "</array>\n";
 }
 
 }  // namespace dz
