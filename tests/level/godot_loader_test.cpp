@@ -1,5 +1,7 @@
 #include "engine/physics/physics.h"
 #include "foundation/storage/assets_manager.h"
+#include "foundation/storage/data.h"
+#include "foundation/storage/file_util.h"
 #include "level/godot/godot_animated_sprite.h"
 #include "level/godot/godot_node.h"
 #include "support/level/export_test.h"
@@ -199,6 +201,28 @@ TEST_F(GodotLoaderTest, AFileTooLargeOrWithTooManyObjectsInAnyLayoutIsRefusedBef
     // Up to the bound, a later layout is read and left alone.
     assets().substitute(path, R"({"layout": [)" + small + "," + group("most", most) + "]}");
     EXPECT_THAT(namesOf(GodotLoader(stage(), path).allKestroSprites()), ElementsAre("a"));
+}
+
+TEST_F(GodotLoaderTest, AnExportInTheDocumentsIsReadThroughTheStoreThatKeptIt) {
+    const Json scene = parseJson(document(sprite("a"))).value();
+    const auto load = [](const std::string& path) {
+        return namesOf(GodotLoader(stage(), path, {.baseDir = Directory::Documents}).allKestroSprites());
+    };
+    // A name without a folder is kept enciphered.
+    ASSERT_TRUE(data().save("scene.json", scene));
+    ASSERT_FALSE(file_util::exists("scene.json", Directory::Documents));
+    EXPECT_THAT(load("scene.json"), ElementsAre("a"));
+    // One in a folder is kept plain, and so is a plain twin that no save has replaced yet.
+    ASSERT_TRUE(file_util::makeDirP("levels"));
+    ASSERT_TRUE(data().save("levels/scene.json", scene));
+    EXPECT_THAT(load("levels/scene.json"), ElementsAre("a"));
+    ASSERT_TRUE(file_util::write("twin.json", scene.dump(), Directory::Documents));
+    EXPECT_THAT(load("twin.json"), ElementsAre("a"));
+    // Neither there nor enciphered, nor too large to be one.
+    EXPECT_THAT([&] { load("none.json"); }, ThrowsMessage<Error>(HasSubstr("cannot read the scene none.json")));
+    ASSERT_TRUE(file_util::write("large.json_c", std::string((16 << 20) + 32, 'x'), Directory::Documents));
+    EXPECT_THAT([&] { load("large.json"); },
+                ThrowsMessage<Error>(HasSubstr("large.json: expected at most 16777216 bytes in a scene")));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "foundation/log.h"
 #include "foundation/storage/assets_manager.h"
+#include "foundation/storage/data.h"
 #include "foundation/storage/file_util.h"
 #include "foundation/text/pattern.h"
 #include "level/godot/godot_joint.h"
@@ -14,18 +15,21 @@
 namespace dz {
 namespace {
 
-/// The file's size is checked before it is read, and its objects are counted while it is decoded.
+/// The file's size is checked before it is read, and its objects are counted while it is decoded. Outside the
+/// resources a scene is read through the store that keeps the documents, which may have enciphered it.
 JsonReader readExport(const std::string& path, Directory directory) {
     const bool isPackaged = directory == Directory::Resource;
     std::optional<std::uintmax_t> bytes;
     if (isPackaged) {
         bytes = assets().size(path);
-    } else if (const std::optional<file_util::Attributes> attributes = file_util::getAttributes(path, directory)) {
+    } else if (const std::optional<file_util::Attributes> attributes =
+                   file_util::getAttributes(data().getCryptInfo(path, directory).name, directory)) {
         bytes = attributes->size;
     }
     require(bytes, "cannot read the scene {}", path);
     godot::requireSceneSize(path, *bytes);
-    const std::optional<std::string> text = file_util::read(path, directory);
+    const std::optional<std::string> text =
+        isPackaged ? file_util::read(path, directory) : data().readCompatibly(path, directory);
     require(text, "cannot read the scene {}", path);
     return godot::decodeScene(*text, path);
 }

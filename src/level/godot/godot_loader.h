@@ -31,6 +31,8 @@ struct SpriteRecord;
 struct GodotLoaderOptions {
     /// Makes each sprite record's object inside the given parent, in place of the standard sprite.
     std::function<DisplayObject&(Group&, const godot::SpriteRecord&)> onCreateSprite = {};
+    /// Where the path lies. Outside the resources the file is read as the documents' store keeps it, enciphered or
+    /// plain.
     Directory baseDir = Directory::Resource;
 };
 
