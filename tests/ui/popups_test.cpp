@@ -1,3 +1,5 @@
+#include <set>
+
 #include "config/layout.h"
 #include "engine/render/renderer.h"
 #include "foundation/display/display_ext.h"
@@ -171,15 +173,36 @@ protected:
     Handle<Calculater> gate;
 };
 
-TEST_F(GateTest, WipesAWrongAnswerAndPassesTheRightOne) {
+// Random keys must not open it: every answer has two digits, and a wrong one closes the gate.
+TEST_F(GateTest, AsksForTwoDigitsAndClosesAfterAWrongAnswer) {
+    std::set<std::string> asked;
     for (int round = 0; round < 20; ++round) {
         open();
         const std::string ask = gate->ask();
+        asked.insert(ask);
+        EXPECT_EQ(ask.size(), 2u) << ask;
+        EXPECT_EQ(ask.find('0'), std::string::npos) << ask;
+        // No product of the factors is 11, and a third key adds nothing.
         type("119");
         EXPECT_EQ(gate->answer(), "11");
-        wait(450ms);
-        EXPECT_EQ(notes(), Notes{});
+        wait(350ms);
         type(ask);
+        EXPECT_EQ(gate->answer(), "11");
+        wait(350ms);
+        EXPECT_EQ(notes(), (Notes{"after", "close"})) << ask;
+        EXPECT_FALSE(gate);
+    }
+    EXPECT_GT(asked.size(), 5u);
+}
+
+TEST_F(GateTest, PassesTheRightAnswer) {
+    for (int round = 0; round < 20; ++round) {
+        open();
+        const std::string ask = gate->ask();
+        type(ask.substr(0, 1));
+        wait(500ms);
+        EXPECT_EQ(notes(), Notes{});
+        type(ask.substr(1));
         wait(150ms);
         EXPECT_EQ(notes(), (Notes{"pass", "after"})) << ask;
         EXPECT_FALSE(gate);

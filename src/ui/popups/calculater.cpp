@@ -25,9 +25,9 @@ constexpr double OPERATOR_SHARE = 0.36, EQUALS_SHARE = 0.63;
 constexpr Vec2 FIRST_FACTOR_OFFSET{-124, 0}, SECOND_FACTOR_OFFSET{132, 0};
 constexpr Vec2 ANSWER_OFFSET{147, -6};
 
-constexpr std::size_t MOST_DIGITS = 2;
 constexpr Millis PASS_DELAY = 100ms;
-constexpr Millis WIPE_DELAY = 400ms;
+/// How long a wrong answer stays in sight before the gate closes.
+constexpr Millis WRONG_ANSWER_TIME = 400ms;
 
 std::string picture(std::string_view name) {
     return image(fmt::format("/scene/calculater/{}.png", name));
@@ -41,12 +41,13 @@ Text& addDigits(Group& parent, std::string digits, Color color, Vec2 position = 
     return text;
 }
 
-/// Their product holds no 0, which the keypad lacks.
+/// Their product has two digits and no 0, which the keypad lacks: one of 12, 14, 15, 16, 18, 21, 24, 27, 28, 32 and
+/// 36, none of which repeats a digit, so a hand that hammers one key never passes.
 std::pair<int, int> drawFactors() {
     while (true) {
         const int a = engine().random().integer(2, 9);
         const int b = engine().random().integer(1, 4);
-        if (a * b % 10 != 0) return {a, b};
+        if (a * b > 10 && a * b % 10 != 0) return {a, b};
     }
 }
 
@@ -99,14 +100,14 @@ void Calculater::addKeypad(Group& panel, const Rect& base) {
 }
 
 void Calculater::type(char digit) {
-    if (isDecided_ || answer_.size() == MOST_DIGITS) return;
+    if (isDecided_ || answer_.size() == ask_.size()) return;
     answer_ += digit;
     answerGroup_->removeChildren();
     addDigits(*answerGroup_, answer_, QUESTION_COLOR);
     if (answer_ == ask_) {
         pass();
     } else if (answer_.size() == ask_.size()) {
-        timerMgr_.setTimeout(WIPE_DELAY, [this] { reset(); });
+        timerMgr_.setTimeout(WRONG_ANSWER_TIME, [this] { close(); });
     }
 }
 

@@ -17,6 +17,11 @@ struct GateCallbacks {
 
 /// The parental gate: a small multiplication, to be answered on a keypad before anything for grown-ups opens. It has
 /// no words, and it removes itself.
+///
+/// Random taps must not pass it. Every answer has two digits, each of which one of the nine keys gives, and once two
+/// keys are typed that are not the answer, the gate closes as its close button does; keys typed meanwhile add nothing.
+/// So a hand that strikes the keys at random passes one opening of the gate with the chance 1/9 x 1/9 = 1/81, about
+/// 1.2 %, whatever the question, and must then find the button that opened it again.
 class Calculater : public PopupGroup {
 public:
     explicit Calculater(GateCallbacks callbacks);
