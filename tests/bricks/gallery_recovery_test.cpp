@@ -159,6 +159,22 @@ TEST_F(GalleryRecoveryTest, EntriesThatAreNoPlainFolderNamesAreLeftOut) {
     EXPECT_THAT(folders(), ElementsAre("course", "kept"));
 }
 
+// Each would be a card that opens nothing, at every start.
+TEST_F(GalleryRecoveryTest, AnEntryWhoseFolderIsGoneOrIsNoFolderIsDropped) {
+    for (const char* name : {"kept", "deleted_by_hand", "course/kept"}) putVehicle(name);
+    file_util::removeDirRecursive(vehicleFolder("deleted_by_hand"));
+    file_util::write("data/a_file", "not a folder");
+    GalleryList gallery;
+    for (const char* name : {"kept", "deleted_by_hand", "a_file", "never_there", "course/kept", "course/gone"})
+        gallery.entries.push_back({.name = name});
+    gallery.entries.push_back({.name = "gone_train", .isTrain = true});
+    ASSERT_TRUE(gallery.save());
+
+    EXPECT_EQ(recoverGallery(), 0);
+    EXPECT_THAT(listed(), ElementsAre("kept", "course/kept"));
+    EXPECT_EQ(file_util::read("data/a_file"), "not a folder");
+}
+
 // The folder of a vehicle that was replaced or deleted keeps a mark of its own, so that a queue that cannot be read
 // brings nothing back that the child had done with.
 TEST_F(GalleryRecoveryTest, AQueuedFolderIsNotTakenBackWhenTheQueueIsLost) {

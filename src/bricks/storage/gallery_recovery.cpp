@@ -93,6 +93,16 @@ void drawMissingPictures(const std::string& name, const SavedVehicle* document) 
     if (!isDrawn) logger().error("cannot draw the pictures of the vehicle " + name + " again");
 }
 
+/// Leaves out each entry whose folder is gone or is no folder, which would be a card that opens nothing. True when
+/// there was one.
+bool dropEntriesWithoutFolders(GalleryList& list) {
+    return std::erase_if(list.entries, [](const GalleryEntry& entry) {
+               if (file_util::isDirectory(vehicleFolder(entry.name))) return false;
+               logger().info("leaving " + entry.name + " out of the gallery list, since it names no folder");
+               return true;
+           }) > 0;
+}
+
 }  // namespace
 
 TrainDocuments& trainDocuments() {
@@ -114,7 +124,7 @@ int recoverGallery() {
 
     const std::optional<GalleryList> stored = GalleryList::loadStored();
     GalleryList list = stored.value_or(GalleryList{});
-    bool isChanged = !stored;
+    bool isChanged = dropEntriesWithoutFolders(list) || !stored;
     // Those read here, whose pictures are drawn from what was read.
     std::map<std::string, SavedVehicle> documents;
     int recovered = 0;

@@ -23,9 +23,10 @@ GalleryList listFromFolders();
 
 /// Lists again, as the newest, each vehicle or train that no entry names and that was not queued for removal; a train
 /// is listed without its picture when that is lost. Removes each other folder that no entry names, and every "@tmp"
-/// file that a save left. A list that cannot be read is replaced by one rebuilt from the folders, and kept aside. Then
-/// draws again from its document each picture of a listed vehicle that is missing or does not load, its thumbnail or
-/// its body picture. Answers how many vehicles and trains were taken back.
+/// file that a save left. A list that cannot be read is replaced by one rebuilt from the folders, and kept aside; an
+/// entry whose folder is gone, or is no folder, is left out. Then draws again from its document each picture of a
+/// listed vehicle that is missing or does not load, its thumbnail or its body picture. Answers how many vehicles and
+/// trains were taken back.
 int recoverGallery();
 
 }  // namespace dz
