@@ -4,6 +4,7 @@
 #include "foundation/storage/file_util.h"
 #include "level/godot/godot_animated_sprite.h"
 #include "level/godot/godot_node.h"
+#include "level/godot/records/record_reader.h"
 #include "support/level/export_test.h"
 
 namespace dz {
@@ -201,6 +202,50 @@ TEST_F(GodotLoaderTest, AFileTooLargeOrWithTooManyObjectsInAnyLayoutIsRefusedBef
     // Up to the bound, a later layout is read and left alone.
     assets().substitute(path, R"({"layout": [)" + small + "," + group("most", most) + "]}");
     EXPECT_THAT(namesOf(GodotLoader(stage(), path).allKestroSprites()), ElementsAre("a"));
+}
+
+TEST_F(GodotLoaderTest, TheDecodingAndTheReadingCountTheSameRecords) {
+    // Records are the root, the objects in a record's children, and those in a record's joints, whose own lists the
+    // reading passes over. The count comes before any record is read, so bare objects stand in for them.
+    const auto objects = [](int count, const std::string& one = "{}") {
+        std::string list = one;
+        for (int i = 1; i < count; ++i) list += "," + one;
+        return list;
+    };
+    const std::string joint = R"({"name": "j", "children": [{}, {}]})";
+    const std::string stray = R"({"more": {"children": [{}]}})";
+    struct Case {
+        const char* what;
+        std::string children;
+        int records;
+    };
+    const Case cases[] = {
+        {"objects", objects(4999), 5000},
+        {"objects", objects(5000), 5001},
+        {"a group's objects", group("g", objects(4998)), 5000},
+        {"a group's objects", group("g", objects(4999)), 5001},
+        {"a list of children in no record's own list", objects(2500, stray), 2501},
+        {"a list of children in no record's own list", objects(5000, stray), 5001},
+        {"a joint's children", group("g", objects(4997), "'joints': [" + joint + "]"), 5000},
+        {"a joint's children", group("g", objects(4998), "'joints': [" + joint + "]"), 5001},
+        {"numbers among the children", objects(4999) + ", 7, [8]", 5000},
+        {"numbers among the children", objects(5000) + ", 7, [8]", 5001},
+    };
+    const auto isCountRefused = [](const auto& reading) {
+        try {
+            reading();
+        } catch (const Error& error) {
+            return std::string_view(error.what()).find("expected at most 5000 objects") != std::string_view::npos;
+        }
+        return false;
+    };
+    for (const Case& test : cases) {
+        const std::string text = document(test.children);
+        const std::string where = fmt::format("{}, {} records", test.what, test.records);
+        EXPECT_EQ(isCountRefused([&] { godot::decodeScene(text, "scene.json"); }), test.records > 5000) << where;
+        EXPECT_EQ(isCountRefused([&] { godot::readScene(JsonReader::parse(text, "scene.json")); }), test.records > 5000)
+            << where;
+    }
 }
 
 TEST_F(GodotLoaderTest, AnExportInTheDocumentsIsReadThroughTheStoreThatKeptIt) {

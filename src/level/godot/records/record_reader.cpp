@@ -1,6 +1,7 @@
 #include "level/godot/records/record_reader.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 
@@ -279,6 +280,18 @@ NodeRecord readNode(const JsonReader& r) {
     return node;
 }
 
+/// The lists of a record that hold records, and whether those hold records in turn: a joint's own lists are not read.
+struct RecordList {
+    std::string_view key;
+    bool isNested;
+};
+constexpr std::array<RecordList, 2> RECORD_LISTS{{{"children", true}, {"joints", false}}};
+
+const RecordList* recordListOf(std::string_view key) {
+    const auto found = std::ranges::find(RECORD_LISTS, key, &RecordList::key);
+    return found == RECORD_LISTS.end() ? nullptr : &*found;
+}
+
 /// What no scene comes near, and what Box2D and the curve arithmetic still bear with room to spare: positions, sizes,
 /// speeds, forces and times alike.
 constexpr double LARGEST_NUMBER = 1e7;
@@ -293,7 +306,7 @@ void checkNumbers(const JsonReader& r, bool isRecord) {
         for (const JsonReader& item : r.items()) checkNumbers(item, false);
     } else if (r.json().isObject()) {
         for (const auto& [key, member] : r.members()) {
-            if (!isRecord || (key != "children" && key != "joints")) checkNumbers(member, false);
+            if (!isRecord || !recordListOf(key)) checkNumbers(member, false);
         }
     }
 }
@@ -318,16 +331,21 @@ constexpr int MOST_OBJECTS = 5'000;
 constexpr std::uintmax_t MOST_BYTES = 16 << 20;
 
 /// Counts the records of each layout as an export is decoded, as `objectCount` counts them: the layout's root, and
-/// every object in a list of children or joints below it.
+/// every object in one of `RECORD_LISTS` of a record.
 class RecordCounter final : public JsonWatcher {
 public:
     std::optional<std::string> opening(const std::vector<JsonStep>& way) override {
         if (way.size() < 2 || way[0].key != "layout" || !way[1].index) return std::nullopt;
+        // Below the root, each step into a record's list and on to one of its objects.
+        for (std::size_t at = 2; at < way.size(); at += 2) {
+            const RecordList* list = recordListOf(way[at].key);
+            const bool isLast = at + 2 == way.size();
+            if (!list || at + 1 == way.size() || !way[at + 1].index || (!list->isNested && !isLast)) {
+                return std::nullopt;
+            }
+        }
         const std::size_t layout = *way[1].index;
-        const bool isRecord =
-            way.size() == 2 ||
-            (way.back().index && (way[way.size() - 2].key == "children" || way[way.size() - 2].key == "joints"));
-        if (!isRecord || ++counts_[layout] <= MOST_OBJECTS) return std::nullopt;
+        if (++counts_[layout] <= MOST_OBJECTS) return std::nullopt;
         return fmt::format("layout[{}]: expected at most {} objects in a scene", layout, MOST_OBJECTS);
     }
 
@@ -338,10 +356,13 @@ private:
 /// The record and all those inside it, counted without reading them.
 int objectCount(const Json& record) {
     int count = 1;
-    if (record.isObject() && record["children"].isArray()) {
-        for (const Json& child : record["children"].items()) count += objectCount(child);
+    if (!record.isObject()) return count;
+    for (const RecordList& list : RECORD_LISTS) {
+        if (!record[list.key].isArray()) continue;
+        for (const Json& child : record[list.key].items()) {
+            if (child.isObject()) count += list.isNested ? objectCount(child) : 1;
+        }
     }
-    if (record.isObject() && record["joints"].isArray()) count += static_cast<int>(record["joints"].size());
     return count;
 }
 
