@@ -3,6 +3,7 @@
 #include "config/app_config.h"
 #include "config/build_settings.h"
 #include "engine/engine.h"
+#include "engine/net/origin.h"
 #include "engine/time/timers.h"
 #include "foundation/storage/data.h"
 #include "online/service_config.h"
@@ -12,14 +13,17 @@
 namespace dz::web_service {
 
 Ticket send(const Owner& owner, HttpRequest request, HttpCallback onAnswer) {
-    // A query may have been put behind an empty address.
-    const bool hasAddress = !request.url.empty() && !request.url.starts_with('?');
-    if (!isWebAddress(request.url)) {
-        const HttpResponse failure{.error = hasAddress ? "not a web address" : "no service address"};
+    // Only a web address is asked for, and not one that hides where it leads, such as "http://service\@elsewhere/".
+    if (!originOf(request.url)) {
+        // A query may have been put behind an empty address.
+        const bool hasAddress = !request.url.empty() && !request.url.starts_with('?');
+        const HttpResponse failure{.error = !hasAddress                 ? "no service address"
+                                            : isWebAddress(request.url) ? "not a plain web address"
+                                                                        : "not a web address"};
         return timers().after(owner, 0ms, [onAnswer = std::move(onAnswer), failure] { onAnswer(failure); });
     }
     // They carry the key and the install's id, which only the service itself may see, wherever it redirects.
-    if (originOf(request.url) == originOf(appConfig().network.baseURL)) {
+    if (isSameOrigin(request.url, appConfig().network.baseURL)) {
         request.headers.merge(serviceConfig().genHeaders());
         request.keepsToOrigin = true;
     }

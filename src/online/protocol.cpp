@@ -67,18 +67,4 @@ bool isWebAddress(std::string_view url) {
     return lowered.starts_with("http://") || lowered.starts_with("https://");
 }
 
-std::string originOf(std::string_view url) {
-    if (!isWebAddress(url)) return {};
-    const std::string lowered = string_ext::lower(url);
-    const size_t hostStart = lowered.find("://") + 3;
-    std::string authority = lowered.substr(hostStart, lowered.find_first_of("/?#\\", hostStart) - hostStart);
-    // What comes before an "@" is a user's name, and names no server.
-    if (const size_t at = authority.rfind('@'); at != std::string::npos) authority.erase(0, at + 1);
-    if (authority.empty()) return {};
-    const std::string scheme = lowered.substr(0, hostStart - 3);
-    const size_t bracket = authority.rfind(']'), colon = authority.rfind(':');
-    const bool hasPort = colon != std::string::npos && (bracket == std::string::npos || colon > bracket);
-    return fmt::format("{}://{}{}", scheme, authority, hasPort ? "" : scheme == "https" ? ":443" : ":80");
-}
-
 }  // namespace dz

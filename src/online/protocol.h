@@ -29,10 +29,7 @@ bool hasResultCode(const HttpResponse& answer);
 std::string resultCode(const HttpResponse& answer);
 bool isSuccess(const HttpResponse& answer);
 
-/// Whether the address is http or https.
+/// Whether the address is http or https. Whom it leads to is for `originOf` in `engine/net/origin.h` to say.
 bool isWebAddress(std::string_view url);
-/// "scheme://host:port" of a web address, lower-cased and with the scheme's own port filled in; empty for anything
-/// else. Two addresses of one origin are of one server.
-std::string originOf(std::string_view url);
 
 }  // namespace dz

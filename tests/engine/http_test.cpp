@@ -1,18 +1,25 @@
 #include "engine/net/http.h"
 
-#include <httplib.h>
-
 #include <future>
-#include <thread>
 
 #include "support/engine/engine_test.h"
+#include "support/engine/loopback_server.h"
 
 namespace dz {
 namespace {
 
+/// Of a POST, and how it is sent on.
+constexpr std::tuple<const char*, int, const char*> REDIRECTS[] = {{"/moved", 301, "GET "},
+                                                                   {"/found", 302, "GET "},
+                                                                   {"/see-other", 303, "GET "},
+                                                                   {"/temporary", 307, "POST form"},
+                                                                   {"/permanent", 308, "POST form"}};
+
 class HttpTest : public EngineTest {
 protected:
     HttpTest() {
+        base = server_.url();
+        elsewhere = elsewhere_.url();
         using Request = const httplib::Request&;
         using Response = httplib::Response&;
         server_.Post("/echo", [](Request request, Response response) {
@@ -29,22 +36,38 @@ protected:
         server_.Get("/to-elsewhere-by-host", [this](Request, Response response) {
             response.set_redirect(elsewhere.substr(elsewhere.find("//")) + "/");
         });
+        server_.Get("/to-elsewhere-behind-a-user", [this](Request, Response response) {
+            response.set_redirect(base + "\\@" + elsewhere.substr(elsewhere.find("//") + 2) + "/");
+        });
         server_.Get("/to-here-then-elsewhere",
                     [](Request, Response response) { response.set_redirect("/to-elsewhere", 307); });
+        server_.Get(R"(/hops/(\d+))", [](Request request, Response response) {
+            const int left = std::stoi(request.matches[1]);
+            left == 0 ? response.set_content("arrived", "text/plain")
+                      : response.set_redirect(fmt::format("/hops/{}", left - 1));
+        });
+        server_.Get("/choices", [this](Request, Response response) {
+            response.set_redirect(elsewhere + "/", 300);
+            response.set_content("choose", "text/plain");
+        });
+        server_.Get("/unchanged", [this](Request, Response response) { response.set_redirect(elsewhere + "/", 304); });
+        for (const auto& [path, status, _] : REDIRECTS) {
+            server_.Post(path, [status](Request, Response response) { response.set_redirect("/method", status); });
+        }
+        const auto tellMethod = [](Request request, Response response) {
+            response.set_content(request.method + " " + request.body, "text/plain");
+        };
+        server_.Get("/method", tellMethod).Post("/method", tellMethod);
         elsewhere_.Get("/", [this](Request request, Response response) {
             const std::scoped_lock lock(mutex_);
             heardElsewhere_ += request.get_header_value("x-say");
             response.set_content("elsewhere", "text/plain");
         });
-        elsewhere = listen(elsewhere_, elsewhereThread_);
-        base = listen(server_, thread_);
+        elsewhere_.start();
+        server_.start();
     }
 
-    ~HttpTest() override {
-        isOver_.set_value();
-        server_.stop();
-        elsewhere_.stop();
-    }
+    ~HttpTest() override { isOver_.set_value(); }
 
     HttpResponse fetch(HttpRequest request) {
         std::optional<HttpResponse> answer;
@@ -68,19 +91,10 @@ protected:
     std::string elsewhere;
 
 private:
-    static std::string listen(httplib::Server& server, std::jthread& thread) {
-        server.set_keep_alive_max_count(1);
-        const std::string url = fmt::format("http://127.0.0.1:{}", server.bind_to_any_port("127.0.0.1"));
-        thread = std::jthread([&server] { server.listen_after_bind(); });
-        while (!server.is_running()) std::this_thread::yield();
-        return url;
-    }
-
     std::promise<void> isOver_;
     std::mutex mutex_;
     std::string heardElsewhere_;
-    httplib::Server server_, elsewhere_;
-    std::jthread thread_, elsewhereThread_;
+    LoopbackServer server_, elsewhere_;
 };
 
 TEST_F(HttpTest, CarriesHeadersAndBinaryBodiesAndTakesAnErrorStatusAsAnAnswer) {
@@ -101,7 +115,8 @@ TEST_F(HttpTest, FollowsRedirects) {
 
 TEST_F(HttpTest, ARequestThatKeepsToItsOriginFollowsOnlyRedirectsWithinIt) {
     EXPECT_EQ(fetch({.url = base + "/to-long", .keepsToOrigin = true}).body.size(), 5000u);
-    for (const char* path : {"/to-elsewhere", "/to-elsewhere-by-host", "/to-here-then-elsewhere"}) {
+    for (const char* path :
+         {"/to-elsewhere", "/to-elsewhere-by-host", "/to-elsewhere-behind-a-user", "/to-here-then-elsewhere"}) {
         const auto response = fetch({.url = base + path, .headers = {{"x-say", "secret"}}, .keepsToOrigin = true});
         EXPECT_EQ(response.error, "redirected to another server") << path;
         EXPECT_EQ(response.body, "") << path;
@@ -110,6 +125,33 @@ TEST_F(HttpTest, ARequestThatKeepsToItsOriginFollowsOnlyRedirectsWithinIt) {
     // Any other request goes wherever it is sent.
     EXPECT_EQ(fetch({.url = base + "/to-here-then-elsewhere", .headers = {{"x-say", "plain"}}}).body, "elsewhere");
     EXPECT_EQ(heardElsewhere(), "plain");
+}
+
+// 300 offers choices and 304 says that a copy is still good: neither sends the request on.
+TEST_F(HttpTest, FollowsOnlyRedirectsAndNoMoreThanFiveInARow) {
+    for (const bool keepsToOrigin : {false, true}) {
+        const auto choices = fetch({.url = base + "/choices", .keepsToOrigin = keepsToOrigin});
+        EXPECT_EQ(choices.error, "") << keepsToOrigin;
+        EXPECT_EQ(choices.status, 300) << keepsToOrigin;
+        EXPECT_EQ(choices.body, "choose") << keepsToOrigin;
+        EXPECT_EQ(fetch({.url = base + "/unchanged", .keepsToOrigin = keepsToOrigin}).status, 304) << keepsToOrigin;
+        EXPECT_EQ(fetch({.url = base + "/hops/5", .keepsToOrigin = keepsToOrigin}).body, "arrived") << keepsToOrigin;
+        const auto endless = fetch({.url = base + "/hops/6", .keepsToOrigin = keepsToOrigin});
+        EXPECT_EQ(endless.error, "too many redirects") << keepsToOrigin;
+        EXPECT_EQ(endless.body, "") << keepsToOrigin;
+    }
+    EXPECT_EQ(heardElsewhere(), "");
+}
+
+TEST_F(HttpTest, ARedirectSendsAPostOnOrMakesItAGetAsHttpSays) {
+    for (const bool keepsToOrigin : {false, true}) {
+        for (const auto& [path, status, sentOn] : REDIRECTS) {
+            const auto response =
+                fetch({.method = "POST", .url = base + path, .body = "form", .keepsToOrigin = keepsToOrigin});
+            EXPECT_EQ(response.body, sentOn) << status << " " << keepsToOrigin;
+            EXPECT_EQ(response.url, base + "/method") << status << " " << keepsToOrigin;
+        }
+    }
 }
 
 TEST_F(HttpTest, RefusesWhatIsUnsafeOrEndless) {

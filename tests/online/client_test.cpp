@@ -31,18 +31,6 @@ TEST(Protocol, PlainHttpIsOnlyForLoopback) {
     }
 }
 
-TEST(Protocol, OriginsNameTheServerWhateverElseTheAddressHolds) {
-    const std::pair<const char*, const char*> cases[] = {{"https://A.test/x?y", "https://a.test:443"},
-                                                         {"http://127.0.0.1/", "http://127.0.0.1:80"},
-                                                         {"http://127.0.0.1:8080", "http://127.0.0.1:8080"},
-                                                         {"https://a.test@b.test/", "https://b.test:443"},
-                                                         {"http://[::1]/x", "http://[::1]:80"},
-                                                         {"http://[::1]:9#a", "http://[::1]:9"},
-                                                         {"ftp://a.test/", ""},
-                                                         {"https:///x", ""}};
-    for (const auto& [url, origin] : cases) EXPECT_EQ(originOf(url), origin) << url;
-}
-
 TEST_F(ClientTest, EveryKindOfAnswerEndsInOneCallbackAndTheRightTip) {
     const std::pair<stub::Reply, std::string> cases[] = {
         {{.code = "", .contentType = "application/json; charset=utf-8"}, ""},
@@ -195,15 +183,17 @@ TEST_F(ClientTest, AuditButtonsAreForTestMode) {
     EXPECT_GT(shown("recommend").alpha(), shown("pass").alpha());
 }
 
+/// Those of the headers that only the service may see.
+long serviceHeaders(const stub::Request& request) {
+    return std::ranges::count_if(request.headers, [](const auto& header) {
+        return header.first.starts_with("x-vesu-") || header.second == appConfig().network.installId;
+    });
+}
+
 TEST_F(ClientTest, AThumbnailFromAnotherHostIsFetchedWithoutTheServicesHeaders) {
     ServiceStub elsewhere;
     elsewhere.answer(".png", stub::Reply{.body = "picture"});
     service.answer(".png", stub::Reply{.body = "picture"});
-    const auto serviceHeaders = [](const stub::Request& request) {
-        return std::ranges::count_if(request.headers, [](const auto& header) {
-            return header.first.starts_with("x-vesu-") || header.second == appConfig().network.installId;
-        });
-    };
     appConfig().network.installId = "V2install";
     client.requestThumb(elsewhere.url() + "works/1/thumb.png", "thumbs/1.png", noting("there"), noting("fail"));
     client.requestThumb(service.url() + "app/works/", "thumbs/2.png", noting("there"), noting("fail"));
@@ -212,6 +202,36 @@ TEST_F(ClientTest, AThumbnailFromAnotherHostIsFetchedWithoutTheServicesHeaders) 
     EXPECT_EQ(serviceHeaders(elsewhere.requests(".png").at(0)), 0);
     // The service's own files still get them.
     EXPECT_GT(serviceHeaders(service.requests(".png").at(0)), 0);
+}
+
+// The HTTP client reads what comes before an "@" as a user, and connects to what follows it.
+TEST_F(ClientTest, AnAddressThatHidesWhereItLeadsIsNotAskedFor) {
+    ServiceStub elsewhere(0, "127.0.0.2");
+    elsewhere.answer(".png", stub::Reply{.body = "picture"});
+    std::string serviceHost = service.url().substr(0, service.url().size() - 1);
+    std::string elsewhereHost = elsewhere.url().substr(std::string_view("http://").size());
+    elsewhereHost.pop_back();
+    const std::string hidden[] = {
+        serviceHost + "\\@" + elsewhereHost + "/thumb-w100.png",
+        serviceHost + "@" + elsewhereHost + "/thumb-w100.png",
+        serviceHost + "%5C@" + elsewhereHost + "/thumb-w100.png",
+        "http://@" + elsewhereHost + "/thumb-w100.png",
+    };
+    int number = 0;
+    for (const std::string& url : hidden) {
+        client.requestThumb(url, fmt::format("thumbs/{}.png", ++number), noting("there"), noting("fail"));
+        EXPECT_THAT(outcome(), ElementsAre("fail")) << url;
+        takeTip();
+    }
+    std::vector<std::string> heard;
+    for (const stub::Request& request : elsewhere.requests()) {
+        heard.push_back(fmt::format("{} with {} of the service's headers", request.path, serviceHeaders(request)));
+    }
+    EXPECT_THAT(heard, IsEmpty());
+    // A plain address elsewhere is still asked for.
+    client.requestThumb(elsewhere.url() + "thumb-w100.png", "thumbs/plain.png", noting("there"), noting("fail"));
+    EXPECT_THAT(outcome(), ElementsAre("there"));
+    EXPECT_EQ(elsewhere.requests().size(), 1u);
 }
 
 TEST_F(ClientTest, NoRedirectTakesTheServicesHeadersToAnotherHost) {

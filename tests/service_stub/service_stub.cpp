@@ -12,8 +12,6 @@
 namespace dz {
 namespace {
 
-constexpr const char* LOOPBACK = "127.0.0.1";
-
 stub::Request read(const httplib::Request& in) {
     stub::Request request{.method = in.method, .path = in.path, .body = in.body};
     for (const auto& [name, value] : in.headers) request.headers[string_ext::lower(name)] = value;
@@ -56,16 +54,16 @@ struct ServiceStub::Server {
     std::thread thread;
 };
 
-ServiceStub::ServiceStub(int port) : server_(std::make_unique<Server>()) {
+ServiceStub::ServiceStub(int port, const std::string& address) : server_(std::make_unique<Server>()) {
     httplib::Server& http = server_->http;
     const auto handler = [this](const httplib::Request& in, httplib::Response& out) {
         write(server_->answer(read(in)), out);
     };
     // An idle connection would keep the server from stopping.
     http.Get(".*", handler).Post(".*", handler).set_keep_alive_max_count(1);
-    const int bound = port == 0 ? http.bind_to_any_port(LOOPBACK) : http.bind_to_port(LOOPBACK, port) ? port : -1;
-    require(bound > 0, "cannot listen on port {}", port);
-    server_->endpoints.base = fmt::format("http://{}:{}/", LOOPBACK, bound);
+    const int bound = port == 0 ? http.bind_to_any_port(address) : http.bind_to_port(address, port) ? port : -1;
+    require(bound > 0, "cannot listen on {} port {}", address, port);
+    server_->endpoints.base = fmt::format("http://{}:{}/", address, bound);
     server_->thread = std::thread([&http] { http.listen_after_bind(); });
     // Until then it could not be stopped.
     while (!http.is_running()) std::this_thread::yield();

@@ -13,8 +13,8 @@ namespace dz {
 /// or hostile; a path is named by its end, such as "/newest".
 class ServiceStub {
 public:
-    /// Port 0 takes any free one. Throws when it cannot listen.
-    explicit ServiceStub(int port = 0);
+    /// Port 0 takes any free one; the address is one of loopback's. Throws when it cannot listen.
+    explicit ServiceStub(int port = 0, const std::string& address = "127.0.0.1");
     ~ServiceStub();
 
     /// Ends with "/".

@@ -3,15 +3,16 @@
 #include <curl/curl.h>
 
 #include <algorithm>
-#include <charconv>
+#include <chrono>
 
 #include "engine/engine.h"
+#include "engine/net/origin.h"
 
 namespace dz {
 namespace {
 
 constexpr const char* PROTOCOLS = "http,https";
-constexpr long MAX_REDIRECTS = 5;
+constexpr int MAX_REDIRECTS = 5;
 /// How long `awaitAnswers` waits for news at a time; curl's own timers need a call now and then.
 constexpr Millis AWAIT_SLICE = 100ms;
 
@@ -27,28 +28,9 @@ std::string lower(std::string text) {
     return text;
 }
 
-/// Scheme, host and port, as curl reads the address: relative to `base` unless that is null. Empty when it cannot be
-/// read.
-std::string originOf(const char* base, const std::string& url) {
-    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed{curl_url(), curl_url_cleanup};
-    if (base && curl_url_set(parsed.get(), CURLUPART_URL, base, 0) != CURLUE_OK) return {};
-    if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return {};
-    std::string origin;
-    for (const auto& [part, flags] : {std::pair{CURLUPART_SCHEME, 0u},
-                                      {CURLUPART_HOST, 0u},
-                                      {CURLUPART_PORT, static_cast<unsigned>(CURLU_DEFAULT_PORT)}}) {
-        char* text = nullptr;
-        if (curl_url_get(parsed.get(), part, &text, flags) != CURLUE_OK) return {};
-        origin.append(text).push_back(' ');
-        curl_free(text);
-    }
-    return lower(std::move(origin));
-}
-
-std::string_view trimmed(std::string_view text) {
-    constexpr std::string_view SPACE = " \t\r\n";
-    text.remove_prefix(std::min(text.size(), text.find_first_not_of(SPACE)));
-    return text.substr(0, text.find_last_not_of(SPACE) + 1);
+/// The redirects that send a request on. 300 offers choices, and 304 says that a copy is still good.
+bool isRedirect(long status) {
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
 
 }  // namespace
@@ -67,6 +49,8 @@ struct Http::Pool {
 };
 
 class Http::Transfer : public Task {
+    using Clock = std::chrono::steady_clock;
+
 public:
     Transfer(const Owner& owner, std::shared_ptr<Pool> pool, HttpRequest request, HttpCallback onDone)
         : Task(&owner), pool_(std::move(pool)), request_(std::move(request)), onDone_(std::move(onDone)) {
@@ -83,14 +67,12 @@ public:
     ~Transfer() override { curl_multi_remove_handle(pool_->multi.get(), easy_.get()); }
 
     void finish(CURLcode result) {
+        if (result == CURLE_OK && followRedirect()) return;
         isFinished_ = true;
-        if (hasLeftOrigin_) {
-            response_.error = "redirected to another server";
-            response_.body.clear();
-            return;
-        }
-        if (result != CURLE_OK) {
-            response_.error = result == CURLE_WRITE_ERROR ? "the answer is too long" : curl_easy_strerror(result);
+        if (!error_.empty() || result != CURLE_OK) {
+            response_.error = !error_.empty()               ? error_
+                              : result == CURLE_WRITE_ERROR ? "the answer is too long"
+                                                            : curl_easy_strerror(result);
             response_.body.clear();
             return;
         }
@@ -119,9 +101,8 @@ private:
         set(CURLOPT_PRIVATE, this);
         set(CURLOPT_URL, request_.url.c_str());
         set(CURLOPT_PROTOCOLS_STR, PROTOCOLS);
-        set(CURLOPT_REDIR_PROTOCOLS_STR, PROTOCOLS);
-        set(CURLOPT_FOLLOWLOCATION, 1L);
-        set(CURLOPT_MAXREDIRS, MAX_REDIRECTS);
+        // Redirects are followed here, where each is checked before anything is sent on.
+        set(CURLOPT_FOLLOWLOCATION, 0L);
         set(CURLOPT_NOSIGNAL, 1L);
         // Breaking a request off must not wait for its name look-up.
         set(CURLOPT_QUICK_EXIT, 1L);
@@ -129,10 +110,6 @@ private:
         set(CURLOPT_TIMEOUT_MS, std::lround(request_.timeout.count()));
         set(CURLOPT_WRITEFUNCTION, &Transfer::receive);
         set(CURLOPT_WRITEDATA, this);
-        if (request_.keepsToOrigin) {
-            set(CURLOPT_HEADERFUNCTION, &Transfer::receiveHeader);
-            set(CURLOPT_HEADERDATA, this);
-        }
         if (request_.method == "HEAD") {
             set(CURLOPT_NOBODY, 1L);
         } else if (request_.method != "GET") {
@@ -158,24 +135,40 @@ private:
         return count;
     }
 
-    /// Breaks the transfer off before a redirect out of the request's origin: curl would send it the same headers.
-    static std::size_t receiveHeader(char* bytes, std::size_t, std::size_t count, void* transfer) {
-        Transfer& self = *static_cast<Transfer*>(transfer);
-        const std::string_view line(bytes, count);
-        constexpr std::string_view STATUS = "HTTP/", LOCATION = "location:";
-        if (line.starts_with(STATUS)) {
-            const std::string_view code = trimmed(line.substr(line.find(' ') + 1));
-            self.status_ = 0;
-            std::from_chars(code.data(), code.data() + code.size(), self.status_);
-        } else if (self.status_ / 100 == 3 && line.size() > LOCATION.size() &&
-                   curl_strnequal(line.data(), LOCATION.data(), LOCATION.size())) {
-            const char* here = nullptr;
-            curl_easy_getinfo(self.easy_.get(), CURLINFO_EFFECTIVE_URL, &here);
-            const std::string target(trimmed(line.substr(LOCATION.size())));
-            const std::string origin = originOf(nullptr, self.request_.url);
-            self.hasLeftOrigin_ = origin.empty() || originOf(here, target) != origin;
+    /// Sends the request on when the answer is a redirect that it may follow. Answers whether it has.
+    bool followRedirect() {
+        long status = 0;
+        const char* target = nullptr;
+        curl_easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &status);
+        curl_easy_getinfo(easy_.get(), CURLINFO_REDIRECT_URL, &target);
+        if (!isRedirect(status) || !target) return false;
+        if (request_.keepsToOrigin && !isSameOrigin(target, request_.url)) {
+            error_ = "redirected to another server";
+            return false;
         }
-        return self.hasLeftOrigin_ ? 0 : count;
+        if (++redirects_ > MAX_REDIRECTS) {
+            error_ = "too many redirects";
+            return false;
+        }
+        const double spent = std::chrono::duration<double, std::milli>(Clock::now() - startedAt_).count();
+        if (spent >= request_.timeout.count()) {
+            error_ = curl_easy_strerror(CURLE_OPERATION_TIMEDOUT);
+            return false;
+        }
+        // A POST is sent on as a GET after a 301 or 302, and anything but a HEAD after a 303.
+        const bool becomesGet = request_.method != "HEAD" &&
+                                (status == 303 || ((status == 301 || status == 302) && request_.method == "POST"));
+        curl_multi_remove_handle(pool_->multi.get(), easy_.get());
+        const std::string url = target;
+        curl_easy_setopt(easy_.get(), CURLOPT_URL, url.c_str());
+        curl_easy_setopt(easy_.get(), CURLOPT_TIMEOUT_MS, std::lround(request_.timeout.count() - spent));
+        if (becomesGet) {
+            curl_easy_setopt(easy_.get(), CURLOPT_HTTPGET, 1L);
+            curl_easy_setopt(easy_.get(), CURLOPT_CUSTOMREQUEST, nullptr);
+        }
+        response_.body.clear();
+        curl_multi_add_handle(pool_->multi.get(), easy_.get());
+        return true;
     }
 
     std::shared_ptr<Pool> pool_;
@@ -183,9 +176,10 @@ private:
     HttpCallback onDone_;
     HttpResponse response_;
     bool isFinished_ = false;
-    /// Of the answer whose headers are arriving, for a request that keeps to its origin.
-    long status_ = 0;
-    bool hasLeftOrigin_ = false;
+    /// Why the exchange failed though the last transfer did not.
+    std::string error_;
+    int redirects_ = 0;
+    Clock::time_point startedAt_ = Clock::now();
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers_{nullptr, curl_slist_free_all};
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy_{curl_easy_init(), curl_easy_cleanup};
 };

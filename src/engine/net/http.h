@@ -21,8 +21,9 @@ struct HttpRequest {
     Millis timeout = 30s;
     /// A longer answer is a transport failure.
     std::size_t maxAnswerBytes = 32 << 20;
-    /// Follows no redirect to another origin (scheme, host and port): such a redirect is a transport failure, and the
-    /// headers never reach that server. For a request whose headers only its own server may see.
+    /// Follows no redirect out of the address's origin (`originOf` in `origin.h`): such a redirect is a transport
+    /// failure, "redirected to another server", and nothing is sent there. For a request whose headers only its own
+    /// server may see.
     bool keepsToOrigin = false;
 };
 
@@ -44,7 +45,9 @@ struct HttpResponse {
 using HttpCallback = std::function<void(const HttpResponse&)>;
 
 /// Asynchronous http and https with checked certificates. Answers arrive at the start of a later frame.
-/// A request belongs to its owner and is broken off when that expires.
+/// A request belongs to its owner and is broken off when that expires. It follows the redirects 301, 302, 303, 307 and
+/// 308, five in a row at the most (one more is the transport failure "too many redirects"); any other 3xx is an
+/// answer.
 class Http {
 public:
     Http();
