@@ -5,8 +5,10 @@
 #include "engine/dialogs/web_view.h"
 #include "engine/display/rect_shape.h"
 #include "engine/input/keys.h"
+#include "engine/net/http.h"
 #include "support/engine/engine_test.h"
 #include "support/engine/find_objects.h"
+#include "support/engine/loopback_server.h"
 
 namespace dz {
 namespace {
@@ -91,7 +93,7 @@ TEST(WebPage, LinksAreResolvedAgainstTheirPage) {
 TEST_F(DialogsTest, AWebViewScrollsAndReportsEachAddressAndEachFailure) {
     std::ofstream(engine().directories().documents / "page.html")
         << "<a href='../secret'>One</a><p>2<p>3<p>4<p>5<p>6<p>7</p><a href='app:terms'>Terms</a>";
-    auto& view = stage().add<WebView>(WebViewOptions{{1000, 500}});
+    auto& view = stage().add<WebView>(WebViewOptions{.size = {1000, 500}, .followsLinksOut = true});
     std::vector<std::string> reports;
     view.onUrlRequest.connect(owner,
                               [&](const UrlRequest& r) { reports.push_back(r.url + (r.error ? " failed" : "")); });
@@ -105,6 +107,67 @@ TEST_F(DialogsTest, AWebViewScrollsAndReportsEachAddressAndEachFailure) {
     step(3);
     EXPECT_THAT(reports, ElementsAre("page.html", "../secret", "../secret failed", "app:terms", "app:terms failed"));
     EXPECT_EQ(view.url(), "page.html");
+}
+
+// So that a child cannot browse out of the app from a page that the app opens.
+TEST_F(DialogsTest, AWebViewFollowsOnlyLinksWithinTheSiteOfThePageItOpened) {
+    LoopbackServer site, elsewhere("127.0.0.2");
+    const std::string away = elsewhere.url().substr(std::string_view("http://").size());
+    const std::string linksOut[] = {elsewhere.url() + "/", "//" + away + "/", site.url() + "\\@" + away + "/",
+                                    site.url() + "@" + away + "/", "http://" + away + "/in.html"};
+    std::string start = "<h1>Start</h1>";
+    for (const std::string& link : linksOut) start += fmt::format("<p><a href='{0}'>{0}</a></p>", link);
+    start += "<p><a href='in.html'>Within</a></p>";
+    site.Get("/start.html", [&start](const auto&, auto& response) { response.set_content(start, "text/html"); });
+    site.Get("/in.html", [](const auto&, auto& response) { response.set_content("<h1>In</h1>", "text/html"); });
+    std::atomic<int> heardElsewhere = 0;
+    elsewhere.Get(".*", [&heardElsewhere](const auto&, auto& response) {
+        ++heardElsewhere;
+        response.set_content("<h1>Elsewhere</h1>", "text/html");
+    });
+    site.start();
+    elsewhere.start();
+
+    auto& view = stage().add<WebView>(WebViewOptions{{1600, 2400}});
+    view.setPosition({1024, 1366});
+    std::vector<std::string> reports;
+    view.onUrlRequest.connect(owner,
+                              [&](const UrlRequest& r) { reports.push_back(r.url + (r.error ? " failed" : "")); });
+    const auto load = [this] {
+        for (int frame = 0; frame < 3; ++frame) {
+            http().awaitAnswers();
+            step();
+        }
+    };
+    const auto tapOnStart = [&](const std::string& link) {
+        view.request(site.url() + "/start.html");
+        load();
+        ASSERT_TRUE(findNamed("link/" + link)) << view.url();
+        tap(*findNamed("link/" + link));
+        load();
+    };
+    for (const std::string& link : linksOut) {
+        tapOnStart(link);
+        EXPECT_EQ(view.url(), site.url() + "/start.html") << link;
+    }
+    EXPECT_EQ(heardElsewhere, 0);
+    EXPECT_THAT(reports, testing::Each(site.url() + "/start.html"));
+    tapOnStart("in.html");
+    EXPECT_EQ(view.url(), site.url() + "/in.html");
+    EXPECT_EQ(reports.back(), site.url() + "/in.html");
+
+    // A page of the app's leads only to another.
+    std::ofstream(engine().directories().documents / "page.html")
+        << fmt::format("<a href='{}/in.html'>Site</a><a href='next.html'>Next</a>", site.url());
+    std::ofstream(engine().directories().documents / "next.html") << "<h1>Next</h1>";
+    view.request("page.html", Directory::Documents);
+    load();
+    tap(*findNamed("link/" + site.url() + "/in.html"));
+    load();
+    EXPECT_EQ(view.url(), "page.html");
+    tap(*findNamed("link/next.html"));
+    load();
+    EXPECT_EQ(view.url(), "next.html");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "engine/input/touches.h"
 #include "engine/net/http.h"
+#include "engine/net/origin.h"
 #include "engine/platform/read_file.h"
 
 namespace dz {
@@ -95,7 +96,9 @@ void WebView::addBlock(const PageBlock& block) {
 // Only a local page can lead to another local one.
 void WebView::follow(const std::string& link) {
     const std::string url = resolveLink(url_, link);
-    schedule(url, url.find(':') == std::string::npos ? directory_ : std::nullopt);
+    const bool isLocal = url.find(':') == std::string::npos;
+    const bool staysInSite = isLocal ? directory_.has_value() : !site_.empty() && isSameOrigin(url, site_);
+    if (followsLinksOut_ || staysInSite) schedule(url, isLocal ? directory_ : std::nullopt);
 }
 
 bool WebView::drag(const TouchEvent& touch) {

@@ -9,6 +9,9 @@ namespace dz {
 struct WebViewOptions {
     Vec2 size;
     bool hasBackground = true;
+    /// Whether a link may lead out of the site of the page that the view was asked for. Only for a page that a child
+    /// reaches behind the parental gate.
+    bool followsLinksOut = false;
 };
 
 struct UrlRequest {
@@ -18,15 +21,24 @@ struct UrlRequest {
 };
 
 /// A panel that shows a page's text and links, and scrolls by dragging. It reports each address that it is asked to
-/// load, by a call or by a tap on a link, in a later frame. Each link is named "link/<its address>".
+/// load, by a call or by a tap on a link, in a later frame. Each link is named "link/<its address>". Unless the view
+/// follows links out, a link leads only within the site of the page that the view was last asked for, the origin of
+/// its address or, for a page of the app's own, the app's folder: a tap on one that leads elsewhere does nothing.
 class WebView : public Container {
 public:
-    explicit WebView(const WebViewOptions& options) : Container(options.size), hasBackground_(options.hasBackground) {}
+    explicit WebView(const WebViewOptions& options)
+        : Container(options.size), hasBackground_(options.hasBackground), followsLinksOut_(options.followsLinksOut) {}
 
     /// An http or https address.
-    void request(std::string url) { schedule(std::move(url), std::nullopt); }
+    void request(std::string url) {
+        site_ = url;
+        schedule(std::move(url), std::nullopt);
+    }
     /// A page that lies in one of the app's folders.
-    void request(std::string path, Directory directory) { schedule(std::move(path), directory); }
+    void request(std::string path, Directory directory) {
+        site_.clear();
+        schedule(std::move(path), directory);
+    }
     /// Breaks off what is being loaded. The page on show stays.
     void stop() {
         scheduled_.cancel();
@@ -52,6 +64,9 @@ private:
     void scrollTo(double offset);
 
     bool hasBackground_;
+    bool followsLinksOut_;
+    /// The address that the view was last asked for, whose origin its links keep to; empty for a page of the app's.
+    std::string site_;
     std::string url_;
     /// Set while the page on show is a local one.
     std::optional<Directory> directory_;

@@ -40,7 +40,9 @@ Webview::Webview(const std::string& title, std::string url, double ratio) {
     component::add<Button>(back, {.onPress = [](const TouchEvent&) { SceneSoundManager().tap(); },
                                   .onRelease = [this](const TouchEvent&) { removeSelf(); }});
 
-    auto& page = add<WebView>(WebViewOptions{.size = size - Vec2{0, bar}, .hasBackground = false});
+    // An advertisement opens behind the gate, where a grown-up may browse on.
+    auto& page =
+        add<WebView>(WebViewOptions{.size = size - Vec2{0, bar}, .hasBackground = false, .followsLinksOut = true});
     page.setPosition(layout().center() + Vec2{0, bar / 2});
     page.setVisible(false);
     extend(transMgr_, panel, [&page, url = std::move(url)] {
