@@ -17,6 +17,18 @@ constexpr const char* FILES[] = {"data.json", "record.json", "thumb.png", "body.
 
 class GalleryRecoveryTest : public EngineTest {
 protected:
+    /// In place of the trains' reader, which a layer above fills in: a document with carriages is a train's. It is
+    /// asked of every document that is no vehicle's, and counts them.
+    GalleryRecoveryTest() {
+        trainDocuments().reads = [this](const Json& document) {
+            ++trainQuestions;
+            return document["carriages"].isSet();
+        };
+    }
+    static void putTrain(const std::string& name) {
+        file_util::makeDirP(vehicleFolder(name));
+        ASSERT_TRUE(file_util::write(vehicleFolder(name) + "data.json", R"({"carriages": 2})"));
+    }
     /// A shipped vehicle's files in "data/<name>/", each written a second after the one before.
     void putVehicle(const std::string& name, std::initializer_list<const char*> leftOut = {}) {
         file_util::makeDirP(vehicleFolder(name));
@@ -54,6 +66,7 @@ protected:
     }
 
     std::filesystem::file_time_type written_ = std::filesystem::file_time_type::clock::now();
+    int trainQuestions = 0;
 };
 
 TEST_F(GalleryRecoveryTest, VehiclesThatNoEntryNamesComeBackAsTheNewestWithTheirPicturesAndTheRestGoes) {
@@ -173,6 +186,18 @@ TEST_F(GalleryRecoveryTest, AnEntryWhoseFolderIsGoneOrIsNoFolderIsDropped) {
     EXPECT_EQ(recoverGallery(), 0);
     EXPECT_THAT(listed(), ElementsAre("kept", "course/kept"));
     EXPECT_EQ(file_util::read("data/a_file"), "not a folder");
+}
+
+// Without it every train's folder that no entry names would pass for an unfinished vehicle's, and go.
+TEST_F(GalleryRecoveryTest, WithoutTheTrainsReaderAFolderThatHoldsNoVehicleIsKeptAndTheErrorSaysWhy) {
+    putVehicle("vehicle");
+    putTrain("train");
+    list({"vehicle"});
+    trainDocuments().reads = {};
+    EXPECT_THAT([] { recoverGallery(); },
+                testing::ThrowsMessage<Error>(testing::HasSubstr("no reader of trains' documents is set")));
+    EXPECT_TRUE(file_util::exists(vehicleFolder("train") + "data.json"));
+    EXPECT_THAT(listed(), ElementsAre("vehicle"));
 }
 
 // The folder of a vehicle that was replaced or deleted keeps a mark of its own, so that a queue that cannot be read

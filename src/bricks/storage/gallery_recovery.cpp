@@ -6,6 +6,7 @@
 #include "bricks/storage/data_loader.h"
 #include "bricks/storage/saved_vehicle.h"
 #include "bricks/storage/vehicle_pictures.h"
+#include "engine/core/error.h"
 #include "engine/engine.h"
 #include "engine/render/bitmap.h"
 #include "foundation/log.h"
@@ -63,8 +64,12 @@ Contents contentsOf(std::string_view name) {
     SavedVehicle vehicle = parseSavedVehicle(*document);
     if (!vehicle.isDamaged && !vehicle.children.empty()) return {.vehicle = std::move(vehicle)};
     // A damaged vehicle's document would read as a train of that one vehicle.
+    if (vehicle.hasMark) return {};
+    // Without the reader every train's folder would pass for an unfinished vehicle's, which goes.
     const TrainDocuments& trains = trainDocuments();
-    return {.isTrain = !vehicle.hasMark && trains.reads && trains.reads(*document)};
+    require(static_cast<bool>(trains.reads),
+            "cannot tell whether {} holds a train: no reader of trains' documents is set", vehicleFolder(name));
+    return {.isTrain = trains.reads(*document)};
 }
 
 bool isQueuedForRemoval(const std::string& name) {

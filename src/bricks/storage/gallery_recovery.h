@@ -10,8 +10,9 @@
 // nothing is left behind that the gallery does not own.
 namespace dz {
 
-/// How the gallery tells a train's folder, whose document the vehicles' layer below reads. `app/` fills it in; until
-/// then no folder holds a train. An app-wide service.
+/// How the gallery tells a train's folder, whose document the vehicles' layer above reads. `app/` fills it in; until
+/// then a folder whose document is no vehicle's cannot be told, and asking of one raises an error that says so. An
+/// app-wide service.
 struct TrainDocuments {
     /// The document, which is no single vehicle's, reads as a train.
     std::function<bool(const Json& document)> reads;
