@@ -83,7 +83,8 @@ class RestArm final : public LevelAction {
 /// in, and whoever drives wants the arm in its driving pose anyway.
 ///
 /// It also tells the level, as `$bucket_behind`, whether the bucket trails the vehicle's body on the way on: the digs
-/// ahead are then out of its reach, and give way sooner.
+/// ahead are then out of its reach, and give way sooner. It tells that as the level starts, before any dig can ask, and
+/// again whenever the child takes over another vehicle.
 class RestWhenStuck final : public LevelScript {
 public:
     using LevelScript::LevelScript;
@@ -96,15 +97,15 @@ private:
     static constexpr double HEADWAY = 120;
 
     void run(LevelAction&) override {
+        tellFacing();
+        ctx_.carChanged.connect(*this, [this] { tellFacing(); });
         ctx_.timerMgr.setInterval(*this, CHECK_INTERVAL, [this](const TimerEvent&) { check(); });
     }
 
     void check() {
         Vehicle* car = ctx_.car.get();
         const Body* body = car ? car->getBody().body() : nullptr;
-        if (!body) return;
-        if (!isFacingKnown_) tellFacing(*car);
-        if (!car->isPowering()) return;
+        if (!body || !car->isPowering()) return;
         const Vec2 place = body->massWorldCenter();
         if (!from_ || place.distanceTo(*from_) > HEADWAY) {
             from_ = place;
@@ -117,17 +118,16 @@ private:
         restArm(car, ctx_);
     }
 
-    void tellFacing(const Vehicle& car) {
-        const MachineExcavator* excavator = excavatorOf(&car);
+    void tellFacing() {
+        const Vehicle* car = ctx_.car.get();
+        const MachineExcavator* excavator = excavatorOf(car);
         const DisplayObject* bucket = excavator ? excavator->objectWithCustomData("main") : nullptr;
-        const bool isBehind = bucket && bucket->localToContent().x < car.getBody().contentBounds().center().x;
+        const bool isBehind = bucket && bucket->localToContent().x < car->getBody().contentBounds().center().x;
         ctx_.variables.set("bucket_behind", Value(isBehind ? "true" : "false"));
-        isFacingKnown_ = true;
     }
 
     std::optional<Vec2> from_;
     Millis driven_{};
-    bool isFacingKnown_ = false;
 };
 
 }  // namespace

@@ -138,7 +138,7 @@ class SwitchCar final : public LevelAction {
 
         ControllerView* controller = ctx.ui->controllerView.get();
         if (controller) controller->cancelAll();
-        ctx.car = ctx.root().car = next;
+        ctx.setCar(*next);
         if (controller) {
             controller->updateCtrl(next->getMachineCtrlType(), next->getMachineCtrlButtonsInfo(), next->isFlipX());
         }

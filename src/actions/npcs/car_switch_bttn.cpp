@@ -105,7 +105,7 @@ private:
         Vehicle& car = *choice.vehicle;
         if (ctx_.car) ctx_.car->clearCollisionCallBack();
         ctx_.parser()->addCarCollisionTrigger(car);
-        ctx_.car = ctx_.root().car = car;
+        ctx_.setCar(car);
         controller.updateCtrl(car.getMachineCtrlType(), car.getMachineCtrlButtonsInfo(), car.isFlipX());
     }
 

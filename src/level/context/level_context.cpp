@@ -25,6 +25,11 @@ LevelContext::LevelContext(RootContext& root) : root_(root), customSignal_(std::
 
 LevelContext::~LevelContext() = default;
 
+void LevelContext::setCar(Vehicle& vehicle) {
+    car = root().car = vehicle;
+    carChanged.emit();
+}
+
 bool LevelContext::isRoot() const {
     return this == &root_;
 }

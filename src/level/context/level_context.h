@@ -93,6 +93,9 @@ public:
     void onClearBefore();
     void clear();
 
+    /// Hands the child's controls to that vehicle, in this level and at the root, and tells `carChanged`.
+    void setCar(Vehicle& vehicle);
+
     virtual void onPause();
     virtual void onResume();
     /// For platforms that lose textures in the background.
@@ -123,6 +126,8 @@ public:
 
     /// Whoever keeps a canvas texture in this level redraws it at this signal.
     Signal<> texturesLost;
+    /// After `setCar`.
+    Signal<> carChanged;
 
 protected:
     explicit LevelContext(RootContext& root);
