@@ -86,7 +86,12 @@ void NetworkModule::requestList(HttpRequest request, OnList onDone, Callback onF
     const auto onOK = [onDone = std::move(onDone)](const HttpResponse& answer) {
         if (onDone) onDone(data().jsonDecode(answer.body).value_or(Json()));
     };
-    send(std::move(request), listenerMgr(onOK, std::move(onFail)));
+    ClientListener listener = listenerMgr(onOK, std::move(onFail));
+    listener.isReadable = [](const HttpResponse& answer) {
+        const Json reply = data().jsonDecode(answer.body).value_or(Json());
+        return reply.isObject() && reply["items"].isArray() && reply["thumb_url"].isText();
+    };
+    send(std::move(request), std::move(listener));
 }
 
 void NetworkModule::requestNewest(OnList onDone, Callback onFail) {
@@ -108,11 +113,12 @@ void NetworkModule::requestThumb(const std::string& baseURL, const std::string& 
     if (file_util::fileExists(path, Temporary)) return finish(true);
 
     const auto store = [path, finish](const HttpResponse& answer) {
-        finish(!answer.body.empty() && file_util::makeDirP(folderOf(path), Temporary) &&
-               file_util::write(path, answer.body, Temporary));
+        finish(file_util::makeDirP(folderOf(path), Temporary) && file_util::write(path, answer.body, Temporary));
     };
     const bool isOnService = baseURL.starts_with(appConfig().network.baseURL + "app/");
-    request(isOnService ? baseURL + path : baseURL, "GET", store, std::move(onFail), std::move(failHandler));
+    ClientListener listener = listenerMgr(store, std::move(onFail), std::move(failHandler));
+    listener.isReadable = [](const HttpResponse& answer) { return !answer.body.empty(); };
+    send({.url = isOnService ? baseURL + path : baseURL}, std::move(listener));
 }
 
 void NetworkModule::requestJson(const std::string& baseURL, const SharedWork& work, OnFile onOK, Callback onFail) {

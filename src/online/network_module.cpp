@@ -4,6 +4,8 @@
 #include "config/layout.h"
 #include "engine/display/sprite.h"
 #include "engine/render/texture_cache.h"
+#include "foundation/log.h"
+#include "foundation/storage/data.h"
 #include "foundation/text/utf8.h"
 #include "online/link.h"
 #include "online/service_config.h"
@@ -15,13 +17,33 @@ namespace {
 
 /// A developer's words are cut short.
 constexpr std::size_t MAX_DEVELOPER_TEXT_BYTES = 39;
+/// Of an answer's body in the log.
+constexpr std::size_t MAX_LOGGED_BYTES = 200;
+constexpr std::string_view UNREADABLE = "Response is not valid";
 
+/// Why a request failed that the service did not refuse itself.
+std::string whatFailed(const HttpResponse& answer) {
+    if (answer.isError()) return answer.error;
+    if (!hasResultCode(answer)) return fmt::format("status {}", answer.status);
+    return std::string(isSuccess(answer) ? UNREADABLE : "no result code");
+}
+
+/// Only the service's own refusal is told by its code. Any other failure is told as one to reach the service, whatever
+/// the answer held: that goes to the log alone.
 std::string failureText(const HttpResponse& answer, const NetworkOptions& options) {
-    if (answer.isError() && !options.unreachable.empty()) return options.unreachable;
-    const std::string text = answer.isError()
-                                 ? "Network Unavailable: " + answer.error
-                                 : "Network Error: " + (hasResultCode(answer) ? resultCode(answer) : answer.body);
-    return string_ext::utf8Prefix(text, MAX_DEVELOPER_TEXT_BYTES);
+    if (isServiceFailure(answer)) {
+        return string_ext::utf8Prefix("Network Error: " + resultCode(answer), MAX_DEVELOPER_TEXT_BYTES);
+    }
+    if (!options.unreachable.empty()) return options.unreachable;
+    return string_ext::utf8Prefix("Network Unavailable: " + whatFailed(answer), MAX_DEVELOPER_TEXT_BYTES);
+}
+
+void logFailure(const HttpResponse& answer) {
+    if (isServiceFailure(answer)) return;
+    std::string held = string_ext::utf8Prefix(answer.body, MAX_LOGGED_BYTES);
+    std::ranges::replace_if(
+        held, [](unsigned char c) { return c < ' '; }, ' ');
+    logger().info(fmt::format("{} failed: {}{}{}", answer.url, whatFailed(answer), held.empty() ? "" : ": ", held));
 }
 
 }  // namespace
@@ -37,10 +59,11 @@ SharedWork SharedWork::parse(const Json& item) {
 void ClientListener::operator()(const HttpResponse& answer) const {
     if (spinner) spinner->removeSelf();
     if (!client || !client->scene_) return showServerNotice(answer);
-    if (isSuccess(answer)) {
+    if (isSuccess(answer) && (!isReadable || isReadable(answer))) {
         if (onOK) onOK(answer);
         return;
     }
+    logFailure(answer);
     if (failHandler) {
         failHandler();
     } else {
@@ -122,8 +145,14 @@ void NetworkModule::checkUrl(const std::string& base, const std::string& name, H
     request(base + "/" + name, "HEAD", std::move(onOK), std::move(onFail), std::move(failHandler));
 }
 
-void NetworkModule::peekJson(const SharedWork& work, HttpCallback onOK, Callback onFail) {
-    request(appConfig().network.json + "?id=" + urlencode(work.idText()), "GET", std::move(onOK), std::move(onFail));
+void NetworkModule::peekJson(const SharedWork& work, HttpCallback onOK, Callback onFail,
+                             std::function<bool(const Json&)> isWork) {
+    ClientListener listener = listenerMgr(std::move(onOK), std::move(onFail));
+    listener.isReadable = [isWork = std::move(isWork)](const HttpResponse& answer) {
+        const std::optional<Json> document = data().jsonDecode(answer.body);
+        return document && document->isObject() && (!isWork || isWork(*document));
+    };
+    send({.url = appConfig().network.json + "?id=" + urlencode(work.idText())}, std::move(listener));
 }
 
 }  // namespace dz

@@ -21,8 +21,8 @@ struct SpinnerSheet {
 struct NetworkOptions {
     SpinnerSheet loading;
     TipImages tip;
-    /// What the tip says, in the player's language, when a request reaches no service; without it, what went wrong,
-    /// for a developer.
+    /// What the tip says, in the player's language, when a request fails in any way but by the service's own refusal:
+    /// it reaches no service, or has no answer that can be read. Without it, what went wrong, for a developer.
     std::string unreachable;
     /// The gallery list that uploads and downloads update.
     std::string dataFileName = "saved.data";
@@ -62,6 +62,9 @@ struct ClientListener {
     Callback onFail;
     /// Runs before `onFail`, in place of the failure popup.
     Callback failHandler;
+    /// Whether a successful answer holds what was asked for; one that does not is a failure as any other. Without it,
+    /// any answer does.
+    std::function<bool(const HttpResponse&)> isReadable;
 };
 
 /// A scene's client of the web service, which that scene owns. Each request has a spinner while it runs, and a popup
@@ -70,7 +73,7 @@ class NetworkModule : public Owner {
 public:
     /// Gets the file's path in the temporary directory.
     using OnFile = std::function<void(const std::string& path)>;
-    /// Gets null for a list that does not decode.
+    /// Gets an object whose `items` are an array and whose `thumb_url` is a text; any other list is a failure.
     using OnList = std::function<void(const Json& reply)>;
 
     explicit NetworkModule(MyScene& scene, NetworkOptions options = {});
@@ -89,8 +92,9 @@ public:
     void networkTest(HttpCallback onOK, Callback onFail);
     void checkUrl(const std::string& base, const std::string& name, HttpCallback onOK, Callback onFail,
                   Callback failHandler = {});
-    /// A work's document, as the service sends it.
-    void peekJson(const SharedWork& work, HttpCallback onOK, Callback onFail);
+    /// A work's document, as the service sends it. One that is no JSON object, or that `isWork` refuses, is a failure.
+    void peekJson(const SharedWork& work, HttpCallback onOK, Callback onFail,
+                  std::function<bool(const Json&)> isWork = {});
 
     // Downloads, in downloads.cpp.
     virtual void requestNewest(OnList onDone, Callback onFail = {});

@@ -10,6 +10,7 @@ namespace {
 
 constexpr int FIRST_ERROR_STATUS = 400;
 constexpr std::string_view CODE_UNKNOWN = "999";
+constexpr const char* CODE_HEADER = "x-vesu-code";
 constexpr std::string_view TYPES_OF_SUCCESS[] = {"image/", "application/zip", "application/json"};
 
 bool isLetterOrDigit(char c) {
@@ -50,7 +51,7 @@ bool hasResultCode(const HttpResponse& answer) {
 }
 
 std::string resultCode(const HttpResponse& answer) {
-    if (const auto code = answer.headers.find("x-vesu-code"); code != answer.headers.end()) return code->second;
+    if (const auto code = answer.headers.find(CODE_HEADER); code != answer.headers.end()) return code->second;
     const std::string contentType = answer.header("content-type");
     for (const std::string_view type : TYPES_OF_SUCCESS) {
         if (contentType.find(type) != std::string::npos) return std::string(CODE_SUCCESS);
@@ -60,6 +61,10 @@ std::string resultCode(const HttpResponse& answer) {
 
 bool isSuccess(const HttpResponse& answer) {
     return hasResultCode(answer) && resultCode(answer) == CODE_SUCCESS;
+}
+
+bool isServiceFailure(const HttpResponse& answer) {
+    return hasResultCode(answer) && answer.headers.contains(CODE_HEADER) && !isSuccess(answer);
 }
 
 bool isWebAddress(std::string_view url) {

@@ -28,6 +28,9 @@ inline constexpr std::string_view CODE_MANDATORY_NOTICE = "-997";
 bool hasResultCode(const HttpResponse& answer);
 std::string resultCode(const HttpResponse& answer);
 bool isSuccess(const HttpResponse& answer);
+/// Whether the service itself refused, with a result code of its own. Only such a failure is told by its code; any
+/// other is told as a service out of reach.
+bool isServiceFailure(const HttpResponse& answer);
 
 /// Whether the address is http or https. Whom it leads to is for `originOf` in `engine/net/origin.h` to say.
 bool isWebAddress(std::string_view url);

@@ -1,6 +1,7 @@
 #include "online/client_test.h"
 
 #include "config/app_config.h"
+#include "foundation/log.h"
 #include "online/link.h"
 #include "online/outside.h"
 #include "online/service_config.h"
@@ -35,12 +36,11 @@ TEST_F(ClientTest, EveryKindOfAnswerEndsInOneCallbackAndTheRightTip) {
     const std::pair<stub::Reply, std::string> cases[] = {
         {{.code = "", .contentType = "application/json; charset=utf-8"}, ""},
         {{.contentType = "text/html"}, ""},
-        {{.code = "", .contentType = "text/html"}, "Network Error: 999"},
+        {{.code = "", .contentType = "text/html"}, "Network Unavailable: no result code"},
         {{.body = "<not json", .code = "-996"}, "Network Error: -996"},
         {{.body = R"({"message": 5})", .code = "-997"}, "Network Error: -997"},
-        {{.body = notice(""), .code = "-997", .status = 404}, R"(Network Error: {"message":"Please updat)"},
-        {{.body = "x出了一点儿小小的问题", .status = 500}, "Network Error: x出了一点儿小小"},
-        {{.body = "\xff\xfe\n\x80", .status = 500}, "Network Error: \xff\xfe \x80"},
+        {{.body = notice(""), .code = "-997", .status = 404}, "Network Unavailable: status 404"},
+        {{.body = "x出了一点儿小小的问题", .status = 500}, "Network Unavailable: status 500"},
         {{.body = std::string(1000, 'x'), .isCutOff = true}, "Network Unavailable: "},
         {{.body = std::string(33 << 20, 'x')}, "Network Unavailable: the answer is too "},
         {{.status = 302, .headers = {{"Location", "file:///etc/passwd"}}}, "Network Unavailable: "},
@@ -55,6 +55,76 @@ TEST_F(ClientTest, EveryKindOfAnswerEndsInOneCallbackAndTheRightTip) {
         const std::string shownTip = takeTip();
         EXPECT_EQ(tip.ends_with(": ") ? shownTip.substr(0, tip.size()) : shownTip, tip);
     }
+}
+
+// What the service says itself is told by its code; every other failure, whatever the answer holds, as a service out of
+// reach, in the words that a scene gives for that.
+TEST_F(ClientTest, AFailureNotOfTheServicesOwnIsToldAsOneToConnect) {
+    constexpr std::string_view UNREACHABLE = "Try again later";
+    NetworkModule translated{scene, {.unreachable = std::string(UNREACHABLE)}};
+    const std::string list = R"({"items": [{"id": 1}], "thumb_url": "x/"})";
+    const std::pair<stub::Reply, std::string_view> cases[] = {
+        {{.body = list, .isCutOff = true}, UNREACHABLE},
+        {{.status = 400}, UNREACHABLE},
+        {{.body = "<html><body><h1>Not Found", .code = "", .status = 404, .contentType = "text/html"}, UNREACHABLE},
+        {{.body = "<html><body><h1>Internal", .code = "", .status = 500, .contentType = "text/html"}, UNREACHABLE},
+        {{.body = "", .code = "", .status = 503, .contentType = ""}, UNREACHABLE},
+        {{.body = list, .code = "", .contentType = "text/html"}, UNREACHABLE},
+        {{.body = R"({"items": [)"}, UNREACHABLE},
+        {{.body = "null"}, UNREACHABLE},
+        {{.body = "[1,2,3]"}, UNREACHABLE},
+        {{.body = R"({"items": 3, "thumb_url": "x/"})"}, UNREACHABLE},
+        {{.body = R"({"items": [], "thumb_url": 5})"}, UNREACHABLE},
+        {{.body = ""}, UNREACHABLE},
+        {{.body = "", .status = 204}, UNREACHABLE},
+        {{.body = R"({"message": "Closed"})", .code = "-996"}, "Network Error: -996"},
+    };
+    for (const auto& [reply, tip] : cases) {
+        service.answer("/newest", reply);
+        translated.requestNewest(noting("ok"), noting("fail"));
+        EXPECT_THAT(outcome(), ElementsAre("fail")) << reply.body;
+        // Its notice comes over the tip.
+        if (Alert::topmost()) {
+            EXPECT_EQ(answerAlert(1), "Closed");
+        }
+        EXPECT_EQ(takeTip(), tip) << reply.body;
+    }
+
+    // A list that can be read, if empty, is the gallery's.
+    for (const std::string& body : {list, std::string(R"({"items": [], "thumb_url": ""})")}) {
+        service.answer("/newest", stub::Reply{.body = body});
+        translated.requestNewest([this](const Json& reply) { noting(reply.dump())(); }, noting("fail"));
+        EXPECT_THAT(outcome(), ElementsAre(parseJson(body)->dump()));
+        EXPECT_EQ(takeTip(), "");
+    }
+}
+
+TEST_F(ClientTest, AnAnswerThatCannotBeReadAsAFileOrADocumentIsAFailureToo) {
+    service.answer(".png", stub::Reply{.body = ""});
+    client.requestThumb(service.url() + "app/works/", "1/thumb.png", noting("ok"), noting("fail"));
+    EXPECT_THAT(outcome(), ElementsAre("fail"));
+    EXPECT_EQ(takeTip(), "Network Unavailable: Response is not va");
+    EXPECT_FALSE(file_util::exists("1/thumb.png", Directory::Temporary));
+
+    for (const char* document : {"", "{", "[1]", "7"}) {
+        service.answer("/json_file", stub::Reply{.body = document});
+        client.peekJson({.id = 1}, noting("ok"), noting("fail"));
+        EXPECT_THAT(outcome(), ElementsAre("fail")) << document;
+        EXPECT_EQ(takeTip(), "Network Unavailable: Response is not va") << document;
+    }
+}
+
+TEST_F(ClientTest, WhatAFailedAnswerHeldGoesToTheLogAlone) {
+    std::vector<std::string> lines;
+    logger().setConsole([&lines](const std::string& line) { lines.push_back(line); });
+    service.answer("/test", stub::Reply{.body = "x出了一点儿小小的问题\n<h1>\xff\x80", .status = 500});
+    client.networkTest(noting("ok"), noting("fail"));
+    EXPECT_THAT(outcome(), ElementsAre("fail"));
+    logger().setConsole({});
+    EXPECT_EQ(takeTip(), "Network Unavailable: status 500");
+    ASSERT_THAT(lines, testing::SizeIs(1));
+    EXPECT_THAT(lines[0], testing::HasSubstr("/test"));
+    EXPECT_THAT(lines[0], testing::EndsWith("status 500: x出了一点儿小小的问题 <h1>\xff\x80"));
 }
 
 TEST_F(ClientTest, ATimeOutIsATransportFailureAndASecondFailureKeepsTheFirstTip) {

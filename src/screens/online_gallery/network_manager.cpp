@@ -65,7 +65,8 @@ void NetworkManager::requestJson(const std::string&, const SharedWork& work, OnF
         // It refuses whatever is no sound vehicle.
         genDownloadData(scene().timerMgr, document, id, name, onSaved, onFail);
     };
-    peekJson(work, store, std::move(onFail));
+    const auto isVehicle = [](const Json& document) { return !parseSavedVehicle(document).isDamaged; };
+    peekJson(work, store, std::move(onFail), isVehicle);
 }
 
 void NetworkManager::upload(const std::string& name, std::vector<std::string>, HttpCallback onOK, Callback onFail) {

@@ -2,6 +2,7 @@
 #include "bricks/storage/gallery_list.h"
 #include "engine/display/text.h"
 #include "online/service_config.h"
+#include "screens/feedback/rate_text.h"
 #include "screens/gallery/operation_preview.h"
 #include "support/bricks/bricks_test.h"
 
@@ -34,6 +35,11 @@ protected:
     }
     void awaitPopupGone() {
         runUntil([] { return !findShown("action_popup"); });
+    }
+    /// Empty when there is none.
+    static std::string tipText() {
+        DisplayObject* tip = findShown(TIP);
+        return tip ? findShown("message", *tip)->as<Text>()->text() : "";
     }
     /// Answers whether there was one.
     bool closeTip() {
@@ -146,12 +152,15 @@ TEST_F(OnlineGalleryTest, HostileListsWriteNothingAndShowWhatTheyCan) {
     for (int cell = 1; cell <= 6; ++cell) tapOn(fmt::format("cell_{}", cell));
     EXPECT_FALSE(findShown("action_popup"));
 
-    const std::string bodies[] = {"", "[1]", R"({"items": 3})", std::string(100'000, '[')};
+    // A list that cannot be read is a failure, told in the words of one to connect.
+    const std::string bodies[] = {"", "null", "[1]", R"({"items": 3})", std::string(100'000, '[')};
     for (const std::string& body : bodies) {
         service.answer("/newest", stub::Reply{.body = body});
         tapOn(NEWEST_TAB);
         settle();
-        EXPECT_FALSE(findShown("cell_1") || findShown(TIP) || findShown("spinner"));
+        EXPECT_FALSE(findShown("cell_1") || findShown("spinner"));
+        EXPECT_EQ(tipText(), RateText::of().failedText) << body.substr(0, 10);
+        EXPECT_TRUE(closeTip());
         tapOn(UPLOAD_TAB);
     }
     EXPECT_EQ(lastingFiles(), before);
@@ -163,21 +172,23 @@ TEST_F(OnlineGalleryTest, AFailedDownloadLeavesTheGalleryAsItWasAndCanBeTriedAga
     openGallery();
     const auto before = lastingFiles();
     const Json list = stored("saved.data");
-    const std::pair<stub::Reply, bool /*hasTip*/> cases[] = {
-        {{.body = ""}, false},
-        {{.body = "[1, 2]"}, false},
-        {{.body = R"({"children": 4})"}, false},
-        {{.body = R"({"children": [{"name": "../../x"}]})"}, false},
-        {{.code = "-996"}, true},
-        {{.status = 500}, true},
-        {{.body = service.works()[0].files.at("data.json"), .isCutOff = true}, true},
+    const std::string failed = RateText::of().failedText;
+    const std::pair<stub::Reply, std::string> cases[] = {
+        {{.body = ""}, failed},
+        {{.body = "[1, 2]"}, failed},
+        {{.body = R"({"children": 4})"}, failed},
+        {{.body = R"({"children": [{"name": "../../x"}]})"}, failed},
+        {{.code = "-996"}, "Network Error: -996"},
+        {{.status = 500}, failed},
+        {{.body = service.works()[0].files.at("data.json"), .isCutOff = true}, failed},
     };
-    for (const auto& [reply, hasTip] : cases) {
+    for (const auto& [reply, tip] : cases) {
         service.answer("/json_file", reply);
         tapOn("cell_1");
         tapOn(DOWNLOAD);
         awaitPopupGone();
-        EXPECT_EQ(closeTip(), hasTip) << reply.body;
+        EXPECT_EQ(tipText(), tip) << reply.body;
+        EXPECT_TRUE(closeTip());
     }
     EXPECT_EQ(lastingFiles(), before);
     EXPECT_EQ(stored("saved.data"), list);
