@@ -11,6 +11,8 @@
 #include "online/service_config.h"
 #include "screens/feedback/feedback_form.h"
 #include "screens/feedback/rate_text.h"
+#include "shell/scene/my_scene.h"
+#include "shell/scene/scene_manager.h"
 
 namespace dz {
 namespace {
@@ -72,7 +74,13 @@ void LocalRate::submit(FeedbackForm& form) {
     TextField::clearFocus();
     if (inputInfo_.content.empty()) return refuse(form, RateText::of().contentNotEmpty);
 
-    const auto onBlock = [this, &form](const HttpResponse&) { refuse(form, RateText::of().failedText); };
+    // A failure is told in the scene that sent the form; once the child has left it, the form goes without a word.
+    const Handle<MyScene> asker = sceneManager().current();
+    const auto onBlock = [this, &form, asker](const HttpResponse&) {
+        if (asker) return refuse(form, RateText::of().failedText);
+        saveUserInput();
+        form.close();
+    };
     const auto post = [this, &form, onBlock](const web_service::Challenge& challenge) {
         web_service::link(form, {.url = serviceConfig().urls.rate,
                                  .body = encodeForm({{"rvalue", challenge.rvalue},

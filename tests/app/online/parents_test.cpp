@@ -175,6 +175,23 @@ TEST_F(ParentsPageTest, FeedbackSurvivesFailuresAndIsClearedWhenSent) {
     EXPECT_FALSE(findShown("feedback_form"));
 }
 
+TEST_F(ParentsPageTest, AnAnswerThatComesAfterThePageWasLeftIsNotTold) {
+    openForm();
+    type("Bigger wheels");
+    service.answer("/rate", stub::Reply{.status = 500});
+    service.hold("/rate");
+    tapOn("submit");
+    runUntil([this] { return !service.requests("/rate").empty(); });
+    sceneManager().gotoScene(scene_info::home());
+    runUntil([] { return sceneManager().currentName() == scene_name::HOME && !sceneManager().isChanging(); });
+    service.release();
+    settle();
+    wait(1s);
+    EXPECT_FALSE(Alert::topmost() || findShown("feedback_form"));
+    // What was typed is kept for the next try.
+    EXPECT_EQ(stored("input_tmp")["content"], "Bigger wheels");
+}
+
 TEST_F(ParentsPageTest, TheComplaintEntryOpensTheFormOnlyWhereTheStoreAsksForIt) {
     for (const std::string store : {"google", "huawei"}) {
         openPage(store);
