@@ -60,7 +60,8 @@ void emptyTemporaryFolder() {
 
 void carryOutPendingDeletions() {
     const Json names = data().load(DELETIONS_FILE, Json::array());
-    const GalleryList gallery = GalleryList::load();
+    // Not rebuilt from the folders when it cannot be read, which would read every document.
+    const std::optional<GalleryList> gallery = GalleryList::loadStored();
     const EditorSavedDataManager courses(COURSES);
     for (const Json& name : names.items()) {
         if (const std::optional<std::string> course = deletedCourseFolder(name.text(), courses)) {
@@ -70,8 +71,8 @@ void carryOutPendingDeletions() {
         // Anything else would name the folder of all vehicles, or something outside it.
         if (!isPlainName(name.text())) continue;
         // The app never queues a listed vehicle, so a damaged or altered queue must not cost one. A list rebuilt
-        // from the folders names them all, and what was queued had been taken out of the list that was lost.
-        if (!gallery.isRebuilt && gallery.find(name.text())) {
+        // from the folders would name them all, and what was queued had been taken out of the list that was lost.
+        if (gallery && gallery->find(name.text())) {
             logger().info("keeping the listed vehicle " + name.text() + ", which was queued for removal");
             file_util::deleteFile(deletionMarkOf(name.text()));
             continue;

@@ -2,6 +2,7 @@
 #include "app/unhandled_errors.h"
 #include "bricks/storage/editor_saved_data_manager.h"
 #include "bricks/storage/gallery_list.h"
+#include "bricks/storage/gallery_recovery.h"
 #include "config/app_config.h"
 #include "engine/dialogs/alert.h"
 #include "engine/input/keys.h"
@@ -190,6 +191,24 @@ TEST_F(StartUpTest, AQueuedVehicleThatIsStillListedIsKept) {
     EXPECT_FALSE(file_util::exists(deletionMarkOf("listed")));
     EXPECT_FALSE(file_util::exists("data/dropped"));
     EXPECT_TRUE(data().load("delete.data").empty());
+}
+
+// The trains' reader is asked of each document that is no vehicle's, and so counts how often such a one is read.
+TEST_F(StartUpTest, WithAGalleryListThatCannotBeReadEachDocumentIsReadOnce) {
+    for (const std::string name : {"a", "b"}) {
+        file_util::makeDirP("data/" + name);
+        file_util::write("data/" + name + "/data.json", R"({"version": 1})");
+    }
+    file_util::write(data().getCryptInfo(GalleryList::savedFileName).name, "damaged");
+    launchBare();
+    int questions = 0;
+    TrainDocuments& trains = trainDocuments();
+    trains.reads = [&questions, reads = trains.reads](const Json& document) {
+        ++questions;
+        return reads(document);
+    };
+    ASSERT_TRUE(waitForScene(scene_name::HOME));
+    EXPECT_EQ(questions, 2);
 }
 
 TEST_F(StartUpTest, ADeletedCourseItemsFolderGoesAndNothingOutsideTheCourseFolders) {

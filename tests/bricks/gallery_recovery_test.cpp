@@ -200,6 +200,21 @@ TEST_F(GalleryRecoveryTest, WithoutTheTrainsReaderAFolderThatHoldsNoVehicleIsKep
     EXPECT_THAT(listed(), ElementsAre("vehicle"));
 }
 
+// A folder that a list rebuilt from the folders would name is in the way of a new name already.
+TEST_F(GalleryRecoveryTest, WithAListThatCannotBeReadEachDocumentIsReadOnceAndANewNameReadsNone) {
+    for (const char* name : {"t1", "t2"}) putTrain(name);
+    putVehicle("v");
+    list({"v"});
+    damage(GalleryList::savedFileName);
+    const std::string name = newVehicleName();
+    EXPECT_FALSE(file_util::exists(vehicleFolder(name)));
+    EXPECT_EQ(trainQuestions, 0);
+
+    EXPECT_EQ(recoverGallery(), 0);
+    EXPECT_EQ(trainQuestions, 2);
+    EXPECT_THAT(listed(), testing::UnorderedElementsAre("t1", "t2", "v"));
+}
+
 // The folder of a vehicle that was replaced or deleted keeps a mark of its own, so that a queue that cannot be read
 // brings nothing back that the child had done with.
 TEST_F(GalleryRecoveryTest, AQueuedFolderIsNotTakenBackWhenTheQueueIsLost) {

@@ -119,9 +119,10 @@ std::optional<GalleryEntry> GalleryList::take(std::string_view name) {
 }
 
 std::string newVehicleName() {
-    const GalleryList gallery = GalleryList::load();
+    // A list rebuilt from the folders would name none that is not in the way already.
+    const std::optional<GalleryList> gallery = GalleryList::loadStored();
     return freeUID(NEW_NAME_LENGTH, [&](const std::string& name) {
-        return file_util::exists(vehicleFolder(name)) || gallery.find(name);
+        return file_util::exists(vehicleFolder(name)) || (gallery && gallery->find(name));
     });
 }
 
