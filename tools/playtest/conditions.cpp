@@ -42,6 +42,16 @@ Condition visible(Words& words) {
     return [name = words.text()] { return findInSight(name) != nullptr; };
 }
 
+/// Some such object is shown and lies on the screen from edge to edge.
+Condition whole(Words& words) {
+    return [name = words.text()] {
+        const Rect screen = engine().screen().bounds();
+        return std::ranges::any_of(findAll(name), [&](const DisplayObject* object) {
+            return isShown(*object) && screen.united(object->contentBounds()) == screen;
+        });
+    };
+}
+
 Condition count(Words& words) {
     const std::string name = words.text();
     return [name, wanted = words.integer()] {
@@ -147,6 +157,7 @@ Condition negation(Words& words) {
 constexpr std::pair<std::string_view, Condition (*)(Words&)> CONDITIONS[] = {
     {"scene", scene},
     {"visible", visible},
+    {"whole", whole},
     {"count", count},
     {"file", file},
     {"logged", logged},
