@@ -13,11 +13,12 @@ def bay(level, x, width=500, height=400, *, lift=0, name=None):
     return level.stand(level.art(name, art.bay(width, height)), x, lift=lift, lean=False, name=name)
 
 
-def pointer(level, x, y, way="down", *, scale=1, bob=BOB, **options):
+def pointer(level, x, y, way="down", *, scale=1, bob=BOB, layer=None, **options):
     """A green arrow centred on (x, y) that points `way`, "down" or "up", at where a job is to be done, and bobs `bob`
-    back from there and again."""
+    back from there and again; in front of everything unless in another `layer`."""
     back = (-bob if way == "down" else bob) * scale
-    return level.front.path([(x, y), (x, y + back)], .5).sprite(art.POINTERS[way], x, y, scale=scale, **options)
+    return (layer or level.front).path([(x, y), (x, y + back)], .5).sprite(art.POINTERS[way], x, y, scale=scale,
+                                                                          **options)
 
 
 def ghost(level, picture, x, y, *, layer=None, **options):

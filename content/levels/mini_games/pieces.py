@@ -2,7 +2,9 @@
 controller slides in, and when the job is done the camera and the controls go back to the vehicle."""
 import random
 
+import jobs
 from jobs import rope
+from levels.excavator.site import hide, show
 from levels.template import DEBRIS, SCATTER_SPEEDS, WORKS, much_later
 from props import CRATE
 from props.prehistoric import BOULDERS
@@ -236,16 +238,27 @@ CRATES_FLYING = 1500
 """How long the crates fly apart before they are gone."""
 
 
+CANNON_VIEW = 1200
+"""How far before the crates the camera looks at the cannon: the vehicle at the zone and the crates are then both in
+sight, on the narrowest screen too."""
+CANNON_HINT_LIFT, CANNON_HINT_SCALE = 110, 1.3
+"""How far above the cannon's ball and its mouth the arrows that show the child the way stand, and their size."""
+
+
 def cannon(level, x, give_way=None):
     """Crates piled across the road, and a cannon beside it with its ball lying by. The child drags the ball into the
     cannon's mouth; the cannon fires, the crates fly apart and the road is free. With `give_way` milliseconds, the ball
-    rolls in by itself that long after the vehicle has come."""
+    rolls in by itself that long after the vehicle has come.
+
+    As the controls go, an arrow points at the ball, and once the ball has left its place, at the mouth. The camera
+    looks from the vehicle to the crates."""
     piece = _piece(level, "cannon", "cannon")
     ground = level.y(x)
     gun_x = x - 550
     piece.sprite(art.CANNON, gun_x, ground - art.CANNON.height / 2 + 30, name="cannon_gun")
     mouth_x, mouth_y = gun_x + 215, ground - 305
-    bomb = piece.sprite(art.CANNON_BALL, x - 1000, ground - art.CANNON_BALL.height / 2 + 6, name="cannon_bomb",
+    bomb_x, bomb_y = x - 1000, ground - art.CANNON_BALL.height / 2 + 6
+    bomb = piece.sprite(art.CANNON_BALL, bomb_x, bomb_y, name="cannon_bomb",
                         body=dynamic(circle(0, 0, 56), density=.5,
                                      category=DEBRIS, friction=.8))
     bomb.on_load(do.prop(ext_id="bomb"), do.draggable())
@@ -263,16 +276,23 @@ def cannon(level, x, give_way=None):
              for crate in crates]
     mouth = piece.sprite(art.MUZZLE, mouth_x, mouth_y, name="cannon_mouth", body=sensor(box(0, 0, 200, 200)))
     mouth.on_load(do.prop(ext_id="bomb_bounds")).on_contact(bomb, do.mini_game_excute())
-    fire = [do.audio(name="car_g_tnt_explode1"), do.prop(target=shot, visible=True),
+    hints = [jobs.pointer(level, at_x, top - CANNON_HINT_LIFT, scale=CANNON_HINT_SCALE, layer=piece, hidden=True,
+                          name=f"cannon_{name}_hint")
+             for name, at_x, top in (("ball", bomb_x, bomb_y - art.CANNON_BALL.height / 2),
+                                     ("mouth", mouth_x, mouth_y - art.MUZZLE.height / 2))]
+    home = piece.mark(bomb_x, bomb_y, (300, 300), name="cannon_bomb_home", body=sensor())
+    home.on_contact_end(bomb, hide(hints[0]), show(hints[1]))
+    fire = [hide(*hints), do.audio(name="car_g_tnt_explode1"), do.prop(target=shot, visible=True),
             do.set_velocity(target=shot, x=round((x - mouth_x) * 1000 / SHOT_FLIGHT), y=0),
             do.prop(target=shot, visible=False, delay=SHOT_FLIGHT), do.remove(target=barricade, delay=SHOT_FLIGHT),
             do.audio(name="car_wood_break", delay=SHOT_FLIGHT), kicks,
             do.mini_game_stop(delay=SHOT_FLIGHT), do.game_camera_transform(resume=True, delay=SHOT_FLIGHT + 800)]
     fired = _once(piece, "cannon_fired", fire)
     mouth.on("onPlayerTrigger", fired)
-    focus = piece.mark(x - 700, ground - 500, name="cannon_focus")
+    focus = piece.mark(x - CANNON_VIEW, ground - 500, name="cannon_focus")
     zone = piece.mark(x - 1300, ground - 300, (100, 600), name="cannon_zone", body=sensor())
-    zone.on_vehicle(do.game_camera_transform(target=focus, auto_scale=False, onComplete=[do.enable_drag()]))
+    zone.on_vehicle(do.game_camera_transform(target=focus, auto_scale=False, onComplete=[do.enable_drag()]),
+                    show(hints[0]))
     loaded = [do.disable_drag(), do.physic_to_static(target=bomb), do.prop(target=bomb, visible=False, sensor=True)]
     _give_way(zone, piece, give_way, *loaded, fired)
     return piece
