@@ -65,8 +65,10 @@ void Report::send() {
 void Report::finish(const Event& event, const HttpResponse& answer) {
     std::erase_if(queue_, [&event](const Event& other) { return other.serial == event.serial; });
     if (event.type != Type::Install) return;
-    if (!isSuccess(answer)) return cacheAppend(event);
-    if (const auto reply = data().jsonDecode(answer.body)) data().save(ServiceConfig::INSTALL_RESPONSE_FILE, *reply);
+    const std::optional<Json> reply = isSuccess(answer) ? data().jsonDecode(answer.body) : std::nullopt;
+    // An answer that holds no record is kept nowhere, and fails as any other.
+    if (!reply || !reply->isObject()) return cacheAppend(event);
+    data().save(ServiceConfig::INSTALL_RESPONSE_FILE, *reply);
 }
 
 std::optional<std::vector<Report::Event>> Report::readCache() {

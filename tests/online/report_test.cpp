@@ -1,6 +1,7 @@
 #include "online/report.h"
 
 #include "foundation/storage/data.h"
+#include "foundation/storage/file_util.h"
 #include "online/start_services.h"
 #include "shell/notices/error_reports.h"
 #include "support/online/with_service.h"
@@ -38,6 +39,19 @@ TEST_F(ReportTest, AFailedInstallEventIsKeptOnceAndTriedAgain) {
     settle();
     EXPECT_EQ(service.requests("/report").at(0).body, "type=error&content=Save+failed&detail=why");
     EXPECT_EQ(service.requests("/report").at(0).header("x-vesu-install_date"), "20300601");
+}
+
+TEST_F(ReportTest, AnInstallAnswerThatCannotBeReadIsKeptNowhereAndTheEventIsTriedAgain) {
+    for (const char* body : {"", "null", "[1, 2, 3]", "20300601", R"({"msg": )"}) {
+        file_util::deleteFile("install_response");
+        file_util::deleteFile("report.cache");
+        service.answer("/stat_report", stub::Reply{.body = body});
+        reportServer().add(Report::Type::Install);
+        settle();
+        // Asking for the install date leaves an empty record there.
+        EXPECT_EQ(data().loadJsonSafe("install_response").value_or(Json()).size(), 0) << body;
+        EXPECT_EQ(cached().dump(), R"([{"content":{"source":"poster"},"type":"install"}])") << body;
+    }
 }
 
 TEST_F(ReportTest, QuittingDuringASlowRequestLosesNothing) {
