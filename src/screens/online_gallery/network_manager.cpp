@@ -65,7 +65,10 @@ void NetworkManager::requestJson(const std::string&, const SharedWork& work, OnF
         // It refuses whatever is no sound vehicle.
         genDownloadData(scene().timerMgr, document, id, name, onSaved, onFail);
     };
-    const auto isVehicle = [](const Json& document) { return !parseSavedVehicle(document).isDamaged; };
+    const auto isVehicle = [](const Json& document) {
+        const SavedVehicle vehicle = parseSavedVehicle(document);
+        return !vehicle.isDamaged && !vehicle.children.empty();
+    };
     peekJson(work, store, std::move(onFail), isVehicle);
 }
 

@@ -177,6 +177,7 @@ TEST_F(OnlineGalleryTest, AFailedDownloadLeavesTheGalleryAsItWasAndCanBeTriedAga
         {{.body = ""}, failed},
         {{.body = "[1, 2]"}, failed},
         {{.body = R"({"children": 4})"}, failed},
+        {{.body = R"({"children": []})"}, failed},
         {{.body = R"({"children": [{"name": "../../x"}]})"}, failed},
         {{.code = "-996"}, "Network Error: -996"},
         {{.status = 500}, failed},
