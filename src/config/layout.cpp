@@ -1,8 +1,12 @@
 #include "config/layout.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "config/platform.h"
+#include "engine/display/group.h"
 #include "engine/engine.h"
 
 namespace dz {
@@ -10,6 +14,10 @@ namespace {
 
 /// Enough to find a length to a millionth of the radius.
 constexpr int BISECTIONS = 20;
+/// Closer than this, in content units, a box touches an edge or a corner's circle.
+constexpr double TOUCHING = 1e-6;
+/// The corners of the area, as the directions into it: the first is the top left.
+constexpr Vec2 CORNERS[] = {{1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
 
 /// The design's short and long side.
 constexpr Vec2 UPRIGHT_DESIGN{CONTENT_SIZE.y, CONTENT_SIZE.x};
@@ -53,10 +61,18 @@ Layout::Layout() {
 }
 
 double Layout::cornerClearance(double fromSide) const {
-    // The corner's circle touches the screen's edges, which lie `margins_` outside the area's.
-    const double across = cornerRadius_ - margins_.x - fromSide;
+    return clearanceAcross(fromSide, margins_.x, margins_.y);
+}
+
+double Layout::cornerClearanceFromEdge(double fromEdge) const {
+    return clearanceAcross(fromEdge, margins_.y, margins_.x);
+}
+
+double Layout::clearanceAcross(double from, double nearMargin, double farMargin) const {
+    // The corner's circle touches the screen's edges, which lie the margins outside the area's.
+    const double across = cornerRadius_ - nearMargin - from;
     if (across <= 0) return 0;
-    return std::max(0.0, cornerRadius_ - margins_.y - std::sqrt(cornerRadius_ * cornerRadius_ - across * across));
+    return std::max(0.0, cornerRadius_ - farMargin - std::sqrt(cornerRadius_ * cornerRadius_ - across * across));
 }
 
 double Layout::cornerInset() const {
@@ -69,20 +85,56 @@ double Layout::cornerInset() const {
     return high;
 }
 
-Vec2 Layout::fit(const Rect& box) const {
-    // A box larger than the area stays where it is along that side.
+Layout::CornerGap Layout::gapAt(const Rect& box, Vec2 corner) const {
+    return {corner.x > 0 ? box.xMin - L : R - box.xMax, corner.y > 0 ? box.yMin - T : B - box.yMax};
+}
+
+bool Layout::isClear(const Rect& box) const {
+    const bool isInside =
+        box.xMin >= L - TOUCHING && box.xMax <= R + TOUCHING && box.yMin >= T - TOUCHING && box.yMax <= B + TOUCHING;
+    return isInside && std::ranges::all_of(CORNERS, [&](Vec2 corner) {
+               const CornerGap gap = gapAt(box, corner);
+               return gap.fromEdge >= cornerClearance(gap.fromSide) - TOUCHING;
+           });
+}
+
+Vec2 Layout::moveToFit(const Rect& box) const {
     if (box.width() > RW || box.height() > RH) return {};
-    Vec2 move{std::max(0.0, L - box.xMin) - std::max(0.0, box.xMax - R),
-              std::max(0.0, T - box.yMin) - std::max(0.0, box.yMax - B)};
-    const Rect inside = box.translated(move);
-    const bool isLeft = inside.center().x < CX, isTop = inside.center().y < CY;
-    const double fromSide = isLeft ? inside.xMin - L : R - inside.xMax;
-    const double fromEdge = isTop ? inside.yMin - T : B - inside.yMax;
-    if (fromEdge >= cornerClearance(fromSide)) return move;
-    const double inset = std::max(fromSide, cornerInset());
-    move.x += (isLeft ? 1 : -1) * (inset - fromSide);
-    move.y += (isTop ? 1 : -1) * (std::max(fromEdge, cornerClearance(inset)) - fromEdge);
-    return move;
+    const Vec2 inArea{std::max(0.0, L - box.xMin) - std::max(0.0, box.xMax - R),
+                      std::max(0.0, T - box.yMin) - std::max(0.0, box.yMax - B)};
+    const Rect inside = box.translated(inArea);
+    if (isClear(inside)) return inArea;
+    // Each corner that it reaches has a move of its own; and the move away from an edge or a side clears both of its
+    // corners. Of these, the least that leaves every corner clear.
+    std::vector<Vec2> moves;
+    double fromTop = 0, fromBottom = 0, fromLeft = 0, fromRight = 0;
+    const double inset = cornerInset();
+    for (const Vec2 corner : CORNERS) {
+        const auto [fromSide, fromEdge] = gapAt(inside, corner);
+        const double edgeNeeds = cornerClearance(fromSide) - fromEdge;
+        if (edgeNeeds <= TOUCHING) continue;
+        const double sideNeeds = cornerClearanceFromEdge(fromEdge) - fromSide;
+        const Vec2 own = fromSide >= inset   ? Vec2{0, edgeNeeds}
+                         : fromEdge >= inset ? Vec2{sideNeeds, 0}
+                                             : Vec2{inset - fromSide, inset - fromEdge};
+        moves.push_back(own * corner);
+        double& edge = corner.y > 0 ? fromTop : fromBottom;
+        double& side = corner.x > 0 ? fromLeft : fromRight;
+        edge = std::max(edge, edgeNeeds);
+        side = std::max(side, sideNeeds);
+    }
+    moves.insert(moves.end(), {{0, fromTop}, {0, -fromBottom}, {fromLeft, 0}, {-fromRight, 0}});
+    std::optional<Vec2> least;
+    for (const Vec2 move : moves) {
+        if (isClear(inside.translated(move)) && (!least || move.length() < least->length())) least = move;
+    }
+    return inArea + least.value_or(Vec2{});
+}
+
+Vec2 Layout::parentMoveToFit(const DisplayObject& object, std::optional<Rect> box) const {
+    const Vec2 move = moveToFit(box.value_or(object.contentBounds()));
+    const Group* parent = object.parent();
+    return parent ? parent->contentToLocal(parent->localToContent() + move) : move;
 }
 
 const Layout& layout() {

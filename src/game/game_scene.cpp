@@ -59,7 +59,7 @@ ButtonGroup& GameScene::addCornerButton(Group& parent, std::string_view picture,
                                           .onRelease = std::move(onRelease)});
     const double inset = button.defaultFace().width() / 2 + appConfig().blankSpace;
     button.setPosition({layout().CX + side * (layout().RW / 2 - inset), layout().T + CORNER_DROP * button.height()});
-    button.translate(layout().fit(button.contentBounds()));
+    button.translate(layout().parentMoveToFit(button));
     return button;
 }
 

@@ -4,6 +4,7 @@
 #include "config/layout.h"
 #include "config/platform.h"
 #include "config/stores.h"
+#include "engine/display/rect_shape.h"
 #include "support/engine/engine_test.h"
 
 namespace dz {
@@ -75,10 +76,99 @@ TEST_F(ConfigTest, ABoxInACornerOfTheAreaStandsClearOfTheScreensRoundedCorner) {
         for (const auto& [fromSide, clearance] : clearances) {
             EXPECT_NEAR(layout().cornerClearance(fromSide), clearance, 0.01)
                 << device.model << " " << device.safeInsets.left << " " << device.cornerRadius << " " << fromSide;
+            if (clearance > 0) {
+                EXPECT_NEAR(layout().cornerClearanceFromEdge(clearance), fromSide, 0.01)
+                    << device.model << " " << device.safeInsets.left << " " << device.cornerRadius << " " << clearance;
+            }
         }
         const double inset = layout().cornerInset();
         EXPECT_NEAR(layout().cornerClearance(inset), inset, 0.01) << device.model;
     }
+}
+
+/// How far the box reaches past the usable area's edges or into the screen's rounded corners, at the most.
+double overreach(const Rect& box) {
+    const Rect area = layout().SCREEN_BOUNDS;
+    double most = std::max({area.xMin - box.xMin, area.yMin - box.yMin, box.xMax - area.xMax, box.yMax - area.yMax});
+    const Rect screen = engine().screen().bounds();
+    const double radius = engine().screen().cornerRadius();
+    if (radius <= 0) return most;
+    for (const Vec2 corner : box.corners()) {
+        const Vec2 middle{std::clamp(corner.x, screen.xMin + radius, screen.xMax - radius),
+                          std::clamp(corner.y, screen.yMin + radius, screen.yMax - radius)};
+        most = std::max(most, corner.distanceTo(middle) - radius);
+    }
+    return most;
+}
+
+TEST_F(ConfigTest, ABoxIsMovedTheLeastWayIntoTheAreaAndClearOfEveryCornerItReaches) {
+    // Half a pixel to a unit: the area is -634 to 3366 by 0 to 2048, its corners' radius 200. A corner 58.58 in from
+    // both edges, 100 in from one and 26.79 from the other, or 5 in from one and 155.56 from the other, lies on it.
+    restartEngine({.pixelWidth = 1024, .pixelHeight = 2000, .cornerRadius = 100});
+    constexpr double INSET = 58.579, NEAR = 26.795, FAR = 155.559;
+    const std::pair<Rect, Vec2> cases[] = {
+        {{0, 500, 400, 900}, {0, 0}},
+        {{-700, 900, -500, 1100}, {66, 0}},
+        {{1000, 2000, 1200, 2100}, {0, -52}},
+        {{-634, 0, -434, 200}, {INSET, INSET}},
+        {{-534, 0, -334, 200}, {0, NEAR}},
+        {{-634, 100, -434, 300}, {NEAR, 0}},
+        {{3166, 0, 3366, 200}, {-INSET, INSET}},
+        {{-734, 1948, -534, 2148}, {100 + INSET, -100 - INSET}},
+        {{3166, 1848, 3366, 2048}, {-INSET, -INSET}},
+        // Bars that reach both corners of an edge move away from that edge.
+        {{-629, 0, 3361, 100}, {0, FAR}},
+        {{-629, 2000, 3361, 2100}, {0, -52 - FAR}},
+        {{3266, 5, 3366, 2043}, {-FAR, 0}},
+        // Larger than the area: it stays.
+        {{-700, -50, 3400, 100}, {0, 0}},
+        {{-634, -100, -434, 2100}, {0, 0}},
+        // As large as the area: nothing clears all four corners, and it stays in the area.
+        {{-634, 0, 3366, 2048}, {0, 0}},
+        {{-654, -20, 3346, 2028}, {20, 20}},
+    };
+    for (const auto& [box, move] : cases) {
+        EXPECT_THAT(layout().moveToFit(box), IsNear(move, 0.01)) << testing::PrintToString(box);
+    }
+}
+
+TEST_F(ConfigTest, EveryBoxThatCanClearTheCornersDoesOnEveryDevice) {
+    for (const char* name : {"phone", "harmony", "iphone", "desktop", "tablet"}) {
+        restartEngine(*Device::named(name));
+        const Layout& area = layout();
+        for (const Vec2 size : {Vec2{150, 150}, Vec2{600, 300}, Vec2{area.RW - 10, 150}, Vec2{150, area.RH - 10}}) {
+            const auto places = [](double low, double high, double length) {
+                return std::array{low - 50,           low,           low + 20,          (low + high - length) / 2,
+                                  high - length - 20, high - length, high - length + 50};
+            };
+            for (const double x : places(area.L, area.R, size.x)) {
+                for (const double y : places(area.T, area.B, size.y)) {
+                    const Rect box = Rect::at({x, y}, size);
+                    EXPECT_LE(overreach(box.translated(area.moveToFit(box))), 1e-6)
+                        << name << " " << testing::PrintToString(box);
+                }
+            }
+        }
+    }
+}
+
+TEST_F(ConfigTest, AnObjectInAScaledParentIsMovedAsFarOnTheStageAsItsBoxMustGo) {
+    restartEngine({.pixelWidth = 1024, .pixelHeight = 2000, .cornerRadius = 100});
+    Group& parent = stage().add<Group>();
+    parent.setPosition({300, 200});
+    parent.setScale(2);
+    parent.setRotation(90);
+    auto& shape = parent.add<RectShape>(Vec2{50, 100});
+    // 100 past the left edge, 500 from the top: on the stage it spans -734 to -534 and 650 to 750.
+    shape.setPosition(parent.contentToLocal({-634, 700}));
+    const Rect before = shape.contentBounds();
+    shape.translate(layout().parentMoveToFit(shape));
+    EXPECT_THAT(shape.contentBounds(), IsNear(before.translated({100, 0}), 1e-6));
+
+    const Rect grown = before.grown(50);
+    shape.setPosition(parent.contentToLocal({-634, 700}));
+    shape.translate(layout().parentMoveToFit(shape, grown));
+    EXPECT_THAT(shape.contentBounds(), IsNear(before.translated({150, 0}), 1e-6));
 }
 
 TEST_F(ConfigTest, LanguageCodes) {

@@ -34,7 +34,7 @@ Vec2 cornerOf(const ButtonGroup& button, Vec2 side) {
 /// Stands it in that corner, with its touch area clear of the screen's corner.
 void putInCorner(ButtonGroup& button, Vec2 side) {
     button.setPosition(cornerOf(button, side));
-    button.translate(layout().fit(button.contentBounds()));
+    button.translate(layout().parentMoveToFit(button));
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ constexpr Footprint DRIVE_PAD{.width = TwoWayPad::EXTENT.x, .cell = TABLET_CELL_
 
 /// Brings the control, with its touch areas and pressed looks, into the usable area and out of its corners.
 void keepInside(Group& control) {
-    control.translate(layout().fit(*control.boundsThrough(control.transform())));
+    control.translate(layout().parentMoveToFit(control));
 }
 
 }  // namespace

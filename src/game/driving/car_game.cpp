@@ -86,7 +86,8 @@ void CarGame::onGuideOnComplete() {
     scene_.viewSwitchBttn->setScale(1);
     // At its largest it stays on the screen.
     const Rect box = scene_.viewSwitchBttn->contentBounds();
-    scene_.viewSwitchBttn->translate(layout().fit(Rect::around(box.center(), box.size() * PULSE_SCALE)));
+    scene_.viewSwitchBttn->translate(
+        layout().parentMoveToFit(*scene_.viewSwitchBttn, Rect::around(box.center(), box.size() * PULSE_SCALE)));
     viewButtonPulse_ = scene_.transMgr.add(*scene_.viewSwitchBttn, {.time = PULSE_TIME,
                                                                     .xScale = PULSE_SCALE,
                                                                     .yScale = PULSE_SCALE,

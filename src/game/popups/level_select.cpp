@@ -48,7 +48,7 @@ void LevelSelect::onCreate() {
     // Where the other screens have their corner buttons, and its touch area clear of the screen's corner.
     const Vec2 inset = close.defaultFace().size() / 2 + Vec2{appConfig().blankSpace, appConfig().blankSpaceY};
     close.setPosition(Vec2{layout().R - inset.x, layout().T + inset.y} - layout().center());
-    close.translate(layout().fit(close.contentBounds()));
+    close.translate(layout().parentMoveToFit(close));
     extend(owner_.transMgr, *panel_);
     offScreenY_ = layout().T - OFF_SCREEN_RISE * contentHeight();
 }

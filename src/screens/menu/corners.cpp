@@ -25,7 +25,7 @@ ButtonGroup& addCornerButton(Group& parent, TopCorner corner, const ButtonOption
     ButtonGroup& button = ui::newButton(parent, options);
     button.setPosition(cornerSlot(corner, button.defaultFace().size(), slot));
     // A phone's touch area, larger than the button, reaches further into the corner.
-    button.translate(layout().fit(button.contentBounds()));
+    button.translate(layout().parentMoveToFit(button));
     return button;
 }
 

@@ -75,7 +75,7 @@ void releaseAnimate(TransitionManager& transMgr, DisplayObject& object, Callback
 
 void breath(DisplayObject& object, Millis time, double amount, TransitionManager* transMgr) {
     const Rect box = object.contentBounds();
-    object.translate(layout().fit(Rect::around(box.center(), box.size() * (1 + amount))));
+    object.translate(layout().parentMoveToFit(object, Rect::around(box.center(), box.size() * (1 + amount))));
     swing(object, object.scaleXY(), time, amount, transMgr);
 }
 

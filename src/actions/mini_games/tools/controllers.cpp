@@ -172,7 +172,7 @@ private:
     void initPosition() override {
         setPosition({layout().CX, layout().B - BOTTOM_ROOM});
         // The knob stands out of the track, and must not be cut off by the bottom edge or a rounded corner.
-        setShownPosition(position() + layout().fit(contentBounds()));
+        setShownPosition(position() + layout().parentMoveToFit(*this));
     }
 };
 
