@@ -57,11 +57,14 @@ class Effort:
     kills: int
     gallery_kills: int  # Each at a random moment of saving, editing or deleting, in a gallery of GALLERY vehicles.
     full_disks: int
+    damaged_pictures: int  # Gallery of GALLERY vehicles, each with its thumbnail or its body picture spoilt.
     fuzz_cases: int  # For each reader.
 
 
-SHORT = Effort(monkey_minutes=1, derails=3, rounds=3, kills=3, gallery_kills=2, full_disks=2, fuzz_cases=3)
-FULL = Effort(monkey_minutes=60, derails=60, rounds=50, kills=30, gallery_kills=200, full_disks=20, fuzz_cases=200)
+SHORT = Effort(monkey_minutes=1, derails=3, rounds=3, kills=3, gallery_kills=2, full_disks=2, damaged_pictures=1,
+               fuzz_cases=3)
+FULL = Effort(monkey_minutes=60, derails=60, rounds=50, kills=30, gallery_kills=200, full_disks=20,
+              damaged_pictures=40, fuzz_cases=200)
 
 
 class Failure(Exception):
@@ -301,6 +304,39 @@ def full_disk(trial):
     return {"full disks": 1, "saves refused": any("Save failed" in line for line in lines)}
 
 
+def spoil(chance, picture):
+    """Removes the picture, empties it, or writes over it garbage, a part of it or it with some bits flipped."""
+    sound = picture.read_bytes()
+    damage = chance.choice(("missing", "empty", "garbage", "truncated", "flipped bits"))
+    if damage == "missing":
+        picture.unlink()
+    elif damage == "empty":
+        picture.write_bytes(b"")
+    elif damage == "garbage":
+        picture.write_bytes(chance.randbytes(chance.randint(1, len(sound))))
+    elif damage == "truncated":
+        picture.write_bytes(sound[:chance.randrange(len(sound))])
+    else:
+        flipped = bytearray(sound)
+        for _ in range(chance.randint(1, 4)):
+            flipped[chance.randrange(len(flipped))] ^= 1 << chance.randrange(8)
+        picture.write_bytes(bytes(flipped))
+    return damage
+
+
+def damaged_pictures(trial):
+    """Spoils the thumbnail or the body picture of every vehicle in the gallery. After a start each has its picture
+    again and drives."""
+    models = [model for model in GALLERY if (trial.models / model).is_dir()]
+    trial.stock(models)
+    damages = collections.Counter()
+    for model in models:
+        picture = trial.documents / "data" / model / trial.random.choice(("thumb.png", "body.png"))
+        damages[spoil(trial.random, picture)] += 1
+    trial.play(f"drive_gallery {len(models)}\n")
+    return {"damaged pictures": len(models), **damages}
+
+
 def fuzz(trial, test, cases):
     """One of the fuzz tests, with more cases and other luck than it has by itself."""
     run([trial.build / "bin/app_tests", f"--gtest_filter={test}"], errors_expected=True,
@@ -343,7 +379,8 @@ PARTS = {
     "rounds": lambda effort, *_: [(rounds, effort.rounds)],
     "derail": lambda effort, chance, _: [(derail, *each) for each in play_scripts(chance, effort.derails)],
     "saving": lambda effort, *_: ([(kill,)] * effort.kills + [(full_disk,)] * effort.full_disks
-                                  + [(gallery_kill,)] * -(-effort.gallery_kills // KILLS_A_TRIAL)),
+                                  + [(gallery_kill,)] * -(-effort.gallery_kills // KILLS_A_TRIAL)
+                                  + [(damaged_pictures,)] * effort.damaged_pictures),
     "fuzz": lambda effort, _, build: [(fuzz, test, effort.fuzz_cases) for test in fuzz_tests(build)],
 }
 
