@@ -3,7 +3,6 @@ be read: each shows the failure tip just as a connection that breaks off does, p
 service never answers reaches it once, however curl keeps its connections."""
 
 import http.server
-import json
 import os
 import socket
 import struct
@@ -13,7 +12,8 @@ import threading
 import unittest
 
 PLAYTEST = os.environ["PLAYTEST"]
-# The gallery's first list is answered with one of these: its name, status, content type and body.
+# The gallery's first list is answered with one of these: its name, status, content type and body. A status of 0 resets
+# the connection instead. The answers of status 200 carry the service's code of success.
 RESET = "reset"
 FAILED_LISTS = [
     (RESET, 0, "", b""),
