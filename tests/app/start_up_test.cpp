@@ -78,7 +78,9 @@ TEST_F(StartUpTest, ANearlyFullHandheldIsWarnedTwiceInItsLanguage) {
         launchBare();
         int notices = 0;
         for (; waitUntil([] { return Alert::topmost(); }, 2s); ++notices) {
-            EXPECT_THAT(Alert::topmost()->options().message, testing::StartsWith("There is not enough space"));
+            // The table's German is "de_de", which serves a device that names no region.
+            EXPECT_THAT(Alert::topmost()->options().message,
+                        testing::StartsWith("Auf dem Gerät ist zu wenig Speicher"));
             wait(1s);
             EXPECT_FALSE(app->hasStarted());
             // Dismissing the notice goes on as its button does.

@@ -184,6 +184,34 @@ TEST_F(ConfigTest, LanguageCodes) {
     }
 }
 
+// A table without the device's own code serves it from a row of the same language before its default, whatever the
+// case or the separator of the code.
+TEST_F(ConfigTest, ATableServesALanguageWithoutItsRegion) {
+    constexpr Translation TABLE[] = {{"en", "English"},       {"de_de", "Deutsch"},    {"nl_nl", "Nederlands"},
+                                     {"zh_hans", "简体中文"}, {"zh_hant", "繁體中文"}, {"pt_br", "Brasil"},
+                                     {"pt_pt", "Portugal"}};
+    const std::tuple<Platform, const char*, const char*> cases[] = {
+        {Ios, "de-DE", "Deutsch"},        {Ios, "de", "Deutsch"},           {Android, "de", "Deutsch"},
+        {Android, "de_AT", "Deutsch"},    {Android, "de-DE", "Deutsch"},    {Win32, "de", "Deutsch"},
+        {Ios, "nl-NL", "Nederlands"},     {Android, "nl", "Nederlands"},    {Android, "zh-Hans", "简体中文"},
+        {Android, "zh_Hans", "简体中文"}, {Android, "zh-Hant", "繁體中文"}, {Android, "zh_TW", "繁體中文"},
+        {Android, "zh_CN", "简体中文"},   {Win32, "zh-Hans", "简体中文"},   {Ios, "zh-Hant-TW", "繁體中文"},
+        {Ios, "pt-PT", "Brasil"},         {Android, "pt_PT", "Portugal"},   {Android, "pt", "Brasil"},
+        {Android, "sw", "English"},       {Ios, "tlh", "English"},          {Android, "", "English"},
+    };
+    for (const auto& [platform, language, text] : cases) {
+        restartEngine({.platform = platform, .language = language});
+        EXPECT_EQ(language_helper::translate(TABLE), text) << language;
+    }
+    // A row of the device's own code comes before a row of its language, and a default before English.
+    restartEngine({.platform = Android, .language = "de-AT"});
+    constexpr Translation AUSTRIAN[] = {{"de_de", "Deutsch"}, {"de_at", "Österreichisch"}, {"default", "Default"}};
+    EXPECT_EQ(language_helper::translate(AUSTRIAN), "Österreichisch");
+    restartEngine({.platform = Android, .language = "sw"});
+    constexpr Translation DEFAULTED[] = {{"en", "English"}, {"default", "Default"}};
+    EXPECT_EQ(language_helper::translate(DEFAULTED), "Default");
+}
+
 TEST_F(ConfigTest, StoreRules) {
     const std::tuple<const char*, bool, bool> cases[] = {
         {"tencent", true, false}, {"google", false, false}, {"huawei", true, true}};

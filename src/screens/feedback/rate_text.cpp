@@ -1,7 +1,5 @@
 #include "screens/feedback/rate_text.h"
 
-#include <algorithm>
-
 #include "config/build_settings.h"
 #include "foundation/text/string_ext.h"
 
@@ -181,10 +179,8 @@ constexpr RateText TEXTS[] = {
 }  // namespace
 
 const RateText& RateText::of(std::string_view lang) {
-    for (const RateText& texts : TEXTS) {
-        if (std::ranges::count(string_ext::fastSplit(texts.codes, ' '), lang) > 0) return texts;
-    }
-    return TEXTS[0];
+    const RateText* found = language_helper::closest(std::span<const RateText>(TEXTS), lang, &RateText::codes);
+    return found ? *found : TEXTS[0];
 }
 
 std::string RateText::title() const {

@@ -8,7 +8,7 @@ namespace dz {
 
 /// The texts of the like prompt and the feedback form in one language.
 struct RateText {
-    /// Exactly that code, else English.
+    /// That code's, else its language's, else English.
     static const RateText& of(std::string_view lang = language_helper::getCurrent());
 
     /// `titleText` with the contact address in it.

@@ -33,6 +33,9 @@ constexpr double TITLE_DROP = 356;  ///< From the top edge.
 constexpr Vec2 TITLE_CLOUD_OFFSET{720, 250};
 constexpr double TITLE_BOB = 16;
 constexpr Millis TITLE_BOB_TIME = 4000ms;
+constexpr Translation TITLES[] = {{"default", "/scene/home/title-en.png"},
+                                  {"zh_hans", "/scene/home/title-cn.png"},
+                                  {"zh_hant", "/scene/home/title-cn.png"}};
 
 constexpr double START_RISE = 100;  ///< From the centre of the screen.
 constexpr double BREATH = 0.1;
@@ -102,11 +105,9 @@ void HomeScene::onDestroy() {
 }
 
 void HomeScene::addTitle() {
-    const bool isChinese = language_helper::getCurrent().starts_with("zh_");
     const Vec2 place{layout().CX, layout().T + TITLE_DROP};
     images().newImageRect(view(), image("/scene/home/title-cloud.png")).setPosition(place + TITLE_CLOUD_OFFSET);
-    auto& title =
-        images().newImageRect(view(), image(isChinese ? "/scene/home/title-cn.png" : "/scene/home/title-en.png"));
+    auto& title = images().newImageRect(view(), image(language_helper::translate(TITLES)));
     title.setPosition(place);
     transMgr.add(title, {.time = TITLE_BOB_TIME,
                          .y = place.y - TITLE_BOB,

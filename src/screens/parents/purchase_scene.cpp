@@ -22,6 +22,8 @@ constexpr Color SKY = Color::rgb(0xd4eeff);
 constexpr Vec2 APP_INFO_INSET{16, 16};
 constexpr Vec2 TRIGGER_INSET{100, 100};
 constexpr Vec2 TRIGGER_SIZE{256, 256};
+/// The layout's group of the policy buttons, by language.
+constexpr Translation PRIVACY_GROUPS[] = {{"default", "privacy"}, {"zh_hans", "privacy_zh_cn"}};
 
 }  // namespace
 
@@ -39,7 +41,7 @@ void PurchaseScene::onCreate() {
 
 void PurchaseScene::initPrivacyButton(PurchaseView& page) {
     if (!checkIfNeedsAgreementAndPrivacyPopup()) return;
-    const std::string_view group = language_helper::getCurrent() == "zh_hans" ? "privacy_zh_cn" : "privacy";
+    const std::string group = language_helper::translate(PRIVACY_GROUPS);
     page.payUI().getChild(group).setVisible(true);
     page.registerButton({group, "agreement"}, [] { AgreementOrPrivacy::open(PolicyKind::Agreement); });
     page.registerButton({group, "privacy"}, [] { AgreementOrPrivacy::open(PolicyKind::Privacy); });

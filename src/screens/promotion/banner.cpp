@@ -22,9 +22,14 @@ constexpr Millis SLIDE_TIME = 300ms;
 constexpr int VISITS_BEFORE_BANNERS = 10;
 constexpr int MAX_RATE_USES = 4;
 
+/// The folder's picture for the current language, else for its language alone, else its default.
 std::string wordsPicture(const std::string& folder) {
-    const std::string translated = folder + "/images/" + language_helper::getCurrent() + ".png";
-    return images().getImageInfo(translated) ? translated : folder + "/images/default.png";
+    const std::string code = language_helper::getCurrent();
+    for (const std::string& name : {code, language_helper::languageOf(code)}) {
+        const std::string translated = folder + "/images/" + name + ".png";
+        if (images().getImageInfo(translated)) return translated;
+    }
+    return folder + "/images/default.png";
 }
 
 bool openReviewPage() {

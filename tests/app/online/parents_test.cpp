@@ -236,7 +236,17 @@ TEST_F(ParentsPageTest, EveryTextHasItsGlyphs) {
     }
     for (const std::string& text : texts) EXPECT_FALSE(lacks(text)) << text;
     EXPECT_TRUE(lacks("\U000F0000"));
-    EXPECT_EQ(&RateText::of("de"), &RateText::of("en"));
+}
+
+// The prompt for a German or Dutch device that names no region, or another one, is in its language.
+TEST_F(ParentsPageTest, TextsServeALanguageWithoutItsRegion) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"de", "de_de"},        {"de_AT", "de_de"},     {"nl", "nl_nl"},        {"nl_BE", "nl_nl"},
+        {"zh_Hans", "zh_hans"}, {"zh-Hans", "zh_hans"}, {"zh_Hant", "zh_hant"}, {"fr_BE", "fr"},
+        {"pt", "pt_br"},        {"pt_PT", "pt_pt"},     {"sw", "en"},           {"", "en"},
+    };
+    for (const auto& [code, served] : cases) EXPECT_EQ(RateText::of(code).codes, RateText::of(served).codes) << code;
+    EXPECT_STREQ(RateText::of("de").submitText, "Senden");
 }
 
 }  // namespace
