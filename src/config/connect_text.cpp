@@ -1,5 +1,7 @@
 #include "config/connect_text.h"
 
+#include "engine/core/error.h"
+
 namespace dz::connect_text {
 namespace {
 
@@ -33,11 +35,11 @@ constexpr Row TEXTS[] = {
 
 }  // namespace
 
-std::optional<std::string_view> get(std::string_view group, std::string_view key) {
+std::string_view get(std::string_view group, std::string_view key) {
     for (const Row& row : TEXTS) {
         if (row.group == group && row.key == key) return row.text;
     }
-    return std::nullopt;
+    fail("there is no text {}/{} for the host", group, key);
 }
 
 }  // namespace dz::connect_text

@@ -1,6 +1,7 @@
 #include "config/alert_text.h"
 #include "config/app_config.h"
 #include "config/build_settings.h"
+#include "config/connect_text.h"
 #include "config/layout.h"
 #include "config/platform.h"
 #include "config/stores.h"
@@ -224,6 +225,15 @@ TEST_F(ConfigTest, StoreRules) {
     }
     buildSettings().appstore = "bazaar";
     EXPECT_THAT(getTargetStore, testing::ThrowsMessage<Error>("getTargetStore() return bazaar"));
+}
+
+// A text for the host that is missing is a programming error, which names its key.
+TEST_F(ConfigTest, AMissingHostTextIsNamed) {
+    EXPECT_EQ(connect_text::get("common", "toast_connect_failed"), "很抱歉，连接失败了");
+    EXPECT_THAT([] { connect_text::get("common", "devices_title_elsewhere"); },
+                testing::ThrowsMessage<Error>(testing::HasSubstr("common/devices_title_elsewhere")));
+    EXPECT_THAT([] { connect_text::get("system", "toast_connected"); },
+                testing::ThrowsMessage<Error>(testing::HasSubstr("system/toast_connected")));
 }
 
 TEST_F(ConfigTest, TheActionLogKeepsTheLatestFifty) {

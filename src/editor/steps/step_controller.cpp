@@ -107,7 +107,7 @@ void StepController::continueElsewhere() {
         if (!owner || !shapes) return;
         hostBridge().showSelectDeviceDialog(
             *owner,
-            {.title = std::string(connect_text::get("common", "devices_title_continue").value()),
+            {.title = std::string(connect_text::get("common", "devices_title_continue")),
              .onSelect = [](const HostEvent& chosen) { host_requests::continueAbility(chosen.field("deviceId")); }});
     });
 }

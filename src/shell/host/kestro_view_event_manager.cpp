@@ -239,7 +239,7 @@ void KestroViewEventManager::defaultConnectFailedCallback(const HostEvent& event
     appConfig().canConnect = true;
     if (event.field("state") != CONNECT_STATE::FAILED) return;
     clearEventListener(EVENT::COMMON);
-    showToast(std::string(connect_text::get("common", "toast_connect_failed").value()));
+    showToast(std::string(connect_text::get("common", "toast_connect_failed")));
 }
 
 KestroViewEventManager& hostBridge() {

@@ -213,7 +213,7 @@ TEST_F(FreeBuildTest, HarmonysContinueButtonKeepsTheVehicleAndAsksOnWhichDeviceT
     EXPECT_TRUE(entry.isTemp);
     EXPECT_THAT(readSavedVehicle(vehicleFolder(entry.name) + "data.json").children,
                 SizeIs(page().buildGroup().numChildren()));
-    const std::string title(connect_text::get("common", "devices_title_continue").value());
+    const std::string title(connect_text::get("common", "devices_title_continue"));
     EXPECT_THAT(recorded.take(), Contains(AllOf(HasSubstr("DIALOG_DEVICE_LIST"), HasSubstr(title))));
 
     host().onEvent.emit({"COMMON", {{"data", "COMMON_DEVICE_SELECTED"}, {"deviceId", "tablet-1"}}});
