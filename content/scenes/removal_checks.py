@@ -81,8 +81,18 @@ def _names(value):
     return [name for name in value.strip("{}").split(",") if name and name != PLAYER and "$" not in name]
 
 
-def _number(text):
-    return float(text) if text and re.fullmatch(r"-?[\d.]+", text) else 0
+class _NotANumber(ValueError):
+    """A delay or a counter's value that is written as a number but is none, such as "1.2.3"."""
+
+
+def _number(text, what):
+    """What a delay or a counter's value comes to; one that the bake cannot tell, such as "$wait", counts as 0."""
+    if not text or not re.fullmatch(r"-?[\d.]+", text):
+        return 0
+    try:
+        return float(text)
+    except ValueError:
+        raise _NotANumber(f"{what} {text} is not a number") from None
 
 
 def _event(properties, objects):
@@ -100,7 +110,7 @@ def _runs(thing):
         statements = list(own_statements(text))
         prefix = statements.pop(0)[1] if statements and statements[0][0] == "" else {}
         run = _Run(thing.name, trigger, once=trigger in ONCE, partner=prefix.get("with"),
-                   value=_number(prefix.get("value")))
+                   value=_number(prefix.get("value"), f"{thing.name} {trigger}: its value"))
         yield run
         yield from _fill(run, statements, (thing.name,), 0)
 
@@ -108,7 +118,7 @@ def _runs(thing):
 def _fill(run, statements, objects, offset):
     """Adds the statements to the run, and yields the runs nested in them."""
     for action, properties in statements:
-        delay = offset + _number(properties.get("delay"))
+        delay = offset + _number(properties.get("delay"), f"{run.carrier} {run.trigger}: {action}'s delay")
         run.statements.append((action, properties, delay, objects))
         own = tuple(_names(properties["target"])) if "target" in properties else objects
         for key, value in properties.items():
@@ -139,9 +149,10 @@ def _needs(runs):
     for run in runs:
         for action, properties, delay, objects in run.statements:
             own = tuple(_names(properties.get("target", ""))) or objects
-            if action == "counter" and _number(properties.get("delta")) > 0:
-                _add_step(counting.setdefault(properties.get("id"), {}), run, delay + FRAME,
-                          _number(properties["delta"]))
+            delta = _number(properties.get("delta"), f"{run.carrier} {run.trigger}: counter's delta") \
+                if action == "counter" else 0
+            if delta > 0:
+                _add_step(counting.setdefault(properties.get("id"), {}), run, delay + FRAME, delta)
             elif action == "event_dispatcher":
                 _add_step(dispatching.setdefault(_event(properties, own), {}), run, delay, 1)
             elif action == "script" and properties.get("name") in MISSION_CHECKS:
@@ -218,14 +229,18 @@ def check(things, inside=None):
     """Each fault as a line that names the object, the list that may name it too late, and the list that removes it.
     `inside` gives the names of what each group holds, which goes with it."""
     inside = inside or {}
-    runs = [run for thing in things for run in _runs(thing)]
+    try:
+        runs = [run for thing in things for run in _runs(thing)]
+        order = _Order(runs)
+    except _NotANumber as unreadable:
+        yield str(unreadable)
+        return
     removals = [(gone, (run, index, delay)) for run in runs
                 for index, (action, properties, delay, objects) in enumerate(run.statements) if action == "remove"
                 for name in (_names(properties["target"]) if "target" in properties else objects)
                 for gone in (name, *inside.get(name, ()))]
     if not removals:
         return
-    order = _Order(runs)
 
     def precedes(first, then):
         """Whether the statement `first` has run by the time that `then` does."""

@@ -73,6 +73,14 @@ class CheckTest(unittest.TestCase):
             "no joint motor": lambda level, crate: crate.on_load(do.joint_ctrl(pattern="motor")),
             "needs ghost": lambda level, crate: level.weld(crate, level.mark(0, 0, name="ghost")),
             "2 things are called start": lambda level, crate: level.start(200),
+            "test: crate_1 onLoad: remove's delay 1.2.3 is not a number": lambda level, crate: crate.on_load(
+                do.remove(target=crate, delay="1.2.3")),
+            "test: crate_1 onTouch: prop's delay 1..5 is not a number": lambda level, crate: crate.on(
+                "onTouch", do.if_(order=do.prop(visible=True, delay="1..5"))),
+            "test: crate_1 onCounter: its value . is not a number": lambda level, crate: crate.on(
+                "onCounter", do.remove(target=crate), prefix="value=."),
+            "test: crate_1 onLoad: counter's delta 1.0.0 is not a number": lambda level, crate: crate.on_load(
+                do.counter(id=crate, delta="1.0.0")),
         }
         for message, mistake in mistakes.items():
             with self.subTest(message), self.assertRaisesRegex(ValueError, message):
