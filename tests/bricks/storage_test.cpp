@@ -7,6 +7,7 @@
 #include "engine/dialogs/alert.h"
 #include "engine/geometry/ring.h"
 #include "engine/render/bitmap.h"
+#include "foundation/log.h"
 #include "foundation/storage/data.h"
 #include "foundation/storage/disk.h"
 #include "foundation/storage/file_util.h"
@@ -397,6 +398,62 @@ TEST_F(StorageTest, AnUpgradeWithNothingToBuildLeavesTheFileAlone) {
         EXPECT_EQ(file_util::read("data/old/data.json"), text);
     }
     EXPECT_TRUE(!saved && stage().numChildren() == 0);
+}
+
+TEST_F(StorageTest, AScaleOrBoxTooSmallForABodyIsReadAsTheLeastOrAsNoneAndNamed) {
+    const std::string file = "data/v/data.json";
+    std::vector<std::string> lines;
+    logger().setConsole([&](const std::string& line) { lines.push_back(line); });
+    const auto read = [&](std::string_view pieceKeys, std::string_view documentKeys = "") {
+        lines.clear();
+        file_util::makeDirP("data/v");
+        file_util::write(file,
+                         fmt::format(R"({{"_mark": {{}}{}, "children": [{{"name": "{}", "position": [0, 0]{}}}]}})",
+                                     documentKeys, WHEEL, pieceKeys));
+        return readSavedVehicle(file);
+    };
+
+    // The editor goes no lower than 0.1, and a negative side is a mirrored piece; a zero faces no way.
+    const std::tuple<const char*, Vec2, bool> scales[] = {
+        {"[0.1, 0.1]", {0.1, 0.1}, false},     {"[-0.5, 0.5]", {-0.5, 0.5}, false},
+        {"[100, -100]", {100, -100}, false},   {"[0, 0.425]", {0.1, 0.425}, true},
+        {"[-0.0, 0.425]", {0.1, 0.425}, true}, {"[1e-320, -1e-320]", {0.1, -0.1}, true},
+        {"[-0.05, 0.3]", {-0.1, 0.3}, true},
+    };
+    for (const auto& [scale, expected, isNamed] : scales) {
+        SCOPED_TRACE(scale);
+        const SavedVehicle vehicle = read(fmt::format(R"(, "scale": {})", scale));
+        ASSERT_EQ(vehicle.children.size(), 1u);
+        EXPECT_FALSE(vehicle.isDamaged);
+        EXPECT_THAT(vehicle.children[0].scale, IsNear(expected, 0));
+        EXPECT_THAT(lines, SizeIs(isNamed ? 1 : 0));
+        EXPECT_THAT(lines, Each(HasSubstr(file + ": children[0].scale: ")));
+    }
+    const SavedVehicle beyond = read(R"(, "scale": [101, 1])");
+    EXPECT_TRUE(beyond.children.empty() && beyond.isDamaged);
+    EXPECT_THAT(lines, ElementsAre(HasSubstr(file + ": children[0].scale: ")));
+    EXPECT_TRUE(read(R"(, "position": [0, 1e308])").children.empty());
+    EXPECT_THAT(lines, ElementsAre(HasSubstr(file + ": children[0].position: ")));
+
+    // The vehicle's box gives its scale, so one of no size is none; its body's may be empty, as of wheels alone.
+    for (const char* box : {R"({"xMin": 5, "yMin": 0, "xMax": 5, "yMax": 10})",
+                            R"({"xMin": 0, "yMin": 0, "xMax": 10, "yMax": -1e-320})"}) {
+        SCOPED_TRACE(box);
+        EXPECT_FALSE(read("", fmt::format(R"(, "bounds": {})", box)).bounds);
+        EXPECT_THAT(lines, ElementsAre(HasSubstr(file + ": bounds: ")));
+    }
+    const SavedVehicle boxed = read(
+        "",
+        R"(, "bounds": {"xMin": 0, "yMin": 0, "xMax": 10, "yMax": 10}, "bodyBounds": {"xMin": 0, "yMin": 0, "xMax": 0, "yMax": 0})");
+    EXPECT_THAT(boxed.bounds.value(), IsNear(Rect{0, 0, 10, 10}));
+    EXPECT_THAT(boxed.bodyBounds.value(), IsNear(Rect{}));
+    EXPECT_THAT(lines, IsEmpty());
+
+    // The pictures' sizes are whole pixels, as they are written.
+    const SavedVehicle pictured = read("", R"(, "imageWH": {"thumb": [189.4, 1e-320], "body": [0.4, 79]})");
+    EXPECT_THAT(pictured.imageWH.value().thumb, IsNear(Vec2{189, 0}, 0));
+    EXPECT_THAT(pictured.imageWH.value().body, IsNear(Vec2{0, 79}, 0));
+    logger().setConsole({});
 }
 
 TEST_F(StorageTest, DownloadBecomesTheNewestEntryWithoutItsSound) {

@@ -1,9 +1,11 @@
 #include "bricks/attachments/train_attachment_manager.h"
 #include "bricks/storage/data_loader.h"
+#include "bricks/storage/gallery_recovery.h"
 #include "engine/physics/physics.h"
 #include "foundation/log.h"
 #include "foundation/storage/data.h"
 #include "foundation/storage/file_util.h"
+#include "foundation/text/number_text.h"
 #include "shell/sound/sound_loader.h"
 #include "skeleton/view/spine_animation.h"
 #include "support/bricks/bricks_test.h"
@@ -12,6 +14,31 @@
 
 namespace dz {
 namespace {
+
+/// The value at a way such as "children[3].scale[0]".
+Json& valueAt(Json& document, std::string_view way) {
+    Json* value = &document;
+    while (!way.empty()) {
+        if (way.front() == '.') way.remove_prefix(1);
+        const bool isIndex = way.front() == '[';
+        const size_t end = isIndex ? way.find(']') : std::min(way.find_first_of(".["), way.size());
+        value = isIndex ? &value->editItems().at(toInteger(way.substr(1, end - 1)).value())
+                        : &value->edit(way.substr(0, end));
+        way.remove_prefix(isIndex ? end + 1 : end);
+    }
+    return *value;
+}
+
+/// Whether a line of the log names the file and a key that holds the value at `way`: "<file>: children[3].scale: ...".
+bool namesTheKey(const std::vector<std::string>& lines, std::string_view file, std::string_view way) {
+    return std::ranges::any_of(lines, [&](std::string_view line) {
+        const size_t at = line.find(fmt::format("{}: ", file));
+        if (at == line.npos) return false;
+        line.remove_prefix(at + file.size() + 2);
+        const std::string_view key = line.substr(0, line.find(": "));
+        return way.starts_with(key) && (way.size() == key.size() || way[key.size()] == '.' || way[key.size()] == '[');
+    });
+}
 
 class BuildingTest : public VehicleTest {
 protected:
@@ -40,7 +67,6 @@ TEST_F(BuildingTest, DamagedFilesGiveNoVehicleAndLeaveNothingBehind) {
     const std::function<void(Json&)> damages[] = {
         [](Json& document) { document = "scribble"; },
         [](Json& document) { document.erase("imageWH"); },
-        [](Json& document) { document.edit("bounds").set("xMax", document["bounds"]["xMin"]); },
         [](Json& document) { document.erase("_mark"); },
         [](Json&) { file_util::deleteFile("data/runabout/body.png"); },
     };
@@ -72,6 +98,8 @@ TEST_F(BuildingTest, DrivesWithOddOutlinesAndUnknownPieces) {
             document.edit("bodyShapes").set("indices", Json::array({1, 2, 9999, 0, -4, 2, 1}));
         },
         [](Json& document) { document.erase("bounds"), document.erase("bodyBounds"); },
+        // A box of no width gives no scale, so it is measured by its pieces as one without.
+        [](Json& document) { document.edit("bounds").set("xMax", document["bounds"]["xMin"]); },
         [&](Json& document) { addWheel(document, "equips-tire-no-such"); },
     };
     for (const auto& oddity : oddities) {
@@ -82,6 +110,73 @@ TEST_F(BuildingTest, DrivesWithOddOutlinesAndUnknownPieces) {
         EXPECT_GT(train.getBody().x(), 500);
         train.removeSelf();
     }
+}
+
+TEST_F(BuildingTest, EveryStoredNumberAtItsEdgesIsRefusedByNameOrDrives) {
+    // A block, a wheel, and what the bodies are measured by. Of the pieces, the rest of the runabout stays whole, so a
+    // folder that start-up would list must drive.
+    std::vector<std::string> ways = {"children[0].gridId"};
+    for (const char* piece : {"children[0]", "children[3]"}) {
+        for (const char* member : {"position", "scale", "anchor", "wh", "contentWH"}) {
+            for (const char* side : {"[0]", "[1]"}) ways.push_back(fmt::format("{}.{}{}", piece, member, side));
+        }
+        ways.push_back(fmt::format("{}.rotation", piece));
+    }
+    const size_t pieceNumbers = ways.size();
+    for (const char* box : {"bounds", "bodyBounds", "blockBounds"}) {
+        for (const char* side : {"xMin", "yMin", "xMax", "yMax"}) ways.push_back(fmt::format("{}.{}", box, side));
+    }
+    for (const char* way :
+         {"imageWH.thumb[0]", "imageWH.thumb[1]", "imageWH.body[0]", "imageWH.body[1]", "bodyShapes.vertices[0]",
+          "bodyShapes.vertices[1]", "bodyShapes.indices[0]", "gridScale", "_mark.gridScale", "_mark.gridOrigin[0]",
+          "_mark.gridOrigin[1]", "device.pixelWidth", "editTimes", "version"}) {
+        ways.push_back(way);
+    }
+    const std::string file = "data/runabout/data.json";
+    const TrainSource source{.dataDir = "data/runabout/"};
+    std::vector<std::string> lines;
+    logger().setConsole([&](const std::string& line) { lines.push_back(line); });
+    // As text, since a document keeps no negative zero.
+    const auto writeWith = [&](const std::string& way, std::string_view number) {
+        installVehicle("runabout");
+        Json document = *data().loadJson(file);
+        valueAt(document, way) = "@";
+        std::string text = document.dump();
+        text.replace(text.find(R"("@")"), 3, number);
+        file_util::write(file, text);
+        lines.clear();
+    };
+    for (size_t index = 0; index < ways.size(); ++index) {
+        const std::string& way = ways[index];
+        for (const char* number : {"0", "-0.0", "1e-320", "1e308", "-1e308", "-1"}) {
+            SCOPED_TRACE(fmt::format("{} = {}", way, number));
+            writeWith(way, number);
+            const bool isListed = listFromFolders().find("runabout");
+            EXPECT_TRUE(!readSavedVehicle(file).isDamaged || namesTheKey(lines, file, way)) << "left out unnamed";
+            Train* train = Train::create(loaders.layer(LevelLayer::Player), root, source);
+            if (!train) {
+                EXPECT_TRUE(namesTheKey(lines, file, way)) << fmt::format("{}", fmt::join(lines, "\n"));
+                EXPECT_FALSE(index < pieceNumbers && isListed) << "listed, but it cannot be driven";
+                continue;
+            }
+            train->start();
+            train->placeAt(loaders.carPosMark->position() - Vec2{0, train->bodyH() / 2});
+            engine().onFrame(*train, [train] { train->drive(); });
+            pressPedal(*train, 1);
+            wait(1s);
+            EXPECT_TRUE(train->getBody().position().isFinite());
+            EXPECT_TRUE(train->getWheels().size() == 2 || namesTheKey(lines, file, way)) << "a wheel went unnamed";
+            train->removeSelf();
+            root.car = root.mainCar = {};
+        }
+    }
+    // JSON has no infinity, and a number beyond a double's reach leaves the whole document unread.
+    writeWith("children[3].scale[0]", "1e400");
+    EXPECT_FALSE(listFromFolders().find("runabout"));
+    EXPECT_FALSE(Train::create(loaders.layer(LevelLayer::Player), root, source));
+    EXPECT_TRUE(
+        std::ranges::any_of(lines, [](std::string_view line) { return line.find("data/runabout") != line.npos; }));
+    logger().setConsole({});
 }
 
 TEST_F(BuildingTest, ShowsWheelsAndStickersWhereTheyWereBuiltAlsoMirrored) {

@@ -37,6 +37,9 @@ public:
     static constexpr ScaleRange wheelScaleRange{0.3, 0.8};
     static constexpr ScaleRange pasterScaleRange{0.3, 0.5};
     static constexpr ScaleRange machineScaleRange{0.1, 0};
+    /// The least scale of a wheel or sticker on either side: the editor's slider stops there, and a stored document
+    /// is read up to it, since a side of no size gives a wheel nothing to roll on.
+    static constexpr double minPieceScale = 0.1;
     /// Whether every piece of a course, or of a free build, is dragged at an offset from the finger.
     static constexpr bool isCourseOffset = false;
     static constexpr bool isFreeOffset = false;

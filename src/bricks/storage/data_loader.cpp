@@ -47,7 +47,7 @@ void addPiece(const DataLoader& loader, const PieceRecord& record, const GridCon
 }  // namespace
 
 SavedVehicle readSavedVehicle(const std::string& path, Directory baseDir) {
-    return parseSavedVehicle(data().loadJsonSafe(path, baseDir).value_or(Json()));
+    return parseSavedVehicle(data().loadJsonSafe(path, baseDir).value_or(Json()), path);
 }
 
 DataLoader::DataLoader(Group& parent, const SavedVehicle& document, LoadType type)

@@ -59,9 +59,10 @@ struct Contents {
 
 Contents contentsOf(std::string_view name) {
     if (!isPlainName(name)) return {};
-    const std::optional<Json> document = data().loadJsonSafe(vehicleFolder(name) + "data.json");
+    const std::string path = vehicleFolder(name) + "data.json";
+    const std::optional<Json> document = data().loadJsonSafe(path);
     if (!document || !document->isObject()) return {};
-    SavedVehicle vehicle = parseSavedVehicle(*document);
+    SavedVehicle vehicle = parseSavedVehicle(*document, path);
     if (!vehicle.isDamaged && !vehicle.children.empty()) return {.vehicle = std::move(vehicle)};
     // A damaged vehicle's document would read as a train of that one vehicle.
     if (vehicle.hasMark) return {};

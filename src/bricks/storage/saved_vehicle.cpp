@@ -1,7 +1,10 @@
 #include "bricks/storage/saved_vehicle.h"
 
+#include "bricks/catalogue/config.h"
 #include "bricks/storage/stored_geometry.h"
 #include "foundation/json/json.h"
+#include "foundation/log.h"
+#include "foundation/math/numbers.h"
 
 namespace dz {
 namespace {
@@ -12,6 +15,19 @@ constexpr double MIN_GRID_SCALE = 0.25;
 constexpr double MAX_GRID_SCALE = 25;
 constexpr size_t MAX_CELL_DIGITS = 5;
 constexpr int MAX_EDIT_TIMES = 1'000'000'000;
+
+/// Tells the log what reading left out or changed, by the file and the key; says nothing of a document of no file.
+class Notes {
+public:
+    explicit Notes(std::string_view fileName) : fileName_(fileName) {}
+
+    void operator()(std::string_view key, std::string_view what) const {
+        if (!fileName_.empty()) logger().info(fmt::format("{}: {}: {}", fileName_, key, what));
+    }
+
+private:
+    std::string_view fileName_;
+};
 
 bool isCellIndex(std::string_view text) {
     if (text.starts_with('-')) text.remove_prefix(1);
@@ -26,14 +42,34 @@ std::optional<std::string> parseGridId(const Json& json) {
     return isSound ? std::optional(id) : std::nullopt;
 }
 
-std::optional<PieceRecord> parsePiece(const Json& json) {
+/// A side too small to be seen or to roll on is read as the least, facing the way it faced; a zero faces no way.
+Vec2 atLeastTheLeastScale(Vec2 scale) {
+    const auto side = [](double value) {
+        if (std::abs(value) >= Catalogue::minPieceScale) return value;
+        return value < 0 ? -Catalogue::minPieceScale : Catalogue::minPieceScale;
+    };
+    return {side(scale.x), side(scale.y)};
+}
+
+std::optional<PieceRecord> parsePiece(const Json& json, const std::string& key, const Notes& note) {
+    const auto leaveOut = [&](std::string_view member, std::string_view problem) {
+        note(fmt::format("{}{}", key, member), fmt::format("{}, so the piece is left out", problem));
+        return std::optional<PieceRecord>();
+    };
     const auto name = json["name"].asText();
+    if (!name) return leaveOut(".name", "no text");
     const auto position = readPair(json["position"]);
-    if (!name || !position) return std::nullopt;
+    if (!position) return leaveOut(".position", "no place that a piece can have");
     const auto type = json.has("blockType") ? parseBlockType(json["blockType"].text()) : getBlockType(*name);
-    const auto scale = json.has("scale") ? readScale(json["scale"][0], json["scale"][1]) : Vec2{1, 1};
+    if (!type) return leaveOut(json.has("blockType") ? ".blockType" : ".name", "no known kind of piece");
+    auto scale = json.has("scale") ? readScale(json["scale"][0], json["scale"][1]) : Vec2{1, 1};
+    if (!scale) return leaveOut(".scale", "no scale that a piece can have");
     const auto gridId = parseGridId(json["gridId"]);
-    if (!type || !scale || (json.has("gridId") && !gridId)) return std::nullopt;
+    if (json.has("gridId") && !gridId) return leaveOut(".gridId", "no cell");
+    if (const Vec2 least = atLeastTheLeastScale(*scale); least != *scale) {
+        note(key + ".scale", fmt::format("a side smaller than a piece can be, read as [{}, {}]", least.x, least.y));
+        scale = least;
+    }
     return PieceRecord{.name = *name,
                        .blockType = *type,
                        .position = *position,
@@ -45,15 +81,20 @@ std::optional<PieceRecord> parsePiece(const Json& json) {
                        .contentWH = readPair(json["contentWH"]).value_or(Vec2{})};
 }
 
-void parsePieces(const Json& list, SavedVehicle& vehicle) {
-    for (const Json& item : list.items()) {
-        if (vehicle.children.size() == MAX_PIECES) break;
-        if (auto piece = parsePiece(item)) vehicle.children.push_back(std::move(*piece));
+void parsePieces(const Json& list, SavedVehicle& vehicle, const Notes& note) {
+    if (list.isSet() && !list.isArray()) note("children", "no list of pieces");
+    for (size_t index = 0; index < list.items().size(); ++index) {
+        if (vehicle.children.size() == MAX_PIECES) {
+            note("children", fmt::format("more than {} pieces, so the rest are left out", MAX_PIECES));
+            break;
+        }
+        const std::string key = fmt::format("children[{}]", index);
+        if (auto piece = parsePiece(list[index], key, note)) vehicle.children.push_back(std::move(*piece));
     }
     if (!list.isArray() || vehicle.children.size() != list.size()) vehicle.isDamaged = true;
 }
 
-void parseGrid(const Json& json, SavedVehicle& vehicle) {
+void parseGrid(const Json& json, SavedVehicle& vehicle, const Notes& note) {
     const Json& mark = json["_mark"];
     vehicle.gridVersion = getGridVersion(mark);
     vehicle.hasMark = mark.isSet();
@@ -62,7 +103,30 @@ void parseGrid(const Json& json, SavedVehicle& vehicle) {
     if (scale >= MIN_GRID_SCALE && scale <= MAX_GRID_SCALE) vehicle.gridScale = scale;
     const auto origin = readPair(mark["gridOrigin"]);
     vehicle.gridOrigin = origin.value_or(Vec2{});
-    if ((json.has("gridScale") && !vehicle.gridScale) || (mark.has("gridOrigin") && !origin)) vehicle.isDamaged = true;
+    if (json.has("gridScale") && !vehicle.gridScale) {
+        note("gridScale", fmt::format("not from {} to {}", MIN_GRID_SCALE, MAX_GRID_SCALE));
+        vehicle.isDamaged = true;
+    }
+    if (mark.has("gridOrigin") && !origin) {
+        note("_mark.gridOrigin", "no place that a grid can have");
+        vehicle.isDamaged = true;
+    }
+}
+
+/// The box of a vehicle measures it, so one of no size is none, and the pieces are measured instead.
+std::optional<Rect> parseBox(const Json& json, std::string_view key, const Notes& note) {
+    const auto box = readBounds(json[key]);
+    if (!box || (box->width() > 0 && box->height() > 0)) return box;
+    note(key, "a box of no size, so the pieces are measured instead");
+    return std::nullopt;
+}
+
+/// In whole pixels, as they are written: a picture less than half a pixel across has no size.
+std::optional<SavedVehicle::ImageSizes> parseImageSizes(const Json& json) {
+    const auto thumb = readPair(json["thumb"]), body = readPair(json["body"]);
+    if (!thumb || !body) return std::nullopt;
+    const auto pixels = [](Vec2 size) { return Vec2{roundHalfUp(size.x), roundHalfUp(size.y)}; };
+    return SavedVehicle::ImageSizes{.thumb = pixels(*thumb), .body = pixels(*body)};
 }
 
 /// Triangles that name a vertex which is not there are left out.
@@ -125,15 +189,15 @@ std::string getGridVersion(const Json& mark) {
     return mark["girdVersion"].text(CURRENT_GRID_VERSION);
 }
 
-SavedVehicle parseSavedVehicle(const Json& json) {
+SavedVehicle parseSavedVehicle(const Json& json, std::string_view fileName) {
+    const Notes note(fileName);
     SavedVehicle vehicle;
-    parsePieces(json["children"], vehicle);
-    parseGrid(json, vehicle);
-    vehicle.bounds = readBounds(json["bounds"]);
+    parsePieces(json["children"], vehicle, note);
+    parseGrid(json, vehicle, note);
+    vehicle.bounds = parseBox(json, "bounds", note);
     vehicle.bodyBounds = readBounds(json["bodyBounds"]);
     vehicle.blockBounds = readBounds(json["blockBounds"]);
-    const auto thumb = readPair(json["imageWH"]["thumb"]), body = readPair(json["imageWH"]["body"]);
-    if (thumb && body) vehicle.imageWH = {.thumb = *thumb, .body = *body};
+    vehicle.imageWH = parseImageSizes(json["imageWH"]);
     if (json.has("bodyShapes")) vehicle.bodyShapes = parseBodyShapes(json["bodyShapes"]);
     vehicle.devicePixels = {json["device"]["pixelWidth"].number(), json["device"]["pixelHeight"].number()};
     vehicle.fromTpl = json["fromTpl"].asText();

@@ -65,8 +65,10 @@ struct SavedVehicle {
 /// The grid version that a document's `_mark` stands for.
 std::string getGridVersion(const Json& mark);
 
-/// Takes whatever is usable, from any value at all.
-SavedVehicle parseSavedVehicle(const Json& json);
+/// Takes whatever is usable, from any value at all. A piece's scale smaller than a piece can be is read as the least,
+/// a box of no size as none, and the sizes of the pictures in whole pixels, so that whatever is read makes a sound
+/// body. Given the document's file, it says in the log what it left out or changed, naming the file and the key.
+SavedVehicle parseSavedVehicle(const Json& json, std::string_view fileName = {});
 Json toJson(const SavedVehicle& vehicle);
 
 std::optional<VehicleSound> parseVehicleSound(const Json& json);

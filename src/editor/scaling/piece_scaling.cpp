@@ -9,7 +9,6 @@
 namespace dz::scaling {
 namespace {
 
-constexpr double MIN_SCALE = 0.1;
 /// The edges of the wheels' size bands, on a scale from -1 to 1.
 constexpr std::array BAND_EDGES{-0.875, -0.75, -0.5, -0.25, 0.0, 0.125, 0.25, 0.375, 0.5, 0.625, 0.75, 0.875, 1.0};
 
@@ -45,7 +44,8 @@ void setScaleValue(Piece& piece, double value) {
     if (isMachine) piece.clearPinnedObjects();
 
     if (!piece.initScaleValue) piece.initScaleValue = piece.getScale();
-    const double factor = std::abs(std::max(std::abs(*piece.initScaleValue) + change, MIN_SCALE) / piece.getScale());
+    const double factor =
+        std::abs(std::max(std::abs(*piece.initScaleValue) + change, Catalogue::minPieceScale) / piece.getScale());
     if (!std::isfinite(factor)) return;
     piece.scale(factor, factor);
     piece.scaleOutline();

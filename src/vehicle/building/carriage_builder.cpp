@@ -54,7 +54,9 @@ Carriage& CarriageBuilder::create() {
     require(!document_.children.empty(), "{}data.json is missing or has no pieces", folder_);
     const double width = getCarriageBounds(document_.bounds, document_.children, 1).width();
     const auto& sizes = document_.imageWH;
-    require(width > 0 && sizes && sizes->thumb.x > 0 && sizes->body.x > 0, "{}data.json gives no size", folder_);
+    require(width > 0, "{}data.json: children: the pieces give no width", folder_);
+    require(sizes && sizes->thumb.x > 0 && sizes->body.x > 0, "{}data.json: imageWH: the pictures have no size",
+            folder_);
 
     tempGroup_ = &loadSimpleCar(train_, document_, LoadType::Temp);
     carriage_ = &train_.add<Carriage>();

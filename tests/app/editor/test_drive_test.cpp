@@ -46,6 +46,28 @@ TEST_F(TestDriveTest, VehicleTakesOverWhereTheBuiltOneLands) {
     EXPECT_THAT(driven, IsNear(page().buildGroup().contentBounds(), 15));
 }
 
+TEST_F(TestDriveTest, AWheelOfNoSizeOpensAtTheLeastAndDrives) {
+    for (const Json& scale : {Json::array({0, 0.425}), Json::array({-0.05, 0.425}), Json::array({1e-320, 1e-320})}) {
+        SCOPED_TRACE(scale.dump());
+        openRunabout([&](Json& document) { document.edit("children").editItems().at(3).set("scale", scale); });
+        std::vector<Piece*> wheels = piecesOf(page().buildGroup());
+        std::erase_if(wheels, [](const Piece* piece) { return !piece->isWheel(); });
+        ASSERT_EQ(wheels.size(), 2u);
+        // Beside the other wheel, which is as the runabout was built.
+        const auto side = [](const Piece* wheel) { return std::min(std::abs(wheel->xScale()), wheel->yScale()); };
+        EXPECT_NEAR(side(std::ranges::min(wheels, {}, side)) / side(std::ranges::max(wheels, {}, side)), 0.1 / 0.425,
+                    1e-6);
+        startTestDrive();
+        ASSERT_TRUE(waitUntil([] { return findShown("pad_go"); }, 10s));
+        press(shown("pad_go").contentBounds().center());
+        wait(1s);
+        lift();
+        const auto* train = shown("main_car").parent()->as<Train>();
+        EXPECT_EQ(train->getWheels().size(), 2u);
+        EXPECT_TRUE(train->getBody().position().isFinite());
+    }
+}
+
 TEST_F(TestDriveTest, SaveIsTemporaryUntilArrival) {
     openRunabout();
     startTestDrive();

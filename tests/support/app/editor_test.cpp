@@ -1,6 +1,7 @@
 #include "support/app/editor_test.h"
 
 #include "editor/test_drive/carriage_manager.h"
+#include "foundation/storage/data.h"
 #include "support/bricks/bricks_test.h"
 
 namespace dz {
@@ -15,9 +16,14 @@ void EditorTest::open(const DrawSceneInfo& info) {
     wait(2s);
 }
 
-void EditorTest::openRunabout() {
+void EditorTest::openRunabout(const std::function<void(Json&)>& change) {
     installVehicle("runabout");
     const std::string path = "data/runabout/data.json";
+    if (change) {
+        Json document = data().loadJson(path).value();
+        change(document);
+        require(data().save(path, document), "cannot change {}", path);
+    }
     open({.pageNo = 3, .dataPath = path, .dataInfo = DrawSceneInfo::DataInfo{"runabout", path}});
 }
 

@@ -3,6 +3,7 @@
 #include "bricks/views/piece.h"
 #include "editor/draw_scene.h"
 #include "editor/pages/build_page.h"
+#include "foundation/json/json.h"
 #include "support/app/app_test.h"
 
 namespace dz {
@@ -14,8 +15,8 @@ protected:
 
     /// Waits until the toolbar has come to rest.
     void open(const DrawSceneInfo& info = {});
-    /// A copy of the baked "runabout", from the gallery.
-    void openRunabout();
+    /// A copy of the baked "runabout", from the gallery, with its document changed first when asked.
+    void openRunabout(const std::function<void(Json&)>& change = {});
 
     BuildPage& page() { return scene<DrawScene>().buildPage(); }
     /// The topmost object that is shown and whose name ends so; null when there is none.
