@@ -2,6 +2,7 @@
 #include "bricks/attachments/train_attachment_manager.h"
 #include "engine/display/rect_shape.h"
 #include "engine/physics/physics.h"
+#include "foundation/display/world.h"
 #include "foundation/storage/assets_manager.h"
 #include "level/context/object_fields.h"
 #include "level/destruction/concrete_info.h"
@@ -125,6 +126,31 @@ TEST_F(MissionsTest, TipsPlayInTurnAndThenGoOn) {
     wait(1400ms);
     EXPECT_EQ(notes(), "machine ringed");
     EXPECT_EQ(countShown("tip"), 1);
+}
+
+// The ring that offers to right a vehicle on its back shows as plainly as a job's arrow, at any zoom: drawn thick and
+// whole, and for as long as the vehicle lies there.
+TEST_F(MissionsTest, AVehicleOnItsBackStaysRingedUntilItIsUpright) {
+    for (const double zoom : {0.4, 1.0, 2.0}) {
+        startMission("script,name=tip_when_overturned");
+        root.ui->playGroup->setScale(zoom);
+        car().getBody().setRotation(180);
+        wait(3500ms);
+        for (int look = 0; look < 8; ++look, wait(700ms)) {
+            const auto* ring = dynamic_cast<const RectShape*>(findNamed("tip"));
+            ASSERT_TRUE(ring && ring->isVisible()) << zoom << " at look " << look;
+            const double scale = display::absGetWorldScale(*ring->parent()).x;
+            EXPECT_GE(ring->effect()->get("ring")[0] * scale, 30) << zoom;
+            EXPECT_EQ(ring->alpha(), 1) << zoom << " at look " << look;
+            EXPECT_EQ(ring->effect()->number("progress"), 0) << zoom << " at look " << look;
+        }
+        car().placeAt(CAR_START + Vec2{400, 0});
+        wait(300ms);
+        EXPECT_THAT(findNamed("tip")->localToContent(), IsNear(car().getBody().localToContent(), 1)) << zoom;
+        car().getBody().setRotation(0);
+        wait(1s);
+        EXPECT_EQ(countShown("tip"), 0) << zoom;
+    }
 }
 
 // A control is ringed where it stands over the controls, and only while the child can see it.

@@ -21,6 +21,16 @@ bool isShownWithin(const DisplayObject& object, const Group& ancestor) {
     return true;
 }
 
+/// How a ring looks: by default as the jobs' rings do, whose band grows and shrinks with the zoom.
+struct RingLook {
+    Color color = Color::rgb(0xf64d2b, 0.8);
+    /// The band's thickness on the screen, which then holds at any zoom.
+    std::optional<double> band;
+    /// The line along the band's edges, on the screen, and its colour; without one the band's own.
+    double stroke = 3;
+    std::optional<Color> edge;
+};
+
 /// Draws rings round things, to show without words what the child should look at.
 class TipScript : public MissionScript {
 protected:
@@ -28,16 +38,19 @@ protected:
     using Tip = Handle<WipeRing>;
 
     /// A hidden ring round something of that size and place on the stage, in the level's front layer.
-    Tip createTip(Vec2 center, Vec2 size) const {
+    Tip createTip(Vec2 center, Vec2 size, const RingLook& look = {}) const {
         if (!ctx_.levelLoader) return {};
-        return createTip(ctx_.levelLoader->layer(LevelLayer::Front3), center, size);
+        return createTip(ctx_.levelLoader->layer(LevelLayer::Front3), center, size, look);
     }
-    Tip createTip(Group& layer, Vec2 center, Vec2 size) const {
-        constexpr Color TIP_COLOR = Color::rgb(0xf64d2b, 0.8);
-        constexpr double MARGIN = 100, STROKE_ON_SCREEN = 3, FEATHER = 0.25;
+    Tip createTip(Group& layer, Vec2 center, Vec2 size, const RingLook& look = {}) const {
+        constexpr double MARGIN = 100, FEATHER = 0.25;
         const Vec2 scale = display::absGetWorldScale(layer);
-        const double side = std::max(size.x / scale.x, size.y / scale.y) + MARGIN;
-        auto& tip = layer.add<WipeRing>(side, TIP_COLOR, STROKE_ON_SCREEN / scale.x, FEATHER);
+        // A band given on the screen lies outside the margin, where it leaves the thing as much room as a thin one.
+        const double band = look.band ? *look.band / scale.x : 0;
+        const double side = std::max(size.x / scale.x, size.y / scale.y) + MARGIN + 2 * band;
+        auto& tip = layer.add<WipeRing>(side, look.color, look.stroke / scale.x, FEATHER,
+                                        look.band ? band : WipeRing::THICKNESS);
+        if (look.edge) tip.effect()->set("outlineColor", *look.edge);
         tip.setName("tip");
         tip.setPosition(layer.contentToLocal(center));
         tip.setVisible(false);
@@ -60,10 +73,10 @@ protected:
         return createTip(*controls, control->localToContent(), control->contentSize());
     }
 
-    Tip createTipForCar(const Vehicle* vehicle) const {
+    Tip createTipForCar(const Vehicle* vehicle, const RingLook& look = {}) const {
         if (!vehicle) return {};
         const Rect box = vehicle->getContentBoundsWithoutTransparent();
-        return createTip(box.center(), box.size());
+        return createTip(box.center(), box.size(), look);
     }
 
     /// The ring draws itself closed. Without a ring, `done` comes at once.
@@ -150,18 +163,23 @@ private:
     std::vector<Pair> tipsPairs_;
 };
 
-/// Rings the child's vehicle whenever it has lain on its back for a while, for a level where a tap on it rights it.
-/// It watches for as long as the level lasts.
+/// Rings the child's vehicle once it has lain on its back for a while, for a level where a tap on it rights it. The
+/// ring offers the rescue as plainly as a job's arrow shows the job: thick, edged and whole at any zoom, it stays with
+/// the vehicle for as long as that lies there. It watches for as long as the level lasts.
 class TipWhenOverturned final : public TipScript {
 public:
     using TipScript::TipScript;
 
 private:
     static constexpr Millis CHECK_INTERVAL = 250ms;
-    /// On its back before the first ring, and between rings.
+    /// On its back before the ring.
     static constexpr Millis PATIENCE = 2500ms;
     /// Degrees from upright.
     static constexpr double OVERTURNED = 100;
+    /// As bold on the screen as a job's arrow, and edged as that is.
+    static constexpr RingLook PLAIN{
+        .color = Color::rgb(0xf64d2b), .band = 36, .stroke = 7, .edge = Color::rgb(0x8c2614)};
+    static constexpr Millis FADING = 300ms;
 
     void run(LevelAction&) override {
         ctx_.timerMgr.setInterval(*this, CHECK_INTERVAL, [this](const TimerEvent&) { check(); });
@@ -177,16 +195,26 @@ private:
         const Vehicle* car = ctx_.car.get();
         if (!car || !isOverturned(*car)) {
             onBack_ = {};
-            return;
+            return letGo();
         }
+        if (ring_) return follow(*car);
         onBack_ += CHECK_INTERVAL;
         if (onBack_ < PATIENCE) return;
-        onBack_ = {};
-        if (ring_) ring_->removeSelf();
-        ring_ = createTipForCar(car);
-        drawTip(ring_, [this] {
-            if (ring_) transMgr_.add(*ring_, {.time = 300ms, .alpha = 0});
-        });
+        ring_ = createTipForCar(car, PLAIN);
+        drawTip(ring_, [] {});
+    }
+
+    /// A vehicle can slide on its back.
+    void follow(const Vehicle& car) const {
+        ring_->setPosition(ring_->parent()->contentToLocal(car.getContentBoundsWithoutTransparent().center()));
+    }
+
+    void letGo() {
+        if (!ring_) return;
+        transMgr_.add(*ring_, {.time = FADING, .alpha = 0, .onComplete = [ring = ring_] {
+                                   if (ring) ring->removeSelf();
+                               }});
+        ring_ = {};
     }
 
     Millis onBack_{};

@@ -4,12 +4,12 @@
 
 namespace dz {
 
-WipeRing::WipeRing(double side, Color color, double strokeWidth, double feather) : RectShape(Vec2{side, side}, color) {
-    constexpr double THICKNESS = 24;
+WipeRing::WipeRing(double side, Color color, double strokeWidth, double feather, double thickness)
+    : RectShape(Vec2{side, side}, color) {
     constexpr double START = PI;
     setEffect(shader::filters::RADIAL_WIPE_RING)
         ->set("wh_tiling", {side, side, 1, 1})
-        .set("ring", {THICKNESS, strokeWidth, START, feather});
+        .set("ring", {thickness, strokeWidth, START, feather});
     setProgress(1);
     setXScale(-1);
 }

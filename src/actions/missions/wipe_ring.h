@@ -7,8 +7,10 @@ namespace dz {
 /// A ring that is drawn round like a clock's hand. Its effect's "progress" is 1 when nothing is drawn, 0 when all is.
 class WipeRing final : public RectShape {
 public:
-    /// `feather` softens the end that is being drawn, in half turns.
-    WipeRing(double side, Color color, double strokeWidth = 3, double feather = 0);
+    static constexpr double THICKNESS = 24;
+
+    /// `feather` softens the end that is being drawn, in half turns. `thickness` is the band's, edges and all.
+    WipeRing(double side, Color color, double strokeWidth = 3, double feather = 0, double thickness = THICKNESS);
 
     void setProgress(double progress) { effect()->set("progress", progress); }
 };
