@@ -129,6 +129,17 @@ TEST_F(ButtonTest, AFactoryButtonIsEasyToHitAndLogsEvenWhileStopped) {
     EXPECT_EQ(std::ranges::count(appConfig().actionQueue(), "bttn " + first), 2);
 }
 
+TEST_F(ButtonTest, AButtonShownSmallerThanItsPictureIsTouchedAsLargeAsItShowsOrTheLeastTouchArea) {
+    // The picture is 360 square.
+    const std::string large = image("/scene/common/movie.png");
+    const std::pair<double, double> cases[] = {{0.5, ppi(200)}, {1, 360}, {2, 720}};
+    for (const auto& [scale, side] : cases) {
+        auto& button = ui::newButton(stage(), {.image = large, .position = A, .defaultScale = scale});
+        EXPECT_THAT(button.contentBounds(), IsNear(Rect::around(A, {side, side}), 0.01)) << scale;
+        button.removeSelf();
+    }
+}
+
 TEST_F(ButtonTest, AConfirmButtonNeedsItsSecondTapInTime) {
     auto& button = ui::newNeedToConfirmButton(context, stage(), first, second, noting("confirmed"));
     button.setPosition(A);

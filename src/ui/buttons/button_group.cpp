@@ -71,7 +71,9 @@ void ButtonGroup::addPictures(const ButtonOptions& options) {
     if (!options.text.empty()) setText(options.text);
     if (options.normalTouchBounds) return;
     const Vec2 range = options.virtualTouchRange.value_or(Vec2{ppi(LEAST_TOUCH_SIZE), ppi(LEAST_TOUCH_SIZE)});
-    ui::addTouchArea(*this, {std::max(range.x, face.width()), std::max(range.y, face.height())});
+    // As large as the picture is shown, which is set after this.
+    const Vec2 shown = face.size() * options.defaultScale;
+    ui::addTouchArea(*this, {std::max(range.x, shown.x), std::max(range.y, shown.y)});
 }
 
 void ButtonGroup::addStacks(const ButtonOptions& options) {
