@@ -51,6 +51,8 @@ void TestBase::addCloseControl() {
                                          .textStyle = {.size = CLOSE_FONT_SIZE, .textColor = Color::grey(1)},
                                          .onRelease = [this] { removeSelf(); }});
     close.setName(std::string(CLOSE_NAME));
+    // Its touch area is larger than the button.
+    close.translate(layout().parentMoveToFit(close));
 }
 
 std::string TestBase::res(std::string_view name) {

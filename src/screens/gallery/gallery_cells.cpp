@@ -21,16 +21,17 @@ constexpr double SMALL_BUTTON_SCALE = 0.5;
 constexpr double REPLAY_ALPHA = 0.7;
 /// From a cell's corner to the centre of a small button inside it.
 constexpr double SMALL_BUTTON_INSET = 115;
-/// The same for the delete and camera buttons, which right on the corner would lie under their switch.
-constexpr double CORNER_BUTTON_INSET = 70;
+/// The same for the delete and camera buttons, sideways and down: nearer the corner, the right card's would lie under
+/// the touch area of their switch above it.
+constexpr Vec2 CORNER_BUTTON_INSET{160, 70};
 
 constexpr double LEFT = -1, RIGHT = 1;
 constexpr double COPY_BUTTON_DROP = 120;
 /// Where a test-mode copy goes in the developers' course list.
 constexpr int COURSE_LIST_TAB = 5;
 
-Vec2 inTopCorner(const PagerSlideViewCell& cell, double side, double inset) {
-    return (cell.size / 2 - Vec2{inset, inset}) * Vec2{side, -1};
+Vec2 inTopCorner(const PagerSlideViewCell& cell, double side, Vec2 inset) {
+    return (cell.size / 2 - inset) * Vec2{side, -1};
 }
 
 /// A button that a drag of the pages may begin on.
@@ -85,7 +86,7 @@ void GalleryScene::addNormalControls(Group& card, const PagerSlideViewCell& cell
 
     const auto smallButton = [&](std::string_view picture, double side, Callback onRelease) {
         return ButtonOptions{.image = image(picture),
-                             .position = inTopCorner(cell, side, SMALL_BUTTON_INSET),
+                             .position = inTopCorner(cell, side, {SMALL_BUTTON_INSET, SMALL_BUTTON_INSET}),
                              .defaultScale = SMALL_BUTTON_SCALE,
                              .onPress = UiContext(*this).tapSound(),
                              .onRelease = std::move(onRelease)};

@@ -18,7 +18,9 @@ namespace dz {
 namespace {
 
 constexpr int ROWS = 2, COLUMNS = 2;
-constexpr double GRID_MARGIN = 100;
+/// Below and above the grid. The top one keeps the first row's cards, and the replay buttons on them, clear of the
+/// touch areas of the buttons in the top corners.
+constexpr double GRID_TOP = 210, GRID_BOTTOM = 100;
 constexpr double PAGE_NUMBER_SIZE = 65;
 constexpr Color PAGE_NUMBER_COLOR = Color::rgb(0x3b3355);
 
@@ -54,7 +56,7 @@ void GalleryScene::addGrid() {
     const PageGrid pages{.size = {layout().AW, layout().AH},
                          .rows = ROWS,
                          .columns = COLUMNS,
-                         .paddings = {.top = GRID_MARGIN, .bottom = GRID_MARGIN, .cellW = cell.x, .cellH = cell.y}};
+                         .paddings = {.top = GRID_TOP, .bottom = GRID_BOTTOM, .cellW = cell.x, .cellH = cell.y}};
     auto& grid = view().add<PagerSlideView>(pages, count());
     scrollView_ = grid;
     grid.setPosition(layout().center());
@@ -83,7 +85,7 @@ SwitchButton& GalleryScene::addModeSwitch(std::string_view picture, Mode mode) {
     };
     auto& button = ui::newSwitchButton(view(), {state(1, mode), state(2, Mode::Normal)}, {.swicthMode = true});
     button.setName(fmt::format("{}_switch", picture));
-    button.setPosition(cornerSlot(TopCorner::Right, button.member(0).defaultFace().size()));
+    putInCornerSlot(button, TopCorner::Right, button.member(0).defaultFace().size());
     return button;
 }
 
@@ -95,7 +97,7 @@ void GalleryScene::setMode(Mode mode) {
     showDelete_->setVisible(mode != Mode::Camera);
     showCapture_->setVisible(mode != Mode::Delete && pf().isMobile());
     const Vec2 size = showCapture_->member(0).defaultFace().size();
-    showCapture_->setPosition(cornerSlot(TopCorner::Right, size, mode == Mode::Camera ? 0 : 1));
+    putInCornerSlot(*showCapture_, TopCorner::Right, size, mode == Mode::Camera ? 0 : 1);
 }
 
 void GalleryScene::rememberPage() const {

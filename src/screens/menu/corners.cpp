@@ -13,6 +13,11 @@ Vec2 cornerSlot(TopCorner corner, Vec2 size, int slot) {
             layout().T + appConfig().blankSpaceY + size.y / 2};
 }
 
+void putInCornerSlot(DisplayObject& object, TopCorner corner, Vec2 size, int slot) {
+    object.setPosition(cornerSlot(corner, size, slot));
+    object.translate(layout().parentMoveToFit(object));
+}
+
 ButtonOptions menuButton(const UiContext& screen, std::string_view picture, Callback onRelease) {
     constexpr double PRESS_SCALE = 0.95;
     return {.image = image(picture),
@@ -23,9 +28,7 @@ ButtonOptions menuButton(const UiContext& screen, std::string_view picture, Call
 
 ButtonGroup& addCornerButton(Group& parent, TopCorner corner, const ButtonOptions& options, int slot) {
     ButtonGroup& button = ui::newButton(parent, options);
-    button.setPosition(cornerSlot(corner, button.defaultFace().size(), slot));
-    // A phone's touch area, larger than the button, reaches further into the corner.
-    button.translate(layout().parentMoveToFit(button));
+    putInCornerSlot(button, corner, button.defaultFace().size(), slot);
     return button;
 }
 

@@ -5,8 +5,10 @@
 #include "config/app_config.h"
 #include "config/layout.h"
 #include "engine/dialogs/dialog_style.h"
+#include "engine/display/container.h"
 #include "engine/input/touches.h"
 #include "foundation/display/full_screen.h"
+#include "graphics/image.h"
 #include "screens/menu/corners.h"
 #include "screens/online_gallery/page_slider_view_helper.h"
 #include "screens/online_gallery/work_card.h"
@@ -26,9 +28,38 @@ constexpr double TAB_PITCH = 0.7;
 constexpr double CORNER_INSET = 0.3;
 
 constexpr int IDLE_FACE = 0, SELECTED_FACE = 1;
+/// In the names of the pictures.
+constexpr int IDLE_PICTURE = 1, SELECTED_PICTURE = 2;
+constexpr double LEFT = -1, RIGHT = 1;
 
 double barHeight() {
     return BAR_HEIGHT * layout().H;
+}
+
+constexpr std::string_view BACK_PICTURE = "/scene/webview/back.png";
+
+/// The picture of the tab of that number, idle or selected.
+std::string tabPicture(int number, int state) {
+    return fmt::format("/scene/webview/ui7-icon-{}-{}.png", number, state);
+}
+
+double widthOf(std::string_view picture) {
+    return images().requireImageInfo(image(picture)).x;
+}
+
+/// Where a control of the bar is seen and touched. Its picture is wider than the tabs stand apart, and its least touch
+/// area higher than the bar.
+Group& addSlot(Group& parent, double x, double width) {
+    auto& slot = parent.add<Container>(Vec2{width, barHeight()});
+    slot.setPosition({x, layout().T + barHeight() / 2});
+    return slot;
+}
+
+/// A slot from the area's side, as wide as twice the inset of its control, and clear of a phone's rounded corner.
+Group& addCornerSlot(Group& parent, double side, double controlWidth) {
+    const double width = 2 * CORNER_INSET * controlWidth;
+    const double fromSide = layout().cornerClearanceFromEdge(0) + width / 2;
+    return addSlot(parent, layout().CX + side * (layout().RW / 2 - fromSide), width);
 }
 
 }  // namespace
@@ -64,32 +95,30 @@ void OnlineGalleryScene::addTopBar() {
         .setPosition({screen.CX, y + BAR_EDGE / 2});
     view().add<RectShape>(Vec2{screen.RW, barHeight()}, BAR_COLOR).setPosition({screen.CX, y});
 
-    SwitchButton& best = addTab(Tab::Best);
-    const double width = best.member(IDLE_FACE).defaultFace().width();
-    best.setPosition({screen.CX, y});
-    addTab(Tab::Newest).setPosition({screen.CX - TAB_PITCH * width, y});
-    addTab(Tab::Downloaded).setPosition({screen.CX + TAB_PITCH * width, y});
-    addTab(Tab::Upload).setPosition({screen.R - CORNER_INSET * width, y});
+    const auto widthOfTab = [](Tab tab) { return widthOf(tabPicture(static_cast<int>(tab) + 1, IDLE_PICTURE)); };
+    const double pitch = TAB_PITCH * widthOfTab(Tab::Best);
+    addTab(Tab::Best, addSlot(view(), screen.CX, pitch));
+    addTab(Tab::Newest, addSlot(view(), screen.CX - pitch, pitch));
+    addTab(Tab::Downloaded, addSlot(view(), screen.CX + pitch, pitch));
+    addTab(Tab::Upload, addCornerSlot(view(), RIGHT, widthOfTab(Tab::Upload)));
 
-    auto& back = ui::newButton(view(), menuButton(*this, "/scene/webview/back.png", [this] {
-                                   if (actionPopup_) return;
-                                   clear();
-                                   leaveFor(scene_info::home());
-                               }));
-    back.setPosition({screen.L + CORNER_INSET * back.defaultFace().width(), y});
+    const ButtonOptions back = menuButton(*this, BACK_PICTURE, [this] {
+        if (actionPopup_) return;
+        clear();
+        leaveFor(scene_info::home());
+    });
+    ui::newButton(addCornerSlot(view(), LEFT, widthOf(BACK_PICTURE)), back);
 }
 
-SwitchButton& OnlineGalleryScene::addTab(Tab tab) {
-    const auto picture = [tab](int state) {
-        return fmt::format("/scene/webview/ui7-icon-{}-{}.png", static_cast<int>(tab) + 1, state);
-    };
-    const ButtonOptions idle = menuButton(*this, picture(1), [this, tab] {
+void OnlineGalleryScene::addTab(Tab tab, Group& slot) {
+    const int number = static_cast<int>(tab) + 1;
+    const ButtonOptions idle = menuButton(*this, tabPicture(number, IDLE_PICTURE), [this, tab] {
         if (actionPopup_) return;
         touches().releaseAllFocus();
         selectTab(tab);
     });
-    const ButtonOptions selected{.image = image(picture(2)), .overScale = 1};
-    return *(topButtons_[tab] = ui::newSwitchButton(view(), {idle, selected}, {.autoSwitch = false}));
+    const ButtonOptions selected{.image = image(tabPicture(number, SELECTED_PICTURE)), .overScale = 1};
+    topButtons_[tab] = ui::newSwitchButton(slot, {idle, selected}, {.autoSwitch = false});
 }
 
 void OnlineGalleryScene::selectTab(Tab tab) {

@@ -23,7 +23,7 @@ private:
 
     // The tabs, in online_gallery_scene.cpp.
     void addTopBar();
-    SwitchButton& addTab(Tab tab);
+    void addTab(Tab tab, Group& slot);
     void selectTab(Tab tab);
     void showSharedWorks(const Json& reply);
     void showOwnVehicles();

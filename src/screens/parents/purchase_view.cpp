@@ -50,6 +50,8 @@ void PurchaseView::addBackButton() {
         onBack.emit(payUI_.getChild("back"));
     });
     back.setX((layout().L + BACK_BUTTON_INSET) / layout().IPAD_PRO + back.width() / 2);
+    // Clear of a phone's rounded corner, in the coordinates of the scaled page.
+    back.translate(layout().parentMoveToFit(back));
 }
 
 void PurchaseView::addTexts() {
@@ -65,8 +67,7 @@ void PurchaseView::addTabs() {
     if (store_.siteAction == StorePage::SiteAction::InPage) {
         const double top = payUI_.getChild("top-bg").contentBounds().yMax - WEB_VIEW_OVERLAP;
         const Rect area{layout().L, top, layout().R, layout().B};
-        // The parents' page lies behind the gate, where a grown-up may browse on.
-        webView_ = add<WebView>(WebViewOptions{.size = area.size(), .followsLinksOut = true});
+        webView_ = add<WebView>(WebViewOptions{.size = area.size()});
         webView_->setPosition(area.center());
         webView_->onUrlRequest.connect(*this, [](const UrlRequest& request) { logger().debug(request.url); });
     }
