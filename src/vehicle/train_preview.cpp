@@ -33,8 +33,8 @@ TrainPreview* TrainPreview::create(Group& parent, LevelContext& ctx, TrainSource
 
 void TrainPreview::build(LevelContext& ctx) {
     if (!source_.data) {
-        const auto document = dz::data().loadJsonSafe(asFolder(source_.dataDir) + "data.json", source_.baseDir);
-        source_.data = parseTrainRecord(document.value_or(Json()));
+        const std::string file = asFolder(source_.dataDir) + "data.json";
+        source_.data = parseTrainRecord(dz::data().loadJsonSafe(file, source_.baseDir).value_or(Json()), file);
     }
     require(source_.data && !source_.data->carriages.empty(), "its data.json is missing or damaged");
     for (const auto& chain : data().chains) createChain(chain);

@@ -1,5 +1,6 @@
 #include "vehicle/train_record.h"
 
+#include "bricks/storage/document_notes.h"
 #include "bricks/storage/saved_vehicle.h"
 #include "bricks/storage/stored_geometry.h"
 #include "foundation/json/json.h"
@@ -70,20 +71,30 @@ TrainRecord TrainRecord::ofSingleVehicle(const SavedVehicle& vehicle) {
     return record;
 }
 
-std::optional<TrainRecord> parseTrainRecord(const Json& document) {
+std::optional<TrainRecord> parseTrainRecord(const Json& document, std::string_view fileName) {
+    // Its carriage reads the vehicle's document again, and tells what that leaves out.
     if (document["_mark"].isSet()) return TrainRecord::ofSingleVehicle(parseSavedVehicle(document));
 
+    const DocumentNotes note(fileName);
     const Json& data = document["data"];
     TrainRecord record;
     record.bounds = readBounds(data["bounds"]).value_or(Rect{});
     record.sound = parseVehicleSound(data["sound"]).value_or(VehicleSound{});
     record.devicePixels = {data["device"]["pixelWidth"].number(), data["device"]["pixelHeight"].number()};
-    for (const Json& json : data["layout"]["carriages"].items()) {
+    const Json& carriages = data["layout"]["carriages"];
+    for (size_t index = 0; index < carriages.items().size(); ++index) {
+        const Json& json = carriages[index];
+        const std::string key = fmt::format("data.layout.carriages[{}]", index);
         record.carriages.push_back({parseItem(json), json["dataDir"].asText(), json["isFromDocument"].boolean(),
                                     json["isFromData"].boolean(), json["dir"].text()});
         const TrainRecord::CarriageEntry& carriage = record.carriages.back();
         // Documents also come from other devices.
-        if (!staysInFolder(carriage.name) || !staysInFolder(carriage.dataDir.value_or(""))) return std::nullopt;
+        for (const auto& [member, path] :
+             {std::pair{".name", carriage.name}, {".dataDir", carriage.dataDir.value_or("")}}) {
+            if (staysInFolder(path)) continue;
+            note(key + member, "a path that leaves the train's folder, so the train is refused");
+            return std::nullopt;
+        }
     }
     for (const Json& json : data["layout"]["chains"].items()) record.chains.push_back(parseItem(json));
     if (record.carriages.empty()) return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bricks/tables/car_sound_info.h"
@@ -47,7 +48,8 @@ struct TrainRecord {
 };
 
 /// Reads a train's document or a single vehicle's. Nothing when it is neither, or names a path outside its directory.
-std::optional<TrainRecord> parseTrainRecord(const Json& document);
+/// Given the document's file, it says in the log which carriage's key refused the train, naming the file.
+std::optional<TrainRecord> parseTrainRecord(const Json& document, std::string_view fileName = {});
 Json toJson(const TrainRecord& record);
 
 }  // namespace dz

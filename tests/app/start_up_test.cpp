@@ -205,9 +205,9 @@ TEST_F(StartUpTest, WithAGalleryListThatCannotBeReadEachDocumentIsReadOnce) {
     launchBare();
     int questions = 0;
     TrainDocuments& trains = trainDocuments();
-    trains.reads = [&questions, reads = trains.reads](const Json& document) {
+    trains.reads = [&questions, reads = trains.reads](const Json& document, std::string_view fileName) {
         ++questions;
-        return reads(document);
+        return reads(document, fileName);
     };
     ASSERT_TRUE(waitForScene(scene_name::HOME));
     EXPECT_EQ(questions, 2);

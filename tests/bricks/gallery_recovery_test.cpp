@@ -20,7 +20,7 @@ protected:
     /// In place of the trains' reader, which a layer above fills in: a document with carriages is a train's. It is
     /// asked of every document that is no vehicle's, and counts them.
     GalleryRecoveryTest() {
-        trainDocuments().reads = [this](const Json& document) {
+        trainDocuments().reads = [this](const Json& document, std::string_view) {
             ++trainQuestions;
             return document["carriages"].isSet();
         };

@@ -5,7 +5,9 @@
 namespace dz {
 
 void registerTrainDocuments() {
-    trainDocuments().reads = [](const Json& document) { return parseTrainRecord(document).has_value(); };
+    trainDocuments().reads = [](const Json& document, std::string_view fileName) {
+        return parseTrainRecord(document, fileName).has_value();
+    };
 }
 
 }  // namespace dz

@@ -70,7 +70,7 @@ Contents contentsOf(std::string_view name) {
     const TrainDocuments& trains = trainDocuments();
     require(static_cast<bool>(trains.reads),
             "cannot tell whether {} holds a train: no reader of trains' documents is set", vehicleFolder(name));
-    return {.isTrain = trains.reads(*document)};
+    return {.isTrain = trains.reads(*document, path)};
 }
 
 bool isQueuedForRemoval(const std::string& name) {

@@ -14,8 +14,9 @@ namespace dz {
 /// then a folder whose document is no vehicle's cannot be told, and asking of one raises an error that says so. An
 /// app-wide service.
 struct TrainDocuments {
-    /// The document, which is no single vehicle's, reads as a train.
-    std::function<bool(const Json& document)> reads;
+    /// The document, which is no single vehicle's, reads as a train. What refuses it is told in the log, naming the
+    /// file.
+    std::function<bool(const Json& document, std::string_view fileName)> reads;
 };
 TrainDocuments& trainDocuments();
 

@@ -1,9 +1,9 @@
 #include "bricks/storage/saved_vehicle.h"
 
 #include "bricks/catalogue/config.h"
+#include "bricks/storage/document_notes.h"
 #include "bricks/storage/stored_geometry.h"
 #include "foundation/json/json.h"
-#include "foundation/log.h"
 #include "foundation/math/numbers.h"
 
 namespace dz {
@@ -15,19 +15,6 @@ constexpr double MIN_GRID_SCALE = 0.25;
 constexpr double MAX_GRID_SCALE = 25;
 constexpr size_t MAX_CELL_DIGITS = 5;
 constexpr int MAX_EDIT_TIMES = 1'000'000'000;
-
-/// Tells the log what reading left out or changed, by the file and the key; says nothing of a document of no file.
-class Notes {
-public:
-    explicit Notes(std::string_view fileName) : fileName_(fileName) {}
-
-    void operator()(std::string_view key, std::string_view what) const {
-        if (!fileName_.empty()) logger().info(fmt::format("{}: {}: {}", fileName_, key, what));
-    }
-
-private:
-    std::string_view fileName_;
-};
 
 bool isCellIndex(std::string_view text) {
     if (text.starts_with('-')) text.remove_prefix(1);
@@ -51,7 +38,7 @@ Vec2 atLeastTheLeastScale(Vec2 scale) {
     return {side(scale.x), side(scale.y)};
 }
 
-std::optional<PieceRecord> parsePiece(const Json& json, const std::string& key, const Notes& note) {
+std::optional<PieceRecord> parsePiece(const Json& json, const std::string& key, const DocumentNotes& note) {
     const auto leaveOut = [&](std::string_view member, std::string_view problem) {
         note(fmt::format("{}{}", key, member), fmt::format("{}, so the piece is left out", problem));
         return std::optional<PieceRecord>();
@@ -81,7 +68,7 @@ std::optional<PieceRecord> parsePiece(const Json& json, const std::string& key, 
                        .contentWH = readPair(json["contentWH"]).value_or(Vec2{})};
 }
 
-void parsePieces(const Json& list, SavedVehicle& vehicle, const Notes& note) {
+void parsePieces(const Json& list, SavedVehicle& vehicle, const DocumentNotes& note) {
     if (list.isSet() && !list.isArray()) note("children", "no list of pieces");
     for (size_t index = 0; index < list.items().size(); ++index) {
         if (vehicle.children.size() == MAX_PIECES) {
@@ -94,7 +81,7 @@ void parsePieces(const Json& list, SavedVehicle& vehicle, const Notes& note) {
     if (!list.isArray() || vehicle.children.size() != list.size()) vehicle.isDamaged = true;
 }
 
-void parseGrid(const Json& json, SavedVehicle& vehicle, const Notes& note) {
+void parseGrid(const Json& json, SavedVehicle& vehicle, const DocumentNotes& note) {
     const Json& mark = json["_mark"];
     vehicle.gridVersion = getGridVersion(mark);
     vehicle.hasMark = mark.isSet();
@@ -114,7 +101,7 @@ void parseGrid(const Json& json, SavedVehicle& vehicle, const Notes& note) {
 }
 
 /// The box of a vehicle measures it, so one of no size is none, and the pieces are measured instead.
-std::optional<Rect> parseBox(const Json& json, std::string_view key, const Notes& note) {
+std::optional<Rect> parseBox(const Json& json, std::string_view key, const DocumentNotes& note) {
     const auto box = readBounds(json[key]);
     if (!box || (box->width() > 0 && box->height() > 0)) return box;
     note(key, "a box of no size, so the pieces are measured instead");
@@ -190,7 +177,7 @@ std::string getGridVersion(const Json& mark) {
 }
 
 SavedVehicle parseSavedVehicle(const Json& json, std::string_view fileName) {
-    const Notes note(fileName);
+    const DocumentNotes note(fileName);
     SavedVehicle vehicle;
     parsePieces(json["children"], vehicle, note);
     parseGrid(json, vehicle, note);

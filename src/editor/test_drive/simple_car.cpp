@@ -20,8 +20,10 @@ std::string folderOf(std::string path) {
 }  // namespace
 
 Group* buildCarriageGroup(Group& parent, LevelContext& ctx, const TrainSource& source) {
-    const auto document = data().loadJsonSafe(folderOf(source.dataDir) + "data.json", source.baseDir);
-    const std::optional<TrainRecord> record = source.data ? source.data : parseTrainRecord(document.value_or(Json()));
+    const std::string file = folderOf(source.dataDir) + "data.json";
+    const auto document = data().loadJsonSafe(file, source.baseDir);
+    const std::optional<TrainRecord> record =
+        source.data ? source.data : parseTrainRecord(document.value_or(Json()), file);
     if (!record || record->carriages.empty()) {
         logger().error(
             fmt::format("cannot build a carriage of {}: its data.json is missing or damaged", source.dataDir));
