@@ -179,6 +179,83 @@ TEST_F(BuildingTest, EveryStoredNumberAtItsEdgesIsRefusedByNameOrDrives) {
     logger().setConsole({});
 }
 
+TEST_F(BuildingTest, EveryStoredNumberOfATrainAtItsEdgesIsRefusedByNameOrDrives) {
+    // Two runabouts and a chain between them, kept as the train page keeps them: each carriage in a folder of its own.
+    const std::string folder = "data/train/", file = folder + "data.json";
+    file_util::makeDirP(folder + "runabout");
+    for (const char* each : {"data.json", "thumb.png", "body.png"}) {
+        ASSERT_TRUE(file_util::copy(std::string("assets/vehicles/runabout/") + each, Directory::Resource,
+                                    folder + "runabout/" + each, Directory::Documents));
+    }
+    TrainRecord record{.bounds = {200, 340, 660, 500}, .devicePixels = {1024, 768}};
+    for (const double x : {560.0, 300.0}) {
+        const TrainRecord::Pose pose{.position = {x, 420}, .scale = {0.8, 0.8}};
+        record.carriages.push_back(
+            {{.name = "runabout", .local = pose, .world = pose, .bounds = {x - 100, 340, x + 100, 500}}});
+    }
+    const TrainRecord::Pose chain{.position = {430, 470}};
+    record.chains.push_back({.name = "chain1.png", .local = chain, .world = chain, .bounds = {400, 460, 460, 480}});
+    const Json written = toJson(record);
+
+    std::vector<std::string> ways;
+    for (const char* item : {"data.layout.carriages[1]", "data.layout.chains[0]"}) {
+        for (const char* key : {"x", "y", "xScale", "yScale", "rotation", "worldX", "worldY", "worldScaleX",
+                                "worldScaleY", "worldRotation"}) {
+            ways.push_back(fmt::format("{}.transform.{}", item, key));
+        }
+        for (const char* side : {"xMin", "yMin", "xMax", "yMax"})
+            ways.push_back(fmt::format("{}.bounds.{}", item, side));
+    }
+    for (const char* way : {"data.bounds.xMin", "data.bounds.yMax", "data.device.pixelWidth", "version"}) {
+        ways.push_back(way);
+    }
+    trainDocuments().reads = [](const Json& document, std::string_view fileName) {
+        return parseTrainRecord(document, fileName).has_value();
+    };
+    const TrainSource source{.dataDir = folder, .scale = Vec2{1, 1} * Train::calcTrainScale()};
+    std::vector<std::string> lines;
+    logger().setConsole([&](const std::string& line) { lines.push_back(line); });
+    // As text, since a document keeps no negative zero.
+    const auto writeWith = [&](const std::string& way, std::string_view number) {
+        Json document = written;
+        valueAt(document, way) = "@";
+        std::string text = document.dump();
+        text.replace(text.find(R"("@")"), 3, number);
+        file_util::write(file, text);
+        lines.clear();
+    };
+    for (const std::string& way : ways) {
+        for (const char* number : {"0", "-0.0", "1e-320", "1e308", "-1e308", "-1"}) {
+            SCOPED_TRACE(fmt::format("{} = {}", way, number));
+            writeWith(way, number);
+            const bool isListed = listFromFolders().find("train");
+            Train* train = Train::create(loaders.layer(LevelLayer::Player), root, source);
+            if (!train) {
+                EXPECT_TRUE(namesTheKey(lines, file, way)) << fmt::format("{}", fmt::join(lines, "\n"));
+                EXPECT_FALSE(isListed) << "listed, but it cannot be driven";
+                continue;
+            }
+            EXPECT_TRUE(isListed) << "drives, but is not listed";
+            train->start();
+            train->placeAt(loaders.carPosMark->position() - Vec2{0, train->bodyH() / 2});
+            engine().onFrame(*train, [train] { train->drive(); });
+            pressPedal(*train, 1);
+            wait(1s);
+            EXPECT_EQ(train->preview().carriages().size(), 2u);
+            EXPECT_EQ(train->getWheels().size(), 4u);
+            EXPECT_TRUE(train->getBody().position().isFinite() && train->getTail().position().isFinite());
+            train->removeSelf();
+            root.car = root.mainCar = {};
+        }
+    }
+    // A number beyond a double's reach leaves the whole document unread.
+    writeWith("data.layout.carriages[1].transform.xScale", "1e400");
+    EXPECT_FALSE(listFromFolders().find("train"));
+    EXPECT_FALSE(Train::create(loaders.layer(LevelLayer::Player), root, source));
+    EXPECT_TRUE(std::ranges::any_of(lines, [&](std::string_view line) { return line.find(folder) != line.npos; }));
+    logger().setConsole({});
+}
+
 TEST_F(BuildingTest, ShowsWheelsAndStickersWhereTheyWereBuiltAlsoMirrored) {
     const SavedVehicle document = readSavedVehicle("assets/vehicles/heavy_truck/data.json", Directory::Resource);
     for (const double facing : {1, -1}) {
