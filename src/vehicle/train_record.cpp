@@ -13,6 +13,10 @@ constexpr int VERSION = 1;
 /// From the editor's units to a train's.
 constexpr double SINGLE_VEHICLE_SCALE = 0.35;
 constexpr Rect DEFAULT_BOUNDS{100, 100, 356, 356};
+/// The least size of a carriage on either side, far below what the train page writes: it shrinks its carriages from 0.8
+/// to fit its row, to 0.66 for four whose thumbnails are each as wide as the screen's design, 956 pixels, and to 0.32
+/// for thumbnails twice as wide. Near no size, a carriage's bodies are given numbers that are not finite.
+constexpr double MIN_CARRIAGE_SCALE = 0.01;
 
 struct PoseKeys {
     const char *x, *y, *xScale, *yScale, *rotation;
@@ -32,6 +36,29 @@ void writePose(Json& json, const TrainRecord::Pose& pose, const PoseKeys& keys) 
     json.set(keys.xScale, pose.scale.x);
     json.set(keys.yScale, pose.scale.y);
     json.set(keys.rotation, pose.rotation);
+}
+
+/// Whether a carriage's place and size, which its bodies take, are sound where they are written: a number within a
+/// vehicle file's reach, and a side of a scale at least the least (a negative side is mirrored). Names what is not.
+bool isSoundCarriage(const Json& transform, std::string_view key, const DocumentNotes& note) {
+    const auto refuse = [&](const char* member, std::string_view problem) {
+        note(fmt::format("{}.transform.{}", key, member), fmt::format("{}, so the train is refused", problem));
+        return false;
+    };
+    for (const char* member : {LOCAL_KEYS.x, LOCAL_KEYS.y}) {
+        if (transform.has(member) && !readCoordinate(transform[member])) {
+            return refuse(member, "no place that a carriage can have");
+        }
+    }
+    for (const char* member : {LOCAL_KEYS.xScale, LOCAL_KEYS.yScale}) {
+        if (!transform.has(member)) continue;
+        const std::optional<double> side = readScaleSide(transform[member]);
+        if (!side) return refuse(member, "no scale that a carriage can have");
+        if (std::abs(*side) < MIN_CARRIAGE_SCALE) {
+            return refuse(member, fmt::format("a side smaller than {}, which no carriage is", MIN_CARRIAGE_SCALE));
+        }
+    }
+    return true;
 }
 
 TrainRecord::Item parseItem(const Json& json) {
@@ -85,6 +112,7 @@ std::optional<TrainRecord> parseTrainRecord(const Json& document, std::string_vi
     for (size_t index = 0; index < carriages.items().size(); ++index) {
         const Json& json = carriages[index];
         const std::string key = fmt::format("data.layout.carriages[{}]", index);
+        if (!isSoundCarriage(json["transform"], key, note)) return std::nullopt;
         record.carriages.push_back({parseItem(json), json["dataDir"].asText(), json["isFromDocument"].boolean(),
                                     json["isFromData"].boolean(), json["dir"].text()});
         const TrainRecord::CarriageEntry& carriage = record.carriages.back();

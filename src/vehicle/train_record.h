@@ -47,8 +47,9 @@ struct TrainRecord {
     Vec2 devicePixels;
 };
 
-/// Reads a train's document or a single vehicle's. Nothing when it is neither, or names a path outside its directory.
-/// Given the document's file, it says in the log which carriage's key refused the train, naming the file.
+/// Reads a train's document or a single vehicle's. Nothing when it is neither, names a path outside its directory, or
+/// places or sizes a carriage so that it cannot make sound bodies. Given the document's file, it says in the log which
+/// carriage's key refused the train, naming the file.
 std::optional<TrainRecord> parseTrainRecord(const Json& document, std::string_view fileName = {});
 Json toJson(const TrainRecord& record);
 

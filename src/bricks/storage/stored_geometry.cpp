@@ -8,13 +8,26 @@ namespace {
 constexpr double MAX_COORDINATE = 100'000;
 constexpr double MAX_SCALE = 100;
 
+std::optional<double> readWithin(const Json& value, double limit) {
+    if (!value.isNumber() || std::abs(value.number()) > limit) return std::nullopt;
+    return value.number();
+}
+
 std::optional<Vec2> readWithin(const Json& x, const Json& y, double limit) {
-    const auto isSound = [limit](const Json& value) { return value.isNumber() && std::abs(value.number()) <= limit; };
-    if (!isSound(x) || !isSound(y)) return std::nullopt;
-    return Vec2{x.number(), y.number()};
+    const auto readX = readWithin(x, limit), readY = readWithin(y, limit);
+    if (!readX || !readY) return std::nullopt;
+    return Vec2{*readX, *readY};
 }
 
 }  // namespace
+
+std::optional<double> readCoordinate(const Json& value) {
+    return readWithin(value, MAX_COORDINATE);
+}
+
+std::optional<double> readScaleSide(const Json& value) {
+    return readWithin(value, MAX_SCALE);
+}
 
 std::optional<Vec2> readPosition(const Json& x, const Json& y) {
     return readWithin(x, y, MAX_COORDINATE);

@@ -10,6 +10,9 @@ namespace dz {
 
 class Json;
 
+/// One coordinate of a point, or one side of a scale.
+std::optional<double> readCoordinate(const Json& value);
+std::optional<double> readScaleSide(const Json& value);
 std::optional<Vec2> readPosition(const Json& x, const Json& y);
 std::optional<Vec2> readScale(const Json& x, const Json& y);
 /// `[x, y]`
