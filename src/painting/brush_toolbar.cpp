@@ -10,6 +10,7 @@
 #include "graphics/image.h"
 #include "painting/canvas_manager.h"
 #include "ui/buttons/switch_button.h"
+#include "ui/touch_area.h"
 
 namespace dz {
 namespace {
@@ -48,6 +49,8 @@ BrushToolbar::BrushToolbar(Group& parent, CanvasManager* manager) : manager_(man
     std::vector<BrushColorEntry>& list = tableViewList();
     const double toolbarWidth = layout().RW - 200;
     double x = -toolbarWidth / 2 - 16;
+    // Each colour takes touches in its slot alone, down to the bar's lower edge and as high as a least touch area.
+    const double itemY = 10, touchBottom = base.height() / 2 - itemY, touchHeight = ppi(ui::LEAST_TOUCH_SIZE);
     std::vector<BarItem> items;
     for (BrushColorEntry& entry : list) {
         if (entry.defaultImage.size() < 10) {
@@ -55,10 +58,11 @@ BrushToolbar::BrushToolbar(Group& parent, CanvasManager* manager) : manager_(man
             entry.overImage = image("/scene/draw/" + entry.overImage + ".png");
         }
         if (entry.selected) initBrushColor = entry.color;
-        BarItem item{.position = {x + entry.width / 2, 10},
+        BarItem item{.position = {x + entry.width / 2, itemY},
                      .defaultImage = entry.defaultImage,
                      .overImage = entry.overImage,
-                     .selected = entry.selected};
+                     .selected = entry.selected,
+                     .touchArea = Rect{-entry.width / 2, touchBottom - touchHeight, entry.width / 2, touchBottom}};
         item.memberInGroup.push_back(
             {.over = image(SELECTED),
              .color = entry.memberColor ? std::optional(Color::hex2rgb(*entry.memberColor)) : std::nullopt});
@@ -87,7 +91,7 @@ BrushToolbar::BrushToolbar(Group& parent, CanvasManager* manager) : manager_(man
     ButtonOptions chosen{.defaultList = {{.name = eraserImage}, {.name = image(SELECTED)}}};
     eraser_ = ui::newSwitchButton(tools, {plain, chosen});
     const Rect bar = brushes_->contentBounds();
-    eraser_->setPosition({tools.contentToLocal({bar.xMax, 0}).x + 0.6 * eraser_->contentBounds().width(), 10});
+    eraser_->setPosition({tools.contentToLocal({bar.xMax, 0}).x + 0.6 * eraser_->contentBounds().width(), itemY});
 
     slider_ = tools.add<ScaleSlider>(ScaleSlider::Options{
         .top = image("/scene/draw/brs.png"), .bottom = image("/scene/draw/brsBase.png"), .isHorizontal = false});

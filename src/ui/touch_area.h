@@ -5,6 +5,9 @@
 
 namespace dz::ui {
 
+/// The side of a control's least touch area, in design units: `ppi` gives it in content units.
+constexpr double LEAST_TOUCH_SIZE = 200;
+
 /// Adds an invisible rectangle that takes touches, on top of the parent's other children.
 inline RectShape& addTouchArea(Group& parent, Vec2 size, Vec2 center = {}) {
     auto& area = parent.add<RectShape>(size);

@@ -28,8 +28,10 @@ BarButton::BarButton(const BarItem& item, int id) : id_(id), offset_(item.offset
     defImage_->setPosition(item.position);
     overImage_->setPosition(item.position);
     show(false);
+    if (item.normalTouchBounds) return;
     const double side = layout().RW * TOUCH_SHARE;
-    if (!item.normalTouchBounds) ui::addTouchArea(*this, {side, side}, item.position);
+    const Rect area = item.touchArea.value_or(Rect::around({}, {side, side}));
+    ui::addTouchArea(*this, area.size(), item.position + area.center());
 }
 
 DisplayObject& BarButton::addLook(const BarItem& item, const std::string& base, std::string BarItem::Member::*extra) {

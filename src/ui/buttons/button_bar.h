@@ -26,6 +26,9 @@ struct BarItem {
     std::optional<Color> color;
     std::vector<Member> memberInGroup;
     bool normalTouchBounds = false;
+    /// Where the item takes touches, about its position: unless given, a square of a tenth of the screen's width
+    /// centred on it, which is wider than the items of a long bar stand apart.
+    std::optional<Rect> touchArea;
     std::function<void(BarButton&)> onPress;
 };
 

@@ -11,7 +11,6 @@
 namespace dz {
 namespace {
 
-constexpr double LEAST_TOUCH_SIZE = 200;
 constexpr Vec2 HIGHLIGHT_OFFSET{1.5, 1.5};
 constexpr Vec2 SHADOW_OFFSET{-1, -1};
 
@@ -70,7 +69,7 @@ void ButtonGroup::addPictures(const ButtonOptions& options) {
     }
     if (!options.text.empty()) setText(options.text);
     if (options.normalTouchBounds) return;
-    const Vec2 range = options.virtualTouchRange.value_or(Vec2{ppi(LEAST_TOUCH_SIZE), ppi(LEAST_TOUCH_SIZE)});
+    const Vec2 range = options.virtualTouchRange.value_or(Vec2{ppi(ui::LEAST_TOUCH_SIZE), ppi(ui::LEAST_TOUCH_SIZE)});
     // As large as the picture is shown, which is set after this.
     const Vec2 shown = face.size() * options.defaultScale;
     ui::addTouchArea(*this, {std::max(range.x, shown.x), std::max(range.y, shown.y)});
