@@ -39,10 +39,13 @@ constexpr double STRIP_CLEARANCE = 8;
 /// A phone's slider floats above the strip; a tablet's lies under it, beside the tabs. Either way its knob, whose
 /// touch area reaches away from the strip, stays clear of the cards. `height` is that of the knob or the track,
 /// whichever is taller.
-Vec2 sliderPlace(Vec2 size, double height, const Rect& strip) {
+double sliderY(double height, const Rect& strip) {
     const double clear = height / 2 + STRIP_CLEARANCE;
-    if (pf().isPhone()) return {layout().R - 1.25 * size.x - 30, strip.yMin - clear};
-    return {layout().R - 0.8 * size.x - 20, strip.yMax + clear};
+    return pf().isPhone() ? strip.yMin - clear : strip.yMax + clear;
+}
+
+double sliderX(Vec2 size) {
+    return pf().isPhone() ? layout().R - 1.25 * size.x - 30 : layout().R - 0.8 * size.x - 20;
 }
 
 bool canFlip(Piece& piece) {
@@ -58,12 +61,14 @@ ScaleControls::ScaleControls(BuildPage& page, const Rect& strip) : page_(page) {
 }
 
 void ScaleControls::createSlider(const Rect& strip) {
-    slider_ = &add<ScaleSlider>(ScaleSlider::Options{.top = image("/scene/draw/scaleButton.png"),
-                                                     .bottom = image("/scene/draw/scaleButtonBase.png"),
-                                                     .reachSide = pf().isPhone() ? -1.0 : 1.0});
-    const double height = std::max(images().requireImageInfo(image("/scene/draw/scaleButton.png")).y,
-                                   images().requireImageInfo(image("/scene/draw/scaleButtonBase.png")).y);
-    slider_->setPosition(sliderPlace(slider_->size(), height, strip));
+    const std::string knob = image("/scene/draw/scaleButton.png"), track = image("/scene/draw/scaleButtonBase.png");
+    const double knobHeight = images().requireImageInfo(knob).y;
+    const double y = sliderY(std::max(knobHeight, images().requireImageInfo(track).y), strip);
+    ScaleSlider::Options options{.top = knob, .bottom = track, .reachSide = pf().isPhone() ? -1.0 : 1.0};
+    // Under the strip, the knob's touch area reaches down as far as the screen's edge.
+    if (!pf().isPhone()) options.reach = layout().B - (y + knobHeight / 2);
+    slider_ = &add<ScaleSlider>(options);
+    slider_->setPosition({sliderX(slider_->size()), y});
     slider_->setAlpha(0);
     blockX_ = slider_->x();
     attachX_ = blockX_ - (pf().isTablet() ? ROOM_FOR_FLIP : 0);

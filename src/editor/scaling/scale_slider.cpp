@@ -1,6 +1,7 @@
 #include "editor/scaling/scale_slider.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "config/layout.h"
 #include "engine/input/touches.h"
@@ -21,7 +22,12 @@ ScaleSlider::ScaleSlider(const Options& options) : axis_(options.isHorizontal ? 
     const Vec2 knobSize = images().newImageRect(*top_, options.top).size();
     const Vec2 margin = KNOB_MARGIN * ppi(1);
     const Vec2 across = options.isHorizontal ? Vec2{0, 1} : Vec2{1, 0};
-    ui::addTouchArea(*top_, knobSize + margin, across * (margin.dot(across) / 2 * options.reachSide)).toBack();
+    // Across the track, past the knob's picture: `far` on the side it reaches to and `near` on the other.
+    const double spare = margin.dot(across), side = options.reachSide < 0 ? -1 : 1;
+    const double far = std::min(spare / 2 * (1 + std::abs(options.reachSide)), options.reach.value_or(spare));
+    const double near = spare / 2 * (1 - std::abs(options.reachSide));
+    const Vec2 size = knobSize + margin + across * (far + near - spare);
+    ui::addTouchArea(*top_, size, across * (side * (far - near) / 2)).toBack();
     travel_ = (trackSize - knobSize / 2).dot(axis_);
     top_->onTouch([this](const TouchEvent& event) { return touch(event); });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "foundation/display/node.h"
@@ -17,6 +18,9 @@ public:
         /// Which way across the track the knob's larger touch area reaches: 1 down, -1 up, 0 both ways alike. It is
         /// kept from whatever lies on the other side.
         double reachSide = 0;
+        /// How far past the knob's picture it may reach on that side (downwards when it reaches both ways), such as
+        /// to the edge of the screen; as far as its margin takes it unless given.
+        std::optional<double> reach;
     };
 
     explicit ScaleSlider(const Options& options);

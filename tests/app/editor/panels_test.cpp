@@ -29,6 +29,40 @@ TEST_F(PanelsTest, ScaleSliderSkipsTheFirstMoveAndStopsAtItsEnds) {
     EXPECT_EQ(slider.top().x(), -end);
 }
 
+TEST_F(PanelsTest, AScaleSliderKnobTakesTouchesAsFarAwayFromItsSideAsItMay) {
+    struct Case {
+        double reachSide;
+        std::optional<double> reach;
+        /// Past the knob's picture, downwards when positive, and whether a touch there takes the knob.
+        std::vector<std::pair<double, bool>> touches;
+    };
+    // The knob's margin is 80 design units across the track, some 107 content units.
+    const Case cases[] = {
+        {1, std::nullopt, {{100, true}, {-5, false}}},
+        {1, 20, {{15, true}, {30, false}, {-5, false}}},
+        {-1, 20, {{-15, true}, {-30, false}, {5, false}}},
+        {0, std::nullopt, {{50, true}, {-50, true}, {60, false}, {-60, false}}},
+        {0, 20, {{15, true}, {30, false}, {-50, true}}},
+    };
+    for (const Case& each : cases) {
+        auto& slider = stage().add<ScaleSlider>(ScaleSlider::Options{"assets/images/scene/draw/scaleButton.png",
+                                                                     "assets/images/scene/draw/scaleButtonBase.png",
+                                                                     true, each.reachSide, each.reach});
+        slider.setPosition(MIDDLE);
+        slider.setSliderValue(0.5);
+        int presses = 0;
+        slider.onPress.connect(owner, [&] { ++presses; });
+        const double knobHalf = slider.top().child(1).height() / 2;
+        for (const auto& [past, isTaken] : each.touches) {
+            presses = 0;
+            tap(MIDDLE + Vec2{0, past + (past > 0 ? knobHalf : -knobHalf)});
+            EXPECT_EQ(presses, isTaken ? 1 : 0) << "reaching " << each.reachSide << " by " << each.reach.value_or(-1)
+                                                << ", a touch " << past << " past the knob";
+        }
+        slider.removeSelf();
+    }
+}
+
 TEST_F(PanelsTest, KnobSliderFollowsTheFinger) {
     auto& slider = stage().add<KnobSlider>(Axis::Vertical);
     slider.setPosition(MIDDLE);
