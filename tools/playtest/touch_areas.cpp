@@ -14,6 +14,7 @@
 #include "ui/controls/slider.h"
 #include "ui/controls/slider_stick_plus.h"
 #include "ui/lists/tap.h"
+#include "ui/touch_area.h"
 
 namespace dz::playtest {
 namespace {
@@ -25,9 +26,10 @@ constexpr double ROUNDING = 0.5;
 
 bool isControl(DisplayObject& object) {
     using namespace component;
-    return object.isTouchable() && (get<Button>(object) || get<FocusButton>(object) || get<Tap>(object) ||
-                                    get<Draggable>(object) || get<Slider>(object) || get<SliderStick>(object) ||
-                                    get<SliderStickPlus>(object) || get<Joystick>(object) || get<Steer>(object));
+    return object.isTouchable() &&
+           (get<Button>(object) || get<FocusButton>(object) || get<Tap>(object) || get<Draggable>(object) ||
+            get<Slider>(object) || get<SliderStick>(object) || get<SliderStickPlus>(object) || get<Joystick>(object) ||
+            get<Steer>(object) || object.has<ui::TouchControl>());
 }
 
 /// Whether the hit test looks into it, as `Touches::hitTest` does.

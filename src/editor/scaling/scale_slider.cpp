@@ -30,6 +30,7 @@ ScaleSlider::ScaleSlider(const Options& options) : axis_(options.isHorizontal ? 
     ui::addTouchArea(*top_, size, across * (side * (far - near) / 2)).toBack();
     travel_ = (trackSize - knobSize / 2).dot(axis_);
     top_->onTouch([this](const TouchEvent& event) { return touch(event); });
+    ui::markTouchControl(*top_);
 }
 
 void ScaleSlider::setSliderValue(double value) {

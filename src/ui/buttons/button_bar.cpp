@@ -58,6 +58,7 @@ void ButtonBar::onCreate() {
     for (const BarItem& item : std::exchange(items_, {})) {
         auto& added = add<BarButton>(item, static_cast<int>(buttons_.size()));
         buttons_.emplace_back(added);
+        ui::markTouchControl(added);
         touchRecordMgr().createTableListener(added, [this, &added](const auto& event) { return touch(added, event); });
         if (!item.selected) continue;
         defaultSelectedId_ = added.id();
