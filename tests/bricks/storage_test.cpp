@@ -449,10 +449,28 @@ TEST_F(StorageTest, AScaleOrBoxTooSmallForABodyIsReadAsTheLeastOrAsNoneAndNamed)
     EXPECT_THAT(boxed.bodyBounds.value(), IsNear(Rect{}));
     EXPECT_THAT(lines, IsEmpty());
 
-    // The pictures' sizes are whole pixels, as they are written.
-    const SavedVehicle pictured = read("", R"(, "imageWH": {"thumb": [189.4, 1e-320], "body": [0.4, 79]})");
-    EXPECT_THAT(pictured.imageWH.value().thumb, IsNear(Vec2{189, 0}, 0));
-    EXPECT_THAT(pictured.imageWH.value().body, IsNear(Vec2{0, 79}, 0));
+    // The pictures' sizes are whole pixels, as they are written, from one to the largest picture that the engine
+    // loads; the document has none when either is not such a size, and no pictures here tell theirs.
+    const std::tuple<const char*, std::optional<SavedVehicle::ImageSizes>> sizes[] = {
+        {R"({"thumb": [189.4, 164.5], "body": [1, 16384]})",
+         SavedVehicle::ImageSizes{.thumb = {189, 165}, .body = {1, 16384}}},
+        {R"({"thumb": [189.4, 1e-320], "body": [134, 79]})", std::nullopt},
+        {R"({"thumb": [189, 164], "body": [0.4, 79]})", std::nullopt},
+        {R"({"thumb": [189, 164], "body": [-1, 79]})", std::nullopt},
+        {R"({"thumb": [189, 16385], "body": [134, 79]})", std::nullopt},
+        {R"({"thumb": [189, 164]})", std::nullopt},
+    };
+    for (const auto& [written, expected] : sizes) {
+        SCOPED_TRACE(written);
+        const SavedVehicle pictured = read("", fmt::format(R"(, "imageWH": {})", written));
+        ASSERT_EQ(pictured.imageWH.has_value(), expected.has_value());
+        if (expected) {
+            EXPECT_THAT(pictured.imageWH->thumb, IsNear(expected->thumb, 0));
+            EXPECT_THAT(pictured.imageWH->body, IsNear(expected->body, 0));
+        }
+        EXPECT_THAT(lines, SizeIs(expected ? 0 : 1));
+        EXPECT_THAT(lines, Each(HasSubstr(file + ": imageWH: ")));
+    }
     logger().setConsole({});
 }
 

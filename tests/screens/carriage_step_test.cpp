@@ -1,11 +1,14 @@
+#include "bricks/storage/data_loader.h"
 #include "bricks/storage/saved_vehicle.h"
 #include "bricks/tables/course_info2.h"
 #include "config/layout.h"
 #include "engine/display/rect_shape.h"
 #include "foundation/log.h"
+#include "foundation/storage/data.h"
 #include "screens/create_train/carriages_picker.h"
 #include "screens/create_train/train_manager.h"
 #include "shell/sound/cut_sound_manager.h"
+#include "support/bricks/bricks_test.h"
 #include "support/engine/engine_test.h"
 #include "support/engine/find_objects.h"
 #include "support/engine/played_sounds.h"
@@ -157,6 +160,37 @@ TEST_F(CarriageBounds, TheThumbnailsScaleGivesBothBoxesAndAMissingOrFlatOneNone)
         EXPECT_THAT(info->thumb, IsNear(each.expected->thumb));
         EXPECT_THAT(info->body, IsNear(each.expected->body));
         EXPECT_TRUE(carriage.boundsInfo);
+    }
+}
+
+// The train page measures a kept vehicle by its thumbnail's size, which its picture tells where the document cannot.
+TEST_F(CarriageBounds, AVehicleWhoseDocumentCannotTellItsPictureSizesIsMeasuredByItsThumbnail) {
+    installVehicle("runabout");
+    const std::string file = "data/runabout/data.json";
+    const Json document = *data().loadJson(file);
+    const auto boundsWith = [&](const std::function<void(Json&)>& change) {
+        Json changed = document;
+        change(changed);
+        data().save(file, changed);
+        return getBoundsInfo(readSavedVehicle(file), stage().add<TrainCarriage>());
+    };
+    const auto written = boundsWith([](Json&) {});
+    ASSERT_TRUE(written);
+    const auto withThumb = [](Json size) { return [=](Json& changed) { changed.edit("imageWH").set("thumb", size); }; };
+    const std::pair<const char*, std::function<void(Json&)>> changes[] = {
+        {"no sizes", [](Json& changed) { changed.erase("imageWH"); }},
+        {"no width", withThumb(Json::array({0, 164}))},
+        {"less than nothing", withThumb(Json::array({-1, 164}))},
+        {"too large for a picture", withThumb(Json::array({20000, 164}))},
+        {"huge", withThumb(Json::array({1e308, 164}))},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        const auto info = boundsWith(change);
+        EXPECT_TRUE(info);
+        if (!info) continue;
+        EXPECT_THAT(info->thumb, IsNear(written->thumb));
+        EXPECT_THAT(info->body, IsNear(written->body));
     }
 }
 

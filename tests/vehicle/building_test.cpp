@@ -66,7 +66,11 @@ protected:
 TEST_F(BuildingTest, DamagedFilesGiveNoVehicleAndLeaveNothingBehind) {
     const std::function<void(Json&)> damages[] = {
         [](Json& document) { document = "scribble"; },
-        [](Json& document) { document.erase("imageWH"); },
+        // Without the sizes of its pictures, and with a thumbnail that cannot tell its own.
+        [](Json& document) {
+            document.erase("imageWH");
+            file_util::write("data/runabout/thumb.png", "scribble");
+        },
         [](Json& document) { document.erase("_mark"); },
         [](Json&) { file_util::deleteFile("data/runabout/body.png"); },
     };
@@ -112,9 +116,46 @@ TEST_F(BuildingTest, DrivesWithOddOutlinesAndUnknownPieces) {
     }
 }
 
+// The pictures are as large as the document says, less their margins, so where it says nothing that a picture can be
+// they are measured instead: the vehicle is built to the same scale and drives just as with the sizes written.
+TEST_F(BuildingTest, PictureSizesThatTheDocumentCannotTellAreTakenFromThePictures) {
+    const auto scalesOf = [](const Train& train) {
+        return std::pair(train.getBody().realScale, train.getBodyView().scaleXY());
+    };
+    Train& written = park(edited([](Json&) {}));
+    const auto expected = scalesOf(written);
+    written.removeSelf();
+    const auto withSize = [](const char* picture, Json size) {
+        return [=](Json& document) { document.edit("imageWH").set(picture, size); };
+    };
+    const std::pair<const char*, std::function<void(Json&)>> changes[] = {
+        {"no sizes", [](Json& document) { document.erase("imageWH"); }},
+        {"no body", [](Json& document) { document.edit("imageWH").erase("body"); }},
+        {"a thumbnail of text", withSize("thumb", "large")},
+        {"a thumbnail of no size", withSize("thumb", Json::array({0, 0}))},
+        {"a thumbnail of less than half a pixel", withSize("thumb", Json::array({1e-320, 164}))},
+        {"a body less than nothing", withSize("body", Json::array({-1, 79}))},
+        {"a body of no height", withSize("body", Json::array({134, -0.0}))},
+        // Larger than any picture that the engine loads, let alone one that was written.
+        {"a thumbnail too large for a picture", withSize("thumb", Json::array({16385, 164}))},
+        {"a huge thumbnail", withSize("thumb", Json::array({1e308, 164}))},
+        {"a huge body", withSize("body", Json::array({134, 1e308}))},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        Train& train = park(edited(change));
+        EXPECT_EQ(scalesOf(train), expected);
+        EXPECT_EQ(train.getWheels().size(), 2u);
+        pressPedal(train, 1);
+        wait(2s);
+        EXPECT_GT(train.getBody().x(), 500);
+        train.removeSelf();
+    }
+}
+
 TEST_F(BuildingTest, EveryStoredNumberAtItsEdgesIsRefusedByNameOrDrives) {
-    // A block, a wheel, and what the bodies are measured by. Of the pieces, the rest of the runabout stays whole, so a
-    // folder that start-up would list must drive.
+    // A block, a wheel, and what the bodies are measured by. Of the pieces, the rest of the runabout stays whole, and
+    // the pictures tell their own sizes, so a folder that start-up would list must drive.
     std::vector<std::string> ways = {"children[0].gridId"};
     for (const char* piece : {"children[0]", "children[3]"}) {
         for (const char* member : {"position", "scale", "anchor", "wh", "contentWH"}) {
@@ -122,14 +163,15 @@ TEST_F(BuildingTest, EveryStoredNumberAtItsEdgesIsRefusedByNameOrDrives) {
         }
         ways.push_back(fmt::format("{}.rotation", piece));
     }
-    const size_t pieceNumbers = ways.size();
+    for (const char* way : {"imageWH.thumb[0]", "imageWH.thumb[1]", "imageWH.body[0]", "imageWH.body[1]"})
+        ways.push_back(way);
+    const size_t drivenWhenListed = ways.size();
     for (const char* box : {"bounds", "bodyBounds", "blockBounds"}) {
         for (const char* side : {"xMin", "yMin", "xMax", "yMax"}) ways.push_back(fmt::format("{}.{}", box, side));
     }
     for (const char* way :
-         {"imageWH.thumb[0]", "imageWH.thumb[1]", "imageWH.body[0]", "imageWH.body[1]", "bodyShapes.vertices[0]",
-          "bodyShapes.vertices[1]", "bodyShapes.indices[0]", "gridScale", "_mark.gridScale", "_mark.gridOrigin[0]",
-          "_mark.gridOrigin[1]", "device.pixelWidth", "editTimes", "version"}) {
+         {"bodyShapes.vertices[0]", "bodyShapes.vertices[1]", "bodyShapes.indices[0]", "gridScale", "_mark.gridScale",
+          "_mark.gridOrigin[0]", "_mark.gridOrigin[1]", "device.pixelWidth", "editTimes", "version"}) {
         ways.push_back(way);
     }
     const std::string file = "data/runabout/data.json";
@@ -156,7 +198,7 @@ TEST_F(BuildingTest, EveryStoredNumberAtItsEdgesIsRefusedByNameOrDrives) {
             Train* train = Train::create(loaders.layer(LevelLayer::Player), root, source);
             if (!train) {
                 EXPECT_TRUE(namesTheKey(lines, file, way)) << fmt::format("{}", fmt::join(lines, "\n"));
-                EXPECT_FALSE(index < pieceNumbers && isListed) << "listed, but it cannot be driven";
+                EXPECT_FALSE(index < drivenWhenListed && isListed) << "listed, but it cannot be driven";
                 continue;
             }
             train->start();

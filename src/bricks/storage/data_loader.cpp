@@ -4,12 +4,15 @@
 #include "bricks/building/piece_order.h"
 #include "bricks/catalogue/config.h"
 #include "bricks/catalogue/editor_grid.h"
+#include "bricks/storage/document_notes.h"
 #include "bricks/storage/grid_conversion.h"
+#include "bricks/storage/vehicle_pictures.h"
 #include "bricks/tables/blocks_compatibility.h"
 #include "bricks/tables/covers_list.h"
 #include "bricks/views/baffle_group.h"
 #include "bricks/views/piece_factory.h"
 #include "config/layout.h"
+#include "engine/render/texture_cache.h"
 #include "foundation/log.h"
 #include "foundation/storage/data.h"
 #include "graphics/image.h"
@@ -44,10 +47,27 @@ void addPiece(const DataLoader& loader, const PieceRecord& record, const GridCon
     raisePiece(piece);
 }
 
+/// The sizes of the vehicle in the pictures of its folder, each less the picture's margin.
+std::optional<SavedVehicle::ImageSizes> measurePictures(const std::string& folder, Directory baseDir) {
+    const auto sizeOf = [&](const char* file) -> std::optional<Vec2> {
+        const TextureRef picture = textures().load(folder + file, baseDir);
+        if (!picture) return std::nullopt;
+        const PixelSize pixels = picture->pixelSize();
+        constexpr double margin = VehiclePictures::pngStrokeWidth;
+        return Vec2{pixels.width - margin, pixels.height - margin};
+    };
+    const auto thumb = sizeOf("thumb.png"), body = sizeOf("body.png");
+    return thumb && body ? SavedVehicle::ImageSizes::of(*thumb, *body) : std::nullopt;
+}
+
 }  // namespace
 
 SavedVehicle readSavedVehicle(const std::string& path, Directory baseDir) {
-    return parseSavedVehicle(data().loadJsonSafe(path, baseDir).value_or(Json()), path);
+    SavedVehicle vehicle = parseSavedVehicle(data().loadJsonSafe(path, baseDir).value_or(Json()), path);
+    if (vehicle.imageWH || vehicle.children.empty()) return vehicle;
+    vehicle.imageWH = measurePictures(path.substr(0, path.rfind('/') + 1), baseDir);
+    if (const DocumentNotes note(path); vehicle.imageWH) note("imageWH", "measured from the pictures");
+    return vehicle;
 }
 
 DataLoader::DataLoader(Group& parent, const SavedVehicle& document, LoadType type)

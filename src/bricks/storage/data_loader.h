@@ -6,7 +6,9 @@
 
 namespace dz {
 
-/// The document at a path. A file that is missing or unreadable gives a damaged one without pieces.
+/// The document at a path. A file that is missing or unreadable gives a damaged one without pieces. Where the document
+/// holds no sizes that its pictures can have, they are measured from the pictures beside it, thumb.png and body.png,
+/// as the engine loads them; when those cannot tell them either the document has none.
 SavedVehicle readSavedVehicle(const std::string& path, Directory baseDir = Directory::Documents);
 
 /// Rebuilds a saved vehicle of any grid version on this device's grid. Blocks keep their cells, the other pieces their

@@ -3,6 +3,7 @@
 #include "bricks/catalogue/config.h"
 #include "bricks/storage/document_notes.h"
 #include "bricks/storage/stored_geometry.h"
+#include "engine/render/bitmap.h"
 #include "foundation/json/json.h"
 #include "foundation/math/numbers.h"
 
@@ -108,12 +109,11 @@ std::optional<Rect> parseBox(const Json& json, std::string_view key, const Docum
     return std::nullopt;
 }
 
-/// In whole pixels, as they are written: a picture less than half a pixel across has no size.
-std::optional<SavedVehicle::ImageSizes> parseImageSizes(const Json& json) {
+std::optional<SavedVehicle::ImageSizes> parseImageSizes(const Json& json, const DocumentNotes& note) {
     const auto thumb = readPair(json["thumb"]), body = readPair(json["body"]);
-    if (!thumb || !body) return std::nullopt;
-    const auto pixels = [](Vec2 size) { return Vec2{roundHalfUp(size.x), roundHalfUp(size.y)}; };
-    return SavedVehicle::ImageSizes{.thumb = pixels(*thumb), .body = pixels(*body)};
+    auto sizes = thumb && body ? SavedVehicle::ImageSizes::of(*thumb, *body) : std::nullopt;
+    if (!sizes && json.isSet()) note("imageWH", "no sizes that pictures can have, so they are left out");
+    return sizes;
 }
 
 /// Triangles that name a vertex which is not there are left out.
@@ -170,6 +170,15 @@ Json bodyShapesJson(const BodyShapes& shapes) {
 
 }  // namespace
 
+std::optional<SavedVehicle::ImageSizes> SavedVehicle::ImageSizes::of(Vec2 thumb, Vec2 body) {
+    const auto pixels = [](Vec2 size) { return Vec2{roundHalfUp(size.x), roundHalfUp(size.y)}; };
+    const auto isPicture = [](Vec2 size) {
+        return size.x >= 1 && size.y >= 1 && size.x <= Bitmap::MAX_SIDE && size.y <= Bitmap::MAX_SIDE;
+    };
+    const ImageSizes sizes{.thumb = pixels(thumb), .body = pixels(body)};
+    return isPicture(sizes.thumb) && isPicture(sizes.body) ? std::optional(sizes) : std::nullopt;
+}
+
 std::string getGridVersion(const Json& mark) {
     if (!mark.isSet()) return "1.0";
     if (mark.text() == "Tag:fixed-gap") return "2.0";
@@ -184,7 +193,7 @@ SavedVehicle parseSavedVehicle(const Json& json, std::string_view fileName) {
     vehicle.bounds = parseBox(json, "bounds", note);
     vehicle.bodyBounds = readBounds(json["bodyBounds"]);
     vehicle.blockBounds = readBounds(json["blockBounds"]);
-    vehicle.imageWH = parseImageSizes(json["imageWH"]);
+    vehicle.imageWH = parseImageSizes(json["imageWH"], note);
     if (json.has("bodyShapes")) vehicle.bodyShapes = parseBodyShapes(json["bodyShapes"]);
     vehicle.devicePixels = {json["device"]["pixelWidth"].number(), json["device"]["pixelHeight"].number()};
     vehicle.fromTpl = json["fromTpl"].asText();

@@ -41,6 +41,10 @@ struct SavedVehicle {
     /// Pixel sizes of the vehicle inside thumb.png and body.png, without their margins.
     struct ImageSizes {
         Vec2 thumb, body;
+
+        /// In whole pixels, as they are written, and only when both are sizes that a picture can have: a side from one
+        /// pixel (less than half a pixel is none) to the largest that the engine loads.
+        static std::optional<ImageSizes> of(Vec2 thumb, Vec2 body);
     };
 
     std::vector<PieceRecord> children;  ///< Back to front.
@@ -66,8 +70,9 @@ struct SavedVehicle {
 std::string getGridVersion(const Json& mark);
 
 /// Takes whatever is usable, from any value at all. A piece's scale smaller than a piece can be is read as the least,
-/// a box of no size as none, and the sizes of the pictures in whole pixels, so that whatever is read makes a sound
-/// body. Given the document's file, it says in the log what it left out or changed, naming the file and the key.
+/// a box of no size as none, and the sizes of the pictures in whole pixels and only when they are sizes that pictures
+/// can have, so that whatever is read makes a sound body. Given the document's file, it says in the log what it left
+/// out or changed, naming the file and the key.
 SavedVehicle parseSavedVehicle(const Json& json, std::string_view fileName = {});
 Json toJson(const SavedVehicle& vehicle);
 

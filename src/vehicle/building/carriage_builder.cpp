@@ -55,8 +55,7 @@ Carriage& CarriageBuilder::create() {
     const double width = getCarriageBounds(document_.bounds, document_.children, 1).width();
     const auto& sizes = document_.imageWH;
     require(width > 0, "{}data.json: children: the pieces give no width", folder_);
-    require(sizes && sizes->thumb.x > 0 && sizes->body.x > 0, "{}data.json: imageWH: the pictures have no size",
-            folder_);
+    require(sizes.has_value(), "{}data.json: imageWH: the pictures have no size", folder_);
 
     tempGroup_ = &loadSimpleCar(train_, document_, LoadType::Temp);
     carriage_ = &train_.add<Carriage>();

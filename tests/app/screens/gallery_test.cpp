@@ -144,6 +144,35 @@ TEST_F(Gallery, PicturesThatAreMissingEmptyOrDoNotDecodeAreDrawnAgainAtStartUp) 
     }
 }
 
+// A kept vehicle whose document has lost the sizes of its pictures, or holds none that a picture can have, drives from
+// the gallery as it would with them written: its pictures tell them.
+TEST_F(Gallery, AVehicleWhoseDocumentCannotTellItsPictureSizesDrives) {
+    const std::function<void(Json&)> losses[] = {
+        [](Json& document) { document.erase("imageWH"); },
+        [](Json& document) {
+            document.edit("imageWH").set("body", Json::array({0, 0}));
+        },
+        [](Json& document) {
+            document.edit("imageWH").set("thumb", Json::array({1e308, 1e308}));
+        },
+    };
+    const int count = std::ssize(losses);
+    fillGallery(count);
+    for (int number = 1; number <= count; ++number) {
+        const std::string file = fmt::format("data/v{}/data.json", number);
+        Json document = *data().loadJson(file);
+        losses[number - 1](document);
+        ASSERT_TRUE(data().save(file, document));
+    }
+    enter(scene_info::gallery());
+    for (int cell = 1; cell <= count; ++cell) {
+        SCOPED_TRACE(fmt::format("v{}", count + 1 - cell));
+        playFirstLevel(fmt::format("cell_{}", cell));
+        EXPECT_GT(distanceOnGo(), 500);
+        enter(scene_info::gallery());
+    }
+}
+
 TEST_F(Gallery, AnUnfinishedVehicleOpensStraightInTheEditor) {
     fillGallery(2);
     change("v1", [](GalleryEntry& entry) { entry.isTemp = true; });
