@@ -7,6 +7,7 @@
 #include "engine/dialogs/alert.h"
 #include "engine/geometry/ring.h"
 #include "engine/render/bitmap.h"
+#include "engine/render/texture_cache.h"
 #include "foundation/log.h"
 #include "foundation/storage/data.h"
 #include "foundation/storage/disk.h"
@@ -472,6 +473,29 @@ TEST_F(StorageTest, AScaleOrBoxTooSmallForABodyIsReadAsTheLeastOrAsNoneAndNamed)
         EXPECT_THAT(lines, Each(HasSubstr(file + ": imageWH: ")));
     }
     logger().setConsole({});
+}
+
+// Reading a document is no drawing: the sizes that its pictures tell are measured from their files, and no texture of
+// them is loaded for it.
+TEST_F(StorageTest, PictureSizesAreMeasuredFromTheFilesWithoutLoadingThem) {
+    TestEditor editor;
+    editor.buildCar();
+    const std::string name = save(editor);
+    const std::string file = vehicleFolder(name) + "data.json";
+    Json document = documentOf(name);
+    document.erase("imageWH");
+    ASSERT_TRUE(data().save(file, document));
+    for (const char* picture : {"thumb.png", "body.png"})
+        textures().release(vehicleFolder(name) + picture, Directory::Documents);
+
+    const SavedVehicle vehicle = readSavedVehicle(file);
+    ASSERT_TRUE(vehicle.imageWH);
+    const Bitmap thumb = pictureOf(name, "thumb.png"), body = pictureOf(name, "body.png");
+    EXPECT_EQ(vehicle.imageWH->thumb + Vec2(40, 40), Vec2(thumb.width(), thumb.height()));
+    EXPECT_EQ(vehicle.imageWH->body + Vec2(40, 40), Vec2(body.width(), body.height()));
+    for (const char* picture : {"thumb.png", "body.png"}) {
+        EXPECT_FALSE(textures().release(vehicleFolder(name) + picture, Directory::Documents)) << picture;
+    }
 }
 
 TEST_F(StorageTest, DownloadBecomesTheNewestEntryWithoutItsSound) {

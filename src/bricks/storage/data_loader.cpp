@@ -12,7 +12,6 @@
 #include "bricks/views/baffle_group.h"
 #include "bricks/views/piece_factory.h"
 #include "config/layout.h"
-#include "engine/render/texture_cache.h"
 #include "foundation/log.h"
 #include "foundation/storage/data.h"
 #include "graphics/image.h"
@@ -50,11 +49,10 @@ void addPiece(const DataLoader& loader, const PieceRecord& record, const GridCon
 /// The sizes of the vehicle in the pictures of its folder, each less the picture's margin.
 std::optional<SavedVehicle::ImageSizes> measurePictures(const std::string& folder, Directory baseDir) {
     const auto sizeOf = [&](const char* file) -> std::optional<Vec2> {
-        const TextureRef picture = textures().load(folder + file, baseDir);
-        if (!picture) return std::nullopt;
-        const PixelSize pixels = picture->pixelSize();
+        const std::optional<PixelSize> pixels = measurePicture(folder + file, baseDir);
+        if (!pixels) return std::nullopt;
         constexpr double margin = VehiclePictures::pngStrokeWidth;
-        return Vec2{pixels.width - margin, pixels.height - margin};
+        return Vec2{pixels->width - margin, pixels->height - margin};
     };
     const auto thumb = sizeOf("thumb.png"), body = sizeOf("body.png");
     return thumb && body ? SavedVehicle::ImageSizes::of(*thumb, *body) : std::nullopt;

@@ -8,7 +8,6 @@
 #include "bricks/storage/vehicle_pictures.h"
 #include "engine/core/error.h"
 #include "engine/engine.h"
-#include "engine/render/bitmap.h"
 #include "foundation/log.h"
 #include "foundation/storage/data.h"
 #include "foundation/storage/file_util.h"
@@ -19,12 +18,6 @@ namespace {
 
 constexpr const char* VEHICLES = "data";
 constexpr const char* UNFINISHED = "@tmp";
-
-/// Whether the picture loads as the engine loads a texture: whole, with every checksum right. Told without decoding it.
-bool isWholePicture(const std::string& path) {
-    const std::optional<std::string> bytes = file_util::read(path);
-    return bytes && Bitmap::measure(*bytes);
-}
 
 /// The vehicle folders on disk, oldest document first; a folder without a document comes first.
 std::vector<std::string> foldersByAge() {
@@ -81,8 +74,8 @@ bool isQueuedForRemoval(const std::string& name) {
 /// folder's, which is read only when a picture is lacking.
 void drawMissingPictures(const std::string& name, const SavedVehicle* document) {
     const std::string folder = vehicleFolder(name);
-    const bool needsThumb = !isWholePicture(folder + "thumb.png");
-    const bool needsBody = !isWholePicture(folder + "body.png");
+    const bool needsThumb = !measurePicture(folder + "thumb.png");
+    const bool needsBody = !measurePicture(folder + "body.png");
     if (!needsThumb && !needsBody) return;
     std::optional<SavedVehicle> read;
     if (!document && (read = contentsOf(name).vehicle)) document = &*read;
@@ -158,7 +151,7 @@ int recoverGallery() {
                 fmt::format("taking the {} {} back into the gallery", contents.isTrain ? "train" : "vehicle", name));
             ++recovered;
         }
-        if (contents.isTrain && !isWholePicture(vehicleFolder(name) + "thumb.png"))
+        if (contents.isTrain && !measurePicture(vehicleFolder(name) + "thumb.png"))
             logger().info("the train " + name + " has no picture");
         if (contents.vehicle) documents.emplace(name, std::move(*contents.vehicle));
         list.entries.push_back({.name = name, .isTrain = contents.isTrain});

@@ -14,6 +14,11 @@ constexpr double MAX_PICTURE_SIDE = 4096;
 
 }  // namespace
 
+std::optional<PixelSize> measurePicture(const std::string& path, Directory directory) {
+    const std::optional<std::string> bytes = file_util::read(path, directory);
+    return bytes ? Bitmap::measure(*bytes) : std::nullopt;
+}
+
 VehiclePictures::VehiclePictures(PieceGroup& copy) : studio_(stage().add<Group>()), copy_(copy) {
     // A capture ignores that an ancestor is hidden.
     studio_->setVisible(false);

@@ -2,6 +2,8 @@
 
 #include "bricks/storage/saved_vehicle.h"
 #include "bricks/views/piece.h"
+#include "engine/platform/directories.h"
+#include "engine/render/bitmap.h"
 
 namespace dz {
 
@@ -44,5 +46,9 @@ private:
     Handle<Group> studio_;
     Handle<PieceGroup> copy_;
 };
+
+/// The size of a picture in its file, when it loads as the engine loads a texture: whole, with every checksum right.
+/// Told without decoding the picture or loading it. Nothing when it is missing or damaged.
+std::optional<PixelSize> measurePicture(const std::string& path, Directory directory = Directory::Documents);
 
 }  // namespace dz
