@@ -1,6 +1,7 @@
 #include "level/plist/lh_fixture.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "engine/display/display_object.h"
 
@@ -9,6 +10,8 @@ namespace {
 
 /// The editors' density is scaled by 0.46875 squared.
 constexpr double DENSITY_FACTOR = 0.2197265625;
+/// A sprite's fixture whose mask has all bits collides with the first four categories only.
+constexpr std::uint16_t EVERY_SPRITE_CATEGORY = 15;
 
 }  // namespace
 
@@ -21,7 +24,7 @@ LHFixture LHFixture::fixtureWithDictionary(const LHDictionary& entry, const Disp
                                       .friction = entry.floatForKey("Friction"),
                                       .bounce = entry.floatForKey("Restitution"),
                                       .isSensor = entry.boolForKey("IsSensor"),
-                                      .filter = lh_filterOf(entry)};
+                                      .filter = lh_filterOf(entry, EVERY_SPRITE_CATEGORY)};
     const double xScale = sprite.xScale();
     const double yScale = sprite.yScale();
     const bool mirrorsOnce = (xScale > 0) != (yScale > 0);

@@ -67,12 +67,13 @@ std::optional<std::uint16_t> bitPattern(const LHObject& object) {
     return static_cast<std::uint16_t>(static_cast<std::int32_t>(*value));
 }
 
-std::uint16_t filterField(const LHDictionary& entry, std::string_view key, std::uint16_t fallback) {
+/// None, with a line that names the key and the fallback, for what is no 16-bit pattern.
+std::optional<std::uint16_t> filterField(const LHDictionary& entry, std::string_view key, std::uint16_t fallback) {
     const LHObject* object = entry.objectForKey(key);
-    if (const std::optional<std::uint16_t> bits = object ? bitPattern(*object) : std::nullopt) return *bits;
+    if (const std::optional<std::uint16_t> bits = object ? bitPattern(*object) : std::nullopt) return bits;
     const std::string given = object ? object->stringValue() : "is missing";
     lh_print(fmt::format("{} {} is no whole number from -32768 to 65535: {} is used", key, given, fallback));
-    return fallback;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -107,12 +108,13 @@ Fixture toFixture(const LHFixtureDescription& description) {
     return fixture;
 }
 
-CollisionFilter lh_filterOf(const LHDictionary& entry) {
+CollisionFilter lh_filterOf(const LHDictionary& entry, std::uint16_t allBitsMask) {
     const CollisionFilter engine;
     const auto group = static_cast<std::uint16_t>(engine.groupIndex);
-    return {.categoryBits = filterField(entry, "Category", engine.categoryBits),
-            .maskBits = filterField(entry, "Mask", engine.maskBits),
-            .groupIndex = static_cast<std::int16_t>(filterField(entry, "Group", group))};
+    const std::optional<std::uint16_t> mask = filterField(entry, "Mask", engine.maskBits);
+    return {.categoryBits = filterField(entry, "Category", engine.categoryBits).value_or(engine.categoryBits),
+            .maskBits = mask == LH_ALL_BITS ? allBitsMask : mask.value_or(engine.maskBits),
+            .groupIndex = static_cast<std::int16_t>(filterField(entry, "Group", group).value_or(group))};
 }
 
 std::optional<std::string> lh_valueForField(std::string_view line) {

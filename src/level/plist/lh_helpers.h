@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -52,12 +53,15 @@ std::optional<BodyType> lh_bodyType(double type);
 /// The body element that a description stands for.
 Fixture toFixture(const LHFixtureDescription& description);
 
+/// A 16-bit field with every bit set.
+inline constexpr std::uint16_t LH_ALL_BITS = 65535;
+
 /// The collision filter under "Category", "Mask" and "Group", read alike for sprites' fixtures, beziers, tracks and
-/// walls. Each is a 16-bit pattern: a whole number from -32768 to 65535 keeps its low 16 bits, so that a "Mask" of -1
-/// or 65535 collides with every one of the 16 categories, and a "Group" of 65535 is -1. Anything else, and a missing
-/// key, gives the engine's own value for the field (category 1, every category, no group), with a console line that
-/// names the key.
-CollisionFilter lh_filterOf(const LHDictionary& entry);
+/// walls. Each is a 16-bit pattern: a whole number from -32768 to 65535 keeps its low 16 bits, so that a "Group" of
+/// 65535 is -1, and a "Mask" of -1 or 65535 has all bits, which stand for `allBitsMask`: every one of the 16
+/// categories, unless the kind narrows it. Anything else, and a missing key, gives the engine's own value for the field
+/// (category 1, every category, no group), with a console line that names the key.
+CollisionFilter lh_filterOf(const LHDictionary& entry, std::uint16_t allBitsMask = LH_ALL_BITS);
 
 /// The text between the line's first ">" and its last "</".
 std::optional<std::string> lh_valueForField(std::string_view line);

@@ -122,25 +122,40 @@ protected:
     std::vector<std::unique_ptr<LevelHelperLoader>> walled_;
 };
 
-TEST_F(LHFilterTest, FixturesBeziersTracksAndWallsReadOneFilterAndAllBitsMeanEveryCategory) {
+TEST_F(LHFilterTest, FixturesBeziersTracksAndWallsReadOneFilterAndAllBitsMeanEveryCategoryButForSprites) {
     struct Case {
         const char* what;
         Entries floor;
         CollisionFilter box;
-        bool holds;
+        bool holds;        ///< On a bezier, a track or a wall.
+        bool spriteHolds;  ///< On a sprite's fixture.
     };
     const Case cases[] = {
         // All bits, as editors often write them.
-        {"category and mask -1", {.category = "<integer>-1</integer>", .mask = "<integer>-1</integer>"}, {}, true},
-        // Every category, past the first four too: what drills scatter, or a load for the forks.
-        {"mask 65535, box of category 32", {}, {.categoryBits = 32}, true},
-        {"mask 65535, box of category 128", {}, {.categoryBits = 128}, true},
+        {"category and mask -1",
+         {.category = "<integer>-1</integer>", .mask = "<integer>-1</integer>"},
+         {},
+         true,
+         true},
+        // Every category, past the first four too: what drills scatter, or a load for the forks. A sprite's fixture
+        // meets the first four only.
+        {"mask 65535, box of category 8", {}, {.categoryBits = 8}, true, true},
+        {"mask 65535, box of category 16", {}, {.categoryBits = 16}, true, false},
+        {"mask 65535, box of category 128", {}, {.categoryBits = 128}, true, false},
+        {"mask -1, box of category 16", {.mask = "<integer>-1</integer>"}, {.categoryBits = 16}, true, false},
+        // Only all bits are narrowed, and a mask that is refused takes the engine's own, every category.
+        {"mask 65534, box of category 32", {.mask = "<integer>65534</integer>"}, {.categoryBits = 32}, true, true},
+        {"mask absent, box of category 32", {.mask = ""}, {.categoryBits = 32}, true, true},
         // A group of 65535 is -1, whose members never meet.
-        {"group 65535, box of group -1", {.group = "<integer>65535</integer>"}, {.groupIndex = -1}, false},
-        {"group -1, box of group -1", {.group = "<integer>-1</integer>"}, {.groupIndex = -1}, false},
+        {"group 65535, box of group -1", {.group = "<integer>65535</integer>"}, {.groupIndex = -1}, false, false},
+        {"group -1, box of group -1", {.group = "<integer>-1</integer>"}, {.groupIndex = -1}, false, false},
         // A mask of -32768 is the last category alone.
-        {"mask -32768, box of category 32768", {.mask = "<integer>-32768</integer>"}, {.categoryBits = 32768}, true},
-        {"mask -32768, box of category 1", {.mask = "<integer>-32768</integer>"}, {}, false},
+        {"mask -32768, box of category 32768",
+         {.mask = "<integer>-32768</integer>"},
+         {.categoryBits = 32768},
+         true,
+         true},
+        {"mask -32768, box of category 1", {.mask = "<integer>-32768</integer>"}, {}, false, false},
     };
     for (const auto& [kind, name] : {std::pair{Kind::Fixture, "fixture"},
                                      {Kind::Bezier, "bezier"},
@@ -151,7 +166,7 @@ TEST_F(LHFilterTest, FixturesBeziersTracksAndWallsReadOneFilterAndAllBitsMeanEve
             const Vec2 top = floor(kind, test.floor);
             const bool held = holds(top, test.box);
             testing::internal::GetCapturedStdout();
-            EXPECT_EQ(held, test.holds) << name << ": " << test.what;
+            EXPECT_EQ(held, kind == Kind::Fixture ? test.spriteHolds : test.holds) << name << ": " << test.what;
             clear();
         }
     }
@@ -163,26 +178,27 @@ TEST_F(LHFilterTest, FilterNumbersAreSixteenBitPatternsAndAnythingElseIsNamedAnd
         std::uint16_t category, mask;
         std::int16_t group;
         bool isNamed;
+        std::uint16_t spriteMask;  ///< A sprite's fixture meets the first four categories where the others meet all.
     };
     const Case cases[] = {
-        {"<integer>-1</integer>", 65535, 65535, -1, false},
-        {"<integer>-32768</integer>", 32768, 32768, -32768, false},
-        {"<integer>65535</integer>", 65535, 65535, -1, false},
-        {"<integer>32768</integer>", 32768, 32768, -32768, false},
-        {"<integer>255</integer>", 255, 255, 255, false},
-        {"<integer>0</integer>", 0, 0, 0, false},
-        {"<real>-0</real>", 0, 0, 0, false},
-        {"<real>3</real>", 3, 3, 3, false},
-        // Refused, naming the key: the engine's default is taken.
-        {"<integer>-32769</integer>", 1, 65535, 0, true},
-        {"<integer>65536</integer>", 1, 65535, 0, true},
-        {"<real>1.5</real>", 1, 65535, 0, true},
-        {"<integer>x</integer>", 1, 65535, 0, true},
-        {"<string>x</string>", 1, 65535, 0, true},
-        {"<real>1e300</real>", 1, 65535, 0, true},
-        {"<real>-1e300</real>", 1, 65535, 0, true},
-        {"<true/>", 1, 65535, 0, true},
-        {"", 1, 65535, 0, true},
+        {"<integer>-1</integer>", 65535, 65535, -1, false, 15},
+        {"<integer>-32768</integer>", 32768, 32768, -32768, false, 32768},
+        {"<integer>65535</integer>", 65535, 65535, -1, false, 15},
+        {"<integer>32768</integer>", 32768, 32768, -32768, false, 32768},
+        {"<integer>255</integer>", 255, 255, 255, false, 255},
+        {"<integer>0</integer>", 0, 0, 0, false, 0},
+        {"<real>-0</real>", 0, 0, 0, false, 0},
+        {"<real>3</real>", 3, 3, 3, false, 3},
+        // Refused, naming the key: the engine's default is taken, for a sprite's fixture too.
+        {"<integer>-32769</integer>", 1, 65535, 0, true, 65535},
+        {"<integer>65536</integer>", 1, 65535, 0, true, 65535},
+        {"<real>1.5</real>", 1, 65535, 0, true, 65535},
+        {"<integer>x</integer>", 1, 65535, 0, true, 65535},
+        {"<string>x</string>", 1, 65535, 0, true, 65535},
+        {"<real>1e300</real>", 1, 65535, 0, true, 65535},
+        {"<real>-1e300</real>", 1, 65535, 0, true, 65535},
+        {"<true/>", 1, 65535, 0, true, 65535},
+        {"", 1, 65535, 0, true, 65535},
     };
     auto& sprite = stage().add<RectShape>(Vec2{10, 10});
     for (const Case& test : cases) {
@@ -195,13 +211,16 @@ TEST_F(LHFilterTest, FilterNumbersAreSixteenBitPatternsAndAnythingElseIsNamedAnd
                                            std::string_view(key) == "Mask" ? test.mask : std::uint16_t{65535},
                                            std::string_view(key) == "Group" ? test.group : std::int16_t{0}};
             const std::string where = fmt::format("{} {}", key, test.element.empty() ? "absent" : test.element);
+            // The entries' own mask, all bits, meets only the first four categories on a sprite.
+            CollisionFilter forSprite = expected;
+            forSprite.maskBits = std::string_view(key) == "Mask" ? test.spriteMask : std::uint16_t{15};
 
             testing::internal::CaptureStdout();
             std::vector<LHFixtureDescription> elements;
             const LHFixture fixture = LHFixture::fixtureWithDictionary(fixtureEntry(entries), sprite, elements);
             const std::string fixtureConsole = testing::internal::GetCapturedStdout();
             ASSERT_EQ(fixture.fixtureShape.size(), 1u);
-            EXPECT_EQ(fixture.fixtureShape.front().filter, expected) << where;
+            EXPECT_EQ(fixture.fixtureShape.front().filter, forSprite) << where;
             EXPECT_EQ(fixtureConsole.find(key) != std::string::npos, test.isNamed) << where << ": " << fixtureConsole;
 
             testing::internal::CaptureStdout();

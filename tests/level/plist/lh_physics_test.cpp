@@ -34,7 +34,8 @@ TEST_F(LHPhysicsTest, FixturesFollowTheSpritesScaleAsTheEditorsHaveIt) {
     const LHFixtureDescription& box = only("crate");
     EXPECT_THAT(box.shape, ElementsAre(-10, 10, -10, 0, 30, 0, 30, 10));
     EXPECT_EQ(box.density, 0.2197265625);
-    EXPECT_EQ(box.filter.maskBits, 65535);
+    // All bits of the mask, on a sprite: the first four categories.
+    EXPECT_EQ(box.filter.maskBits, 15);
 
     // A mirrored wheel keeps a circle of its own size.
     const LHFixtureDescription& wheel = only("wheel_front");
@@ -84,7 +85,8 @@ TEST_F(LHPhysicsTest, FilterNumbersAreBitPatternsAndATagBeyondAnIntIsClamped) {
         CollisionFilter filter;
     };
     const Case cases[] = {
-        {2, 65535, -3, {2, 65535, -3}},
+        {2, 65535, -3, {2, 15, -3}},
+        {2, -1, -3, {2, 15, -3}},
         {-1, -5, 40000, {65535, 65531, -25536}},
         // Beyond 16 bits, or no whole number: the engine's own values.
         {70000, 1e300, -1e300, {1, 65535, 0}},
