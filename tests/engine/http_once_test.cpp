@@ -15,7 +15,7 @@ namespace {
 constexpr int POLL_MS = 20;
 
 /// A server on loopback that answers every GET and keeps its connection for the next, and breaks a connection off at
-/// a POST without a word: it closes it, or resets it. It counts the POSTs that reach it.
+/// a POST without a word: it closes it, or resets it. It counts the connections made to it and the POSTs that reach it.
 class BreakingServer {
 public:
     explicit BreakingServer(bool resets) : resets_(resets), listener_(socket(AF_INET, SOCK_STREAM, 0)) {
@@ -36,6 +36,7 @@ public:
     }
 
     const std::string& url() const { return url_; }
+    int connections() const { return accepted_; }
     int posts() const { return posts_; }
 
 private:
@@ -45,6 +46,7 @@ private:
             if (poll(&waiting, 1, POLL_MS) <= 0) continue;
             const int connection = ::accept(listener_, nullptr, nullptr);
             if (connection >= 0) {
+                ++accepted_;
                 connections_.emplace_back([this, connection](const std::stop_token& stop) { serve(stop, connection); });
             }
         }
@@ -90,6 +92,7 @@ private:
     const bool resets_;
     const int listener_;
     std::string url_;
+    std::atomic<int> accepted_ = 0;
     std::atomic<int> posts_ = 0;
     /// Only the acceptor adds to them.
     std::vector<std::jthread> connections_;
@@ -124,7 +127,9 @@ TEST_F(HttpOnceTest, APostReachesTheServerOnceWhateverConnectionsAreKept) {
         EXPECT_TRUE(sent.isError()) << resets;
         EXPECT_EQ(server.posts(), 1) << resets;
         // And a GET still goes by a kept connection.
+        const int made = server.connections();
         EXPECT_EQ(fetch({{.url = server.url() + "/c"}}).at(0).body, "ok") << resets;
+        EXPECT_EQ(server.connections(), made) << resets;
     }
 }
 
