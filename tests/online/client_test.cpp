@@ -58,35 +58,38 @@ TEST_F(ClientTest, EveryKindOfAnswerEndsInOneCallbackAndTheRightTip) {
 }
 
 // What the service says itself is told by its code; every other failure, whatever the answer holds, as a service out of
-// reach, in the words that a scene gives for that.
+// reach, in the words that a scene gives for that. Only the service's own refusal brings its notice, over the tip.
 TEST_F(ClientTest, AFailureNotOfTheServicesOwnIsToldAsOneToConnect) {
     constexpr std::string_view UNREACHABLE = "Try again later";
     NetworkModule translated{scene, {.unreachable = std::string(UNREACHABLE)}};
     const std::string list = R"({"items": [{"id": 1}], "thumb_url": "x/"})";
-    const std::pair<stub::Reply, std::string_view> cases[] = {
-        {{.body = list, .isCutOff = true}, UNREACHABLE},
-        {{.status = 400}, UNREACHABLE},
-        {{.body = "<html><body><h1>Not Found", .code = "", .status = 404, .contentType = "text/html"}, UNREACHABLE},
-        {{.body = "<html><body><h1>Internal", .code = "", .status = 500, .contentType = "text/html"}, UNREACHABLE},
-        {{.body = "", .code = "", .status = 503, .contentType = ""}, UNREACHABLE},
-        {{.body = list, .code = "", .contentType = "text/html"}, UNREACHABLE},
-        {{.body = R"({"items": [)"}, UNREACHABLE},
-        {{.body = "null"}, UNREACHABLE},
-        {{.body = "[1,2,3]"}, UNREACHABLE},
-        {{.body = R"({"items": 3, "thumb_url": "x/"})"}, UNREACHABLE},
-        {{.body = R"({"items": [], "thumb_url": 5})"}, UNREACHABLE},
-        {{.body = ""}, UNREACHABLE},
-        {{.body = "", .status = 204}, UNREACHABLE},
-        {{.body = R"({"message": "Closed"})", .code = "-996"}, "Network Error: -996"},
+    struct Case {
+        stub::Reply reply;
+        std::string_view tip;
+        std::string_view notice;
     };
-    for (const auto& [reply, tip] : cases) {
+    const Case cases[] = {
+        {{.body = list, .isCutOff = true}, UNREACHABLE, ""},
+        {{.status = 400}, UNREACHABLE, ""},
+        {{.body = "<html><body><h1>Not Found", .code = "", .status = 404, .contentType = "text/html"}, UNREACHABLE, ""},
+        {{.body = "<html><body><h1>Internal", .code = "", .status = 500, .contentType = "text/html"}, UNREACHABLE, ""},
+        {{.body = "", .code = "", .status = 503, .contentType = ""}, UNREACHABLE, ""},
+        {{.body = list, .code = "", .contentType = "text/html"}, UNREACHABLE, ""},
+        {{.body = R"({"items": [)"}, UNREACHABLE, ""},
+        {{.body = "null"}, UNREACHABLE, ""},
+        {{.body = "[1,2,3]"}, UNREACHABLE, ""},
+        {{.body = R"({"items": 3, "thumb_url": "x/"})"}, UNREACHABLE, ""},
+        {{.body = R"({"items": [], "thumb_url": 5})"}, UNREACHABLE, ""},
+        {{.body = ""}, UNREACHABLE, ""},
+        {{.body = "", .status = 204}, UNREACHABLE, ""},
+        {{.body = R"({"message": "Closed"})", .code = "-996"}, "Network Error: -996", "Closed"},
+    };
+    for (const auto& [reply, tip, shown] : cases) {
         service.answer("/newest", reply);
         translated.requestNewest(noting("ok"), noting("fail"));
         EXPECT_THAT(outcome(), ElementsAre("fail")) << reply.body;
-        // Its notice comes over the tip.
-        if (Alert::topmost()) {
-            EXPECT_EQ(answerAlert(1), "Closed");
-        }
+        EXPECT_EQ(Alert::topmost() ? answerAlert(1) : "", shown) << reply.body;
+        EXPECT_FALSE(Alert::topmost()) << reply.body;
         EXPECT_EQ(takeTip(), tip) << reply.body;
     }
 
