@@ -170,5 +170,80 @@ TEST_F(DialogsTest, AWebViewFollowsOnlyLinksWithinTheSiteOfThePageItOpened) {
     EXPECT_EQ(view.url(), "next.html");
 }
 
+// A redirect is checked as a link is: a view that keeps to its site neither shows nor asks for anything elsewhere,
+// whether its page or a link on it is sent on, and one that follows links out follows redirects as a browser does.
+TEST_F(DialogsTest, AWebViewThatKeepsToItsSiteKeepsToItThroughEveryRedirect) {
+    LoopbackServer site, elsewhere("127.0.0.2");
+    const int statuses[] = {301, 302, 303, 307, 308};
+    std::string start = "<h1>Start</h1>";
+    for (const int status : statuses) {
+        start += fmt::format("<p><a href='/hop/{0}'>Hop {0}</a></p>", status);
+        site.Get(fmt::format("/page/{}", status), [&elsewhere, status](const auto&, auto& response) {
+            response.set_redirect(fmt::format("{}/page/{}", elsewhere.url(), status), status);
+        });
+        site.Get(fmt::format("/hop/{}", status), [&elsewhere, status](const auto&, auto& response) {
+            response.set_redirect(fmt::format("{}/hop/{}", elsewhere.url(), status), status);
+        });
+    }
+    site.Get("/start.html", [&start](const auto&, auto& response) { response.set_content(start, "text/html"); });
+    std::mutex mutex;
+    std::vector<std::string> heardElsewhere;
+    elsewhere.Get(".*", [&](const auto& request, auto& response) {
+        const std::scoped_lock lock(mutex);
+        heardElsewhere.push_back(request.path);
+        response.set_content("<h1>Elsewhere</h1>", "text/html");
+    });
+    site.start();
+    elsewhere.start();
+    const auto load = [this] {
+        for (int frame = 0; frame < 3; ++frame) {
+            http().awaitAnswers();
+            step();
+        }
+    };
+    const auto heard = [&] {
+        const std::scoped_lock lock(mutex);
+        return std::exchange(heardElsewhere, {});
+    };
+
+    for (const bool followsLinksOut : {false, true}) {
+        stage().removeChildren();
+        auto& view = stage().add<WebView>(WebViewOptions{.size = {1600, 2400}, .followsLinksOut = followsLinksOut});
+        view.setPosition({1024, 1366});
+        std::vector<std::string> failures;
+        view.onUrlRequest.connect(owner, [&](const UrlRequest& r) {
+            if (r.error) failures.push_back(r.url + " " + *r.error);
+        });
+        for (const int status : statuses) {
+            const std::string page = fmt::format("{}/page/{}", site.url(), status);
+            const std::string hop = fmt::format("{}/hop/{}", site.url(), status);
+            view.request(page);
+            load();
+            const std::string shownAfterPage = view.url();
+            const bool showedElsewhere =
+                std::ranges::any_of(view.page(), [](const PageBlock& block) { return block.text == "Elsewhere"; });
+            view.request(site.url() + "/start.html");
+            load();
+            ASSERT_TRUE(findNamed(fmt::format("link//hop/{}", status))) << view.url();
+            tap(*findNamed(fmt::format("link//hop/{}", status)));
+            load();
+            if (followsLinksOut) {
+                EXPECT_EQ(shownAfterPage, fmt::format("{}/page/{}", elsewhere.url(), status));
+                EXPECT_TRUE(showedElsewhere) << status;
+                EXPECT_EQ(view.url(), fmt::format("{}/hop/{}", elsewhere.url(), status));
+                EXPECT_THAT(heard(), ElementsAre(fmt::format("/page/{}", status), fmt::format("/hop/{}", status)));
+            } else {
+                EXPECT_FALSE(showedElsewhere || shownAfterPage.starts_with(elsewhere.url())) << status;
+                EXPECT_EQ(view.url(), site.url() + "/start.html") << status;
+                EXPECT_THAT(heard(), testing::IsEmpty()) << status;
+                EXPECT_THAT(failures,
+                            ElementsAre(page + " redirected to another server", hop + " redirected to another server"))
+                    << status;
+            }
+            failures.clear();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace dz

@@ -57,7 +57,9 @@ void WebView::load(const std::string& url, std::optional<Directory> directory) {
         const auto html = leavesFolder ? std::nullopt : readFile(engine().directories().resolve(path, *directory));
         return html ? show(url, directory, *html) : onUrlRequest.emit({url, "no such page"});
     }
-    loading_ = http().request(*this, {.url = url}, [this, url](const HttpResponse& response) {
+    // A redirect leads out of the site just as a link does.
+    const HttpRequest request{.url = url, .keepsToOrigin = !followsLinksOut_};
+    loading_ = http().request(*this, request, [this, url](const HttpResponse& response) {
         if (response.isError()) return onUrlRequest.emit({url, response.error});
         show(response.url, std::nullopt, response.body);
     });

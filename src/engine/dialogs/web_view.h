@@ -9,8 +9,8 @@ namespace dz {
 struct WebViewOptions {
     Vec2 size;
     bool hasBackground = true;
-    /// Whether a link may lead out of the site of the page that the view was asked for. Only for a page that a child
-    /// reaches behind the parental gate.
+    /// Whether a link or a redirect may lead out of the site of the page that the view was asked for. Only for a page
+    /// that a child reaches behind the parental gate.
     bool followsLinksOut = false;
 };
 
@@ -23,7 +23,9 @@ struct UrlRequest {
 /// A panel that shows a page's text and links, and scrolls by dragging. It reports each address that it is asked to
 /// load, by a call or by a tap on a link, in a later frame. Each link is named "link/<its address>". Unless the view
 /// follows links out, a link leads only within the site of the page that the view was last asked for, the origin of
-/// its address or, for a page of the app's own, the app's folder: a tap on one that leads elsewhere does nothing.
+/// its address or, for a page of the app's own, the app's folder: a tap on one that leads elsewhere does nothing. Nor
+/// does such a view follow a redirect out of that site, for the page asked for or a link on it: the load fails, and
+/// the page on show stays. One that follows links out follows redirects anywhere, as a browser does.
 class WebView : public Container {
 public:
     explicit WebView(const WebViewOptions& options)

@@ -10,7 +10,7 @@ PLAYTEST = os.environ["PLAYTEST"]
 
 class Recorder(http.server.BaseHTTPRequestHandler):
     """Keeps the path and headers of every request in `heard`, a list of the subclass's own, and answers each with
-    what `reply_to` gives for its path: a status, a content type and a body."""
+    what `reply_to` gives for its path: a status, a content type, a body and, if it likes, a dict of further headers."""
 
     heard = []
     reply = (200, "application/json", b"{}")
@@ -21,10 +21,12 @@ class Recorder(http.server.BaseHTTPRequestHandler):
     def answer(self):
         self.rfile.read(int(self.headers.get("Content-Length", 0)))
         self.heard.append((self.path, dict(self.headers)))
-        status, content_type, body = self.reply_to(self.path)
+        status, content_type, body, *headers = self.reply_to(self.path)
         self.send_response(status)
         self.send_header("Content-Type", content_type)
         self.send_header("Content-Length", str(len(body)))
+        for name, value in (headers[0] if headers else {}).items():
+            self.send_header(name, value)
         self.end_headers()
         self.wfile.write(body)
 
