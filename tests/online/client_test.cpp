@@ -82,6 +82,11 @@ TEST_F(ClientTest, AFailureNotOfTheServicesOwnIsToldAsOneToConnect) {
         {{.body = R"({"items": [], "thumb_url": 5})"}, UNREACHABLE, ""},
         {{.body = ""}, UNREACHABLE, ""},
         {{.body = "", .status = 204}, UNREACHABLE, ""},
+        // A notice in an answer that is not the service's own refusal is no notice.
+        {{.body = notice("https://a.test/"), .code = "", .status = 500, .contentType = "text/html"}, UNREACHABLE, ""},
+        {{.body = notice("https://a.test/"), .code = "", .contentType = "text/html"}, UNREACHABLE, ""},
+        {{.body = notice("https://a.test/"), .code = "", .contentType = ""}, UNREACHABLE, ""},
+        {{.body = notice("https://a.test/"), .code = "-996", .status = 500}, UNREACHABLE, ""},
         {{.body = R"({"message": "Closed"})", .code = "-996"}, "Network Error: -996", "Closed"},
     };
     for (const auto& [reply, tip, shown] : cases) {
@@ -199,6 +204,21 @@ TEST_F(ClientTest, AMandatoryNoticeAlwaysComesBack) {
         EXPECT_THAT(opened(), ElementsAre("openURL market://details"));
     }
     EXPECT_TRUE(Alert::topmost());
+}
+
+TEST_F(ClientTest, AReportBringsANoticeOnlyFromTheServicesOwnRefusal) {
+    const std::pair<stub::Reply, std::string_view> cases[] = {
+        {{.body = notice("https://a.test/"), .code = "", .contentType = "text/html"}, ""},
+        {{.body = notice("https://a.test/"), .code = "", .contentType = ""}, ""},
+        {{.body = notice("https://a.test/"), .code = "-997", .status = 500, .contentType = "text/html"}, ""},
+        {{.body = notice("https://a.test/"), .code = "-996"}, "Please update"},
+    };
+    for (const auto& [reply, shown] : cases) {
+        service.answer("/report", reply);
+        web_service::report("error", "x", {.onBlock = noting("refused")});
+        EXPECT_THAT(outcome(), ElementsAre("refused")) << reply.code << " " << reply.contentType;
+        EXPECT_EQ(Alert::topmost() ? answerAlert(1) : "", shown) << reply.code << " " << reply.contentType;
+    }
 }
 
 TEST_F(ClientTest, ACrashIsReportedAndStillCountsAsUnhandled) {

@@ -44,7 +44,8 @@ void showMandatory(const Notice& notice) {
 }  // namespace
 
 void showServerNotice(const HttpResponse& answer) {
-    if (!hasResultCode(answer) || isSuccess(answer)) return;
+    // Any other failure's body may come from whatever stands between, such as a proxy's page: it is not the service's.
+    if (!isServiceFailure(answer)) return;
     const Json body = data().jsonDecode(answer.body).value_or(Json());
     if (!body["message"].isText()) return;
     const Notice notice{string_ext::utf8Prefix(body["message"].text(), MAX_MESSAGE_BYTES), body["url"].text()};
