@@ -111,11 +111,6 @@ void Calculater::type(char digit) {
     }
 }
 
-void Calculater::reset() {
-    answer_.clear();
-    answerGroup_->removeChildren();
-}
-
 void Calculater::pass() {
     isDecided_ = true;
     stopReceiveTouchEvent(true);

@@ -29,8 +29,6 @@ public:
     /// The right answer, and the digits typed so far.
     const std::string& ask() const { return ask_; }
     const std::string& answer() const { return answer_; }
-    /// Wipes what has been typed.
-    void reset();
 
 private:
     void addQuestion(Group& panel, const Rect& base);
