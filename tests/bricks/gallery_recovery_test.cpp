@@ -1,7 +1,16 @@
 // What start-up makes of a gallery that a killed save, a full disk or a damaged file has left.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 #include "bricks/storage/gallery_recovery.h"
 #include "bricks/storage/saved_vehicle.h"
 #include "engine/render/bitmap.h"
+#include "foundation/log.h"
 #include "foundation/storage/data.h"
 #include "foundation/storage/file_util.h"
 #include "support/bricks/damaged_pictures.h"
@@ -10,8 +19,11 @@
 namespace dz {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 constexpr const char* FILES[] = {"data.json", "record.json", "thumb.png", "body.png"};
 
@@ -137,6 +149,95 @@ TEST_F(GalleryRecoveryTest, PicturesThatAreMissingEmptyOrDoNotDecodeAreDrawnAgai
         const std::string path = each.substr(0, each.find(' '));
         EXPECT_EQ(sizeOf(path), sizeOf("data/whole" + path.substr(path.rfind('/')))) << each;
     }
+}
+
+/// Recovers the gallery, and answers whether it did so without waiting on any of the pipes. Reading a pipe that no one
+/// writes to would wait for ever, so a guard opens each for writing once recovery has taken long, which ends such a
+/// wait: the test then fails rather than hangs. The guard's open succeeds only while a reader holds the pipe open.
+bool recoversWithoutWaitingOn(const std::vector<std::filesystem::path>& pipes) {
+    constexpr auto PATIENCE = std::chrono::seconds(5);
+    std::mutex mutex;
+    std::condition_variable finished;
+    bool isFinished = false, hasWaited = false;
+    std::thread guard([&] {
+        std::unique_lock lock(mutex);
+        if (finished.wait_for(lock, PATIENCE, [&] { return isFinished; })) return;
+        do {
+            for (const std::filesystem::path& pipe : pipes) {
+                std::error_code ignored;
+                if (!is_fifo(symlink_status(pipe, ignored))) continue;
+                if (const int end = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK); end >= 0) {
+                    hasWaited = true;
+                    ::close(end);
+                }
+            }
+        } while (!finished.wait_for(lock, std::chrono::milliseconds(100), [&] { return isFinished; }));
+    });
+    recoverGallery();
+    {
+        const std::lock_guard lock(mutex);
+        isFinished = true;
+    }
+    finished.notify_one();
+    guard.join();
+    return !hasWaited;
+}
+
+// A picture that is no file of the vehicle's own is as good as missing, and is looked at without waiting on it: a pipe,
+// which has no end until someone writes to it, a device, a folder, or a link that leads out of the vehicle's folder.
+// Each is drawn again from the document where a picture can be written in its place, and named in the log where not.
+TEST_F(GalleryRecoveryTest, APictureThatIsNoPlainFileIsTakenForMissingWithoutWaitingOnIt) {
+    namespace fs = std::filesystem;
+    const auto pipe = [](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); };
+    const auto linkTo = [](const char* target) {
+        return [target](const fs::path& file) { fs::create_symlink(target, file); };
+    };
+    const std::tuple<const char*, const char*, std::function<void(const fs::path&)>> oddities[] = {
+        {"pipe_thumb", "thumb.png", pipe},
+        {"pipe_body", "body.png", pipe},
+        {"device", "body.png", linkTo("/dev/zero")},
+        {"link_out", "thumb.png", linkTo("../whole/thumb.png")},
+        {"folder", "thumb.png", [](const fs::path& file) { fs::create_directory(file); }},
+    };
+    putVehicle("whole");
+    putVehicle("link_in");
+    const fs::path linkIn = file_util::pathForFile(vehicleFolder("link_in") + "thumb.png");
+    fs::rename(linkIn, fs::path(linkIn).replace_filename("thumb_copy.png"));
+    fs::create_symlink("thumb_copy.png", linkIn);
+    std::vector<fs::path> pipes;
+    for (const auto& [name, picture, make] : oddities) {
+        putVehicle(name);
+        const fs::path file = file_util::pathForFile(vehicleFolder(name) + picture);
+        fs::remove(file);
+        make(file);
+        if (is_fifo(fs::symlink_status(file))) pipes.push_back(file);
+    }
+    list({"whole", "link_in", "pipe_thumb", "pipe_body", "device", "link_out", "folder"});
+    const std::string wholeThumb = file_util::read(vehicleFolder("whole") + "thumb.png").value();
+    std::vector<std::string> lines;
+    logger().setConsole([&](const std::string& line) { lines.push_back(line); });
+
+    EXPECT_TRUE(recoversWithoutWaitingOn(pipes)) << "start-up waited on a pipe";
+    logger().setConsole({});
+    EXPECT_THAT(listed(), ElementsAre("whole", "link_in", "pipe_thumb", "pipe_body", "device", "link_out", "folder"));
+    for (const auto& [name, picture, make] : oddities) {
+        SCOPED_TRACE(name);
+        const std::string path = vehicleFolder(name) + picture;
+        if (std::string_view(name) == "folder") {
+            EXPECT_TRUE(file_util::isDirectory(path));
+            EXPECT_THAT(lines, Contains(HasSubstr("cannot draw the pictures of the vehicle folder again")));
+            continue;
+        }
+        EXPECT_TRUE(is_regular_file(fs::symlink_status(file_util::pathForFile(path))));
+        EXPECT_EQ(sizeOf(path), sizeOf(vehicleFolder("whole") + picture));
+        EXPECT_THAT(lines,
+                    Contains(HasSubstr(fmt::format("drawing the missing pictures of the vehicle {} again", name))));
+    }
+    // What a link led to stays, and a link within the folder is the vehicle's own picture.
+    EXPECT_EQ(file_util::read(vehicleFolder("whole") + "thumb.png"), wholeThumb);
+    EXPECT_TRUE(is_symlink(fs::symlink_status(linkIn)));
+    EXPECT_THAT(lines, Not(Contains(HasSubstr("of the vehicle link_in"))));
+    EXPECT_THAT(lines, Not(Contains(HasSubstr("of the vehicle whole"))));
 }
 
 TEST_F(GalleryRecoveryTest, AListThatCannotBeReadIsKeptAsideAndRebuiltFromTheFoldersOldestFirst) {

@@ -15,6 +15,7 @@ constexpr double MAX_PICTURE_SIDE = 4096;
 }  // namespace
 
 std::optional<PixelSize> measurePicture(const std::string& path, Directory directory) {
+    if (!file_util::isFileOfItsFolder(path, directory)) return std::nullopt;
     const std::optional<std::string> bytes = file_util::read(path, directory);
     return bytes ? Bitmap::measure(*bytes) : std::nullopt;
 }

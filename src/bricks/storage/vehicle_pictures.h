@@ -48,7 +48,8 @@ private:
 };
 
 /// The size of a picture in its file, when it loads as the engine loads a texture: whole, with every checksum right.
-/// Told without decoding the picture or loading it. Nothing when it is missing or damaged.
+/// Told without decoding the picture or loading it. Nothing when it is missing or damaged, or is no file of the folder
+/// that holds it, such as a pipe or a link to a picture elsewhere.
 std::optional<PixelSize> measurePicture(const std::string& path, Directory directory = Directory::Documents);
 
 }  // namespace dz

@@ -15,6 +15,7 @@
 #include "foundation/storage/assets_manager.h"
 #include "foundation/storage/digest.h"
 #include "foundation/storage/disk.h"
+#include "foundation/storage/path_safety.h"
 #include "foundation/text/string_ext.h"
 
 namespace dz::file_util {
@@ -79,6 +80,16 @@ bool fileExists(std::string_view path, Directory directory) {
 
 bool isDirectory(std::string_view path, Directory directory) {
     return typeOf(pathForFile(path, directory)) == fs::file_type::directory;
+}
+
+bool isFileOfItsFolder(std::string_view path, Directory directory) {
+    if (directory == Resource && assets().exists(path)) return true;
+    const fs::path file = pathForFile(path, directory);
+    if (typeOf(file) != fs::file_type::regular) return false;
+    std::error_code error;
+    const fs::path target = fs::canonical(file, error);
+    const fs::path folder = fs::canonical(file.parent_path(), error);
+    return !error && staysInFolder(target.lexically_relative(folder).native());
 }
 
 bool dirExists(std::string_view path, Directory directory) {

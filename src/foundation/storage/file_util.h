@@ -24,6 +24,9 @@ bool exists(std::string_view path, Directory directory = Documents);
 /// A readable file on the disk.
 bool fileExists(std::string_view path, Directory directory = Resource);
 bool isDirectory(std::string_view path, Directory directory = Documents);
+/// A file of the folder that holds it: an entry of the resource archive, or a regular file on the disk, itself or by a
+/// link that leads to one within that folder. No pipe, device or folder, and nothing that lies elsewhere.
+bool isFileOfItsFolder(std::string_view path, Directory directory = Documents);
 /// A folder that can be entered.
 bool dirExists(std::string_view path, Directory directory = Documents);
 /// False for an empty list.
