@@ -125,8 +125,15 @@ std::optional<TrainRecord> parseTrainRecord(const Json& document, std::string_vi
         }
     }
     for (const Json& json : data["layout"]["chains"].items()) record.chains.push_back(parseItem(json));
-    if (record.carriages.empty()) return std::nullopt;
+    if (record.carriages.empty()) {
+        note("data.layout.carriages", "no carriages, so the train is refused");
+        return std::nullopt;
+    }
     return record;
+}
+
+bool isWrittenAsTrain(const Json& document) {
+    return document["data"]["layout"].isObject();
 }
 
 Json toJson(const TrainRecord& record) {

@@ -51,6 +51,9 @@ struct TrainRecord {
 /// places or sizes a carriage so that it cannot make sound bodies. Given the document's file, it says in the log which
 /// carriage's key refused the train, naming the file.
 std::optional<TrainRecord> parseTrainRecord(const Json& document, std::string_view fileName = {});
+/// Whether the document is written as a train's, with a layout of carriages, whatever their values: one that
+/// `parseTrainRecord` refuses may still be the child's.
+bool isWrittenAsTrain(const Json& document);
 Json toJson(const TrainRecord& record);
 
 }  // namespace dz

@@ -205,9 +205,9 @@ TEST_F(StartUpTest, WithAGalleryListThatCannotBeReadEachDocumentIsReadOnce) {
     launchBare();
     int questions = 0;
     TrainDocuments& trains = trainDocuments();
-    trains.reads = [&questions, reads = trains.reads](const Json& document, std::string_view fileName) {
+    trains.read = [&questions, read = trains.read](const Json& document, std::string_view folder) {
         ++questions;
-        return reads(document, fileName);
+        return read(document, folder);
     };
     ASSERT_TRUE(waitForScene(scene_name::HOME));
     EXPECT_EQ(questions, 2);

@@ -29,12 +29,13 @@ constexpr const char* FILES[] = {"data.json", "record.json", "thumb.png", "body.
 
 class GalleryRecoveryTest : public EngineTest {
 protected:
-    /// In place of the trains' reader, which a layer above fills in: a document with carriages is a train's. It is
-    /// asked of every document that is no vehicle's, and counts them.
+    /// In place of the trains' reader, which a layer above fills in: a document with carriages is a train's, which it
+    /// refuses when the document says so. It is asked of every document that is no vehicle's, and counts them.
     GalleryRecoveryTest() {
-        trainDocuments().reads = [this](const Json& document, std::string_view) {
+        trainDocuments().read = [this](const Json& document, std::string_view) -> std::optional<StoredTrain> {
             ++trainQuestions;
-            return document["carriages"].isSet();
+            if (!document["carriages"].isSet()) return std::nullopt;
+            return StoredTrain{.isRefused = document["refused"].isSet()};
         };
     }
     static void putTrain(const std::string& name) {
@@ -289,12 +290,55 @@ TEST_F(GalleryRecoveryTest, AnEntryWhoseFolderIsGoneOrIsNoFolderIsDropped) {
     EXPECT_EQ(file_util::read("data/a_file"), "not a folder");
 }
 
+// However a vehicle's or a train's document reads today, the child may have kept it: a later reader may build it.
+TEST_F(GalleryRecoveryTest, AFolderThatHoldsAVehiclesOrATrainsDocumentIsNeverRemovedAndOnlyWhatDrivesIsListed) {
+    std::vector<std::string> lines;
+    logger().setConsole([&](const std::string& line) { lines.push_back(line); });
+    putVehicle("listed");
+    putVehicle("far_block");
+    putVehicle("only_far_block");
+    const auto placeFar = [](const char* name, bool isAlone) {
+        Json document = *data().loadJson(vehicleFolder(name) + "data.json");
+        Json piece = document["children"][0];
+        piece.set("position", Json::array({1e308, 0}));
+        if (isAlone) document.set("children", Json::array());
+        document.edit("children").editItems().insert(document.edit("children").editItems().begin(), piece);
+        ASSERT_TRUE(data().save(vehicleFolder(name) + "data.json", document));
+    };
+    placeFar("far_block", false);
+    placeFar("only_far_block", true);
+    putTrain("refused_train");
+    ASSERT_TRUE(file_util::write(vehicleFolder("refused_train") + "data.json", R"({"carriages": 2, "refused": true})"));
+    file_util::makeDirP(vehicleFolder("no_document"));
+    file_util::write(vehicleFolder("no_document") + "thumb.png", "picture");
+    file_util::makeDirP(vehicleFolder("other_document"));
+    file_util::write(vehicleFolder("other_document") + "data.json", R"({"version": 1})");
+    // A train's folder whose document is gone, with a carriage.
+    putVehicle("lost_train/carriage");
+    list({"listed"});
+
+    EXPECT_EQ(recoverGallery(), 1);
+    EXPECT_THAT(listed(), ElementsAre("listed", "far_block"));
+    EXPECT_THAT(folders(), ElementsAre("far_block", "listed", "only_far_block", "refused_train"));
+    const auto logged = [&lines](const std::string& part) {
+        return std::ranges::any_of(lines, [&](const std::string& line) { return line.find(part) != line.npos; });
+    };
+    EXPECT_TRUE(logged("data/only_far_block/data.json: children")) << fmt::format("{}", fmt::join(lines, "\n"));
+    EXPECT_TRUE(logged("keeping the train refused_train out of the gallery"));
+    for (const char* swept : {"no_document", "other_document", "lost_train, a train's"})
+        EXPECT_TRUE(logged(std::string("removing the unfinished vehicle folder ") + swept)) << swept;
+    // And at the next start the same.
+    EXPECT_EQ(recoverGallery(), 0);
+    EXPECT_THAT(folders(), ElementsAre("far_block", "listed", "only_far_block", "refused_train"));
+    logger().setConsole({});
+}
+
 // Without it every train's folder that no entry names would pass for an unfinished vehicle's, and go.
 TEST_F(GalleryRecoveryTest, WithoutTheTrainsReaderAFolderThatHoldsNoVehicleIsKeptAndTheErrorSaysWhy) {
     putVehicle("vehicle");
     putTrain("train");
     list({"vehicle"});
-    trainDocuments().reads = {};
+    trainDocuments().read = {};
     EXPECT_THAT([] { recoverGallery(); },
                 testing::ThrowsMessage<Error>(testing::HasSubstr("no reader of trains' documents is set")));
     EXPECT_TRUE(file_util::exists(vehicleFolder("train") + "data.json"));

@@ -251,8 +251,9 @@ TEST_F(BuildingTest, EveryStoredNumberOfATrainAtItsEdgesIsRefusedByNameOrDrives)
     for (const char* way : {"data.bounds.xMin", "data.bounds.yMax", "data.device.pixelWidth", "version"}) {
         ways.push_back(way);
     }
-    trainDocuments().reads = [](const Json& document, std::string_view fileName) {
-        return parseTrainRecord(document, fileName).has_value();
+    trainDocuments().read = [](const Json& document, std::string_view folder) -> std::optional<StoredTrain> {
+        if (!isWrittenAsTrain(document)) return std::nullopt;
+        return StoredTrain{.isRefused = !parseTrainRecord(document, fmt::format("{}data.json", folder))};
     };
     const TrainSource source{.dataDir = folder, .scale = Vec2{1, 1} * Train::calcTrainScale()};
     std::vector<std::string> lines;
@@ -275,6 +276,12 @@ TEST_F(BuildingTest, EveryStoredNumberOfATrainAtItsEdgesIsRefusedByNameOrDrives)
             if (!train) {
                 EXPECT_TRUE(namesTheKey(lines, file, way)) << fmt::format("{}", fmt::join(lines, "\n"));
                 EXPECT_FALSE(isListed) << "listed, but it cannot be driven";
+                // Unlisted, as after a gallery list was lost: start-up keeps it, and does not list it either.
+                ASSERT_TRUE(GalleryList{}.save());
+                recoverGallery();
+                EXPECT_TRUE(file_util::exists(file) && file_util::exists(folder + "runabout/data.json"))
+                    << "removed at start-up";
+                EXPECT_FALSE(GalleryList::load().find("train"));
                 continue;
             }
             EXPECT_TRUE(isListed) << "drives, but is not listed";

@@ -5,8 +5,9 @@
 namespace dz {
 
 void registerTrainDocuments() {
-    trainDocuments().reads = [](const Json& document, std::string_view fileName) {
-        return parseTrainRecord(document, fileName).has_value();
+    trainDocuments().read = [](const Json& document, std::string_view folder) -> std::optional<StoredTrain> {
+        if (!isWrittenAsTrain(document)) return std::nullopt;
+        return StoredTrain{.isRefused = !parseTrainRecord(document, fmt::format("{}data.json", folder))};
     };
 }
 

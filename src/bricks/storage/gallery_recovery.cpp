@@ -4,6 +4,7 @@
 #include <map>
 
 #include "bricks/storage/data_loader.h"
+#include "bricks/storage/document_notes.h"
 #include "bricks/storage/saved_vehicle.h"
 #include "bricks/storage/vehicle_pictures.h"
 #include "engine/core/error.h"
@@ -46,8 +47,12 @@ void removeUnfinishedFiles() {
 struct Contents {
     /// A vehicle with pieces, which its pictures can be drawn from.
     std::optional<SavedVehicle> vehicle;
+    /// A vehicle's document, none of whose pieces can be built.
+    bool isVehicleWithoutPieces = false;
     /// No vehicle's, but a train's.
-    bool isTrain = false;
+    std::optional<StoredTrain> train;
+
+    bool holdsDocument() const { return vehicle || isVehicleWithoutPieces || train; }
 };
 
 Contents contentsOf(std::string_view name) {
@@ -56,14 +61,32 @@ Contents contentsOf(std::string_view name) {
     const std::optional<Json> document = data().loadJsonSafe(path);
     if (!document || !document->isObject()) return {};
     SavedVehicle vehicle = parseSavedVehicle(*document, path);
-    if (!vehicle.isDamaged && !vehicle.children.empty()) return {.vehicle = std::move(vehicle)};
-    // A damaged vehicle's document would read as a train of that one vehicle.
-    if (vehicle.hasMark) return {};
+    if (!vehicle.children.empty()) return {.vehicle = std::move(vehicle)};
+    // A vehicle's document would read as a train of that one vehicle. One of version 1.0 has pieces but no mark.
+    if (vehicle.hasMark || !(*document)["children"].empty()) return {.isVehicleWithoutPieces = true};
     // Without the reader every train's folder would pass for an unfinished vehicle's, which goes.
     const TrainDocuments& trains = trainDocuments();
-    require(static_cast<bool>(trains.reads),
+    require(static_cast<bool>(trains.read),
             "cannot tell whether {} holds a train: no reader of trains' documents is set", vehicleFolder(name));
-    return {.isTrain = trains.reads(*document, path)};
+    return {.train = trains.read(*document, vehicleFolder(name))};
+}
+
+/// Whether the folder holds a carriage's, as a train's does.
+bool holdsCarriages(const std::string& name) {
+    const auto entries = file_util::getFilesInDirectory(vehicleFolder(name));
+    return std::ranges::any_of(entries.value_or(std::vector<std::string>{}), [&](const std::string& entry) {
+        return file_util::exists(vehicleFolder(name) + entry + "/data.json");
+    });
+}
+
+/// What a save left of a folder before its document was written, or a folder that the gallery does not own.
+void removeFolderWithoutDocument(const std::string& name) {
+    logger().info(holdsCarriages(name)
+                      ? "removing the unfinished vehicle folder " + name +
+                            ", a train's, which holds carriages but no document of its own that can be read"
+                      : "removing the unfinished vehicle folder " + name +
+                            ", which holds no document that can be read");
+    file_util::removeDirRecursive(vehicleFolder(name));
 }
 
 bool isQueuedForRemoval(const std::string& name) {
@@ -113,7 +136,8 @@ GalleryList listFromFolders() {
     for (const std::string& name : foldersByAge()) {
         if (isQueuedForRemoval(name)) continue;
         const Contents contents = contentsOf(name);
-        if (contents.vehicle || contents.isTrain) list.entries.push_back({.name = name, .isTrain = contents.isTrain});
+        const bool isTrain = contents.train && !contents.train->isRefused;
+        if (contents.vehicle || isTrain) list.entries.push_back({.name = name, .isTrain = isTrain});
     }
     return list;
 }
@@ -140,21 +164,29 @@ int recoverGallery() {
             continue;
         }
         Contents contents = contentsOf(name);
-        if (!contents.vehicle && !contents.isTrain) {
-            logger().info("removing the unfinished vehicle folder " + name);
-            file_util::removeDirRecursive(vehicleFolder(name));
+        if (!contents.holdsDocument()) {
+            removeFolderWithoutDocument(name);
             continue;
         }
+        if (contents.isVehicleWithoutPieces) {
+            DocumentNotes(vehicleFolder(name) + "data.json")(
+                "children", "no piece that can be built, so the vehicle is kept out of the gallery, and on disk");
+            continue;
+        }
+        if (contents.train && contents.train->isRefused) {
+            logger().info("keeping the train " + name + " out of the gallery, and on disk: it cannot be driven");
+            continue;
+        }
+        const bool isTrain = contents.train.has_value();
         // A list rebuilt from the folders takes back none of them.
         if (stored) {
-            logger().info(
-                fmt::format("taking the {} {} back into the gallery", contents.isTrain ? "train" : "vehicle", name));
+            logger().info(fmt::format("taking the {} {} back into the gallery", isTrain ? "train" : "vehicle", name));
             ++recovered;
         }
-        if (contents.isTrain && !measurePicture(vehicleFolder(name) + "thumb.png"))
+        if (isTrain && !measurePicture(vehicleFolder(name) + "thumb.png"))
             logger().info("the train " + name + " has no picture");
         if (contents.vehicle) documents.emplace(name, std::move(*contents.vehicle));
-        list.entries.push_back({.name = name, .isTrain = contents.isTrain});
+        list.entries.push_back({.name = name, .isTrain = isTrain});
         isChanged = true;
     }
     if (!stored) {

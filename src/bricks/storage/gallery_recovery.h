@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include "bricks/storage/gallery_list.h"
@@ -10,13 +11,18 @@
 // nothing is left behind that the gallery does not own.
 namespace dz {
 
-/// How the gallery tells a train's folder, whose document the vehicles' layer above reads. `app/` fills it in; until
-/// then a folder whose document is no vehicle's cannot be told, and asking of one raises an error that says so. An
-/// app-wide service.
+/// What start-up needs of a train's document, which the vehicles' layer above reads.
+struct StoredTrain {
+    /// Its reader refuses the train as it is written now, and the log says why, naming the file and the key. Its folder
+    /// is kept all the same, since a later reader may build it.
+    bool isRefused = false;
+};
+
+/// How the gallery tells a train's folder. `app/` fills it in; until then a folder whose document is no vehicle's
+/// cannot be told, and asking of one raises an error that says so. An app-wide service.
 struct TrainDocuments {
-    /// The document, which is no single vehicle's, reads as a train. What refuses it is told in the log, naming the
-    /// file.
-    std::function<bool(const Json& document, std::string_view fileName)> reads;
+    /// What the document of the train in that folder ("data/<name>/") holds; nothing when it is written as no train's.
+    std::function<std::optional<StoredTrain>(const Json& document, std::string_view folder)> read;
 };
 TrainDocuments& trainDocuments();
 
@@ -24,11 +30,12 @@ TrainDocuments& trainDocuments();
 GalleryList listFromFolders();
 
 /// Lists again, as the newest, each vehicle or train that no entry names and that was not queued for removal; a train
-/// is listed without its picture when that is lost. Removes each other folder that no entry names, and every "@tmp"
-/// file that a save left. A list that cannot be read is replaced by one rebuilt from the folders, and kept aside; an
-/// entry whose folder is gone, or is no folder, is left out. Then draws again from its document each picture of a
-/// listed vehicle that is missing or does not load, its thumbnail or its body picture. Answers how many vehicles and
-/// trains were taken back.
+/// is listed without its picture when that is lost. A folder whose document is a vehicle's or a train's that cannot
+/// be built now stays on disk, left out of the list, and is named in the log. Removes each other folder that no entry
+/// names, which holds no document of either kind, and every "@tmp" file that a save left. A list that cannot be read is
+/// replaced by one rebuilt from the folders, and kept aside; an entry whose folder is gone, or is no folder, is left
+/// out. Then draws again from its document each picture of a listed vehicle that is missing or does not load, its
+/// thumbnail or its body picture. Answers how many vehicles and trains were taken back.
 int recoverGallery();
 
 }  // namespace dz
