@@ -67,7 +67,8 @@ void PurchaseView::addTabs() {
     if (store_.siteAction == StorePage::SiteAction::InPage) {
         const double top = payUI_.getChild("top-bg").contentBounds().yMax - WEB_VIEW_OVERLAP;
         const Rect area{layout().L, top, layout().R, layout().B};
-        webView_ = add<WebView>(WebViewOptions{.size = area.size()});
+        // The parents' page lies behind the gate, where a grown-up may browse on.
+        webView_ = add<WebView>(WebViewOptions{.size = area.size(), .followsLinksOut = true});
         webView_->setPosition(area.center());
         webView_->onUrlRequest.connect(*this, [](const UrlRequest& request) { logger().debug(request.url); });
     }

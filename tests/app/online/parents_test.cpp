@@ -151,6 +151,26 @@ TEST_F(ParentsPageTest, TheSiteTabAndThePolicies) {
     EXPECT_TRUE(findShown("app_info"));
 }
 
+// The page lies behind the gate, where a grown-up may browse on from the maker's site.
+TEST_F(ParentsPageTest, TheSiteTabFollowsALinkOrARedirectToAnotherServer) {
+    ServiceStub elsewhere(0, "127.0.0.2");
+    const std::string away = elsewhere.url() + "offer.html";
+    service.answer("/xiao_apps",
+                   stub::Reply{.body = fmt::format("<a href='{}'>Out</a>", away), .contentType = "text/html"});
+    openPage("xiaomi");
+    tapOn("site0");
+    tapOn("link/" + away);
+    settle();
+    EXPECT_EQ(shown("web_view").as<WebView>()->url(), away);
+
+    service.answer("/xiao_apps", stub::Reply{.status = 302, .headers = {{"Location", away + "?moved"}}});
+    tapOn("pay0");
+    tapOn("site0");
+    settle();
+    EXPECT_EQ(shown("web_view").as<WebView>()->url(), away + "?moved");
+    EXPECT_THAT(elsewhere.requests("/offer.html"), SizeIs(2));
+}
+
 TEST_F(ParentsPageTest, FeedbackSurvivesFailuresAndIsClearedWhenSent) {
     data().save("input_tmp", Json::object({{"name", "Ann"}, {"content", 5}}));
     openForm();

@@ -1,5 +1,6 @@
 #include "app/online/online_test.h"
 #include "config/app_config.h"
+#include "engine/dialogs/web_view.h"
 #include "screens/online_gallery/work_card.h"
 #include "screens/promotion/ads.h"
 #include "screens/promotion/advertisement.h"
@@ -36,6 +37,18 @@ protected:
     void announce(int id, const std::string& url, Json isPop = {}) {
         const Json ad = Json::object({{"id", id}, {"title", "t"}, {"content", "c"}, {"url", url}, {"is_pop", isPop}});
         service.answer("/ad", stub::Reply{.body = ad.dump()});
+    }
+    /// In test mode, where an ad is asked for at every visit and its page opens in the app. Two visits, since the
+    /// first ad's icon shows from the visit after the one that brought it.
+    void openAd(int id, const std::string& url) {
+        appConfig().testMode = true;
+        announce(id, url);
+        for (int visit = 0; visit < 2; ++visit) {
+            addIcon();
+            settle();
+        }
+        tapOn("ad_icon");
+        passGate();
     }
 
     MyScene screen;
@@ -106,21 +119,33 @@ TEST_F(PromotionTest, AnAdIsAskedForAtTheTenthVisitAndOpensThreeTimes) {
     }
     EXPECT_FALSE(findShown("ad_icon"));
 
-    appConfig().testMode = true;
-    const auto open = [this](int id, const std::string& url) {
-        announce(id, url);
-        addIcon();
-        settle();
-        tapOn("ad_icon");
-        passGate();
-    };
-    open(2, "file:///etc/passwd");
+    openAd(2, "file:///etc/passwd");
     EXPECT_FALSE(findShown("ad_page"));
-    open(3, service.url() + "offer.html");
+    openAd(3, service.url() + "offer.html");
     runUntil([this] { return !service.requests("/offer.html").empty(); });
     tapOn("ad/back.png");
     EXPECT_FALSE(findShown("ad_page"));
     EXPECT_THAT(opened(), IsEmpty());
+}
+
+// An ad's page opens behind the gate, where a grown-up may browse on.
+TEST_F(PromotionTest, AnAdsPageFollowsALinkOrARedirectToAnotherServer) {
+    ServiceStub elsewhere(0, "127.0.0.2");
+    const std::string away = elsewhere.url() + "offer.html";
+    service.answer("/linking.html",
+                   stub::Reply{.body = fmt::format("<a href='{}'>Out</a>", away), .contentType = "text/html"});
+    service.answer("/moved.html", stub::Reply{.status = 301, .headers = {{"Location", away + "?moved"}}});
+    openAd(1, service.url() + "linking.html");
+    tapOn("link/" + away);
+    settle();
+    EXPECT_EQ(shown("web_view").as<WebView>()->url(), away);
+    tapOn("ad/back.png");
+
+    openAd(2, service.url() + "moved.html");
+    runUntil([] { return findShown("web_view"); });
+    settle();
+    EXPECT_EQ(shown("web_view").as<WebView>()->url(), away + "?moved");
+    EXPECT_THAT(elsewhere.requests("/offer.html"), SizeIs(2));
 }
 
 TEST_F(PromotionTest, ALateAdKeepsNewerCounts) {
