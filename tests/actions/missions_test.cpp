@@ -153,6 +153,31 @@ TEST_F(MissionsTest, AVehicleOnItsBackStaysRingedUntilItIsUpright) {
     }
 }
 
+// The ring keeps one band on the screen when the view zooms after it was made, as the overview does: neither a broad
+// blur over the vehicle nor a hair-thin line, and still clear of the vehicle.
+TEST_F(MissionsTest, AVehicleOnItsBackKeepsOneBandOnTheScreenAtEveryZoom) {
+    constexpr double BAND = 36, STROKE = 7;
+    const std::pair<double, double> zooms[] = {{0.2, 1.0}, {1.0, 0.2}, {0.4, 2.0}, {1.0, 1.0}};
+    for (const auto& [made, shown] : zooms) {
+        startMission("script,name=tip_when_overturned");
+        root.ui->playGroup->setScale(made);
+        car().getBody().setRotation(180);
+        wait(3500ms);
+        ASSERT_EQ(countShown("tip"), 1) << made;
+        root.ui->playGroup->setScale(shown);
+        wait(100ms);
+        const auto* ring = dynamic_cast<const RectShape*>(findNamed("tip"));
+        const double scale = display::absGetWorldScale(*ring->parent()).x;
+        const auto look = ring->effect()->get("ring");
+        EXPECT_NEAR(look[0] * scale, BAND, 0.5) << made << " shown at " << shown;
+        EXPECT_NEAR(look[1] * scale, STROKE, 0.5) << made << " shown at " << shown;
+        const double inside = (ring->effect()->get("wh_tiling")[0] / 2 - look[0]) * scale;
+        const Vec2 vehicle = car().getContentBoundsWithoutTransparent().size();
+        EXPECT_GE(inside, std::max(vehicle.x, vehicle.y) / 2) << made << " shown at " << shown;
+        EXPECT_NEAR(ring->contentSize().x, ring->effect()->get("wh_tiling")[0] * scale, 0.5) << made;
+    }
+}
+
 // A control is ringed where it stands over the controls, and only while the child can see it.
 TEST_F(MissionsTest, ATipRingsAControlThatIsInSight) {
     struct Pad final : ControllerView {

@@ -2,6 +2,7 @@
 #include "actions/missions/missions_table.h"
 #include "actions/missions/wipe_ring.h"
 #include "actions/setup/goal_hint.h"
+#include "engine/engine.h"
 #include "foundation/display/display_ext.h"
 #include "foundation/display/world.h"
 #include "foundation/math/angles.h"
@@ -43,13 +44,10 @@ protected:
         return createTip(ctx_.levelLoader->layer(LevelLayer::Front3), center, size, look);
     }
     Tip createTip(Group& layer, Vec2 center, Vec2 size, const RingLook& look = {}) const {
-        constexpr double MARGIN = 100, FEATHER = 0.25;
-        const Vec2 scale = display::absGetWorldScale(layer);
-        // A band given on the screen lies outside the margin, where it leaves the thing as much room as a thin one.
-        const double band = look.band ? *look.band / scale.x : 0;
-        const double side = std::max(size.x / scale.x, size.y / scale.y) + MARGIN + 2 * band;
-        auto& tip = layer.add<WipeRing>(side, look.color, look.stroke / scale.x, FEATHER,
-                                        look.band ? band : WipeRing::THICKNESS);
+        constexpr double FEATHER = 0.25;
+        const double inner = innerSide(layer, size);
+        auto& tip = layer.add<WipeRing>(inner, look.color, look.stroke, FEATHER);
+        fitTip(tip, inner, look);
         if (look.edge) tip.effect()->set("outlineColor", *look.edge);
         tip.setName("tip");
         tip.setPosition(layer.contentToLocal(center));
@@ -58,6 +56,22 @@ protected:
     }
     Tip createTip(const DisplayObject& object) const {
         return createTip(object.localToContent(), object.contentSize());
+    }
+
+    /// The side within a ring's band round something of that size on the stage, in the layer's units.
+    static double innerSide(const Group& layer, Vec2 size) {
+        constexpr double MARGIN = 100;
+        const Vec2 scale = display::absGetWorldScale(layer);
+        return std::max(size.x / scale.x, size.y / scale.y) + MARGIN;
+    }
+
+    /// Sizes the ring for its layer's zoom now. A band given on the screen lies outside the inner side, where it leaves
+    /// the thing as much room as a thin one, and holds on the screen only as long as the ring is fitted again at each
+    /// zoom.
+    static void fitTip(WipeRing& tip, double inner, const RingLook& look) {
+        const double scale = display::absGetWorldScale(*tip.parent()).x;
+        const double band = look.band ? *look.band / scale : 0;
+        tip.reshape(inner + 2 * band, look.band ? band : WipeRing::THICKNESS, look.stroke / scale);
     }
 
     /// Round the control of that name, such as "knob3" or "toggle_switch", over the controls. None while the vehicle
@@ -164,8 +178,9 @@ private:
 };
 
 /// Rings the child's vehicle once it has lain on its back for a while, for a level where a tap on it rights it. The
-/// ring offers the rescue as plainly as a job's arrow shows the job: thick, edged and whole at any zoom, it stays with
-/// the vehicle for as long as that lies there. It watches for as long as the level lasts.
+/// ring offers the rescue as plainly as a job's arrow shows the job: thick, edged and whole at any zoom, also one
+/// that the overview brings while it shows, it stays with the vehicle for as long as that lies there. It watches for as
+/// long as the level lasts.
 class TipWhenOverturned final : public TipScript {
 public:
     using TipScript::TipScript;
@@ -183,6 +198,7 @@ private:
 
     void run(LevelAction&) override {
         ctx_.timerMgr.setInterval(*this, CHECK_INTERVAL, [this](const TimerEvent&) { check(); });
+        engine().onFrame(*this, [this] { follow(); });
     }
 
     static bool isOverturned(const Vehicle& car) {
@@ -197,16 +213,20 @@ private:
             onBack_ = {};
             return letGo();
         }
-        if (ring_) return follow(*car);
+        if (ring_) return;
         onBack_ += CHECK_INTERVAL;
         if (onBack_ < PATIENCE) return;
         ring_ = createTipForCar(car, PLAIN);
+        if (ring_) inner_ = innerSide(*ring_->parent(), car->getContentBoundsWithoutTransparent().size());
         drawTip(ring_, [] {});
     }
 
-    /// A vehicle can slide on its back.
-    void follow(const Vehicle& car) const {
-        ring_->setPosition(ring_->parent()->contentToLocal(car.getContentBoundsWithoutTransparent().center()));
+    /// A vehicle can slide on its back, and the view can zoom, at every frame.
+    void follow() const {
+        const Vehicle* car = ctx_.car.get();
+        if (!ring_ || !car) return;
+        fitTip(*ring_, inner_, PLAIN);
+        ring_->setPosition(ring_->parent()->contentToLocal(car->getContentBoundsWithoutTransparent().center()));
     }
 
     void letGo() {
@@ -219,6 +239,8 @@ private:
 
     Millis onBack_{};
     Tip ring_;
+    /// The ring's side within its band, in its layer, which a zoom leaves as it was.
+    double inner_ = 0;
 };
 
 }  // namespace

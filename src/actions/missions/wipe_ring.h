@@ -13,6 +13,8 @@ public:
     WipeRing(double side, Color color, double strokeWidth = 3, double feather = 0, double thickness = THICKNESS);
 
     void setProgress(double progress) { effect()->set("progress", progress); }
+    /// Gives the ring another side, band and edge line, such as for another zoom.
+    void reshape(double side, double thickness, double strokeWidth);
 };
 
 }  // namespace dz
