@@ -10,7 +10,7 @@
 #include "foundation/text/number_text.h"
 #include "online/link.h"
 #include "online/service_config.h"
-#include "screens/feedback/rate_text.h"
+#include "screens/online_gallery/unreachable_text.h"
 #include "shell/scene/my_scene.h"
 
 namespace dz {
@@ -43,9 +43,8 @@ HttpHeaders uploadHeaders(const Json& document) {
 }  // namespace
 
 NetworkManager::NetworkManager(MyScene& scene)
-    : NetworkModule(
-          scene, {.tip = {.close = image("/scene/level_select/close.png")}, .unreachable = RateText::of().failedText}) {
-}
+    : NetworkModule(scene, {.tip = {.close = image("/scene/level_select/close.png")},
+                            .unreachable = language_helper::translate(galleryUnreachable())}) {}
 
 void NetworkManager::requestNewest(OnList onDone, Callback onFail) {
     requestList(listRequest(appConfig().network.newest), std::move(onDone), std::move(onFail));

@@ -1,9 +1,11 @@
 #include "app/online/online_test.h"
 #include "bricks/storage/gallery_list.h"
 #include "engine/display/text.h"
+#include "engine/text/text_layout.h"
 #include "online/service_config.h"
-#include "screens/feedback/rate_text.h"
 #include "screens/gallery/operation_preview.h"
+#include "screens/online_gallery/unreachable_text.h"
+#include "shell/notices/notices.h"
 #include "support/bricks/bricks_test.h"
 
 namespace dz {
@@ -23,6 +25,8 @@ constexpr const char* UPLOAD = "ui7-icon-5-3.png";
 constexpr const char* MARK = "ui7-dian-1.png";
 constexpr const char* REPLAY = "movie.png";
 constexpr const char* TIP = "network_fail_tips";
+/// What the tip says of every failure but the service's own refusal.
+constexpr std::string_view UNREACHABLE = "The online gallery cannot be reached now";
 
 class OnlineGalleryTest : public OnlineTest {
 protected:
@@ -159,11 +163,22 @@ TEST_F(OnlineGalleryTest, HostileListsWriteNothingAndShowWhatTheyCan) {
         tapOn(NEWEST_TAB);
         settle();
         EXPECT_FALSE(findShown("cell_1") || findShown("spinner"));
-        EXPECT_EQ(tipText(), RateText::of().failedText) << body.substr(0, 10);
+        EXPECT_EQ(tipText(), UNREACHABLE) << body.substr(0, 10);
         EXPECT_TRUE(closeTip());
         tapOn(UPLOAD_TAB);
     }
     EXPECT_EQ(lastingFiles(), before);
+}
+
+TEST_F(OnlineGalleryTest, TheWordsOfAGalleryOutOfReachAreInEveryLanguageOfTheNotices) {
+    const TextTable words = galleryUnreachable();
+    for (const Translation& notice : saveHint()) {
+        const auto found = std::ranges::find(words, notice.code, &Translation::code);
+        ASSERT_NE(found, words.end()) << notice.code;
+        EXPECT_EQ(found->text == UNREACHABLE, notice.code.starts_with("en")) << notice.code;
+        EXPECT_EQ(TextLayout({.text = std::string(found->text)}).missingGlyphs(), 0) << notice.code;
+    }
+    EXPECT_EQ(words.size(), saveHint().size());
 }
 
 TEST_F(OnlineGalleryTest, AFailedDownloadLeavesTheGalleryAsItWasAndCanBeTriedAgain) {
@@ -172,7 +187,7 @@ TEST_F(OnlineGalleryTest, AFailedDownloadLeavesTheGalleryAsItWasAndCanBeTriedAga
     openGallery();
     const auto before = lastingFiles();
     const Json list = stored("saved.data");
-    const std::string failed = RateText::of().failedText;
+    const std::string failed(UNREACHABLE);
     const std::pair<stub::Reply, std::string> cases[] = {
         {{.body = ""}, failed},
         {{.body = "[1, 2]"}, failed},

@@ -80,11 +80,11 @@ TEST_F(Home, TheTopLeftGroupLeavesAtAStrayTouchAndExitLiesClearOfIt) {
 }
 
 TEST_F(Home, WithNoServiceTheGlobeTellsOfANetworkOutOfReachInThePlayersLanguage) {
-    // What the feedback form says when it cannot send.
-    const std::pair<const char*, std::string_view> cases[] = {
-        {"en", "Submit failed,please try again later"},
-        {"zh-Hans", "提交失败，请稍后再试"},
-        {"ca", "No s'ha pogut enviar, torna-ho a provar més tard"}};
+    // That the gallery cannot be reached, not that something failed to be sent: the globe sends nothing.
+    const std::pair<const char*, std::string_view> cases[] = {{"en", "The online gallery cannot be reached now"},
+                                                              {"zh-Hans", "暂时无法连接在线画廊"},
+                                                              {"ca", "Ara no es pot accedir a la galeria en línia"},
+                                                              {"de", "Die Online-Galerie ist gerade nicht erreichbar"}};
     for (const auto& [language, text] : cases) {
         restartEngine({.language = language});
         appConfig().network = NetworkConfig("");
