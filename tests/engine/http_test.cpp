@@ -31,7 +31,13 @@ protected:
                     [](Request, Response response) { response.set_content(std::string(5000, 'x'), "text/plain"); });
         server_.Get("/to-long", [](Request, Response response) { response.set_redirect("/long"); });
         server_.Get("/to-file", [](Request, Response response) { response.set_redirect("file:///etc/hostname"); });
-        server_.Get("/never", [over = isOver_.get_future().share()](Request, Response) { over.wait(); });
+        const std::shared_future<void> over = isOver_.get_future().share();
+        server_.Get("/never", [over](Request, Response) { over.wait(); });
+        server_.Get("/slow", [over](Request, Response response) {
+            over.wait_for(1s);
+            response.set_content("slow", "text/plain");
+        });
+        server_.Get("/to-slow", [](Request, Response response) { response.set_redirect("/slow"); });
         server_.Get("/to-elsewhere", [this](Request, Response response) { response.set_redirect(elsewhere + "/"); });
         server_.Get("/to-elsewhere-by-host", [this](Request, Response response) {
             response.set_redirect(elsewhere.substr(elsewhere.find("//")) + "/");
@@ -166,6 +172,19 @@ TEST_F(HttpTest, RefusesWhatIsUnsafeOrEndless) {
         const auto response = fetch(request);
         EXPECT_TRUE(response.isError()) << request.url;
         EXPECT_EQ(response.body, "") << request.url;
+    }
+}
+
+// curl takes a time limit in whole milliseconds, and 0 for none.
+TEST_F(HttpTest, ATimeLimitOfLessThanAMillisecondStillLimitsTheExchangeAndEachRedirect) {
+    const std::string timedOut = fetch({.url = base + "/never", .timeout = 50ms}).error;
+    ASSERT_NE(timedOut, "");
+    for (const Millis timeout : {Millis{0.01}, Millis{0.3}, Millis{0.49}, Millis{0.9}}) {
+        for (const char* path : {"/slow", "/to-slow"}) {
+            const auto response = fetch({.url = base + path, .timeout = timeout});
+            EXPECT_EQ(response.error, timedOut) << path << " " << timeout.count();
+            EXPECT_EQ(response.body, "") << path << " " << timeout.count();
+        }
     }
 }
 

@@ -13,6 +13,7 @@ namespace {
 
 constexpr const char* PROTOCOLS = "http,https";
 constexpr int MAX_REDIRECTS = 5;
+const char* const TIMED_OUT = curl_easy_strerror(CURLE_OPERATION_TIMEDOUT);
 /// How long `awaitAnswers` waits for news at a time; curl's own timers need a call now and then.
 constexpr Millis AWAIT_SLICE = 100ms;
 
@@ -55,12 +56,14 @@ public:
     Transfer(const Owner& owner, std::shared_ptr<Pool> pool, HttpRequest request, HttpCallback onDone)
         : Task(&owner), pool_(std::move(pool)), request_(std::move(request)), onDone_(std::move(onDone)) {
         response_.url = request_.url;
-        if (!isSafe(request_)) {
-            response_.error = "control character in the request";
+        const auto timeLimit = timeLeft();
+        if (!isSafe(request_) || !timeLimit) {
+            response_.error = timeLimit ? "control character in the request" : TIMED_OUT;
             isFinished_ = true;
             return;
         }
         configure();
+        curl_easy_setopt(easy_.get(), CURLOPT_TIMEOUT_MS, *timeLimit);
         curl_multi_add_handle(pool_->multi.get(), easy_.get());
     }
 
@@ -107,7 +110,6 @@ private:
         // Breaking a request off must not wait for its name look-up.
         set(CURLOPT_QUICK_EXIT, 1L);
         set(CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
-        set(CURLOPT_TIMEOUT_MS, std::lround(request_.timeout.count()));
         set(CURLOPT_WRITEFUNCTION, &Transfer::receive);
         set(CURLOPT_WRITEDATA, this);
         if (request_.method == "HEAD") {
@@ -135,6 +137,14 @@ private:
         return count;
     }
 
+    /// What is left of the exchange's time, as curl's time limit: in whole milliseconds, since 0 would be no limit.
+    /// None when less than one is left.
+    std::optional<long> timeLeft() const {
+        const Millis left = request_.timeout - (Clock::now() - startedAt_);
+        if (left < 1ms) return std::nullopt;
+        return static_cast<long>(left.count());
+    }
+
     /// Sends the request on when the answer is a redirect that it may follow. Answers whether it has.
     bool followRedirect() {
         long status = 0;
@@ -150,9 +160,9 @@ private:
             error_ = "too many redirects";
             return false;
         }
-        const double spent = std::chrono::duration<double, std::milli>(Clock::now() - startedAt_).count();
-        if (spent >= request_.timeout.count()) {
-            error_ = curl_easy_strerror(CURLE_OPERATION_TIMEDOUT);
+        const auto timeLimit = timeLeft();
+        if (!timeLimit) {
+            error_ = TIMED_OUT;
             return false;
         }
         // A POST is sent on as a GET after a 301 or 302, and anything but a HEAD after a 303.
@@ -161,7 +171,7 @@ private:
         curl_multi_remove_handle(pool_->multi.get(), easy_.get());
         const std::string url = target;
         curl_easy_setopt(easy_.get(), CURLOPT_URL, url.c_str());
-        curl_easy_setopt(easy_.get(), CURLOPT_TIMEOUT_MS, std::lround(request_.timeout.count() - spent));
+        curl_easy_setopt(easy_.get(), CURLOPT_TIMEOUT_MS, *timeLimit);
         if (becomesGet) {
             curl_easy_setopt(easy_.get(), CURLOPT_HTTPGET, 1L);
             curl_easy_setopt(easy_.get(), CURLOPT_CUSTOMREQUEST, nullptr);

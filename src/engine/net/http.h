@@ -17,7 +17,8 @@ struct HttpRequest {
     std::string url;
     HttpHeaders headers;
     std::string body;
-    /// For the whole exchange, in real time.
+    /// For the whole exchange, in real time, to the millisecond: with less than one left, at the start or at a
+    /// redirect, it fails as timed out.
     Millis timeout = 30s;
     /// A longer answer is a transport failure.
     std::size_t maxAnswerBytes = 32 << 20;
