@@ -37,6 +37,8 @@ AgreementOrPrivacy::AgreementOrPrivacy(PolicyKind kind) : PagePopup({}), kind_(k
                                                 removeSelf();
                                             }});
     close.setPosition({layout().R - close.width() / 2, layout().T + close.height() / 2});
+    // It is the only way back from the page: clear of a phone's rounded corner.
+    close.translate(layout().parentMoveToFit(close));
 }
 
 void AgreementOrPrivacy::onOpen() {
