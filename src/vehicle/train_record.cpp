@@ -38,17 +38,17 @@ void writePose(Json& json, const TrainRecord::Pose& pose, const PoseKeys& keys) 
     json.set(keys.rotation, pose.rotation);
 }
 
-/// Whether a carriage's place and size, which its bodies take, are sound where they are written: a number within a
-/// vehicle file's reach, and a side of a scale at least the least (a negative side is mirrored). Names what is not.
+/// Whether a carriage's place and size, which its bodies take, are sound: a place written as a number within a vehicle
+/// file's reach, and a side of a scale, where it is written, at least the least (a negative side is mirrored). Names
+/// what is not.
 bool isSoundCarriage(const Json& transform, std::string_view key, const DocumentNotes& note) {
     const auto refuse = [&](const char* member, std::string_view problem) {
         note(fmt::format("{}.transform.{}", key, member), fmt::format("{}, so the train is refused", problem));
         return false;
     };
+    // Every train the app keeps places each carriage: one read at the train's origin would stand on the others.
     for (const char* member : {LOCAL_KEYS.x, LOCAL_KEYS.y}) {
-        if (transform.has(member) && !readCoordinate(transform[member])) {
-            return refuse(member, "no place that a carriage can have");
-        }
+        if (!readCoordinate(transform[member])) return refuse(member, "no place that a carriage can have");
     }
     for (const char* member : {LOCAL_KEYS.xScale, LOCAL_KEYS.yScale}) {
         if (!transform.has(member)) continue;

@@ -384,6 +384,38 @@ TEST_F(BuildingTest, ATrainMayNotReachOutOfItsDirectory) {
     EXPECT_FALSE(parseTrainRecord(toJson(record)));
 }
 
+// Read as the train's origin, it would stand on the others.
+TEST_F(BuildingTest, ACarriageWhosePlaceIsMissingOrNoNumberIsRefusedByName) {
+    const Json written = toJson(threeRunabouts());
+    std::vector<std::string> lines;
+    logger().setConsole([&](const std::string& line) { lines.push_back(line); });
+    const std::string file = "data/t/data.json";
+    for (const char* member : {"x", "y"}) {
+        for (const std::optional<Json>& value : {std::optional<Json>(), std::optional(Json()), std::optional(Json("4")),
+                                                 std::optional(Json::array({4}))}) {
+            Json document = written;
+            Json& transform =
+                document.edit("data").edit("layout").edit("carriages").editItems().at(1).edit("transform");
+            if (value)
+                transform.set(member, *value);
+            else
+                transform.erase(member);
+            lines.clear();
+            const std::string way = fmt::format("data.layout.carriages[1].transform.{}", member);
+            SCOPED_TRACE(fmt::format("{} = {}", way, value ? value->dump() : "missing"));
+            EXPECT_FALSE(parseTrainRecord(document, file));
+            EXPECT_TRUE(namesTheKey(lines, file, way)) << fmt::format("{}", fmt::join(lines, "\n"));
+        }
+    }
+    Json document = written;
+    document.edit("data").edit("layout").edit("carriages").editItems().at(2).erase("transform");
+    lines.clear();
+    EXPECT_FALSE(parseTrainRecord(document, file));
+    EXPECT_TRUE(namesTheKey(lines, file, "data.layout.carriages[2].transform.x"));
+    EXPECT_TRUE(parseTrainRecord(written, file));
+    logger().setConsole({});
+}
+
 TEST_F(BuildingTest, DrivesWithItsOwnEngineOrElseTheFirst) {
     const std::vector<EngineSoundChoice> choices = carSoundInfo();
     park(edited([&](Json& document) { document.set("sound", toJson(choices[2].engine)); })).removeSelf();
