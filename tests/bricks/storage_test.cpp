@@ -401,19 +401,29 @@ TEST_F(StorageTest, AnUpgradeWithNothingToBuildLeavesTheFileAlone) {
     EXPECT_TRUE(!saved && stage().numChildren() == 0);
 }
 
-TEST_F(StorageTest, AScaleOrBoxTooSmallForABodyIsReadAsTheLeastOrAsNoneAndNamed) {
-    const std::string file = "data/v/data.json";
-    std::vector<std::string> lines;
-    logger().setConsole([&](const std::string& line) { lines.push_back(line); });
-    const auto read = [&](std::string_view pieceKeys, std::string_view documentKeys = "") {
+/// Reads a document of one piece with these keys, and these of its own, noting the lines of the log.
+class StoredNumberTest : public StorageTest {
+protected:
+    StoredNumberTest() {
+        logger().setConsole([this](const std::string& line) { lines.push_back(line); });
+    }
+    ~StoredNumberTest() override { logger().setConsole({}); }
+
+    SavedVehicle read(std::string_view pieceKeys, std::string_view documentKeys = "",
+                      const std::string& piece = WHEEL) {
         lines.clear();
         file_util::makeDirP("data/v");
         file_util::write(file,
                          fmt::format(R"({{"_mark": {{}}{}, "children": [{{"name": "{}", "position": [0, 0]{}}}]}})",
-                                     documentKeys, WHEEL, pieceKeys));
+                                     documentKeys, piece, pieceKeys));
         return readSavedVehicle(file);
-    };
+    }
 
+    const std::string file = "data/v/data.json";
+    std::vector<std::string> lines;
+};
+
+TEST_F(StoredNumberTest, AScaleOrBoxTooSmallForABodyIsReadAsTheLeastOrAsNoneAndNamed) {
     // The editor goes no lower than 0.1, and a negative side is a mirrored piece; a zero faces no way.
     const std::tuple<const char*, Vec2, bool> scales[] = {
         {"[0.1, 0.1]", {0.1, 0.1}, false},     {"[-0.5, 0.5]", {-0.5, 0.5}, false},
@@ -472,7 +482,48 @@ TEST_F(StorageTest, AScaleOrBoxTooSmallForABodyIsReadAsTheLeastOrAsNoneAndNamed)
         EXPECT_THAT(lines, SizeIs(expected ? 0 : 1));
         EXPECT_THAT(lines, Each(HasSubstr(file + ": imageWH: ")));
     }
-    logger().setConsole({});
+}
+
+// Whatever a number is read as, if not as it is stored, is named by its key: a block's side is raised as a wheel's,
+// a box beyond reach is measured as one of no size, and so on down the table of the storage docs.
+TEST_F(StoredNumberTest, ANumberReadOtherwiseThanStoredIsNamed) {
+    const auto box = [](const char* key) {
+        return fmt::format(R"(, "{}": {{"xMin": 0, "yMin": 0, "xMax": 1e308, "yMax": 10}})", key);
+    };
+    const std::tuple<std::string, std::string, std::string, const char*, std::function<bool(const SavedVehicle&)>>
+        numbers[] = {
+            {R"(, "scale": [0, -0.05])", "", BRICK, "children[0].scale",
+             [](const SavedVehicle& read) {
+                 return read.children.at(0).scale == Vec2{0.1, -0.1};
+             }},
+            {R"(, "anchor": [0.5, 1e308])", "", WHEEL, "children[0].anchor",
+             [](const SavedVehicle& read) {
+                 return read.children.at(0).anchor == Vec2{0.5, 0.5};
+             }},
+            {R"(, "wh": [-1e308, 10])", "", WHEEL, "children[0].wh",
+             [](const SavedVehicle& read) { return read.children.at(0).wh == Vec2{}; }},
+            {R"(, "contentWH": "large")", "", WHEEL, "children[0].contentWH",
+             [](const SavedVehicle& read) { return read.children.at(0).contentWH == Vec2{}; }},
+            {R"(, "rotation": "upright")", "", WHEEL, "children[0].rotation",
+             [](const SavedVehicle& read) { return read.children.at(0).rotation == 0; }},
+            {"", box("bounds"), WHEEL, "bounds", [](const SavedVehicle& read) { return !read.bounds; }},
+            {"", box("bodyBounds"), WHEEL, "bodyBounds", [](const SavedVehicle& read) { return !read.bodyBounds; }},
+            {"", box("blockBounds"), WHEEL, "blockBounds", [](const SavedVehicle& read) { return !read.blockBounds; }},
+            {"", R"(, "bodyShapes": {"vertices": [1e308, 4, 10, 0, 0, 10], "indices": [1, 2, 3]})", WHEEL,
+             "bodyShapes.vertices[0]",
+             [](const SavedVehicle& read) { return read.bodyShapes->vertices.at(0) == Vec2{}; }},
+            {"", R"(, "editTimes": -3)", WHEEL, "editTimes",
+             [](const SavedVehicle& read) { return read.editTimes == 0; }},
+            {"", R"(, "editTimes": 2.5e9)", WHEEL, "editTimes",
+             [](const SavedVehicle& read) { return read.editTimes == 1'000'000'000; }},
+            {"", R"(, "editTimes": "many")", WHEEL, "editTimes",
+             [](const SavedVehicle& read) { return read.editTimes == 0; }},
+        };
+    for (const auto& [pieceKeys, documentKeys, piece, key, isReadAs] : numbers) {
+        SCOPED_TRACE(pieceKeys + documentKeys);
+        EXPECT_TRUE(isReadAs(read(pieceKeys, documentKeys, piece)));
+        EXPECT_THAT(lines, ElementsAre(HasSubstr(fmt::format("{}: {}: ", file, key))));
+    }
 }
 
 // Reading a document is no drawing: the sizes that its pictures tell are measured from their files, and no texture of

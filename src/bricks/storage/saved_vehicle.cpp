@@ -58,15 +58,23 @@ std::optional<PieceRecord> parsePiece(const Json& json, const std::string& key, 
         note(key + ".scale", fmt::format("a side smaller than a piece can be, read as [{}, {}]", least.x, least.y));
         scale = least;
     }
+    // Nothing is built from these; they are kept for a document written again.
+    const auto pairOr = [&](const char* member, Vec2 fallback) {
+        const auto pair = readPair(json[member]);
+        if (!pair && json.has(member))
+            note(fmt::format("{}.{}", key, member), "no pair within reach, so it is left out");
+        return pair.value_or(fallback);
+    };
+    if (json.has("rotation") && !json["rotation"].isNumber()) note(key + ".rotation", "no number, so it is left out");
     return PieceRecord{.name = *name,
                        .blockType = *type,
                        .position = *position,
                        .scale = *scale,
                        .gridId = gridId,
                        .rotation = json["rotation"].number(),
-                       .anchor = readPair(json["anchor"]).value_or(Vec2{0.5, 0.5}),
-                       .wh = readPair(json["wh"]).value_or(Vec2{}),
-                       .contentWH = readPair(json["contentWH"]).value_or(Vec2{})};
+                       .anchor = pairOr("anchor", {0.5, 0.5}),
+                       .wh = pairOr("wh", {}),
+                       .contentWH = pairOr("contentWH", {})};
 }
 
 void parsePieces(const Json& list, SavedVehicle& vehicle, const DocumentNotes& note) {
@@ -101,12 +109,28 @@ void parseGrid(const Json& json, SavedVehicle& vehicle, const DocumentNotes& not
     }
 }
 
-/// The box of a vehicle measures it, so one of no size is none, and the pieces are measured instead.
+/// A box that is written but not within reach is none, and what it would measure is measured instead.
 std::optional<Rect> parseBox(const Json& json, std::string_view key, const DocumentNotes& note) {
     const auto box = readBounds(json[key]);
+    if (!box && json.has(key)) note(key, "no box that a vehicle can have, so the pieces are measured instead");
+    return box;
+}
+
+/// The box of a vehicle measures it, so one of no size is none too; its body's may be empty, as of wheels alone.
+std::optional<Rect> parseVehicleBox(const Json& json, const DocumentNotes& note) {
+    const auto box = parseBox(json, "bounds", note);
     if (!box || (box->width() > 0 && box->height() > 0)) return box;
-    note(key, "a box of no size, so the pieces are measured instead");
+    note("bounds", "a box of no size, so the pieces are measured instead");
     return std::nullopt;
+}
+
+/// A count of edits is a whole number within reach; any other is read as the nearest.
+int parseEditTimes(const Json& json, const DocumentNotes& note) {
+    const std::optional<double> written = json.asNumber();
+    const int times = static_cast<int>(std::clamp(std::floor(written.value_or(0)), 0.0, double{MAX_EDIT_TIMES}));
+    if (json.isSet() && times != written)
+        note("editTimes", fmt::format("no count of edits, so it is read as {}", times));
+    return times;
 }
 
 std::optional<SavedVehicle::ImageSizes> parseImageSizes(const Json& json, const DocumentNotes& note) {
@@ -116,12 +140,18 @@ std::optional<SavedVehicle::ImageSizes> parseImageSizes(const Json& json, const 
     return sizes;
 }
 
-/// Triangles that name a vertex which is not there are left out.
-BodyShapes parseBodyShapes(const Json& json) {
+/// Triangles that name a vertex which is not there are left out. A vertex beyond reach is read as the centre of the
+/// body, which keeps its triangles a part of the outline.
+BodyShapes parseBodyShapes(const Json& json, const DocumentNotes& note) {
     BodyShapes shapes;
     const Json& numbers = json["vertices"];
     for (size_t i = 0; i + 1 < numbers.size(); i += 2) {
-        shapes.vertices.push_back(readPosition(numbers[i], numbers[i + 1]).value_or(Vec2{}));
+        const std::optional<Vec2> vertex = readPosition(numbers[i], numbers[i + 1]);
+        if (!vertex) {
+            const size_t beyond = readCoordinate(numbers[i]) ? i + 1 : i;
+            note(fmt::format("bodyShapes.vertices[{}]", beyond), "no point of an outline, so it is read as its centre");
+        }
+        shapes.vertices.push_back(vertex.value_or(Vec2{}));
     }
     const Json& indices = json["indices"];
     const auto isVertex = [&](int number) { return number >= 1 && number <= std::ssize(shapes.vertices); };
@@ -190,14 +220,14 @@ SavedVehicle parseSavedVehicle(const Json& json, std::string_view fileName) {
     SavedVehicle vehicle;
     parsePieces(json["children"], vehicle, note);
     parseGrid(json, vehicle, note);
-    vehicle.bounds = parseBox(json, "bounds", note);
-    vehicle.bodyBounds = readBounds(json["bodyBounds"]);
-    vehicle.blockBounds = readBounds(json["blockBounds"]);
+    vehicle.bounds = parseVehicleBox(json, note);
+    vehicle.bodyBounds = parseBox(json, "bodyBounds", note);
+    vehicle.blockBounds = parseBox(json, "blockBounds", note);
     vehicle.imageWH = parseImageSizes(json["imageWH"], note);
-    if (json.has("bodyShapes")) vehicle.bodyShapes = parseBodyShapes(json["bodyShapes"]);
+    if (json.has("bodyShapes")) vehicle.bodyShapes = parseBodyShapes(json["bodyShapes"], note);
     vehicle.devicePixels = {json["device"]["pixelWidth"].number(), json["device"]["pixelHeight"].number()};
     vehicle.fromTpl = json["fromTpl"].asText();
-    vehicle.editTimes = std::clamp(json["editTimes"].integer(), 0, MAX_EDIT_TIMES);
+    vehicle.editTimes = parseEditTimes(json["editTimes"], note);
     vehicle.sound = parseVehicleSound(json["sound"]);
     return vehicle;
 }
