@@ -7,6 +7,7 @@
 #include "config/platform.h"
 #include "engine/engine.h"
 #include "foundation/json/json.h"
+#include "foundation/text/utf8.h"
 
 namespace dz {
 
@@ -38,7 +39,8 @@ void Log::write(std::string_view level, std::string_view message, const Caller& 
     std::string line = fmt::format("[{}]", level);
     if (!name_.empty()) line += fmt::format("[{}]", name_);
     if (showPath_) line += fmt::format("[{}]", caller.file_name());
-    line += message;
+    // A reader of the log takes it for text, whatever it was given, such as the body of a stranger's answer.
+    line += string_ext::validUtf8(message);
     if (console_) return console_(line);
     std::puts(line.c_str());
     std::fflush(stdout);

@@ -14,8 +14,8 @@ struct LogOptions {
     bool debugMode = true;
 };
 
-/// Writes one console line a message: "[DEBUG][name]message". The app's own is `logger()`; a module that wants its
-/// name on its lines, or its own debug switch, keeps another.
+/// Writes one console line a message: "[DEBUG][name]message", as valid UTF-8 (`validUtf8`). The app's own is
+/// `logger()`; a module that wants its name on its lines, or its own debug switch, keeps another.
 class Log {
 public:
     using Caller = std::source_location;

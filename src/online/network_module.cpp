@@ -40,6 +40,7 @@ std::string failureText(const HttpResponse& answer, const NetworkOptions& option
 
 void logFailure(const HttpResponse& answer) {
     if (isServiceFailure(answer)) return;
+    // On one line, and cut where a character begins; the log replaces what is no UTF-8.
     std::string held = string_ext::utf8Prefix(answer.body, MAX_LOGGED_BYTES);
     std::ranges::replace_if(
         held, [](unsigned char c) { return c < ' '; }, ' ');

@@ -128,6 +128,15 @@ TEST_F(ManagersTest, AOneTimeListenerIsGoneBeforeItRuns) {
     EXPECT_FALSE(game.signals.hasRegistered("on_coin"));
 }
 
+TEST_F(ManagersTest, ALogLineIsTextWhateverItWasGiven) {
+    std::vector<std::string> lines;
+    Log log({.name = "Scene"});
+    log.setConsole([&](const std::string& line) { lines.push_back(line); });
+    log.info("a \xff\xfe byte");
+    log.error("出\xe5");
+    EXPECT_THAT(lines, ElementsAre("[INFO][Scene]a \uFFFD\uFFFD byte", "[ERROR][Scene]出\uFFFD"));
+}
+
 TEST_F(ManagersTest, LogLinesCarryLevelNameAndPath) {
     std::vector<std::string> lines;
     Log log({.name = "Scene", .debugMode = false});

@@ -8,6 +8,7 @@
 #include "foundation/text/number_text.h"
 #include "foundation/text/pattern.h"
 #include "foundation/text/string_ext.h"
+#include "foundation/text/utf8.h"
 #include "support/engine/engine_test.h"
 
 namespace dz {
@@ -74,6 +75,23 @@ TEST(StringExt, SearchesPadsAndEncodes) {
     EXPECT_EQ(urlDecode("%41+%zz%c3"), "A+%zz\xc3");
     EXPECT_THAT(getTagArray({{"DEFAULT", 0}, {"CAR", 1}, {"NUMBER_OF_TAGS", 2}}),
                 ElementsAre(Pair(1, "car"), Pair(2, "default")));
+}
+
+// As the usual decoders do: a piece that begins a character and breaks off is one replacement, and so is each other
+// byte that begins none.
+TEST(Utf8, WhatIsNoUtf8BecomesTheReplacementCharacter) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"", ""},
+        {"plain é 出 😀", "plain é 出 😀"},
+        {"\xff\x80", "\uFFFD\uFFFD"},
+        {"a\xe5\x87", "a\uFFFD"},
+        {"\xf0\x9f\x98!", "\uFFFD!"},
+        {"\xc0\x80", "\uFFFD\uFFFD"},
+        {"\xed\xa0\x80", "\uFFFD\uFFFD\uFFFD"},
+        {"\xf4\x90\x80\x80", "\uFFFD\uFFFD\uFFFD\uFFFD"},
+        {"\xf4\x8f\xbf\xbf", "\xf4\x8f\xbf\xbf"},
+    };
+    for (const auto& [text, valid] : cases) EXPECT_EQ(validUtf8(text), valid) << text;
 }
 
 using IdentifierTest = EngineTest;

@@ -122,17 +122,27 @@ TEST_F(ClientTest, AnAnswerThatCannotBeReadAsAFileOrADocumentIsAFailureToo) {
     }
 }
 
+// As text: what is no UTF-8 is replaced, and a character that the limit cuts is left out.
 TEST_F(ClientTest, WhatAFailedAnswerHeldGoesToTheLogAlone) {
+    const std::string longest(199, 'x');
+    const std::pair<std::string, std::string> cases[] = {
+        {"x出了一点儿小小的问题\n<h1>\xff\x80", "x出了一点儿小小的问题 <h1>\uFFFD\uFFFD"},
+        {longest + "出了", longest},
+        {longest + "\xe5", longest + "\uFFFD"},
+    };
     std::vector<std::string> lines;
     logger().setConsole([&lines](const std::string& line) { lines.push_back(line); });
-    service.answer("/test", stub::Reply{.body = "x出了一点儿小小的问题\n<h1>\xff\x80", .status = 500});
-    client.networkTest(noting("ok"), noting("fail"));
-    EXPECT_THAT(outcome(), ElementsAre("fail"));
+    for (const auto& [body, logged] : cases) {
+        service.answer("/test", stub::Reply{.body = body, .status = 500});
+        client.networkTest(noting("ok"), noting("fail"));
+        EXPECT_THAT(outcome(), ElementsAre("fail"));
+        EXPECT_EQ(takeTip(), "Network Unavailable: status 500");
+        ASSERT_THAT(lines, testing::SizeIs(1));
+        EXPECT_THAT(lines[0], testing::HasSubstr("/test"));
+        EXPECT_THAT(lines[0], testing::EndsWith("status 500: " + logged));
+        lines.clear();
+    }
     logger().setConsole({});
-    EXPECT_EQ(takeTip(), "Network Unavailable: status 500");
-    ASSERT_THAT(lines, testing::SizeIs(1));
-    EXPECT_THAT(lines[0], testing::HasSubstr("/test"));
-    EXPECT_THAT(lines[0], testing::EndsWith("status 500: x出了一点儿小小的问题 <h1>\xff\x80"));
 }
 
 TEST_F(ClientTest, ATimeOutIsATransportFailureAndASecondFailureKeepsTheFirstTip) {

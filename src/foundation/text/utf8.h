@@ -11,4 +11,9 @@ inline std::string utf8Prefix(std::string_view text, std::size_t maxBytes) {
     return std::string(text.substr(0, maxBytes));
 }
 
+/// The text with each piece of it that is no UTF-8 replaced by U+FFFD, as the usual decoders do: the start of a
+/// character that breaks off is one piece, and so is each byte that begins none. Overlong forms, surrogates and what
+/// lies beyond U+10FFFF are no UTF-8.
+std::string validUtf8(std::string_view text);
+
 }  // namespace dz::string_ext
