@@ -83,15 +83,13 @@ struct WorkDownload {
 }  // namespace
 
 void NetworkModule::requestList(HttpRequest request, OnList onDone, Callback onFail) {
-    const auto onOK = [onDone = std::move(onDone)](const HttpResponse& answer) {
-        if (onDone) onDone(data().jsonDecode(answer.body).value_or(Json()));
-    };
-    ClientListener listener = listenerMgr(onOK, std::move(onFail));
-    listener.isReadable = [](const HttpResponse& answer) {
-        const Json reply = data().jsonDecode(answer.body).value_or(Json());
+    const auto isList = [](const Json& reply) {
         return reply.isObject() && reply["items"].isArray() && reply["thumb_url"].isText();
     };
-    send(std::move(request), std::move(listener));
+    const auto onOK = [onDone = std::move(onDone)](const Json& reply, const HttpResponse&) {
+        if (onDone) onDone(reply);
+    };
+    send(std::move(request), documentListener(isList, onOK, std::move(onFail)));
 }
 
 void NetworkModule::requestNewest(OnList onDone, Callback onFail) {
@@ -140,10 +138,8 @@ void NetworkModule::requestJson(const std::string& baseURL, const SharedWork& wo
                                  if (scene_) fail();
                              });
     };
-    const auto onDocument = [=, this](const HttpResponse& answer) {
-        const std::optional<Json> document = data().jsonDecode(answer.body);
-        if (!document) return fail();
-        download->name = ((*document)["isFreeMode"].boolean() ? "free_" : "") + getUID(FOLDER_ID_LENGTH);
+    const auto onDocument = [=, this](const Json& document, const HttpResponse& answer) {
+        download->name = (document["isFreeMode"].boolean() ? "free_" : "") + getUID(FOLDER_ID_LENGTH);
         download->document = answer.body;
         requestThumb(baseURL, download->thumb, onFile, fail);
         if (!download->hasFailed) requestThumb(baseURL, customZip, onFile, fail);

@@ -146,14 +146,30 @@ void NetworkModule::checkUrl(const std::string& base, const std::string& name, H
     request(base + "/" + name, "HEAD", std::move(onOK), std::move(onFail), std::move(failHandler));
 }
 
-void NetworkModule::peekJson(const SharedWork& work, HttpCallback onOK, Callback onFail,
-                             std::function<bool(const Json&)> isWork) {
-    ClientListener listener = listenerMgr(std::move(onOK), std::move(onFail));
-    listener.isReadable = [isWork = std::move(isWork)](const HttpResponse& answer) {
-        const std::optional<Json> document = data().jsonDecode(answer.body);
-        return document && document->isObject() && (!isWork || isWork(*document));
+ClientListener NetworkModule::documentListener(std::function<bool(const Json&)> isWanted, OnDocument onOK,
+                                               Callback onFail) {
+    const auto document = std::make_shared<Json>();
+    ClientListener listener = listenerMgr(
+        [document, onOK = std::move(onOK)](const HttpResponse& answer) {
+            if (onOK) onOK(*document, answer);
+        },
+        std::move(onFail));
+    listener.isReadable = [document, isWanted = std::move(isWanted)](const HttpResponse& answer) {
+        std::optional<Json> read = data().jsonDecode(answer.body);
+        if (!read || !isWanted(*read)) return false;
+        *document = std::move(*read);
+        return true;
     };
-    send({.url = appConfig().network.json + "?id=" + urlencode(work.idText())}, std::move(listener));
+    return listener;
+}
+
+void NetworkModule::peekJson(const SharedWork& work, OnDocument onOK, Callback onFail,
+                             std::function<bool(const Json&)> isWork) {
+    const auto isWanted = [isWork = std::move(isWork)](const Json& document) {
+        return document.isObject() && (!isWork || isWork(document));
+    };
+    send({.url = appConfig().network.json + "?id=" + urlencode(work.idText())},
+         documentListener(isWanted, std::move(onOK), std::move(onFail)));
 }
 
 }  // namespace dz

@@ -75,6 +75,8 @@ public:
     using OnFile = std::function<void(const std::string& path)>;
     /// Gets an object whose `items` are an array and whose `thumb_url` is a text; any other list is a failure.
     using OnList = std::function<void(const Json& reply)>;
+    /// Gets the document that an answer held, as it was read once, and the answer.
+    using OnDocument = std::function<void(const Json& document, const HttpResponse& answer)>;
 
     explicit NetworkModule(MyScene& scene, NetworkOptions options = {});
     ~NetworkModule() override;
@@ -93,7 +95,7 @@ public:
     void checkUrl(const std::string& base, const std::string& name, HttpCallback onOK, Callback onFail,
                   Callback failHandler = {});
     /// A work's document, as the service sends it. One that is no JSON object, or that `isWork` refuses, is a failure.
-    void peekJson(const SharedWork& work, HttpCallback onOK, Callback onFail,
+    void peekJson(const SharedWork& work, OnDocument onOK, Callback onFail,
                   std::function<bool(const Json&)> isWork = {});
 
     // Downloads, in downloads.cpp.
@@ -118,6 +120,9 @@ public:
 protected:
     /// Starts the request's spinner.
     ClientListener listenerMgr(HttpCallback onOK, Callback onFail, Callback failHandler = {});
+    /// The same for an answer that holds a document, which is read once, to be judged and then handed on: one that
+    /// does not decode, or that `isWanted` refuses, is a failure.
+    ClientListener documentListener(std::function<bool(const Json&)> isWanted, OnDocument onOK, Callback onFail);
     /// A request that `cancelAll` reaches.
     void send(HttpRequest request, ClientListener listener);
     void requestList(HttpRequest request, OnList onDone, Callback onFail);

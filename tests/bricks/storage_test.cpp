@@ -553,7 +553,7 @@ TEST_F(StorageTest, DownloadBecomesTheNewestEntryWithoutItsSound) {
     Json download = *parseJson(disk::read("bricks/fixtures/grid_5.2.json").value());
     download.set("editTimes", "many");
     download.edit("children").push(*parseJson(R"({"name": "pasters-not-yet-1", "position": [0, 0]})"));
-    genDownloadData(timerMgr, download, 42, "fresh", [this] { saved = "fresh"; }, {});
+    genDownloadData(timerMgr, parseSavedVehicle(download), 42, "fresh", [this] { saved = "fresh"; }, {});
     wait(320ms);
     ASSERT_TRUE(saved);
     const SavedVehicle stored = parseSavedVehicle(documentOf("fresh"));
@@ -592,7 +592,7 @@ TEST_F(StorageTest, HostileDocumentsAreRefusedAsDownloadsAndLoadInPart) {
     for (const auto& [text, loadable] : documents) {
         SCOPED_TRACE(text.substr(0, 200));
         const Json json = parseJson(text).value();
-        genDownloadData(timerMgr, json, "id", "fresh", {}, [this] { ++failures; });
+        genDownloadData(timerMgr, parseSavedVehicle(json), "id", "fresh", {}, [this] { ++failures; });
         EXPECT_EQ(std::exchange(failures, 0), 1);
         EXPECT_EQ(stage().numChildren(), 0);
         EXPECT_EQ(piecesOf(loadVehicle(stage(), parseSavedVehicle(json))).size(), loadable);

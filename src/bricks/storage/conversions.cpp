@@ -48,9 +48,8 @@ void oldToCurrent(TimerManager& timerMgr, const std::string& name, Callback onDo
         context, group, [onDone = std::move(onDone)](const std::string&) { call(onDone); }, std::move(onFail));
 }
 
-void genDownloadData(TimerManager& timerMgr, const Json& data, const Json& id, const std::string& name, Callback onDone,
-                     Callback onFail) {
-    const SavedVehicle document = parseSavedVehicle(data);
+void genDownloadData(TimerManager& timerMgr, const SavedVehicle& document, const Json& id, const std::string& name,
+                     Callback onDone, Callback onFail) {
     if (document.isDamaged) return call(onFail);
     PieceGroup& group = loadSimpleCar(stage(), document);
     if (!keepIfSound(group)) return call(onFail);

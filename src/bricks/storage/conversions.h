@@ -9,15 +9,16 @@ namespace dz {
 
 class Json;
 class TimerManager;
+struct SavedVehicle;
 
 /// Rewrites the gallery vehicle `name` inside its folder when its grid version is old; it then becomes the newest.
 /// For a current one `onDone` runs at once. One that cannot be read, or has no piece that builds, is left as it is,
 /// and `onFail` runs at once.
 void oldToCurrent(TimerManager& timerMgr, const std::string& name, Callback onDone, Callback onFail = {});
 
-/// Stores a downloaded document as the new gallery vehicle `name`. `id` is its remote id, a text or a number.
-/// For a document that is no sound vehicle nothing is written, and `onFail` runs at once.
-void genDownloadData(TimerManager& timerMgr, const Json& data, const Json& id, const std::string& name, Callback onDone,
-                     Callback onFail);
+/// Stores a downloaded document, as `parseSavedVehicle` read it, as the new gallery vehicle `name`. `id` is its remote
+/// id, a text or a number. For a document that is no sound vehicle nothing is written, and `onFail` runs at once.
+void genDownloadData(TimerManager& timerMgr, const SavedVehicle& document, const Json& id, const std::string& name,
+                     Callback onDone, Callback onFail);
 
 }  // namespace dz

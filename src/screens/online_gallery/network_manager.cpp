@@ -55,18 +55,19 @@ void NetworkManager::requestBest(OnList onDone, Callback onFail) {
 }
 
 void NetworkManager::requestJson(const std::string&, const SharedWork& work, OnFile onOK, Callback onFail) {
-    const auto store = [this, id = work.id, onOK = std::move(onOK), onFail](const HttpResponse& answer) {
-        const Json document = data().jsonDecode(answer.body).value_or(Json());
+    // The check reads the vehicle, and the same reading is saved.
+    const auto vehicle = std::make_shared<SavedVehicle>();
+    const auto isVehicle = [vehicle](const Json& document) {
+        *vehicle = parseSavedVehicle(document);
+        return !vehicle->isDamaged && !vehicle->children.empty();
+    };
+    const auto store = [this, vehicle, id = work.id, onOK = std::move(onOK), onFail](const Json&, const HttpResponse&) {
         const std::string name = getUID(FOLDER_NAME_LENGTH);
         const auto onSaved = [onOK, name] {
             if (onOK) onOK(vehicleFolder(name) + "data.json");
         };
         // It refuses whatever is no sound vehicle.
-        genDownloadData(scene().timerMgr, document, id, name, onSaved, onFail);
-    };
-    const auto isVehicle = [](const Json& document) {
-        const SavedVehicle vehicle = parseSavedVehicle(document);
-        return !vehicle.isDamaged && !vehicle.children.empty();
+        genDownloadData(scene().timerMgr, *vehicle, id, name, onSaved, onFail);
     };
     peekJson(work, store, std::move(onFail), isVehicle);
 }

@@ -192,9 +192,9 @@ TEST_F(Fuzz, ImportedDocuments) {
     forEachCase([this] {
         visit(scene_info::home());
         const auto isTaken = std::make_shared<std::optional<bool>>();
+        const SavedVehicle document = parseSavedVehicle(parseJson(mutate.json(anyDocument())).value_or(Json()));
         genDownloadData(
-            scene().timerMgr, parseJson(mutate.json(anyDocument())).value_or(Json()), 7, "v", [=] { *isTaken = true; },
-            [=] { *isTaken = false; });
+            scene().timerMgr, document, 7, "v", [=] { *isTaken = true; }, [=] { *isTaken = false; });
         ASSERT_TRUE(waitUntil([=] { return *isTaken || Alert::topmost(); }));
         ASSERT_EQ(GalleryList::load().entries.size(), *isTaken == true ? 1 : 0);
         if (*isTaken == true) drive();
