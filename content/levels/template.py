@@ -141,9 +141,9 @@ class GameLevel(_Drive):
         return [self.coin(*point) for point in self.along(left, right, count, lift, arch)]
 
     def let_hop(self):
-        """A tap makes the vehicle hop and turn upright, which gets it off its roof; a vehicle that lies on its back is
-        ringed after a few seconds, to show where to tap. Not for a level with inserted pieces, whose triggers would then
-        no longer hear of the vehicle."""
+        """A tap makes the vehicle hop and turn upright, which gets it off its roof; a vehicle that lies on its back, or
+        stands still on its end, is ringed after a few seconds, to show where to tap. Not for a level with inserted
+        pieces, whose triggers would then no longer hear of the vehicle."""
         hopper = self.front.mark(*self.above(0, 200), name="hopper")
         hopper.on_load(do.event_register(event="let_hop", listener=[do.switch_car()]),
                        do.script(name="tip_when_overturned"))

@@ -178,6 +178,25 @@ TEST_F(MissionsTest, AVehicleOnItsBackKeepsOneBandOnTheScreenAtEveryZoom) {
     }
 }
 
+// A vehicle that cannot drive on is ringed whether it lies on its back or stands on its end and is still, but not one
+// that climbs a steep slope and moves, nor one that merely leans.
+TEST_F(MissionsTest, AVehicleStuckOnItsEndIsRingedAndOneThatClimbsIsNot) {
+    struct Case {
+        double rotation;
+        Vec2 velocity;
+        int rings;
+    };
+    const Case cases[] = {{280, {}, 1},        {300, {}, 1},         {-70, {}, 1}, {80, {}, 1},  {180, {300, 0}, 1},
+                          {280, {0, -200}, 0}, {70, {150, -150}, 0}, {40, {}, 0},  {-45, {}, 0}, {0, {}, 0}};
+    for (const auto& [rotation, velocity, rings] : cases) {
+        startMission("script,name=tip_when_overturned");
+        car().getBody().setRotation(rotation);
+        car().setLinearSpeed(velocity);
+        wait(4s);
+        EXPECT_EQ(countShown("tip"), rings) << rotation << " at " << velocity.x << ", " << velocity.y;
+    }
+}
+
 // A control is ringed where it stands over the controls, and only while the child can see it.
 TEST_F(MissionsTest, ATipRingsAControlThatIsInSight) {
     struct Pad final : ControllerView {

@@ -177,7 +177,8 @@ private:
     std::vector<Pair> tipsPairs_;
 };
 
-/// Rings the child's vehicle once it has lain on its back for a while, for a level where a tap on it rights it. The
+/// Rings the child's vehicle once it cannot drive on for a while, for a level where a tap on it rights it: once it has
+/// lain on its back, or stood on its end without moving, where one that climbs a steep slope moves. The
 /// ring offers the rescue as plainly as a job's arrow shows the job: thick, edged and whole at any zoom, also one
 /// that the overview brings while it shows, it stays with the vehicle for as long as that lies there. It watches for as
 /// long as the level lasts.
@@ -187,10 +188,13 @@ public:
 
 private:
     static constexpr Millis CHECK_INTERVAL = 250ms;
-    /// On its back before the ring.
+    /// Stuck before the ring.
     static constexpr Millis PATIENCE = 2500ms;
-    /// Degrees from upright.
-    static constexpr double OVERTURNED = 100;
+    /// Degrees from upright: on its back, and on its end. Once ringed, a vehicle keeps the ring until it leans less
+    /// than on its end, so that a vehicle that rocks there is not ringed again and again.
+    static constexpr double OVERTURNED = 100, ON_ITS_END = 55;
+    /// Content units a second, below which a vehicle on its end stands still: a twentieth of the full drive speed.
+    static constexpr double STILL = 40;
     /// As bold on the screen as a job's arrow, and edged as that is.
     static constexpr RingLook PLAIN{
         .color = Color::rgb(0xf64d2b), .band = 36, .stroke = 7, .edge = Color::rgb(0x8c2614)};
@@ -201,21 +205,29 @@ private:
         engine().onFrame(*this, [this] { follow(); });
     }
 
-    static bool isOverturned(const Vehicle& car) {
+    /// Degrees from upright, which is upside down while gravity is turned round.
+    static double tiltOf(const Vehicle& car) {
         const DisplayObject& chassis = car.getChassis();
         const bool isFalling = chassis.body() && chassis.body()->gravityScale() < 0;
-        return std::abs(angleTranslate(chassis.rotation() - (isFalling ? 180 : 0))) > OVERTURNED;
+        return std::abs(angleTranslate(chassis.rotation() - (isFalling ? 180 : 0)));
+    }
+
+    static bool isStill(const Vehicle& car) {
+        const Body* body = car.getChassis().body();
+        return !body || body->linearVelocity().length() < STILL;
     }
 
     void check() {
         const Vehicle* car = ctx_.car.get();
-        if (!car || !isOverturned(*car)) {
-            onBack_ = {};
+        const double tilt = car ? tiltOf(*car) : 0;
+        if (tilt <= ON_ITS_END) {
+            stuckFor_ = {};
             return letGo();
         }
         if (ring_) return;
-        onBack_ += CHECK_INTERVAL;
-        if (onBack_ < PATIENCE) return;
+        const bool isStuck = tilt > OVERTURNED || isStill(*car);
+        stuckFor_ = isStuck ? stuckFor_ + CHECK_INTERVAL : Millis{};
+        if (stuckFor_ < PATIENCE) return;
         ring_ = createTipForCar(car, PLAIN);
         if (ring_) inner_ = innerSide(*ring_->parent(), car->getContentBoundsWithoutTransparent().size());
         drawTip(ring_, [] {});
@@ -237,7 +249,7 @@ private:
         ring_ = {};
     }
 
-    Millis onBack_{};
+    Millis stuckFor_{};
     Tip ring_;
     /// The ring's side within its band, in its layer, which a zoom leaves as it was.
     double inner_ = 0;
