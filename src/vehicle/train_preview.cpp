@@ -50,8 +50,7 @@ void TrainPreview::createChain(const TrainRecord::Item& chain) {
 }
 
 void TrainPreview::createCarriage(LevelContext& ctx, const TrainRecord::CarriageEntry& entry) {
-    CarriageBuilder builder(*this, ctx, source_,
-                            asFolder(entry.dataDir.value_or(source_.dataDir)) + asFolder(entry.name));
+    CarriageBuilder builder(*this, ctx, source_, carriageFolder(entry, source_.dataDir));
     Carriage& carriage = builder.create();
     carriage.setScaleXY(entry.local.scale * source_.scale);
     carriage.setPosition(carriage.position() * carriage.scaleXY() + entry.local.position * source_.scale);

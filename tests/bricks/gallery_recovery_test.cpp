@@ -30,12 +30,16 @@ constexpr const char* FILES[] = {"data.json", "record.json", "thumb.png", "body.
 class GalleryRecoveryTest : public EngineTest {
 protected:
     /// In place of the trains' reader, which a layer above fills in: a document with carriages is a train's, which it
-    /// refuses when the document says so. It is asked of every document that is no vehicle's, and counts them.
+    /// refuses when the document says so, and a list of them names their sub-folders. It is asked of every document
+    /// that is no vehicle's, and counts them.
     GalleryRecoveryTest() {
-        trainDocuments().read = [this](const Json& document, std::string_view) -> std::optional<StoredTrain> {
+        trainDocuments().read = [this](const Json& document, std::string_view folder) -> std::optional<StoredTrain> {
             ++trainQuestions;
             if (!document["carriages"].isSet()) return std::nullopt;
-            return StoredTrain{.isRefused = document["refused"].isSet()};
+            StoredTrain train{.isRefused = document["refused"].isSet()};
+            for (const Json& carriage : document["carriages"].items())
+                train.carriageFolders.push_back(fmt::format("{}{}/", folder, carriage.text()));
+            return train;
         };
     }
     static void putTrain(const std::string& name) {
@@ -52,6 +56,15 @@ protected:
         }
         const auto document = file_util::pathForFile(vehicleFolder(name) + "data.json");
         if (exists(document)) last_write_time(document, written_ += std::chrono::seconds(1));
+    }
+    /// A train of copies of the shipped vehicle, each carriage in a sub-folder of its own.
+    void putTrainOf(const std::string& name, std::initializer_list<const char*> carriages) {
+        Json names = Json::array();
+        for (const char* carriage : carriages) {
+            putVehicle(name + "/" + carriage, {"record.json"});
+            names.push(carriage);
+        }
+        ASSERT_TRUE(data().save(vehicleFolder(name) + "data.json", Json::object({{"carriages", names}})));
     }
     static void list(std::initializer_list<const char*> names) {
         GalleryList gallery;
@@ -330,6 +343,75 @@ TEST_F(GalleryRecoveryTest, AFolderThatHoldsAVehiclesOrATrainsDocumentIsNeverRem
     // And at the next start the same.
     EXPECT_EQ(recoverGallery(), 0);
     EXPECT_THAT(folders(), ElementsAre("far_block", "listed", "only_far_block", "refused_train"));
+    logger().setConsole({});
+}
+
+// A card that opens nothing: its level went back to the gallery without a word.
+TEST_F(GalleryRecoveryTest, AListedTrainIsCheckedAsAVehicleIsAndOneThatStillCannotBeBuiltIsLeftOutAndKept) {
+    std::vector<std::string> lines;
+    logger().setConsole([&](const std::string& line) { lines.push_back(line); });
+    putVehicle("whole");
+    GalleryList gallery{.entries = {{.name = "whole"}}};
+    const auto listTrain = [&](const std::string& name) { gallery.entries.push_back({.name = name, .isTrain = true}); };
+    putTrainOf("sound", {"head", "tail"});
+    listTrain("sound");
+    // Each picture of a carriage whose document is sound is drawn again, as a vehicle's.
+    std::vector<std::string> damaged;
+    for (const auto& [damage, how] : PICTURE_DAMAGES) {
+        for (const char* picture : {"thumb.png", "body.png"}) {
+            const std::string name = fmt::format("pictures_{}", damaged.size());
+            putTrainOf(name, {"head", "tail"});
+            listTrain(name);
+            const std::string path = vehicleFolder(name) + "tail/" + picture;
+            const std::optional<std::string> bytes = how(file_util::read(path).value());
+            ASSERT_TRUE(bytes ? file_util::write(path, *bytes) : file_util::deleteFile(path));
+            damaged.push_back(fmt::format("{} ({})", path, damage));
+        }
+    }
+    // Those that cannot be built, each for the carriage file it names.
+    const std::pair<const char*, std::optional<std::string>> spoilt[] = {
+        {"gone", std::nullopt},
+        {"empty", ""},
+        {"cut_short", R"({"children": [{"name": )"},
+        {"no_pieces", R"({"_mark": {"girdVersion": "5.4"}, "children": []})"},
+    };
+    for (const auto& [name, document] : spoilt) {
+        putTrainOf(name, {"head", "tail"});
+        listTrain(name);
+        const std::string file = vehicleFolder(name) + "tail/data.json";
+        ASSERT_TRUE(document ? file_util::write(file, *document) : file_util::deleteFile(file));
+    }
+    putTrainOf("refused", {"head"});
+    ASSERT_TRUE(data().save(vehicleFolder("refused") + "data.json",
+                            Json::object({{"carriages", Json::array({"head"})}, {"refused", true}})));
+    listTrain("refused");
+    putTrainOf("no_document", {"head"});
+    file_util::deleteFile(vehicleFolder("no_document") + "data.json");
+    listTrain("no_document");
+    // Nor is such a one taken back.
+    putTrainOf("unlisted_gone", {"head"});
+    file_util::deleteFile(vehicleFolder("unlisted_gone") + "head/data.json");
+    ASSERT_TRUE(gallery.save());
+
+    EXPECT_EQ(recoverGallery(), 0);
+    std::vector<std::string> drives = {"whole", "sound"};
+    for (size_t index = 0; index < damaged.size(); ++index) drives.push_back(fmt::format("pictures_{}", index));
+    EXPECT_EQ(listed(), drives);
+    for (const std::string& each : damaged) {
+        const std::string path = each.substr(0, each.find(' '));
+        EXPECT_EQ(sizeOf(path), sizeOf("data/whole" + path.substr(path.rfind('/')))) << each;
+    }
+    const auto logged = [&lines](const std::string& part) {
+        return std::ranges::any_of(lines, [&](const std::string& line) { return line.find(part) != line.npos; });
+    };
+    for (const auto& [name, document] : spoilt) {
+        EXPECT_TRUE(file_util::exists(vehicleFolder(name) + "head/data.json")) << name;
+        EXPECT_TRUE(logged(vehicleFolder(name) + "tail/data.json")) << name;
+    }
+    for (const char* name : {"refused", "no_document", "unlisted_gone"}) {
+        EXPECT_TRUE(file_util::exists(vehicleFolder(name) + "head/body.png")) << name;
+        EXPECT_TRUE(logged(name)) << name;
+    }
     logger().setConsole({});
 }
 

@@ -9,6 +9,7 @@
 #include "shell/sound/sound_loader.h"
 #include "skeleton/view/spine_animation.h"
 #include "support/bricks/bricks_test.h"
+#include "support/bricks/damaged_pictures.h"
 #include "support/vehicle/vehicle_test.h"
 #include "vehicle/attachments/spine_player.h"
 
@@ -49,6 +50,38 @@ protected:
         change(document);
         data().save("data/runabout/data.json", document);
         return {.dataDir = "data/runabout/", .scale = {1.5, 1.5}};
+    }
+
+    /// Two runabouts and a chain between them in "data/train/", kept as the train page keeps them: the carriages'
+    /// files in a folder of their own. Answers the train's document, which is not written yet.
+    static Json keepTwoRunabouts() {
+        const std::string folder = "data/train/";
+        file_util::makeDirP(folder + "runabout");
+        for (const char* each : {"data.json", "thumb.png", "body.png"}) {
+            EXPECT_TRUE(file_util::copy(std::string("assets/vehicles/runabout/") + each, Directory::Resource,
+                                        folder + "runabout/" + each, Directory::Documents));
+        }
+        TrainRecord record{.bounds = {200, 340, 660, 500}, .devicePixels = {1024, 768}};
+        for (const double x : {560.0, 300.0}) {
+            const TrainRecord::Pose pose{.position = {x, 420}, .scale = {0.8, 0.8}};
+            record.carriages.push_back(
+                {{.name = "runabout", .local = pose, .world = pose, .bounds = {x - 100, 340, x + 100, 500}}});
+        }
+        const TrainRecord::Pose chain{.position = {430, 470}};
+        record.chains.push_back({.name = "chain1.png", .local = chain, .world = chain, .bounds = {400, 460, 460, 480}});
+        return toJson(record);
+    }
+    /// In place of the table that `app/` fills in from the trains' reader.
+    static void readTrainsDocuments() {
+        trainDocuments().read = [](const Json& document, std::string_view folder) -> std::optional<StoredTrain> {
+            if (!isWrittenAsTrain(document)) return std::nullopt;
+            const std::optional<TrainRecord> record = parseTrainRecord(document, fmt::format("{}data.json", folder));
+            if (!record) return StoredTrain{.isRefused = true};
+            StoredTrain train;
+            for (const auto& carriage : record->carriages)
+                train.carriageFolders.push_back(carriageFolder(carriage, folder));
+            return train;
+        };
     }
 
     static TrainRecord threeRunabouts() {
@@ -222,22 +255,8 @@ TEST_F(BuildingTest, EveryStoredNumberAtItsEdgesIsRefusedByNameOrDrives) {
 }
 
 TEST_F(BuildingTest, EveryStoredNumberOfATrainAtItsEdgesIsRefusedByNameOrDrives) {
-    // Two runabouts and a chain between them, kept as the train page keeps them: each carriage in a folder of its own.
     const std::string folder = "data/train/", file = folder + "data.json";
-    file_util::makeDirP(folder + "runabout");
-    for (const char* each : {"data.json", "thumb.png", "body.png"}) {
-        ASSERT_TRUE(file_util::copy(std::string("assets/vehicles/runabout/") + each, Directory::Resource,
-                                    folder + "runabout/" + each, Directory::Documents));
-    }
-    TrainRecord record{.bounds = {200, 340, 660, 500}, .devicePixels = {1024, 768}};
-    for (const double x : {560.0, 300.0}) {
-        const TrainRecord::Pose pose{.position = {x, 420}, .scale = {0.8, 0.8}};
-        record.carriages.push_back(
-            {{.name = "runabout", .local = pose, .world = pose, .bounds = {x - 100, 340, x + 100, 500}}});
-    }
-    const TrainRecord::Pose chain{.position = {430, 470}};
-    record.chains.push_back({.name = "chain1.png", .local = chain, .world = chain, .bounds = {400, 460, 460, 480}});
-    const Json written = toJson(record);
+    const Json written = keepTwoRunabouts();
 
     std::vector<std::string> ways;
     for (const char* item : {"data.layout.carriages[1]", "data.layout.chains[0]"}) {
@@ -251,10 +270,7 @@ TEST_F(BuildingTest, EveryStoredNumberOfATrainAtItsEdgesIsRefusedByNameOrDrives)
     for (const char* way : {"data.bounds.xMin", "data.bounds.yMax", "data.device.pixelWidth", "version"}) {
         ways.push_back(way);
     }
-    trainDocuments().read = [](const Json& document, std::string_view folder) -> std::optional<StoredTrain> {
-        if (!isWrittenAsTrain(document)) return std::nullopt;
-        return StoredTrain{.isRefused = !parseTrainRecord(document, fmt::format("{}data.json", folder))};
-    };
+    readTrainsDocuments();
     const TrainSource source{.dataDir = folder, .scale = Vec2{1, 1} * Train::calcTrainScale()};
     std::vector<std::string> lines;
     logger().setConsole([&](const std::string& line) { lines.push_back(line); });
@@ -303,6 +319,53 @@ TEST_F(BuildingTest, EveryStoredNumberOfATrainAtItsEdgesIsRefusedByNameOrDrives)
     EXPECT_FALSE(Train::create(loaders.layer(LevelLayer::Player), root, source));
     EXPECT_TRUE(std::ranges::any_of(lines, [&](std::string_view line) { return line.find(folder) != line.npos; }));
     logger().setConsole({});
+}
+
+// A listed train that could not be built was a card whose level went back to the gallery without a word.
+TEST_F(BuildingTest, AfterStartUpAListedTrainWhoseCarriageIsSpoiltDrivesOrIsNotListed) {
+    const std::string carriage = "data/train/runabout/";
+    std::vector<std::pair<std::string, PictureDamage>> spoilt;
+    for (const auto& [name, damage] : std::initializer_list<std::pair<const char*, PictureDamage>>{
+             {"gone", [](const std::string&) { return std::nullopt; }},
+             {"empty", [](const std::string&) { return ""; }},
+             {"cut short", [](const std::string& bytes) { return bytes.substr(0, bytes.size() / 2); }},
+             {"without pieces", [](const std::string& bytes) {
+                  Json document = parseJson(bytes).value();
+                  document.set("children", Json::array());
+                  return document.dump();
+              }}}) {
+        spoilt.emplace_back(fmt::format("data.json {}", name), damage);
+    }
+    for (const char* picture : {"body.png", "thumb.png"}) {
+        for (const auto& [name, damage] : PICTURE_DAMAGES)
+            spoilt.emplace_back(fmt::format("{} {}", picture, name), damage);
+    }
+    readTrainsDocuments();
+    const TrainSource source{.dataDir = "data/train/", .scale = Vec2{1, 1} * Train::calcTrainScale()};
+    int driving = 0;
+    for (const auto& [way, damage] : spoilt) {
+        SCOPED_TRACE(way);
+        file_util::removeDirRecursive("data/train");
+        ASSERT_TRUE(data().save("data/train/data.json", keepTwoRunabouts()));
+        ASSERT_TRUE((GalleryList{.entries = {{.name = "train", .isTrain = true}}}.save()));
+        const std::string path = carriage + way.substr(0, way.find(' '));
+        const std::optional<std::string> bytes = damage(file_util::read(path).value());
+        ASSERT_TRUE(bytes ? file_util::write(path, *bytes) : file_util::deleteFile(path));
+
+        recoverGallery();
+        const bool isListed = GalleryList::load().find("train");
+        Train* train = Train::create(loaders.layer(LevelLayer::Player), root, source);
+        EXPECT_EQ(isListed, train != nullptr) << (isListed ? "listed, but it cannot be driven" : "drives, unlisted");
+        EXPECT_TRUE(file_util::exists("data/train/data.json")) << "its folder is kept";
+        if (way.starts_with("body.png")) {
+            EXPECT_TRUE(isListed) << "its picture is drawn again";
+        }
+        if (!train) continue;
+        ++driving;
+        train->removeSelf();
+        root.car = root.mainCar = {};
+    }
+    EXPECT_EQ(driving, std::ssize(PICTURE_DAMAGES) * 2);
 }
 
 TEST_F(BuildingTest, ShowsWheelsAndStickersWhereTheyWereBuiltAlsoMirrored) {

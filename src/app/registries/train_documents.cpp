@@ -7,7 +7,12 @@ namespace dz {
 void registerTrainDocuments() {
     trainDocuments().read = [](const Json& document, std::string_view folder) -> std::optional<StoredTrain> {
         if (!isWrittenAsTrain(document)) return std::nullopt;
-        return StoredTrain{.isRefused = !parseTrainRecord(document, fmt::format("{}data.json", folder))};
+        const std::optional<TrainRecord> record = parseTrainRecord(document, fmt::format("{}data.json", folder));
+        if (!record) return StoredTrain{.isRefused = true};
+        StoredTrain train;
+        for (const auto& carriage : record->carriages)
+            train.carriageFolders.push_back(carriageFolder(carriage, folder));
+        return train;
     };
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "bricks/storage/data_loader.h"
 #include "bricks/storage/document_notes.h"
@@ -93,26 +94,80 @@ bool isQueuedForRemoval(const std::string& name) {
     return file_util::exists(deletionMarkOf(name));
 }
 
-/// Draws what the folder lacks of its pictures, as a save draws them, from the document: the one given, or else the
-/// folder's, which is read only when a picture is lacking.
-void drawMissingPictures(const std::string& name, const SavedVehicle* document) {
-    const std::string folder = vehicleFolder(name);
+/// The vehicle of a folder's document when it has pieces, which its pictures can be drawn from.
+std::optional<SavedVehicle> vehicleWithPiecesIn(const std::string& folder) {
+    const std::string path = folder + "data.json";
+    const std::optional<Json> document = data().loadJsonSafe(path);
+    if (!document || !document->isObject()) return std::nullopt;
+    SavedVehicle vehicle = parseSavedVehicle(*document, path);
+    return vehicle.children.empty() ? std::nullopt : std::optional(std::move(vehicle));
+}
+
+/// Draws what the folder of a vehicle or of a train's carriage lacks of its pictures, as a save draws them, from the
+/// document: the one given, or else the folder's, which is read only when a picture is lacking. The log names it so.
+void drawMissingPictures(const std::string& folder, std::string_view name, const SavedVehicle* document) {
     const bool needsThumb = !measurePicture(folder + "thumb.png");
     const bool needsBody = !measurePicture(folder + "body.png");
     if (!needsThumb && !needsBody) return;
     std::optional<SavedVehicle> read;
-    if (!document && (read = contentsOf(name).vehicle)) document = &*read;
+    if (!document && (read = vehicleWithPiecesIn(folder))) document = &*read;
     if (!document) {
-        logger().info("the pictures of the vehicle " + name + " are lost, and its document does not read");
+        logger().info(fmt::format("the pictures of the vehicle {} are lost, and its document does not read", name));
         return;
     }
-    logger().info("drawing the missing pictures of the vehicle " + name + " again");
+    logger().info(fmt::format("drawing the missing pictures of the vehicle {} again", name));
     VehiclePictures pictures(loadSimpleCar(stage(), *document));
     bool isDrawn = !needsThumb || pictures.write(folder + "thumb.png", VehiclePictures::THUMB_PIXELS_PER_UNIT);
     pictures.reduceToBody(VehiclePictures::GALLERY_BODY);
     isDrawn =
         (!needsBody || pictures.write(folder + "body.png", VehiclePictures::GALLERY_BODY.pixelsPerUnit)) && isDrawn;
-    if (!isDrawn) logger().error("cannot draw the pictures of the vehicle " + name + " again");
+    if (!isDrawn) logger().error(fmt::format("cannot draw the pictures of the vehicle {} again", name));
+}
+
+/// Whether a carriage has what a train's carriage is built from: a document with pieces and the sizes of its pictures,
+/// and a body picture that loads. What it lacks is told in the log, naming the file.
+bool isBuildableCarriage(const std::string& folder) {
+    const std::string file = folder + "data.json";
+    const SavedVehicle document = readSavedVehicle(file);
+    const DocumentNotes note(file);
+    if (document.children.empty()) {
+        note("children", "missing, or no piece that can be built, so the train is refused");
+        return false;
+    }
+    if (!document.imageWH) {
+        note("imageWH", "no sizes, nor pictures that tell them, so the train is refused");
+        return false;
+    }
+    if (!measurePicture(folder + "body.png")) {
+        logger().info(folder + "body.png does not load, so the train is refused");
+        return false;
+    }
+    return true;
+}
+
+/// Draws again what the carriages of a train lack of their pictures, as a vehicle's, and answers whether the train can
+/// be built. What keeps it from that is told in the log, naming the file.
+bool mendTrain(const StoredTrain& train) {
+    if (train.isRefused) return false;
+    bool isBuildable = true;
+    for (const std::string& folder : train.carriageFolders) {
+        drawMissingPictures(folder, folder, nullptr);
+        isBuildable = isBuildableCarriage(folder) && isBuildable;
+    }
+    return isBuildable;
+}
+
+/// Leaves out each listed train that cannot be built, keeping its folder, which a later reader may build. True when
+/// there was one.
+bool dropTrainsThatCannotBeBuilt(GalleryList& list, const std::set<std::string>& checked) {
+    return std::erase_if(list.entries, [&](const GalleryEntry& entry) {
+               if (!entry.isTrain || checked.contains(entry.name)) return false;
+               const std::optional<StoredTrain> train = contentsOf(entry.name).train;
+               if (train && mendTrain(*train)) return false;
+               logger().info("leaving the train " + entry.name +
+                             " out of the gallery list, and its folder on disk: it cannot be driven");
+               return true;
+           }) > 0;
 }
 
 /// Leaves out each entry whose folder is gone or is no folder, which would be a card that opens nothing. True when
@@ -150,6 +205,8 @@ int recoverGallery() {
     bool isChanged = dropEntriesWithoutFolders(list) || !stored;
     // Those read here, whose pictures are drawn from what was read.
     std::map<std::string, SavedVehicle> documents;
+    // The trains taken back, which have been checked.
+    std::set<std::string> takenBack;
     int recovered = 0;
     const auto holdsListed = [&list](const std::string& folder) {
         return std::ranges::any_of(list.entries, [&](const GalleryEntry& entry) {
@@ -173,11 +230,12 @@ int recoverGallery() {
                 "children", "no piece that can be built, so the vehicle is kept out of the gallery, and on disk");
             continue;
         }
-        if (contents.train && contents.train->isRefused) {
+        const bool isTrain = contents.train.has_value();
+        if (isTrain && !mendTrain(*contents.train)) {
             logger().info("keeping the train " + name + " out of the gallery, and on disk: it cannot be driven");
             continue;
         }
-        const bool isTrain = contents.train.has_value();
+        if (isTrain) takenBack.insert(name);
         // A list rebuilt from the folders takes back none of them.
         if (stored) {
             logger().info(fmt::format("taking the {} {} back into the gallery", isTrain ? "train" : "vehicle", name));
@@ -193,10 +251,12 @@ int recoverGallery() {
         logger().info(fmt::format("the gallery list cannot be read; the {} vehicles and trains on disk make a new one",
                                   list.entries.size()));
     }
+    isChanged = dropTrainsThatCannotBeBuilt(list, takenBack) || isChanged;
     for (const GalleryEntry& entry : list.entries) {
         if (entry.isTrain) continue;
         const auto document = documents.find(entry.name);
-        drawMissingPictures(entry.name, document == documents.end() ? nullptr : &document->second);
+        drawMissingPictures(vehicleFolder(entry.name), entry.name,
+                            document == documents.end() ? nullptr : &document->second);
     }
     if (isChanged && !list.save()) logger().error("cannot save the recovered gallery list");
     return recovered;

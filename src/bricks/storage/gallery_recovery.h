@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "bricks/storage/gallery_list.h"
 
@@ -16,6 +17,8 @@ struct StoredTrain {
     /// Its reader refuses the train as it is written now, and the log says why, naming the file and the key. Its folder
     /// is kept all the same, since a later reader may build it.
     bool isRefused = false;
+    /// Those of its carriages in the documents, each with a closing "/", the head first.
+    std::vector<std::string> carriageFolders;
 };
 
 /// How the gallery tells a train's folder. `app/` fills it in; until then a folder whose document is no vehicle's
@@ -34,8 +37,9 @@ GalleryList listFromFolders();
 /// be built now stays on disk, left out of the list, and is named in the log. Removes each other folder that no entry
 /// names, which holds no document of either kind, and every "@tmp" file that a save left. A list that cannot be read is
 /// replaced by one rebuilt from the folders, and kept aside; an entry whose folder is gone, or is no folder, is left
-/// out. Then draws again from its document each picture of a listed vehicle that is missing or does not load, its
-/// thumbnail or its body picture. Answers how many vehicles and trains were taken back.
+/// out. Then draws again from its document each picture of a listed vehicle or of a listed train's carriage that is
+/// missing or does not load, its thumbnail or its body picture, and leaves out each train that still cannot be built,
+/// keeping its folder and naming it in the log. Answers how many vehicles and trains were taken back.
 int recoverGallery();
 
 }  // namespace dz

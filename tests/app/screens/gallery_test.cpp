@@ -195,7 +195,13 @@ TEST_F(Gallery, AFailedUpgradeTakesCurtainAndLevelChoiceAway) {
 
 TEST_F(Gallery, ATrainGoesToTheGameWithoutAnUpgrade) {
     fillGallery(1);
-    const std::string train = R"({"version": 1, "data": {"layout": {"carriages": [], "chains": []}}})";
+    // Of one carriage, the vehicle that was there.
+    file_util::makeDirP("data/v1/c");
+    for (const char* file : {"data.json", "thumb.png", "body.png"})
+        ASSERT_TRUE(file_util::copy(std::string("data/v1/") + file, Directory::Documents,
+                                    std::string("data/v1/c/") + file, Directory::Documents));
+    const std::string train = R"({"version": 1, "data": {"layout": {"carriages": [{"name": "c", "transform": )"
+                              R"({"x": 0, "y": 0}}], "chains": []}}})";
     file_util::write("data/v1/data.json", train);
     change("v1", [](GalleryEntry& entry) { entry.isTrain = true; });
     enter(scene_info::gallery());
