@@ -15,7 +15,10 @@ Vec2 cornerSlot(TopCorner corner, Vec2 size, int slot) {
 
 void putInCornerSlot(DisplayObject& object, TopCorner corner, Vec2 size, int slot) {
     object.setPosition(cornerSlot(corner, size, slot));
-    object.translate(layout().parentMoveToFit(object));
+    // Its bounds now may be those of a moment, such as a switch's pressed face and the next one that pops up from
+    // small: fitted by them, the switch would reach into a phone's corner once it stands at rest.
+    const Rect atRest = Rect::around(object.contentBounds().center(), ButtonGroup::leastTouchSize(size));
+    object.translate(layout().parentMoveToFit(object, object.contentBounds().united(atRest)));
 }
 
 ButtonOptions menuButton(const UiContext& screen, std::string_view picture, Callback onRelease) {

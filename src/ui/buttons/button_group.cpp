@@ -69,10 +69,13 @@ void ButtonGroup::addPictures(const ButtonOptions& options) {
     }
     if (!options.text.empty()) setText(options.text);
     if (options.normalTouchBounds) return;
-    const Vec2 range = options.virtualTouchRange.value_or(Vec2{ppi(ui::LEAST_TOUCH_SIZE), ppi(ui::LEAST_TOUCH_SIZE)});
     // As large as the picture is shown, which is set after this.
-    const Vec2 shown = face.size() * options.defaultScale;
-    ui::addTouchArea(*this, {std::max(range.x, shown.x), std::max(range.y, shown.y)});
+    ui::addTouchArea(*this, leastTouchSize(face.size() * options.defaultScale, options.virtualTouchRange));
+}
+
+Vec2 ButtonGroup::leastTouchSize(Vec2 shown, std::optional<Vec2> range) {
+    const Vec2 least = range.value_or(Vec2{ppi(ui::LEAST_TOUCH_SIZE), ppi(ui::LEAST_TOUCH_SIZE)});
+    return {std::max(least.x, shown.x), std::max(least.y, shown.y)};
 }
 
 void ButtonGroup::addStacks(const ButtonOptions& options) {

@@ -83,6 +83,10 @@ class ButtonGroup : public Group {
 public:
     explicit ButtonGroup(const ButtonOptions& options);
 
+    /// The touch area of a button whose picture is shown at that size, at least the range given or else the least
+    /// touch area.
+    static Vec2 leastTouchSize(Vec2 shown, std::optional<Vec2> range = {});
+
     /// The picture; for a group button, the group of them.
     DisplayObject& defaultFace() const { return *default_; }
     DisplayObject* over() const { return over_.get(); }
