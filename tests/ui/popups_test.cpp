@@ -1,6 +1,8 @@
+#include <map>
 #include <set>
 
 #include "config/layout.h"
+#include "engine/display/text.h"
 #include "engine/render/renderer.h"
 #include "foundation/display/display_ext.h"
 #include "support/engine/pixel_test.h"
@@ -166,8 +168,24 @@ protected:
         return *found;
     }
 
+    /// What the keys show, from the top left along the rows.
+    std::string keypad() {
+        std::string digits;
+        for (int place = 1; place <= 9; ++place) {
+            DisplayObject* label = findChild(*part(fmt::format("key{}", place)).asGroup(),
+                                             [](DisplayObject& child) { return child.as<Text>(); });
+            require(label, "key {} shows nothing", place);
+            digits += label->as<Text>()->text();
+        }
+        return digits;
+    }
+
     void type(const std::string& digits) {
-        for (const char digit : digits) tap(part(fmt::format("key{}", digit)));
+        for (const char digit : digits) {
+            DisplayObject* key = gate->keyShowing(digit);
+            require(key, "no key shows {}", digit);
+            tap(*key);
+        }
     }
 
     Handle<Calculater> gate;
@@ -193,6 +211,36 @@ TEST_F(GateTest, AsksForTwoDigitsAndClosesAfterAWrongAnswer) {
         EXPECT_FALSE(gate);
     }
     EXPECT_GT(asked.size(), 5u);
+}
+
+// The keys show the nine digits in a new order at each opening, so that any two places that a child taps show two
+// digits drawn afresh: two distinct places show the answer one time in 72, the same place twice never. Just one pair
+// of places shows it at each opening, since its digits differ.
+TEST_F(GateTest, ShowsTheDigitsInANewOrderAtEachOpeningSoThatNoTwoPlacesPassOften) {
+    constexpr int OPENINGS = 1440;
+    constexpr double MOST_PASSING = 0.03;
+    std::set<std::string> orders;
+    std::map<std::pair<int, int>, int> passing;
+    for (int opening = 0; opening < OPENINGS; ++opening) {
+        gate = ui::createACalculater({});
+        const std::string digits = keypad();
+        ASSERT_TRUE(std::ranges::is_permutation(digits, std::string("123456789"))) << digits;
+        orders.insert(digits);
+        for (int first = 0; first < 9; ++first) {
+            for (int second = 0; second < 9; ++second)
+                passing[{first, second}] += std::string{digits[first], digits[second]} == gate->ask();
+        }
+        gate->removeSelf();
+    }
+    EXPECT_GT(orders.size(), 0.99 * OPENINGS);
+    int total = 0;
+    for (const auto& [places, passed] : passing) {
+        const auto& [first, second] = places;
+        EXPECT_LE(passed, first == second ? 0 : MOST_PASSING * OPENINGS)
+            << "places " << first + 1 << ", " << second + 1;
+        total += passed;
+    }
+    EXPECT_EQ(total, OPENINGS);
 }
 
 TEST_F(GateTest, PassesTheRightAnswer) {

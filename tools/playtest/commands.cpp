@@ -69,20 +69,26 @@ void expect(Player& player, Words& words) {
     require(player.waitUntil(condition, limit), "not met within {} ms", limit.count());
 }
 
-void tap(Player& player, Words& words) {
-    player.press(OWN_FINGER, readPoint(player, words));
+void tapAt(Player& player, Vec2 point) {
+    player.press(OWN_FINGER, point);
     player.wait(TAP_TIME);
     player.lift(OWN_FINGER);
+}
+
+void tap(Player& player, Words& words) {
+    tapAt(player, readPoint(player, words));
 }
 
 void passGate(Player& player, Words&) {
     constexpr Millis OPENING_TIME = 400ms;
     player.wait(OPENING_TIME);
-    DisplayObject* gate = findInSight("parental gate");
-    require(gate, "the parental gate is not open");
-    for (const char digit : std::string(gate->as<Calculater>()->ask())) {
-        Words key({fmt::format("parental gate>key{}", digit)});
-        tap(player, key);
+    DisplayObject* shown = findInSight("parental gate");
+    require(shown, "the parental gate is not open");
+    Calculater& gate = *shown->as<Calculater>();
+    for (const char digit : std::string(gate.ask())) {
+        const DisplayObject* key = gate.keyShowing(digit);
+        require(key, "no key of the parental gate shows {}", digit);
+        tapAt(player, touchPointOf(*key));
     }
 }
 

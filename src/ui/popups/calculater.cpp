@@ -6,6 +6,7 @@
 #include "config/platform.h"
 #include "engine/display/text.h"
 #include "engine/engine.h"
+#include "foundation/display/display_ext.h"
 #include "graphics/image.h"
 #include "ui/buttons/widget.h"
 #include "ui/layout/slot_grid.h"
@@ -18,6 +19,8 @@ constexpr Color QUESTION_COLOR = Color::rgb(0x78563a);
 constexpr Color KEY_COLOR = Color::rgb(0xfffdf4);
 constexpr double DIGIT_SIZE = 124;
 constexpr double PHONE_SCALE = 1.35;
+/// What the keys show, in a new order at each opening.
+constexpr std::string_view KEY_DIGITS = "123456789";
 
 // The question's row: its depth below the top of the base, and the places along it.
 constexpr double QUESTION_DEPTH = 236;
@@ -88,15 +91,32 @@ void Calculater::addQuestion(Group& panel, const Rect& base) {
     answerGroup_->setPosition(inRow(EQUALS_SHARE) + ANSWER_OFFSET);
 }
 
+/// Each key is named by its place, from the top left along the rows, whatever digit it shows.
 void Calculater::addKeypad(Group& panel, const Rect& base) {
-    char digit = '1';
-    for (const Rect& slot : ui::layoutSetting({.bounds = keypadArea(base), .row = 3, .column = 3}, 9)) {
+    std::string digits(KEY_DIGITS);
+    engine().random().shuffle(digits);
+    const std::vector<Rect> slots =
+        ui::layoutSetting({.bounds = keypadArea(base), .row = 3, .column = 3}, static_cast<int>(digits.size()));
+    for (std::size_t place = 0; place < slots.size(); ++place) {
+        const char digit = digits[place];
         auto& key = ui::newEasyGroupButton(
             panel, {{.name = picture("button")}}, {}, [this] { sndMgr_.tap(); }, [this, digit] { type(digit); },
-            {.position = slot.center()});
-        key.setName(fmt::format("key{}", digit));
-        addDigits(key, {digit++}, KEY_COLOR);
+            {.position = slots[place].center()});
+        key.setName(fmt::format("key{}", place + 1));
+        addDigits(key, {digit}, KEY_COLOR);
+        keys_.emplace_back(key);
     }
+}
+
+DisplayObject* Calculater::keyShowing(char digit) {
+    for (const Handle<Group>& key : keys_) {
+        if (findChild(*key, [digit](DisplayObject& child) {
+                const Text* label = child.as<Text>();
+                return label && label->text() == std::string{digit};
+            }))
+            return key.get();
+    }
+    return nullptr;
 }
 
 void Calculater::type(char digit) {

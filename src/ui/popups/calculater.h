@@ -18,10 +18,13 @@ struct GateCallbacks {
 /// The parental gate: a small multiplication, to be answered on a keypad before anything for grown-ups opens. It has
 /// no words, and it removes itself.
 ///
-/// Random taps must not pass it. Every answer has two digits, each of which one of the nine keys gives, and once two
-/// keys are typed that are not the answer, the gate closes as its close button does; keys typed meanwhile add nothing.
-/// So a hand that strikes the keys at random passes one opening of the gate with the chance 1/9 x 1/9 = 1/81, about
-/// 1.2 %, whatever the question, and must then find the button that opened it again.
+/// No way of tapping may pass it, random or repeated. Every answer has two digits, no two alike, and once two keys are
+/// typed that are not the answer, the gate closes as its close button does; keys typed meanwhile add nothing. The keys
+/// show the nine digits in a new order at each opening, so any two places that a child taps show two digits drawn at
+/// random: two distinct places give the answer's first digit with the chance 1/9 and then its second with 1/8, so
+/// 1/72, about 1.4 %, and the same place twice never passes. So tapping the keys in turn, by columns or two new ones
+/// at each opening passes one opening in 72 whatever the question, a hand that strikes the keys at random one in
+/// 8/9 x 1/72 = 1/81, about 1.2 %, and either must then find the button that opened the gate again.
 class Calculater : public PopupGroup {
 public:
     explicit Calculater(GateCallbacks callbacks);
@@ -29,6 +32,8 @@ public:
     /// The right answer, and the digits typed so far.
     const std::string& ask() const { return ask_; }
     const std::string& answer() const { return answer_; }
+    /// The key that shows this digit, found by its label, or null.
+    DisplayObject* keyShowing(char digit);
 
 private:
     void addQuestion(Group& panel, const Rect& base);
@@ -45,6 +50,7 @@ private:
     std::string ask_, answer_;
     bool isDecided_ = false;
     Handle<Group> answerGroup_;
+    std::vector<Handle<Group>> keys_;
 };
 
 namespace ui {

@@ -56,7 +56,7 @@ protected:
         for (DisplayObject& child : stage().children()) gate = child.as<Calculater>() ? child.as<Calculater>() : gate;
         require(gate, "there is no gate");
         const Handle<Calculater> open = gate;
-        for (const char digit : std::string(gate->ask())) this->tap(*findShown(std::string("key") + digit, *gate));
+        for (const char digit : std::string(gate->ask())) this->tap(*gate->keyShowing(digit));
         runUntil([open] { return !open; });
     }
 
