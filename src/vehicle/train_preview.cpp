@@ -5,11 +5,10 @@
 #include "graphics/image.h"
 #include "vehicle/building/carriage_builder.h"
 #include "vehicle/engine_sound.h"
+#include "vehicle/train_picture.h"
 
 namespace dz {
 namespace {
-
-constexpr const char* CHAIN_PICTURES = "assets/game_road/chains/";
 
 std::string asFolder(const std::string& path) {
     return path.empty() || path.ends_with('/') ? path : path + "/";
@@ -42,7 +41,7 @@ void TrainPreview::build(LevelContext& ctx) {
 }
 
 void TrainPreview::createChain(const TrainRecord::Item& chain) {
-    DisplayObject& picture = images().newImageRect(*this, CHAIN_PICTURES + chain.name);
+    DisplayObject& picture = images().newImageRect(*this, std::string(CHAIN_PICTURES) + chain.name);
     picture.setPosition(chain.local.position * source_.scale);
     picture.setScaleXY(chain.local.scale * source_.scale);
     picture.setRotation(chain.local.rotation);

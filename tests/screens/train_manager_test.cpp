@@ -1,6 +1,7 @@
 #include "screens/create_train/train_manager.h"
 
 #include "bricks/storage/gallery_list.h"
+#include "bricks/storage/gallery_recovery.h"
 #include "bricks/storage/saved_vehicle.h"
 #include "bricks/tables/car_sound_info.h"
 #include "config/app_config.h"
@@ -11,9 +12,11 @@
 #include "foundation/log.h"
 #include "foundation/storage/data.h"
 #include "foundation/storage/file_util.h"
+#include "support/bricks/damaged_pictures.h"
 #include "support/engine/engine_test.h"
 #include "support/screens/train_bench.h"
 #include "ui/layout/layout_node.h"
+#include "vehicle/stored_train.h"
 #include "vehicle/train_record.h"
 
 namespace dz {
@@ -33,6 +36,13 @@ protected:
     }
     void move(TrainCarriage& carriage, int slot) { bench.move(carriage, slot); }
     Names row() const { return bench.row(); }
+    static Names trainsListed() {
+        Names names;
+        for (const GalleryEntry& entry : GalleryList::load().entries) {
+            if (entry.isTrain) names.push_back(entry.name);
+        }
+        return names;
+    }
 
     std::vector<bool> canGoOn;
     TrainBench bench{[this](bool can) { canGoOn.push_back(can); }};
@@ -144,6 +154,44 @@ TEST_F(TrainManagerTest, ASaveRightAfterTheSoundStepPicturesTheRowAsItComesToSta
     EXPECT_LT(chainRows, picture->height() / 2) << "and the carriages do not";
 }
 
+// A train that drives was shown as a bare card.
+TEST_F(TrainManagerTest, StartUpDrawsALostOrDamagedPictureOfATrainAgainAsThePageDrewIt) {
+    TrainBench::fillGallery({"v1", "v2"});
+    bench.dropShowingThumbnail("v1", 1);
+    bench.dropShowingThumbnail("v2", 2);
+    manager->setSoundInfo(carSoundInfo().at(2));
+    manager->prepareToSelectSound();
+    wait(300ms);
+    const std::string name = bench.save();
+    ASSERT_EQ(name, manager->savedName());
+    const std::string picture = vehicleFolder(name) + "thumb.png";
+    const std::string drawn = file_util::read(picture).value();
+    const std::optional<Bitmap> shown = Bitmap::decode(drawn);
+    ASSERT_TRUE(shown);
+    trainDocuments().read = readStoredTrain;
+
+    for (const auto& [damage, how] : PICTURE_DAMAGES) {
+        SCOPED_TRACE(damage);
+        const std::optional<std::string> bytes = how(drawn);
+        ASSERT_TRUE(bytes ? file_util::write(picture, *bytes) : file_util::deleteFile(picture));
+        recoverGallery();
+        const std::optional<Bitmap> again = Bitmap::decode(file_util::read(picture).value_or(""));
+        ASSERT_TRUE(again) << "not drawn again";
+        ASSERT_EQ(again->width(), shown->width());
+        ASSERT_EQ(again->height(), shown->height());
+        int unlike = 0;
+        for (int y = 0; y < shown->height(); ++y) {
+            for (int x = 0; x < shown->width(); ++x) {
+                const Pixel a = shown->at(x, y), b = again->at(x, y);
+                if (std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)}) > 8)
+                    ++unlike;
+            }
+        }
+        EXPECT_LT(unlike, shown->width() * shown->height() / 100) << "of " << shown->width() * shown->height();
+        EXPECT_THAT(trainsListed(), ElementsAre(name));
+    }
+}
+
 class SavingTrain : public TrainManagerTest {
 protected:
     SavingTrain() {
@@ -160,14 +208,6 @@ protected:
         const std::string saved = bench.save(&failed);
         EXPECT_EQ(failed, saved.empty() ? 1 : 0);
         return saved;
-    }
-
-    Names trainsListed() const {
-        Names names;
-        for (const GalleryEntry& entry : GalleryList::load().entries) {
-            if (entry.isTrain) names.push_back(entry.name);
-        }
-        return names;
     }
 
     static Json queued() { return data().load("delete.data", Json::array()); }

@@ -12,6 +12,7 @@
 #include "support/bricks/damaged_pictures.h"
 #include "support/vehicle/vehicle_test.h"
 #include "vehicle/attachments/spine_player.h"
+#include "vehicle/stored_train.h"
 
 namespace dz {
 namespace {
@@ -71,18 +72,8 @@ protected:
         record.chains.push_back({.name = "chain1.png", .local = chain, .world = chain, .bounds = {400, 460, 460, 480}});
         return toJson(record);
     }
-    /// In place of the table that `app/` fills in from the trains' reader.
-    static void readTrainsDocuments() {
-        trainDocuments().read = [](const Json& document, std::string_view folder) -> std::optional<StoredTrain> {
-            if (!isWrittenAsTrain(document)) return std::nullopt;
-            const std::optional<TrainRecord> record = parseTrainRecord(document, fmt::format("{}data.json", folder));
-            if (!record) return StoredTrain{.isRefused = true};
-            StoredTrain train;
-            for (const auto& carriage : record->carriages)
-                train.carriageFolders.push_back(carriageFolder(carriage, folder));
-            return train;
-        };
-    }
+    /// As `app/` fills it in.
+    static void readTrainsDocuments() { trainDocuments().read = readStoredTrain; }
 
     static TrainRecord threeRunabouts() {
         TrainRecord record;

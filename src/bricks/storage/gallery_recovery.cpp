@@ -146,15 +146,22 @@ bool isBuildableCarriage(const std::string& folder) {
 }
 
 /// Draws again what the carriages of a train lack of their pictures, as a vehicle's, and answers whether the train can
-/// be built. What keeps it from that is told in the log, naming the file.
-bool mendTrain(const StoredTrain& train) {
+/// be built. What keeps it from that is told in the log, naming the file. Then draws the train's own picture again,
+/// from its carriages' thumbnails, when that is missing or does not load.
+bool mendTrain(const std::string& name, const StoredTrain& train) {
     if (train.isRefused) return false;
     bool isBuildable = true;
     for (const std::string& folder : train.carriageFolders) {
         drawMissingPictures(folder, folder, nullptr);
         isBuildable = isBuildableCarriage(folder) && isBuildable;
     }
-    return isBuildable;
+    const std::string picture = vehicleFolder(name) + "thumb.png";
+    if (!isBuildable || measurePicture(picture)) return isBuildable;
+    logger().info("drawing the missing picture of the train " + name + " again");
+    if (!train.drawPicture || !train.drawPicture(picture)) {
+        logger().error("cannot draw the picture of the train " + name + " again, so its card stays bare");
+    }
+    return true;
 }
 
 /// Leaves out each listed train that cannot be built, keeping its folder, which a later reader may build. True when
@@ -163,7 +170,7 @@ bool dropTrainsThatCannotBeBuilt(GalleryList& list, const std::set<std::string>&
     return std::erase_if(list.entries, [&](const GalleryEntry& entry) {
                if (!entry.isTrain || checked.contains(entry.name)) return false;
                const std::optional<StoredTrain> train = contentsOf(entry.name).train;
-               if (train && mendTrain(*train)) return false;
+               if (train && mendTrain(entry.name, *train)) return false;
                logger().info("leaving the train " + entry.name +
                              " out of the gallery list, and its folder on disk: it cannot be driven");
                return true;
@@ -231,7 +238,7 @@ int recoverGallery() {
             continue;
         }
         const bool isTrain = contents.train.has_value();
-        if (isTrain && !mendTrain(*contents.train)) {
+        if (isTrain && !mendTrain(name, *contents.train)) {
             logger().info("keeping the train " + name + " out of the gallery, and on disk: it cannot be driven");
             continue;
         }
@@ -241,8 +248,6 @@ int recoverGallery() {
             logger().info(fmt::format("taking the {} {} back into the gallery", isTrain ? "train" : "vehicle", name));
             ++recovered;
         }
-        if (isTrain && !measurePicture(vehicleFolder(name) + "thumb.png"))
-            logger().info("the train " + name + " has no picture");
         if (contents.vehicle) documents.emplace(name, std::move(*contents.vehicle));
         list.entries.push_back({.name = name, .isTrain = isTrain});
         isChanged = true;

@@ -19,6 +19,9 @@ struct StoredTrain {
     bool isRefused = false;
     /// Those of its carriages in the documents, each with a closing "/", the head first.
     std::vector<std::string> carriageFolders;
+    /// Writes the train's picture into that file of the documents, as the train page draws it, from the carriages'
+    /// thumbnails. False when it cannot.
+    std::function<bool(const std::string& path)> drawPicture;
 };
 
 /// How the gallery tells a train's folder. `app/` fills it in; until then a folder whose document is no vehicle's
@@ -32,14 +35,14 @@ TrainDocuments& trainDocuments();
 /// A list of the vehicles and trains in "data/" that are not queued for removal, oldest document first.
 GalleryList listFromFolders();
 
-/// Lists again, as the newest, each vehicle or train that no entry names and that was not queued for removal; a train
-/// is listed without its picture when that is lost. A folder whose document is a vehicle's or a train's that cannot
-/// be built now stays on disk, left out of the list, and is named in the log. Removes each other folder that no entry
-/// names, which holds no document of either kind, and every "@tmp" file that a save left. A list that cannot be read is
-/// replaced by one rebuilt from the folders, and kept aside; an entry whose folder is gone, or is no folder, is left
-/// out. Then draws again from its document each picture of a listed vehicle or of a listed train's carriage that is
-/// missing or does not load, its thumbnail or its body picture, and leaves out each train that still cannot be built,
-/// keeping its folder and naming it in the log. Answers how many vehicles and trains were taken back.
+/// Lists again, as the newest, each vehicle or train that no entry names and that was not queued for removal. A folder
+/// whose document is a vehicle's or a train's that cannot be built now stays on disk, left out of the list, and is
+/// named in the log. Removes each other folder that no entry names, which holds no document of either kind, and every
+/// "@tmp" file that a save left. A list that cannot be read is replaced by one rebuilt from the folders, and kept
+/// aside; an entry whose folder is gone, or is no folder, is left out. Then draws again from its document each picture
+/// of a listed vehicle or of a listed train's carriage that is missing or does not load, its thumbnail or its body
+/// picture, and a train's own picture; and leaves out each train that still cannot be built, keeping its folder and
+/// naming it in the log. Answers how many vehicles and trains were taken back.
 int recoverGallery();
 
 }  // namespace dz

@@ -17,6 +17,7 @@
 #include "shell/notices/notices.h"
 #include "ui/layout/layout_node.h"
 #include "ui/pickers/picker_base.h"
+#include "vehicle/train_picture.h"
 #include "vehicle/train_record.h"
 
 namespace dz {
@@ -34,8 +35,6 @@ constexpr double SLOT_OFFSET_X = 50;
 constexpr double LIMIT_MARGIN = 100;
 constexpr Millis SLIDE_TIME = 150ms;
 /// A train wider than this share of the screen is pictured with this many pixels for each unit, any other with one.
-constexpr double WIDE_TRAIN = 0.4;
-constexpr const char* CHAIN_PICTURES = "assets/game_road/chains/";
 constexpr std::array<const char*, 3> CARRIAGE_FILES{"data.json", "thumb.png", "body.png"};
 
 TrainRecord::Pose localPose(const DisplayObject& object) {
@@ -261,7 +260,7 @@ void TrainManager::createChains(const std::string& chainPicture) {
         const Rect b = back.target->contentBounds(), bBody = back.target->getRealBounds(TrainCarriage::Box::Body);
         const Vec2 p1{front.rect.xMin + (a.xMax - aBody.xMax), aBody.yMax - offsetY};
         const Vec2 p2{back.rect.xMax + (b.xMin - bBody.xMin), bBody.yMax - offsetY};
-        DisplayObject& chain = onCreateChain(CHAIN_PICTURES + chainPicture);
+        DisplayObject& chain = onCreateChain(std::string(CHAIN_PICTURES) + chainPicture);
         chain.setName(chainPicture);
         chain.setPosition(chainsGroup_->contentToLocal({(p1.x + p2.x) / 2, std::min(p1.y, p2.y)}));
         chains_.emplace_back(chain);
@@ -351,9 +350,9 @@ void TrainManager::save(std::function<void(const std::string&)> onSaved, Callbac
             carriage.isFromData = false;
             carriage.dir.clear();
         }
-        const double pixelsPerUnit = contentWidth() > WIDE_TRAIN * layout().W ? WIDE_TRAIN : 1;
         const std::string thumb = vehicleFolder(savedName_) + "thumb.png";
-        const bool isCaptured = renderer().save(*this, file_util::pathForFile(thumb), {.pixelsPerUnit = pixelsPerUnit});
+        const bool isCaptured = renderer().save(*this, file_util::pathForFile(thumb),
+                                                {.pixelsPerUnit = trainPicturePixelsPerUnit(contentWidth())});
         checkList.push_back(thumb);
         const bool isWhole = isCaptured && std::ranges::all_of(checkList, [](const std::string& file) {
                                  return file_util::exists(file);

@@ -48,7 +48,7 @@ protected:
     TrainBench bench;
 };
 
-TEST_F(Trains, AnUnlistedTrainOrOneOfALostListIsListedAgainAsATrainAndDrivesEvenWithoutItsPicture) {
+TEST_F(Trains, AnUnlistedTrainOrOneOfALostListIsListedAgainAsATrainAndDrivesItsLostPictureDrawnAgain) {
     const std::string name = saveUnlisted();
     restart();
     EXPECT_EQ(timesListed(name), 1);
@@ -63,7 +63,7 @@ TEST_F(Trains, AnUnlistedTrainOrOneOfALostListIsListedAgainAsATrainAndDrivesEven
     restart();
     EXPECT_EQ(timesListed(name), 1);
     EXPECT_TRUE(findShown("thumb.png", shown("cell_2")));
-    EXPECT_FALSE(findShown("thumb.png", shown("cell_1")));
+    EXPECT_TRUE(findShown("thumb.png", shown("cell_1")));
     playFirstLevel("cell_1");
     ASSERT_TRUE(waitForScene(scene_name::GAME));
     EXPECT_EQ(scene().info().params<GameSceneData>().rolePathName, name);

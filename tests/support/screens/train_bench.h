@@ -9,6 +9,7 @@
 #include "engine/dialogs/alert.h"
 #include "engine/display/rect_shape.h"
 #include "engine/engine.h"
+#include "engine/render/texture_cache.h"
 #include "foundation/storage/file_util.h"
 #include "screens/create_train/train_manager.h"
 #include "ui/layout/layout_node.h"
@@ -53,17 +54,14 @@ public:
     TrainCarriage& drop(const std::string& name, int slot, Vec2 size = CARRIAGE) const {
         auto& carriage = stage().add<TrainCarriage>();
         carriage.add<RectShape>(size);
-        carriage.name = name;
-        carriage.isFromDocument = true;
-        carriage.createBounds(CarriageBoundsInfo{.thumb = Rect::around({}, size),
-                                                 .body = Rect::around({0, -30}, size - Vec2{2 * OVERHANG, 60})},
-                              TrainManager::CARRIAGE_DEFAULT_SCALE);
-        carriage.setScale(TrainManager::CARRIAGE_DEFAULT_SCALE);
-        carriage.initScale = TrainManager::CARRIAGE_DEFAULT_SCALE;
-        carriage.setPosition(manager->slots().at(slot - 1).center());
-        manager->addCarraige(carriage);
-        engine().advance(200ms);
-        return carriage;
+        return place(carriage, name, slot, size);
+    }
+    /// The same, showing the vehicle's thumbnail as the picker's carriages do.
+    TrainCarriage& dropShowingThumbnail(const std::string& name, int slot) const {
+        auto& carriage = stage().add<TrainCarriage>();
+        const auto& picture =
+            carriage.add<RectShape>(textures().require(vehicleFolder(name) + "thumb.png", Directory::Documents));
+        return place(carriage, name, slot, picture.size());
     }
 
     /// Drags a placed carriage over another slot and lets it go.
@@ -96,6 +94,21 @@ public:
     }
 
     Handle<TrainManager> manager;
+
+private:
+    TrainCarriage& place(TrainCarriage& carriage, const std::string& name, int slot, Vec2 size) const {
+        carriage.name = name;
+        carriage.isFromDocument = true;
+        carriage.createBounds(CarriageBoundsInfo{.thumb = Rect::around({}, size),
+                                                 .body = Rect::around({0, -30}, size - Vec2{2 * OVERHANG, 60})},
+                              TrainManager::CARRIAGE_DEFAULT_SCALE);
+        carriage.setScale(TrainManager::CARRIAGE_DEFAULT_SCALE);
+        carriage.initScale = TrainManager::CARRIAGE_DEFAULT_SCALE;
+        carriage.setPosition(manager->slots().at(slot - 1).center());
+        manager->addCarraige(carriage);
+        engine().advance(200ms);
+        return carriage;
+    }
 };
 
 }  // namespace dz
