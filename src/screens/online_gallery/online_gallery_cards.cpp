@@ -82,7 +82,7 @@ void OnlineGalleryScene::addReplayButton(WorkCard& card, std::string dataPath) {
             if (asker) openReplay(path);
         };
         // The second time, the file is there already.
-        networkMgr_.setLoadingParams(card, card.cornerPosition({-1, -1}));
+        networkMgr_.setLoadingParams(card, card.replayPosition());
         networkMgr_.requestThumb(
             thumbUrl_, dataPath, onFile, [this] { isReplayPending_ = false; }, QUIET);
     };

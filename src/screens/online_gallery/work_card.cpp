@@ -16,6 +16,9 @@ namespace {
 
 constexpr Vec2 THUMB_MARGINS{120, 140};
 constexpr double CORNER_INSET = 70;
+/// From the frame's corner to the replay button's centre, further in than a mark: the button's touch area, 180 a side,
+/// lies within the frame and clear of its corner, which opens the work.
+constexpr double REPLAY_INSET = 115;
 constexpr double BLANK_ALPHA = 0.45;
 constexpr double COUNT_RISE = 48;
 constexpr double COUNT_GAP = 12;
@@ -54,6 +57,10 @@ Vec2 WorkCard::frameSize() const {
 
 Vec2 WorkCard::cornerPosition(Vec2 corner) const {
     return corner * (frameSize() / 2 - Vec2{CORNER_INSET, CORNER_INSET});
+}
+
+Vec2 WorkCard::replayPosition() const {
+    return TOP_LEFT * (frameSize() / 2 - Vec2{REPLAY_INSET, REPLAY_INSET});
 }
 
 DisplayObject* WorkCard::showThumb(std::string path, Directory directory) {
@@ -100,9 +107,10 @@ void WorkCard::markUploaded() {
 }
 
 ButtonGroup& WorkCard::addReplayButton(Callback onPress, Callback onRelease) {
-    auto& button = addCellButton(*this,
+    // A part of the frame, which lies round it: a touch on it is the replay's alone, and one on the rest the work's.
+    auto& button = addCellButton(*button_,
                                  {.image = image("/scene/common/movie.png"),
-                                  .position = cornerPosition(TOP_LEFT),
+                                  .position = replayPosition(),
                                   .overScale = 0.95,
                                   .onPress = std::move(onPress),
                                   .onRelease = std::move(onRelease)},

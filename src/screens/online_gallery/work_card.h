@@ -37,6 +37,8 @@ public:
     ButtonGroup& addReplayButton(Callback onPress, Callback onRelease);
     /// The centre of something small in a corner; each component of `corner` is -1 or 1.
     Vec2 cornerPosition(Vec2 corner) const;
+    /// Where the replay button stands, and a spinner in its place while the work's document loads.
+    Vec2 replayPosition() const;
 
     Signal<> onRelease;
 
