@@ -58,6 +58,14 @@ class PlaytestTest(unittest.TestCase):
         self.assertLess(0, stats["submit_ms"])
         self.assertLessEqual(stats["submit_ms"], stats["submit_ms_max"])
 
+    def test_whole_means_within_the_area_that_the_device_leaves_usable(self):
+        # The cat at the home scene's right end lies on a phone's screen from edge to edge, and on an iPhone's too, but
+        # there partly under the bar beside the notch.
+        for device, is_whole in (("phone", True), ("iphone", False)):
+            with self.subTest(device):
+                result = play("expect scene scene_home\nwait 2500\nexpect whole cat within 0\n", "--device", device)
+                self.assertEqual(result.returncode == 0, is_whole, result.stderr)
+
     def test_kept_stats_are_met_again_only_by_the_same_figures(self):
         script = "expect scene scene_home\nwait 2000\nstats home\nexpect same_stats home within 0\n" \
                  "play normal/level100 runabout\nexpect visible pad_go\nexpect not same_stats home within 0\n"

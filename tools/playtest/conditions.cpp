@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "config/layout.h"
 #include "engine/display/group.h"
 #include "engine/engine.h"
 #include "engine/physics/physics.h"
@@ -42,12 +43,13 @@ Condition visible(Words& words) {
     return [name = words.text()] { return findInSight(name) != nullptr; };
 }
 
-/// Some such object is shown and lies on the screen from edge to edge.
+/// Some such object is shown and lies from edge to edge within the area that the device leaves usable, where what lies
+/// under an iPhone's bars cannot be seen.
 Condition whole(Words& words) {
     return [name = words.text()] {
-        const Rect screen = engine().screen().bounds();
+        const Rect usable = layout().SCREEN_BOUNDS;
         return std::ranges::any_of(findAll(name), [&](const DisplayObject* object) {
-            return isShown(*object) && screen.united(object->contentBounds()) == screen;
+            return isShown(*object) && usable.united(object->contentBounds()) == usable;
         });
     };
 }
