@@ -10,11 +10,13 @@ import collections
 import concurrent.futures
 import contextlib
 import dataclasses
+import hashlib
 import json
 import os
 import random
 import shlex
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -56,14 +58,15 @@ class Effort:
     rounds: int
     kills: int
     gallery_kills: int  # Each at a random moment of saving, editing or deleting, in a gallery of GALLERY vehicles.
+    call_kills: int  # In each of SWEPT_SAVES, on a gallery of four: each at another file call of its saves.
     full_disks: int
     damaged_pictures: int  # Gallery of GALLERY vehicles, each with its thumbnail or its body picture spoilt.
     fuzz_cases: int  # For each reader.
 
 
-SHORT = Effort(monkey_minutes=1, derails=3, rounds=3, kills=3, gallery_kills=2, full_disks=2, damaged_pictures=1,
-               fuzz_cases=3)
-FULL = Effort(monkey_minutes=60, derails=60, rounds=50, kills=30, gallery_kills=200, full_disks=20,
+SHORT = Effort(monkey_minutes=1, derails=3, rounds=3, kills=3, gallery_kills=2, call_kills=10, full_disks=2,
+               damaged_pictures=1, fuzz_cases=3)
+FULL = Effort(monkey_minutes=60, derails=60, rounds=50, kills=30, gallery_kills=200, call_kills=1000, full_disks=20,
               damaged_pictures=40, fuzz_cases=200)
 
 
@@ -295,6 +298,107 @@ def gallery_kill(trial):
     return {"gallery kills": len(errands), **collections.Counter(errands), **mended}
 
 
+# The tracer kills the app as it calls one of these, counted on the main thread, where the saves run.
+KILLED_CALLS = ("openat", "rename")
+# Each makes a vehicle's folder twice: for the test drive, and then for good, in place of the first.
+SWEPT_SAVES = {
+    "new": f"build\ninclude {PLAY}/build_simple_car.steps\ninclude {PLAY}/test_drive.steps\n"
+           f"include {PLAY}/finish_free_build.steps\n",
+    "edit": f"edit\ninclude {PLAY}/test_drive.steps\ninclude {PLAY}/finish_free_build.steps\n",
+}
+SWEPT_GALLERY = GALLERY[:4]
+
+
+@dataclasses.dataclass(frozen=True)
+class Call:
+    name: str  # One of KILLED_CALLS.
+    number: int  # Among the main thread's calls of that name, from 1.
+    path: str  # The first that it names, from the documents when it lies in them; other paths are absolute.
+    flags: str  # An opening's.
+
+    def changes_documents(self):
+        return not self.path.startswith("/") and (self.name == "rename" or "O_CREAT" in self.flags)
+
+
+def traced(trial, script, seed, kill=None):
+    """Plays the script on the documents under the tracer, which kills the app at that call. Answers the calls, and
+    whether it was killed."""
+    trace = trial.folder / "trace"
+    injection = ["-e", f"inject={kill.name}:signal=KILL:when={kill.number}"] if kill else []
+    command = ["strace", "-o", trace, "-e", f"trace={','.join(KILLED_CALLS)}", *injection,
+               *trial.playtest(script, "--seed", seed, "--documents", trial.documents)]
+    # The sanitizers' leak check cannot run under a tracer.
+    checks = ":".join(filter(None, (os.environ.get("ASAN_OPTIONS"), "detect_leaks=0")))
+    environment = {**os.environ, "ASAN_OPTIONS": checks}
+    result = subprocess.run([str(word) for word in command], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                            cwd=ROOT / "tests", env=environment, timeout=HANG_SECONDS, check=False)
+    killed = result.returncode in (-signal.SIGKILL, 128 + signal.SIGKILL)
+    if result.returncode != 0 and not (kill and killed):
+        raise Failure(f"{shlex.join(map(str, command))}\nexit status {result.returncode}")
+    calls, counts = [], collections.Counter()
+    for line in trace.read_text().splitlines():
+        name, _, rest = line.partition("(")
+        if name in KILLED_CALLS:
+            counts[name] += 1
+            path = rest.split('"')[1]
+            if path == str(trial.documents) or path.startswith(f"{trial.documents}/"):
+                path = os.path.relpath(path, trial.documents)
+            flags = rest.split(", ")[2].partition(")")[0] if name == "openat" else ""
+            calls.append(Call(name, counts[name], path, flags))
+    return calls, killed
+
+
+def listed(trial):
+    """The names in the gallery list, which the store keeps enciphered as docs/storage.md tells."""
+    plain = trial.documents / "saved.data"
+    if not (trial.documents / "saved.data_c").exists():
+        return [entry["name"] for entry in json.loads(plain.read_text())] if plain.exists() else []
+    cache = (trial.build / "CMakeCache.txt").read_text()
+    key = next(line.partition("=")[2] for line in cache.splitlines() if line.startswith("DOZOMAT_SAVE_KEY:")).encode()
+    digest = hashlib.sha256(key).digest()
+    text = subprocess.run(["openssl", "enc", "-d", "-aes-256-cbc", "-in", trial.documents / "saved.data_c",
+                           "-K", digest.hex(), "-iv", hashlib.sha256(digest).hexdigest()[:32]],
+                          stdout=subprocess.PIPE, check=True).stdout
+    return [entry["name"] for entry in json.loads(text)]
+
+
+def save_calls(build, errand, seed):
+    """The calls of the errand's saves, from the first picture written to the last rename, at which kills leave the
+    documents in every state that a save goes through: those that change the documents, from the last back, and
+    then the rest."""
+    trial = Trial(build, f"{errand}-calls", seed)
+    trial.stock(SWEPT_GALLERY)
+    calls, _ = traced(trial, SWEPT_SAVES[errand], seed)
+    shutil.rmtree(trial.folder)
+    writes = [index for index, call in enumerate(calls) if call.changes_documents()]
+    first = next(index for index in writes if calls[index].path.startswith("data/"))
+    window = calls[first:max(index for index in writes if calls[index].name == "rename") + 1]
+    writes = [call for call in window if call.changes_documents()]
+    return writes[::-1] + [call for call in window if call not in writes]
+
+
+def call_kill(trial, errand, seed, call):
+    """Kills the app at one file call of the errand's saves, and starts it again. Each vehicle is listed once: the
+    one saved over as it was or as it was saved, a new one perhaps not yet. Nothing is left that the gallery does not
+    own."""
+    trial.stock(SWEPT_GALLERY)
+    calls, killed = traced(trial, SWEPT_SAVES[errand], seed, call)
+    if not killed or calls[-1] != call:
+        raise Failure(f"the {errand} errand went another way, and was not killed at {call}")
+    made = set(os.listdir(trial.documents / "data")) - set(SWEPT_GALLERY)
+    mended = what_start_up_mended(trial.play("home\nwait 500\n"))
+    if left := leftovers(trial.documents):
+        raise Failure(f"after a kill at {call}, left behind: {left}")
+    names = listed(trial)
+    saved_over = {SWEPT_GALLERY[-1]} if errand == "edit" else set()
+    versions = [name for name in names if name in made | saved_over]
+    others = [name for name in names if name not in versions]
+    untouched = sorted(set(SWEPT_GALLERY) - saved_over)
+    if len(versions) > 1 or (saved_over and not versions) or sorted(others) != untouched:
+        raise Failure(f"after a kill at {call}, the gallery lists {names}")
+    return {"call kills": 1, f"in {errand} saves": 1, **mended}
+
+
 def full_disk(trial):
     """The disk fills in the middle of a save, and stays full until the app has been closed."""
     trial.stock(SAVED_BEFORE)
@@ -355,6 +459,14 @@ def fuzz_tests(build):
     return tests
 
 
+def call_kill_plans(effort, chance, build):
+    plans = []
+    for errand in SWEPT_SAVES:
+        seed = chance.randrange(1000)
+        plans += [(call_kill, errand, seed, call) for call in save_calls(build, errand, seed)[:effort.call_kills]]
+    return plans
+
+
 def play_scripts(chance, count):
     """So many scripts, each with the options of one of its runs. None comes twice before all have come once. Runs on a
     developer page are left out: the page opens in place of the home scene, so no touch leads home from it."""
@@ -378,9 +490,10 @@ PARTS = {
     "monkey": lambda effort, *_: [(monkey, device, effort.monkey_minutes) for device in DEVICES],
     "rounds": lambda effort, *_: [(rounds, effort.rounds)],
     "derail": lambda effort, chance, _: [(derail, *each) for each in play_scripts(chance, effort.derails)],
-    "saving": lambda effort, *_: ([(kill,)] * effort.kills + [(full_disk,)] * effort.full_disks
-                                  + [(gallery_kill,)] * -(-effort.gallery_kills // KILLS_A_TRIAL)
-                                  + [(damaged_pictures,)] * effort.damaged_pictures),
+    "saving": lambda effort, chance, build: ([(kill,)] * effort.kills + [(full_disk,)] * effort.full_disks
+                                             + [(gallery_kill,)] * -(-effort.gallery_kills // KILLS_A_TRIAL)
+                                             + [(damaged_pictures,)] * effort.damaged_pictures
+                                             + call_kill_plans(effort, chance, build)),
     "fuzz": lambda effort, _, build: [(fuzz, test, effort.fuzz_cases) for test in fuzz_tests(build)],
 }
 

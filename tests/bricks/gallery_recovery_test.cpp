@@ -463,5 +463,43 @@ TEST_F(GalleryRecoveryTest, AQueuedFolderIsNotTakenBackWhenTheQueueIsLost) {
     EXPECT_THAT(folders(), ElementsAre("kept", "saved_again"));
 }
 
+// A save marks the folder that it replaces with its successor's name before it writes the successor's document, and
+// queues it once the list names the successor. Wherever it stopped, one of the two is listed, and the other goes.
+TEST_F(GalleryRecoveryTest, ASaveThatStoppedShortLeavesTheVehicleItReplacesOrItsSuccessorListedOnce) {
+    enum class Stage { PICTURES, DOCUMENT, LIST };
+    const struct {
+        Stage stoppedAfter;
+        bool isListDamaged;
+        std::vector<std::string> kept;
+    } cases[] = {
+        {Stage::PICTURES, false, {"other", "edited"}},   {Stage::DOCUMENT, false, {"other", "successor"}},
+        {Stage::LIST, false, {"other", "successor"}},    {Stage::PICTURES, true, {"other", "edited"}},
+        {Stage::DOCUMENT, true, {"other", "successor"}}, {Stage::LIST, true, {"other", "successor"}},
+    };
+    for (const auto& [stoppedAfter, isListDamaged, kept] : cases) {
+        constexpr const char* STAGES[] = {"the pictures", "the document", "the list"};
+        SCOPED_TRACE(fmt::format("stopped after {}{}", STAGES[static_cast<int>(stoppedAfter)],
+                                 isListDamaged ? ", with a list that cannot be read" : ""));
+        file_util::removeDirRecursive("", Directory::Documents, /*keepRoot=*/true);
+        for (const char* name : {"other", "edited"}) putVehicle(name);
+        list({"other", "edited"});
+        putVehicle("successor", {"data.json", "record.json"});
+        ASSERT_TRUE(markAsReplaced("edited", "successor"));
+        if (stoppedAfter >= Stage::DOCUMENT) putVehicle("successor");
+        if (stoppedAfter >= Stage::LIST) list({"other", "successor"});
+        if (isListDamaged) damage(GalleryList::savedFileName);
+        EXPECT_THAT(GalleryList::load().entries, testing::SizeIs(2));
+
+        recoverGallery();
+        EXPECT_EQ(listed(), kept);
+        std::vector<std::string> keptFolders = kept;
+        std::ranges::sort(keptFolders);
+        EXPECT_EQ(folders(), keptFolders);
+        EXPECT_FALSE(file_util::exists(deletionMarkOf(kept.back())));
+        EXPECT_EQ(recoverGallery(), 0);
+        EXPECT_EQ(listed(), kept);
+    }
+}
+
 }  // namespace
 }  // namespace dz

@@ -227,6 +227,7 @@ TEST_F(StorageTest, FailedSaveTellsTheUserAndLosesNothing) {
         EXPECT_THAT(gallery(), ElementsAre(earlier));
         EXPECT_THAT(folders(), ElementsAre(earlier));
         EXPECT_FALSE(data().existsCompatibly("delete.data"));
+        EXPECT_FALSE(file_util::exists(deletionMarkOf(earlier)));
     }
 
     // An obstacle that goes in time costs nothing, and the retry replaces the edited vehicle.
@@ -235,6 +236,26 @@ TEST_F(StorageTest, FailedSaveTellsTheUserAndLosesNothing) {
     std::filesystem::remove_all(disk::temporaryFor(file_util::pathForFile("saved.data_c")));
     wait(200ms);
     EXPECT_THAT(gallery(), ElementsAre(saved.value()));
+}
+
+// Until the list names the new folder, start-up lists the edited vehicle; from the moment the new document is
+// written, it lists the new one in its stead, and never both.
+TEST_F(StorageTest, ASaveMarksTheFolderThatItReplacesBeforeItWritesTheNewDocument) {
+    TestEditor editor;
+    editor.buildCar();
+    const std::string edited = save(editor);
+    startSave(editor);
+    const std::string document = vehicleFolder(info->documentName) + "data.json";
+    file_util::makeDirP(document + "/in the way");
+    wait(400ms);
+    EXPECT_EQ(successorOf(edited), info->documentName);
+    EXPECT_THAT(gallery(), ElementsAre(edited));
+
+    file_util::removeDirRecursive(document);
+    wait(100ms);
+    EXPECT_THAT(gallery(), ElementsAre(saved.value()));
+    EXPECT_TRUE(file_util::exists(deletionMarkOf(edited)));
+    EXPECT_EQ(data().load("delete.data"), Json::array({edited}));
 }
 
 TEST_F(StorageTest, AGalleryListThatCannotBeReadIsKeptAsideAndTheNextSaveListsEveryVehicleOnDisk) {

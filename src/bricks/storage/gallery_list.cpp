@@ -15,6 +15,8 @@ namespace {
 
 constexpr const char* DELETION_QUEUE = "delete.data";
 constexpr const char* DELETION_MARK = "queued_for_removal";
+/// The key of a mark that names the successor of the folder.
+constexpr const char* SUCCESSOR = "replacedBy";
 constexpr int NEW_NAME_LENGTH = 16;
 
 GalleryEntry parseEntry(const Json& json) {
@@ -136,6 +138,22 @@ bool queueVehicleDeletion(const std::string& name) {
     Json queue = readList(DELETION_QUEUE).value_or(Json::array());
     queue.push(name);
     return data().save(DELETION_QUEUE, queue);
+}
+
+bool markAsReplaced(const std::string& name, const std::string& successor) {
+    if (!file_util::isDirectory(vehicleFolder(name))) return true;
+    // Written whole or not at all: an empty mark would queue a listed folder whatever became of its successor.
+    return data().save(deletionMarkOf(name), Json::object({{SUCCESSOR, successor}}));
+}
+
+std::optional<std::string> successorOf(std::string_view name) {
+    // The mark of a folder queued for removal is empty.
+    const std::string text = data().read(deletionMarkOf(name));
+    if (text.empty()) return std::nullopt;
+    const Json mark = data().jsonDecode(text).value_or(Json());
+    const std::string successor = mark[SUCCESSOR].isText() ? mark[SUCCESSOR].text() : "";
+    if (!isVehicleName(successor) || successor == name) return std::nullopt;
+    return successor;
 }
 
 bool unqueueVehicleDeletion(const std::string& name) {

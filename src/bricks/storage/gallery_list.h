@@ -49,10 +49,18 @@ std::string newVehicleName();
 
 /// Lists a vehicle's folder in "delete.data", to be removed at the next start, and marks the folder itself so.
 bool queueVehicleDeletion(const std::string& name);
+/// Marks the folder of a listed vehicle that a save replaces by its successor, before the successor's document is
+/// written: from then on the folder is as good as queued for removal whenever the successor's document reads, whether
+/// or not the list names the successor yet. True also when there is no such folder.
+[[nodiscard]] bool markAsReplaced(const std::string& name, const std::string& successor);
+/// The vehicle that the folder's mark names as its successor, if any: the mark of a folder queued for removal names
+/// none.
+std::optional<std::string> successorOf(std::string_view name);
 /// Keeps the next start from removing the folder after all: it was saved whole since. True when it was not queued.
 bool unqueueVehicleDeletion(const std::string& name);
-/// The file that marks a folder as queued for removal. It outlasts a queue that cannot be read: start-up never takes
-/// back a folder with the mark that no entry names.
+/// The file that marks a folder as queued for removal, or as replaced. It outlasts a queue that cannot be read:
+/// start-up never takes back a folder with the mark that no entry names, unless the mark names a successor that has no
+/// document.
 std::string deletionMarkOf(std::string_view name);
 
 }  // namespace dz

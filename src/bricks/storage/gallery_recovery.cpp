@@ -90,8 +90,36 @@ void removeFolderWithoutDocument(const std::string& name) {
     file_util::removeDirRecursive(vehicleFolder(name));
 }
 
+/// Whether the folder goes when no entry names it: it was queued for removal, or a save that replaces it has written
+/// its successor's document.
 bool isQueuedForRemoval(const std::string& name) {
-    return file_util::exists(deletionMarkOf(name));
+    if (!file_util::exists(deletionMarkOf(name))) return false;
+    const std::optional<std::string> successor = successorOf(name);
+    return !successor || contentsOf(*successor).vehicle.has_value();
+}
+
+/// Finishes what a save that was cut short did to the vehicle it replaces. Once the successor's document was written
+/// the vehicle is left out of the list, and its folder goes as a queued one's, while the successor is taken back;
+/// before that the vehicle stays, and loses its mark. True when an entry was left out.
+bool settleReplacements(const std::vector<std::string>& folders, GalleryList& list) {
+    bool isChanged = false;
+    for (const std::string& name : folders) {
+        const std::optional<std::string> successor = successorOf(name);
+        if (!successor) continue;
+        if (!isQueuedForRemoval(name)) {
+            logger().info(
+                fmt::format("keeping the vehicle {}, since the save that was to replace it by {} stopped "
+                            "before its document",
+                            name, *successor));
+            file_util::deleteFile(deletionMarkOf(name));
+        } else if (list.take(name)) {
+            logger().info(
+                fmt::format("leaving {} out of the gallery list, since the save that replaced it by {} stopped short",
+                            name, *successor));
+            isChanged = true;
+        }
+    }
+    return isChanged;
 }
 
 /// The vehicle of a folder's document when it has pieces, which its pictures can be drawn from.
@@ -220,7 +248,9 @@ int recoverGallery() {
             return entry.name == folder || entry.name.starts_with(folder + "/");
         });
     };
-    for (const std::string& name : foldersByAge()) {
+    const std::vector<std::string> folders = foldersByAge();
+    isChanged = settleReplacements(folders, list) || isChanged;
+    for (const std::string& name : folders) {
         if (holdsListed(name)) continue;
         if (isQueuedForRemoval(name)) {
             logger().info("removing the folder " + name + ", which was queued for removal");

@@ -42,7 +42,9 @@ GalleryList listFromFolders();
 /// aside; an entry whose folder is gone, or is no folder, is left out. Then draws again from its document each picture
 /// of a listed vehicle or of a listed train's carriage that is missing or does not load, its thumbnail or its body
 /// picture, and a train's own picture; and leaves out each train that still cannot be built, keeping its folder and
-/// naming it in the log. Answers how many vehicles and trains were taken back.
+/// naming it in the log. Answers how many vehicles and trains were taken back. First a vehicle whose replacement by
+/// a save was cut short after its successor's document was written is left out, and goes as a queued one; one whose
+/// successor has no document yet stays, and loses its mark.
 int recoverGallery();
 
 }  // namespace dz

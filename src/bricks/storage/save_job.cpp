@@ -98,6 +98,11 @@ std::optional<SaveJob::Failure> SaveJob::writeFiles() {
         return Failure{PICTURE_FAILED,
                        fmt::format("display.saveWithReturn {} error, statusCode = nil", *failedPicture_)};
     }
+    // Marked before the new document is written, which the mark waits for: however the save is cut short, start-up
+    // then lists one of the two.
+    if (replacesFolder() && !markAsReplaced(replacedName_, name_)) {
+        return Failure{LIST_FAILED, storeError(deletionMarkOf(replacedName_))};
+    }
     const std::string path = folder_ + "data.json";
     if (!data().save(path, toJson(document_))) return Failure{DOCUMENT_FAILED, storeError(path)};
     return isTemplate() ? listTemplate() : listInGallery();
@@ -143,6 +148,10 @@ std::optional<SaveJob::Failure> SaveJob::listInGallery() {
     return std::nullopt;
 }
 
+bool SaveJob::replacesFolder() const {
+    return !isTemplate() && !(inPlace_ && inPlace_->isTheSameDir) && replacedName_ != name_;
+}
+
 void SaveJob::giveUp(const Failure& failure) {
     // The report quotes the breadcrumb, which the steps after it overwrite.
     const std::string detail = describeFailure("_save", failure.text + (options_.isTemp ? " isTemp = true" : ""));
@@ -168,6 +177,9 @@ void SaveJob::undo() {
     }
     const bool isListed = !isTemplate() && GalleryList::load().find(name_);
     if (ownsFolder_ && !isListed) file_util::removeDirRecursive(folder_);
+    if (replacesFolder() && !isListed && successorOf(replacedName_) == name_) {
+        file_util::deleteFile(deletionMarkOf(replacedName_));
+    }
 }
 
 }  // namespace dz

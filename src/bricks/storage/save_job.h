@@ -41,6 +41,8 @@ private:
     void giveUp(const Failure& failure);
     void undo();
     bool isTemplate() const { return info_->savedDataMgr && info_->savedItemInfo; }
+    /// The save lists its vehicle in place of another folder's, the one that the editor had open.
+    bool replacesFolder() const;
 
     TimerManager& timers_;
     std::shared_ptr<SaveInfo> info_;
