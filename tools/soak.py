@@ -61,13 +61,14 @@ class Effort:
     call_kills: int  # In each of SWEPT_SAVES, on a gallery of four: each at another file call of its saves.
     full_disks: int
     damaged_pictures: int  # Gallery of GALLERY vehicles, each with its thumbnail or its body picture spoilt.
+    kept_trains: int  # A train coupled on the train page, with one of its files spoilt.
     fuzz_cases: int  # For each reader.
 
 
 SHORT = Effort(monkey_minutes=1, derails=3, rounds=3, kills=3, gallery_kills=2, call_kills=10, full_disks=2,
-               damaged_pictures=1, fuzz_cases=3)
+               damaged_pictures=1, kept_trains=1, fuzz_cases=3)
 FULL = Effort(monkey_minutes=60, derails=60, rounds=50, kills=30, gallery_kills=200, call_kills=1000, full_disks=20,
-              damaged_pictures=40, fuzz_cases=200)
+              damaged_pictures=40, kept_trains=40, fuzz_cases=200)
 
 
 class Failure(Exception):
@@ -441,6 +442,79 @@ def damaged_pictures(trial):
     return {"damaged pictures": len(models), **damages}
 
 
+# Each carriage is pulled up out of the picker into a slot of the train page, which saves the train as a gallery entry.
+COUPLE_A_TRAIN = "home\nrestart train\nexpect visible carriage_cell within 1000\n" + "".join(
+    f"down 1 carriage_cell\nmove 1 by 0 -300 200\nmove 1 slot_{slot} 300\nup 1\n" for slot in (1, 2, 3)) + (
+    "expect count carriage 3\nwait 500\ntap train_next\nexpect visible train_save within 1000\nwait 1000\n"
+    "tap train_save\nexpect file data/*/*/body.png within 1000\nwait 1000\ntap dev_page_close\n"
+    "expect bare within 1000\nrestart -\n")
+
+
+def spoil_document(chance, document, kind):
+    """Spoils a train's or a carriage's document as a damaged disk or another device's writer would."""
+    if kind == "train":
+        way = chance.choice(("xScale 0", "xScale 1e-320", "yScale 200", "x 1e308", "x null", "x missing", "x text",
+                             "no carriages", "gone"))
+    else:
+        way = chance.choice(("gone", "empty", "cut short", "no pieces"))
+    if way == "gone":
+        document.unlink()
+    elif way == "empty":
+        document.write_text("")
+    elif way == "cut short":
+        text = document.read_text()
+        document.write_text(text[:chance.randrange(len(text))])
+    elif way == "no pieces":
+        content = json.loads(document.read_text())
+        content["children"] = []
+        document.write_text(json.dumps(content))
+    else:
+        content = json.loads(document.read_text())
+        carriages = content["data"]["layout"]["carriages"]
+        key, value = way.split(" ")
+        transform = chance.choice(carriages)["transform"]
+        if way == "no carriages":
+            carriages.clear()
+        elif value == "missing":
+            del transform[key]
+        else:
+            transform[key] = {"null": None, "text": "4"}[value] if value in ("null", "text") else float(value)
+        document.write_text(json.dumps(content))
+    return way
+
+
+def kept_train(trial):
+    """Couples a train of three carriages on the train page, then spoils one of its files: its picture, a carriage's
+    picture, a carriage's document or its own, and at times the gallery list as well. After a start the gallery lists
+    only what drives, every picture of a train that drives is there again, and no folder that holds a document of a
+    vehicle or a train is gone."""
+    trial.stock(SAVED_BEFORE)
+    trial.play(COUPLE_A_TRAIN, "--test-mode")
+    data = trial.documents / "data"
+    train = next(folder for folder in data.iterdir() if folder.name not in SAVED_BEFORE)
+    carriage = trial.random.choice([folder for folder in train.iterdir() if folder.is_dir()])
+    target = trial.random.choice(("picture", "carriage picture", "carriage document", "document"))
+    if target == "picture":
+        damage = spoil(trial.random, train / "thumb.png")
+    elif target == "carriage picture":
+        damage = spoil(trial.random, carriage / trial.random.choice(("thumb.png", "body.png")))
+    elif target == "carriage document":
+        damage = spoil_document(trial.random, carriage / "data.json", "carriage")
+    else:
+        damage = spoil_document(trial.random, train / "data.json", "train")
+    is_list_lost = trial.random.random() < 0.5
+    if is_list_lost:
+        for listed in trial.documents.glob("saved.data*"):
+            listed.write_bytes(b"lost")
+    # A train's folder without a document of its own may go, carriages and all.
+    is_kept = (train / "data.json").exists()
+    drives = target in ("picture", "carriage picture")
+    trial.play(f"home\nwait 500\ndrive_gallery {len(SAVED_BEFORE) + drives}\n")
+    if is_kept and not (train / "data.json").exists():
+        raise Failure(f"start-up removed {train.name}, which held a train's document")
+    return {"kept trains": 1, target: 1, damage: 1, "with the list lost": is_list_lost, "driving": drives}
+
+
 def fuzz(trial, test, cases):
     """One of the fuzz tests, with more cases and other luck than it has by itself."""
     run([trial.build / "bin/app_tests", f"--gtest_filter={test}"], errors_expected=True,
@@ -493,6 +567,7 @@ PARTS = {
     "saving": lambda effort, chance, build: ([(kill,)] * effort.kills + [(full_disk,)] * effort.full_disks
                                              + [(gallery_kill,)] * -(-effort.gallery_kills // KILLS_A_TRIAL)
                                              + [(damaged_pictures,)] * effort.damaged_pictures
+                                             + [(kept_train,)] * effort.kept_trains
                                              + call_kill_plans(effort, chance, build)),
     "fuzz": lambda effort, _, build: [(fuzz, test, effort.fuzz_cases) for test in fuzz_tests(build)],
 }
