@@ -87,7 +87,7 @@ TEST_P(RoadTest, HoldsOnASlopeAndPullsAwayAgain) {
     driveTo(SLOPE_FOOT + 1500);
     wait(3s);
     EXPECT_NEAR(train.getBody().rotation(), -20, 2);
-    EXPECT_LT(restlessness(5s), 2);
+    expectToComeToRest();
     driveTo(SLOPE_FOOT + 3500);
 }
 
