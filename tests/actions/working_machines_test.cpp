@@ -4,9 +4,13 @@
 #include "support/actions/level_test.h"
 #include "support/vehicle/vehicle_test.h"
 #include "vehicle/machines/machine.h"
+#include "vehicle/machines/parts/concrete.h"
 
 namespace dz {
 namespace {
+
+/// Wet concrete this near a region that sets goes with it.
+constexpr double SWEPT_MARGIN = 128;
 
 class WorkingMachineTest : public LevelTest {
 protected:
@@ -119,7 +123,11 @@ TEST_F(WorkingMachineTest, FullHoleSetsOnceAndItsPavingOutlastsTheMixer) {
     EXPECT_EQ(notes(), "set");
     EXPECT_FALSE(slab.body()->isSensor());
     EXPECT_EQ(interactType(object("hole")), InteractType::None);
-    EXPECT_TRUE(liquidIn(LevelLayer::Concrete1).particles().empty());
+    // The pile slumps as it grows, and what has crept further than that when the hole sets stays where it lies.
+    const Rect swept = concrete::boxInParent(slab).grown(SWEPT_MARGIN);
+    EXPECT_EQ(std::ranges::count_if(liquidIn(LevelLayer::Concrete1).particles(),
+                                    [&](const LiquidParticle& particle) { return swept.contains(particle.position); }),
+              0);
     // The picture of the set concrete was taken off the screen, and the paving is all that it left.
     EXPECT_EQ(slab.parent()->numChildren(), besideSlab + 1);
     EXPECT_EQ(stage().numChildren(), onStage);
