@@ -43,10 +43,16 @@ ICE = Stuff(frozen.ICE, "car_ice_break", frozen.SHARD, WHITE)
 
 
 def _comb(level, face):
-    """Feels one blow. It is a row of thin sensors, since only a contact that begins during a stroke counts: so a
-    hammer finds one at any height, and however deep it has been driven in."""
+    """Feels one blow. It is a grid of thin sensors, since only a contact that begins during a stroke counts: so a
+    hammer finds one at any height, however deep it has been driven in, and whichever way it strikes. A hammer that
+    points up or down strikes along the upright teeth and never begins a contact with one, so rungs cross them, closer
+    together than a stroke is long."""
     teeth = [box(index * COMB_PITCH - COMB_LEAD, 0, 4, COMB_HEIGHT) for index in range(COMB_TEETH)]
-    return level.behind.mark(*level.above(face, COMB_HEIGHT / 2), body=sensor(*teeth), name=level.fresh_name("comb"))
+    width = (COMB_TEETH - 1) * COMB_PITCH
+    rungs = [box(width / 2 - COMB_LEAD, index * COMB_PITCH - COMB_HEIGHT / 2, width, 4)
+             for index in range(round(COMB_HEIGHT / COMB_PITCH) + 1)]
+    return level.behind.mark(*level.above(face, COMB_HEIGHT / 2), body=sensor(*teeth, *rungs),
+                             name=level.fresh_name("comb"))
 
 
 def _await_blow(comb, actions, delay=None):
