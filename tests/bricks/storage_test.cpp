@@ -3,6 +3,7 @@
 #include "bricks/storage/data_loader.h"
 #include "bricks/storage/gallery_recovery.h"
 #include "bricks/storage/save.h"
+#include "bricks/storage/vehicle_pictures.h"
 #include "config/layout.h"
 #include "engine/dialogs/alert.h"
 #include "engine/geometry/ring.h"
@@ -134,6 +135,28 @@ TEST_F(StorageTest, PicturesShowTheVehicleAndItsBody) {
     EXPECT_EQ(pixelAt(thumb, *vehicle.bounds, 0.35, onSticker).a, 255);
     EXPECT_EQ(pixelAt(body, *vehicle.bodyBounds, 0.25, onSticker).a, 0);
     EXPECT_EQ(thumb.at(10, 10).a, 0);
+}
+
+TEST_F(StorageTest, TheBoundsAndThePictureSizesOfASaveComeFromOneMeasure) {
+    // Five bricks on two wheels, whose selection outlines reach below the wheels in the editor.
+    TestEditor editor;
+    for (int i = 0; i < 5; ++i) editor.place(BRICK, TestEditor::corner(10 + 4 * i, 20));
+    editor.place(WHEEL, TestEditor::corner(13, 21));
+    editor.place(WHEEL, TestEditor::corner(27, 21));
+    const std::string name = save(editor);
+    const SavedVehicle vehicle = parseSavedVehicle(documentOf(name));
+    ASSERT_TRUE(vehicle.bounds && vehicle.imageWH);
+    const Vec2 atThumbScale = vehicle.bounds->size() * VehiclePictures::THUMB_PIXELS_PER_UNIT;
+    EXPECT_EQ(vehicle.imageWH->thumb, Vec2(std::round(atThumbScale.x), std::round(atThumbScale.y)));
+    const Bitmap thumb = pictureOf(name, "thumb.png");
+    EXPECT_EQ(Vec2(thumb.width(), thumb.height()), vehicle.imageWH->thumb + Vec2(40, 40));
+
+    // A document stored with the editor's measure reads as it is.
+    SavedVehicle earlier = vehicle;
+    earlier.bounds = Rect::at(vehicle.bounds->topLeft(), vehicle.bounds->size() + Vec2{0, 4});
+    const SavedVehicle read = parseSavedVehicle(toJson(earlier));
+    EXPECT_EQ(read.bounds, earlier.bounds);
+    EXPECT_EQ(read.imageWH->thumb, vehicle.imageWH->thumb);
 }
 
 TEST_F(StorageTest, BodyShapesAreTheUnionOfTheSolidPieces) {

@@ -15,13 +15,13 @@ namespace {
 constexpr std::string_view REMOTE_GRID_VERSION = "5.2";
 constexpr VehiclePictures::BodyStyle REMOTE_BODY_STYLE{.pixelsPerUnit = 0.4, .showsStickers = true};
 
-/// Also brings the blocks' own cell ids up to date.
+/// Also brings the blocks' own cell ids up to date. The bounds are left to be measured on the copy that the pictures
+/// are made of, which the editor's selection outlines do not widen.
 SavedVehicle describe(PieceGroup& group, std::string_view gridVersion) {
     const Device& device = engine().device();
     SavedVehicle document{.gridVersion = std::string(gridVersion),
                           .gridScale = group.gridScale,
                           .gridOrigin = layout().SCREEN_BOUNDS.topLeft(),
-                          .bounds = group.localBounds().value_or(Rect{}),
                           .devicePixels = Vec2(device.pixelWidth, device.pixelHeight),
                           .fromTpl = group.courseName,
                           .editTimes = group.editTimes};
@@ -48,6 +48,7 @@ void saveToFile(const SaveContext& context, PieceGroup& group, std::function<voi
     SavedVehicle document = describe(group, CURRENT_GRID_VERSION);
     document.bodyShapes = unitedBodyShapes(group);
     PieceGroup& copy = context.oldVersionInfo ? group : loadSimpleCar(stage(), document);
+    document.bounds = copy.localBounds().value_or(Rect{});
     SaveJob::start(context, std::move(document), copy,
                    {.bodyStyle = VehiclePictures::GALLERY_BODY,
                     .isTemp = isTemp,
