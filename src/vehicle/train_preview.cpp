@@ -8,13 +8,6 @@
 #include "vehicle/train_picture.h"
 
 namespace dz {
-namespace {
-
-std::string asFolder(const std::string& path) {
-    return path.empty() || path.ends_with('/') ? path : path + "/";
-}
-
-}  // namespace
 
 TrainPreview* TrainPreview::create(Group& parent, LevelContext& ctx, TrainSource source) {
     // Attachments place themselves by points of the stage, so it is built there.

@@ -132,10 +132,11 @@ std::optional<TrainRecord> parseTrainRecord(const Json& document, std::string_vi
     return record;
 }
 
+std::string asFolder(std::string_view path) {
+    return path.empty() || path.ends_with('/') ? std::string(path) : fmt::format("{}/", path);
+}
+
 std::string carriageFolder(const TrainRecord::CarriageEntry& carriage, std::string_view trainFolder) {
-    const auto asFolder = [](std::string_view path) {
-        return path.empty() || path.ends_with('/') ? std::string(path) : fmt::format("{}/", path);
-    };
     return asFolder(carriage.dataDir.value_or(std::string(trainFolder))) + asFolder(carriage.name);
 }
 

@@ -51,6 +51,8 @@ struct TrainRecord {
 /// places or sizes a carriage so that it cannot make sound bodies. Given the document's file, it says in the log which
 /// carriage's key refused the train, naming the file.
 std::optional<TrainRecord> parseTrainRecord(const Json& document, std::string_view fileName = {});
+/// The path of a folder with its closing "/", which an empty path, the documents' own folder, goes without.
+std::string asFolder(std::string_view path);
 /// The folder of a carriage's files, with a closing "/", in a train kept in that folder (with or without its "/").
 std::string carriageFolder(const TrainRecord::CarriageEntry& carriage, std::string_view trainFolder);
 /// Whether the document is written as a train's, with a layout of carriages, whatever their values: one that
