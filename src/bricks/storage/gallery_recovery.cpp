@@ -133,28 +133,32 @@ std::optional<SavedVehicle> vehicleWithPiecesIn(const std::string& folder) {
 
 /// Draws what the folder of a vehicle or of a train's carriage lacks of its pictures, as a save draws them, from the
 /// document: the one given, or else the folder's, which is read only when a picture is lacking. The log names it so.
-void drawMissingPictures(const std::string& folder, std::string_view name, const SavedVehicle* document) {
+/// Answers whether the body picture, which a carriage is built from, loads now.
+bool drawMissingPictures(const std::string& folder, std::string_view name, const SavedVehicle* document) {
     const bool needsThumb = !measurePicture(folder + "thumb.png");
     const bool needsBody = !measurePicture(folder + "body.png");
-    if (!needsThumb && !needsBody) return;
+    if (!needsThumb && !needsBody) return true;
     std::optional<SavedVehicle> read;
     if (!document && (read = vehicleWithPiecesIn(folder))) document = &*read;
     if (!document) {
         logger().info(fmt::format("the pictures of the vehicle {} are lost, and its document does not read", name));
-        return;
+        return !needsBody;
     }
     logger().info(fmt::format("drawing the missing pictures of the vehicle {} again", name));
     VehiclePictures pictures(loadSimpleCar(stage(), *document));
-    bool isDrawn = !needsThumb || pictures.write(folder + "thumb.png", VehiclePictures::THUMB_PIXELS_PER_UNIT);
+    const bool isThumbDrawn =
+        !needsThumb || pictures.write(folder + "thumb.png", VehiclePictures::THUMB_PIXELS_PER_UNIT);
     pictures.reduceToBody(VehiclePictures::GALLERY_BODY);
-    isDrawn =
-        (!needsBody || pictures.write(folder + "body.png", VehiclePictures::GALLERY_BODY.pixelsPerUnit)) && isDrawn;
-    if (!isDrawn) logger().error(fmt::format("cannot draw the pictures of the vehicle {} again", name));
+    const bool isBodyDrawn =
+        !needsBody || pictures.write(folder + "body.png", VehiclePictures::GALLERY_BODY.pixelsPerUnit);
+    if (!isThumbDrawn || !isBodyDrawn)
+        logger().error(fmt::format("cannot draw the pictures of the vehicle {} again", name));
+    return isBodyDrawn;
 }
 
 /// Whether a carriage has what a train's carriage is built from: a document with pieces and the sizes of its pictures,
-/// and a body picture that loads. What it lacks is told in the log, naming the file.
-bool isBuildableCarriage(const std::string& folder) {
+/// and a body picture that loads, as its check has told. What it lacks is told in the log, naming the file.
+bool isBuildableCarriage(const std::string& folder, bool isBodyLoading) {
     const std::string file = folder + "data.json";
     const SavedVehicle document = readSavedVehicle(file);
     const DocumentNotes note(file);
@@ -166,7 +170,7 @@ bool isBuildableCarriage(const std::string& folder) {
         note("imageWH", "no sizes, nor pictures that tell them, so the train is refused");
         return false;
     }
-    if (!measurePicture(folder + "body.png")) {
+    if (!isBodyLoading) {
         logger().info(folder + "body.png does not load, so the train is refused");
         return false;
     }
@@ -180,8 +184,8 @@ bool mendTrain(const std::string& name, const StoredTrain& train) {
     if (train.isRefused) return false;
     bool isBuildable = true;
     for (const std::string& folder : train.carriageFolders) {
-        drawMissingPictures(folder, folder, nullptr);
-        isBuildable = isBuildableCarriage(folder) && isBuildable;
+        const bool isBodyLoading = drawMissingPictures(folder, folder, nullptr);
+        isBuildable = isBuildableCarriage(folder, isBodyLoading) && isBuildable;
     }
     const std::string picture = vehicleFolder(name) + "thumb.png";
     if (!isBuildable || measurePicture(picture)) return isBuildable;
