@@ -2,11 +2,14 @@
 
 #include "config/language_helper.h"
 
-/// The texts of the exit dialog.
+/// The words of the app's alerts: the exit dialog's, and the buttons of every alert that answers with OK or with OK and
+/// Cancel, in each language of the notices.
 namespace dz::alert_text {
 
-inline constexpr Translation CONTENT[] = {{"default", "Are you sure you want to exit?"}, {"zh_hans", "确定要退出吗？"}};
-inline constexpr Translation NO[] = {{"default", "No"}, {"zh_hans", "否"}};
-inline constexpr Translation YES[] = {{"default", "Yes"}, {"zh_hans", "是"}};
+extern const TextTable CONTENT;
+extern const TextTable NO;
+extern const TextTable YES;
+extern const TextTable OK;
+extern const TextTable CANCEL;
 
 }  // namespace dz::alert_text

@@ -1,11 +1,14 @@
 #include "online/client_test.h"
 
+#include "config/alert_text.h"
 #include "config/app_config.h"
+#include "engine/text/text_layout.h"
 #include "foundation/log.h"
 #include "online/link.h"
 #include "online/outside.h"
 #include "online/service_config.h"
 #include "online/views/audit_buttons.h"
+#include "shell/notices/notices.h"
 
 namespace dz {
 namespace {
@@ -228,6 +231,54 @@ TEST_F(ClientTest, AReportBringsANoticeOnlyFromTheServicesOwnRefusal) {
         web_service::report("error", "x", {.onBlock = noting("refused")});
         EXPECT_THAT(outcome(), ElementsAre("refused")) << reply.code << " " << reply.contentType;
         EXPECT_EQ(Alert::topmost() ? answerAlert(1) : "", shown) << reply.code << " " << reply.contentType;
+    }
+}
+
+class AlertWordsTest : public WithService<EngineTest> {};
+
+// The service's notices and the app's own say OK and Cancel in the child's language, as every other alert does.
+TEST_F(AlertWordsTest, EveryAlertsButtonsSpeakTheChildsLanguage) {
+    const auto serviceNotice = [this](std::string code) {
+        return [this, code] {
+            service.answer("/report", stub::Reply{.body = notice("https://a.test/"), .code = code});
+            web_service::report("error", "x");
+            settle();
+        };
+    };
+    const std::function<void()> optional = serviceNotice("-996"), mandatory = serviceNotice("-997");
+    const std::function<void()> saveNotice = [this] { native_alert::showAlert(owner, saveHint()); };
+    struct Case {
+        std::string language;
+        std::function<void()> open;
+        std::vector<std::string> buttons;
+    };
+    const Case cases[] = {
+        {"en", optional, {"OK", "Cancel"}},
+        {"zh-Hans", optional, {"确定", "取消"}},
+        {"de-DE", optional, {"OK", "Abbrechen"}},
+        {"zh-Hant", mandatory, {"確定"}},
+        {"ko", mandatory, {"확인"}},
+        {"zh-Hans", saveNotice, {"确定"}},
+        {"tr", saveNotice, {"Tamam"}},
+    };
+    for (const auto& [language, open, buttons] : cases) {
+        SCOPED_TRACE(language);
+        restartEngine({.language = language});
+        useService();
+        open();
+        ASSERT_TRUE(Alert::topmost());
+        EXPECT_EQ(Alert::topmost()->options().buttons, buttons);
+    }
+}
+
+TEST_F(AlertWordsTest, TheButtonsHaveWordsWithTheirGlyphsInEveryLanguageOfTheNotices) {
+    for (const TextTable words : {alert_text::OK, alert_text::CANCEL}) {
+        for (const Translation& notice : saveHint()) {
+            const auto found = std::ranges::find(words, notice.code, &Translation::code);
+            ASSERT_NE(found, words.end()) << notice.code;
+            EXPECT_EQ(TextLayout({.text = std::string(found->text)}).missingGlyphs(), 0) << notice.code;
+        }
+        EXPECT_EQ(words.size(), saveHint().size());
     }
 }
 

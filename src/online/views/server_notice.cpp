@@ -1,5 +1,6 @@
 #include "online/views/server_notice.h"
 
+#include "config/alert_text.h"
 #include "engine/dialogs/alert.h"
 #include "engine/time/timers.h"
 #include "foundation/storage/data.h"
@@ -29,13 +30,17 @@ void openBehindGate(const std::string& url, Callback onAfter = {}) {
 }
 
 void showOptional(const Notice& notice) {
-    showAlert(serviceConfig(), {.message = notice.message, .buttons = {"ok", "cancel"}}, [notice](int button) {
+    using language_helper::translate;
+    const AlertOptions alert{.message = notice.message,
+                             .buttons = {translate(alert_text::OK), translate(alert_text::CANCEL)}};
+    showAlert(serviceConfig(), alert, [notice](int button) {
         if (button == OK_BUTTON) openBehindGate(notice.url);
     });
 }
 
 void showMandatory(const Notice& notice) {
-    showAlert(serviceConfig(), {.message = notice.message, .buttons = {"ok"}}, [notice](int) {
+    const AlertOptions alert{.message = notice.message, .buttons = {language_helper::translate(alert_text::OK)}};
+    showAlert(serviceConfig(), alert, [notice](int) {
         openBehindGate(notice.url,
                        [notice] { timers().after(serviceConfig(), 1ms, [notice] { showMandatory(notice); }); });
     });
