@@ -18,7 +18,7 @@ constexpr const char* STATIC_BODY = R"("physic_properties": {"object_type": "sta
     "fixtures": [{"density": 1, "friction": 0.3, "bounce": 0, "is_sensor": true, "category": 1, "mask": 65535,
                   "group_index": 0, "box": {"x": 0, "y": 0, "halfWidth": 100, "halfHeight": 100, "angle": 0}}]})";
 
-/// One object of a piece: a picture 240 units square, with action lists.
+/// One object of a piece: a picture 240 units high, and as wide unless told, with action lists.
 struct Part {
     std::string name;
     std::string onLoad;
@@ -26,6 +26,7 @@ struct Part {
     std::string more = {};
     /// More of the record, such as its body.
     std::string record = {};
+    double width = 240;
 };
 
 /// A piece "bay" whose game is made at once, with an end object that notes "ended".
@@ -40,10 +41,10 @@ std::string piece(const std::string& script, const std::vector<Part>& parts) {
             "custom_info": {"onLoad": "prop,ext_id=MINI_GAME_END", "onPlayerTrigger": "note,text=ended"}})"};
     for (const Part& part : parts) {
         records.push_back(fmt::format(
-            R"({{"name": "{}", "type": "sprite", "res_path": "res://{}", "x": {}, "y": {}, "width": 240, "height": 240,
+            R"({{"name": "{}", "type": "sprite", "res_path": "res://{}", "x": {}, "y": {}, "width": {}, "height": 240,
                  "xScale": 1, "yScale": 1, "rotation": 0, "color": "ffffffff", "tag": 0,
                  "custom_info": {{"onLoad": "{}"{}}}{}}})",
-            part.name, BRICK, part.at.x, part.at.y, part.onLoad, part.more.empty() ? "" : ", " + part.more,
+            part.name, BRICK, part.at.x, part.at.y, part.width, part.onLoad, part.more.empty() ? "" : ", " + part.more,
             part.record.empty() ? "" : ", " + part.record));
     }
     return fmt::format(R"({{"name": "bay", "type": "group", "custom_info": {{"onLoad": "level_insert_game"}},
@@ -215,6 +216,34 @@ TEST_F(MatchingGamesTest, StartingAStripAgainUnderAZoomedCameraKeepsItsSizeAndIn
             }
             leave();
         }
+    }
+}
+
+// Six pieces 600 wide make a strip longer than the screen: a swipe scrolls it alike whether the game starts while the
+// strip rolls in or once it has.
+TEST_F(MatchingGamesTest, AStripLongerThanTheScreenScrollsHoweverLateItsGameStarts) {
+    std::vector<Part> pieces;
+    for (int i = 0; i < 6; ++i) {
+        pieces.push_back(
+            {.name = fmt::format("piece{}", i), .onLoad = "prop,ext_id=brick", .at = {700.0 * i, 0}, .width = 600});
+    }
+    for (const char* script : {"toy_brick", "match_road"}) {
+        SCOPED_TRACE(script);
+        std::vector<double> moves;
+        for (const Millis late : {0ms, 3000ms}) {
+            start({}, piece(script, pieces));
+            wait(late);
+            play();
+            const DisplayObject& first = *strip().cellsList().front();
+            const double before = first.contentBounds().center().x;
+            const Vec2 from = strip().cellsList()[1]->contentBounds().center();
+            drag(from, from - Vec2{600, 0});
+            wait(2s);
+            moves.push_back(first.contentBounds().center().x - before);
+            leave();
+        }
+        EXPECT_LT(moves[0], -600);
+        EXPECT_NEAR(moves[1], moves[0], 1e-6);
     }
 }
 

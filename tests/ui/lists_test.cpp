@@ -171,6 +171,34 @@ TEST_F(ListTest, APickerGivesOutNothingUntilItHasRolledIn) {
     EXPECT_THAT(picker.drops, testing::ElementsAre(IsNear(Vec2{1100, 300})));
 }
 
+// A roll holds scrolling off while it runs; what the strip is told meanwhile is how it scrolls once the roll is over.
+TEST_F(ListTest, ARollingStripScrollsAfterwardsAsItWasLastTold) {
+    struct Case {
+        bool scrollsAtFirst;
+        std::optional<bool> toldWhileRolling;
+        bool scrollsAfterwards;
+    };
+    const Case cases[] = {{true, {}, true}, {true, false, false}, {false, true, true}, {false, {}, false}};
+    for (const auto& [scrollsAtFirst, told, scrollsAfterwards] : cases) {
+        SCOPED_TRACE(testing::Message() << "scrolls at first: " << scrollsAtFirst
+                                        << ", told: " << (told ? (*told ? "on" : "off") : "nothing"));
+        auto& list = addList({.scrollDisabled = !scrollsAtFirst, .dragDisabled = true});
+        list.roll(100ms, 500ms);
+        wait(300ms);
+        if (told) list.setListScrollable(*told);
+        EXPECT_EQ(list.isScrollable(), scrollsAfterwards);
+        // A swipe in mid-roll does not stop the strip from running to its start.
+        drag(MIDDLE, MIDDLE - Vec2{300, 0}, 100ms);
+        wait(1s);
+        EXPECT_EQ(list.handleGroup().x(), 0);
+
+        drag(MIDDLE, MIDDLE - Vec2{300, 0}, 100ms);
+        wait(1s);
+        EXPECT_EQ(list.handleGroup().x() < -300, scrollsAfterwards) << list.handleGroup().x();
+        list.removeSelf();
+    }
+}
+
 TEST_F(ListTest, AVerticalScrollerStopsAtItsEndAndAPencilViewStandsStill) {
     auto& window = stage().add<Container>(Vec2{400, 1000});
     window.setPosition(MIDDLE);

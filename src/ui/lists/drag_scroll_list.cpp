@@ -233,6 +233,14 @@ void DragScrollList::resetBounds() {
 }
 
 void DragScrollList::setListScrollable(bool isScrollable) {
+    if (beforeRoll_) {
+        beforeRoll_->isScrollable = isScrollable;
+    } else {
+        switchScrolling(isScrollable);
+    }
+}
+
+void DragScrollList::switchScrolling(bool isScrollable) {
     isScrollable_ = isScrollable;
     if (auto* scrollable = component::get<Scrollable>(*handleGroup_)) scrollable->setScrollable(isScrollable);
     if (auto* scroller = component::get<VerticalScroller>(*handleGroup_)) scroller->isScrollable = isScrollable;
@@ -250,13 +258,13 @@ void DragScrollList::scrollToProperPosition(bool force) {
 void DragScrollList::roll(Millis delay, Millis time, Callback onDone) {
     // A roll that replaces another must not take that one's switches for the list's own.
     if (!beforeRoll_) beforeRoll_ = {isScrollable_, isDragable_};
-    setListScrollable(false);
+    switchScrolling(false);
     isDragable_ = false;
 
     handleGroup_->translate(vectorAlong(axis(), range().end() - along(axis(), handleGroup_->position())));
     TweenOptions run{.time = time, .delay = delay, .transition = easing::outQuad, .onComplete = [this, onDone] {
                          const Switches before = *std::exchange(beforeRoll_, std::nullopt);
-                         setListScrollable(before.isScrollable);
+                         switchScrolling(before.isScrollable);
                          isDragable_ = before.isDragable;
                          if (onDone) onDone();
                      }};

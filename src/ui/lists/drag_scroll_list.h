@@ -97,7 +97,9 @@ public:
 
     // Scrolling.
 
-    bool isScrollable() const { return isScrollable_; }
+    /// While it rolls: whether it will once the roll is over.
+    bool isScrollable() const { return beforeRoll_ ? beforeRoll_->isScrollable : isScrollable_; }
+    /// While it rolls, scrolling stays off, and this says how it scrolls once the roll is over.
     void setListScrollable(bool isScrollable);
     /// A change in place moves the ends at which the strip settles.
     ListPadding& getPadding();
@@ -122,6 +124,7 @@ private:
     void addTableViewTouchListener();
     void observe(const TouchEvent& event) const;
     void startDefaultDrag(DisplayObject& copy, const CardTouch& began) const;
+    void switchScrolling(bool isScrollable);
 
     ListOptions options_;
     Handle<Group> handleGroup_;

@@ -48,6 +48,7 @@ public:
         Vec2 scale{1, 1};
         Vec2 backgroundScale{1, 1};
         Vec2 listSize;
+        /// As the list scrolls once it has rolled in.
         bool isScrollable = false;
         std::vector<Vec2> cellPositions;
         /// Of each cell's picture, where a card cell has one.
