@@ -260,7 +260,7 @@ TEST_F(RulesTest, LogReplaysToTheSameVehicle) {
 using ReplayTest = EngineTest;
 
 TEST_F(ReplayTest, SkipsWhatItCannotMakeAndCompletesAsTheLastStepStarts) {
-    auto& player = stage().add<OperationPlayer>("data/none/record.json");
+    auto& player = stage().add<OperationPlayer>();
     int completions = 0;
     player.play({.onComplete = [&] { ++completions; }});
     wait(1s);

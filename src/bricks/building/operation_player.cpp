@@ -9,7 +9,6 @@
 #include "engine/display/rect_shape.h"
 #include "engine/engine.h"
 #include "foundation/log.h"
-#include "foundation/storage/data.h"
 
 namespace dz {
 namespace {
@@ -70,14 +69,12 @@ Piece& makePiece(Group& parent, BlockType type, const std::string& name, Vec2 ce
 
 }  // namespace
 
-OperationPlayer::OperationPlayer(const std::string& path, Directory baseDir) : cell_(catalogue().cellSize()) {
-    if (!path.ends_with("record.json")) return;
-    log_ = parseOperationLog(data().loadJsonSafe(path, baseDir).value_or(Json())).value_or(OperationLog());
-    if (log_.version == "1.0") cell_ *= 2;
-}
+OperationPlayer::OperationPlayer() : cell_(catalogue().cellSize()) {}
 
 void OperationPlayer::setData(OperationLog log) {
     log_ = std::move(log);
+    cell_ = catalogue().cellSize();
+    if (log_.version == "1.0") cell_ *= 2;
 }
 
 std::optional<Rect> OperationPlayer::finalExtent() const {

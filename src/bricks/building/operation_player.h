@@ -2,7 +2,6 @@
 
 #include "bricks/building/operation_log.h"
 #include "bricks/views/piece.h"
-#include "engine/platform/directories.h"
 #include "foundation/time/timer_manager.h"
 #include "foundation/time/transition_manager.h"
 
@@ -21,10 +20,11 @@ struct ReplayOptions {
 /// were deleted. It is the group that holds them, and belongs to the preview that adds it.
 class OperationPlayer : public Node {
 public:
-    /// Reads the log when the path ends with "record.json"; without a readable one there is nothing to play.
-    explicit OperationPlayer(const std::string& path = {}, Directory baseDir = Directory::Documents);
+    /// Has nothing to play until it is given a log.
+    OperationPlayer();
 
-    /// Replaces the operations and the bounds. Call `clean` before playing them.
+    /// Replaces the operations and the bounds, and takes the grid that the log was written on. Call `clean` before
+    /// playing them.
     void setData(OperationLog log);
     /// Shifts the replay sideways so that the finished vehicle stands on the screen.
     void centeringData();

@@ -158,7 +158,9 @@ void EditorGalleryScene::open(int tabId, const CellItem& item, DisplayObject& bu
 }
 
 void EditorGalleryScene::replay(const CellItem& item) {
-    auto& preview = view().add<OperationPreview>(*this, item.savedItemInfo->dataPath());
+    std::optional<OperationLog> log = OperationPreview::readLog(item.savedItemInfo->dataPath());
+    if (!log) return;
+    auto& preview = view().add<OperationPreview>(*this, std::move(*log));
     preview.popupWithCallBack([preview = Handle{&preview}] {
         if (preview) preview->play();
     });

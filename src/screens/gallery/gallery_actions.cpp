@@ -1,8 +1,11 @@
 // What the gallery does with a vehicle.
 #include "bricks/storage/conversions.h"
+#include "bricks/storage/saved_vehicle.h"
 #include "config/app_config.h"
 #include "config/layout.h"
+#include "foundation/json/json.h"
 #include "foundation/log.h"
+#include "foundation/storage/data.h"
 #include "game/framework/game_info.h"
 #include "game/goto_game.h"
 #include "screens/gallery/gallery_entry_select.h"
@@ -17,6 +20,7 @@
 #include "ui/pagers/pager_slide_view.h"
 #include "ui/popups/loading.h"
 #include "ui/touch_area.h"
+#include "vehicle/train_record.h"
 
 namespace dz {
 namespace {
@@ -92,25 +96,55 @@ void GalleryScene::drive(int number) {
     gotoGame(*this, view(), fileOf(number, "data.json"), onChosen);
 }
 
-void GalleryScene::replay(int number) {
-    if (appConfig().captureMode) return replayForRecording(number);
-    refPreview_ = view().add<OperationPreview>(*this, fileOf(number, "record.json"));
-    refPreview_->popupWithCallBack([this] { refPreview_->play(); });
+std::vector<OperationLog> GalleryScene::buildsOf(int number, std::string_view file) const {
+    std::vector<OperationLog> builds;
+    const auto take = [&builds, file](const std::string& folder) {
+        std::optional<OperationLog> log = OperationPreview::readLog(folder + std::string(file));
+        if (log) builds.push_back(std::move(*log));
+    };
+    const std::string folder = vehicleFolder(item(number).name);
+    if (!item(number).isTrain) {
+        take(folder);
+        return builds;
+    }
+    // A train's own document lists no pieces: its carriages', copied into its folder, do. Their records stay with the
+    // vehicles they were copied from, so each carriage's build is made up from its pieces.
+    const std::string document = folder + "data.json";
+    const std::optional<TrainRecord> train = parseTrainRecord(data().loadJsonSafe(document).value_or(Json()), document);
+    if (!train) return builds;
+    for (const TrainRecord::CarriageEntry& carriage : train->carriages) take(carriageFolder(carriage, folder));
+    return builds;
 }
 
-void GalleryScene::replayForRecording(int number) {
-    auto& preview = view().add<OperationPreview>(*this, fileOf(number, "data.json"));
+bool GalleryScene::replay(int number) {
+    if (appConfig().captureMode) return replayForRecording(number);
+    std::vector<OperationLog> builds = buildsOf(number, "record.json");
+    if (builds.empty()) return false;
+    refPreview_ = view().add<OperationPreview>(*this, std::move(builds));
+    refPreview_->popupWithCallBack([this] { refPreview_->play(); });
+    return true;
+}
+
+bool GalleryScene::replayForRecording(int number) {
+    std::vector<OperationLog> builds = buildsOf(number, "data.json");
+    if (builds.empty()) return false;
+    auto& preview = view().add<OperationPreview>(*this, std::move(builds));
     refPreview_ = preview;
     preview.attach<Take>(number);
     preview.popupWithCallBack([&preview] { playBriskly(preview, FIRST_TAKE_DELAY); });
 
     addZone(preview, 0, [this, &preview](Take& take) {
-        if (take.number >= count()) return;
-        preview.player().clean();
-        preview.player().setData(*OperationPreview::checkDataFile(fileOf(++take.number, "data.json")));
+        // The next vehicle that has something to show: a take of nothing would never end.
+        int next = take.number;
+        std::vector<OperationLog> builds;
+        while (builds.empty() && next < count()) builds = buildsOf(++next, "data.json");
+        if (builds.empty()) return;
+        take.number = next;
+        preview.replace(std::move(builds));
         playBriskly(preview, NEXT_TAKE_DELAY);
     });
     addZone(preview, 1, [this](Take& take) { drive(take.number); });
+    return true;
 }
 
 void GalleryScene::takePicture(int number) {

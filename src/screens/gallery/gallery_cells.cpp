@@ -97,9 +97,13 @@ void GalleryScene::addNormalControls(Group& card, const PagerSlideViewCell& cell
         zone.setVisible(false);
         zone.setHitTestable(true);
     }
-    addCellButton(card, smallButton("/scene/common/movie.png", LEFT, [this, number] { replay(number); }),
-                  "S:gallery bttn preview")
-        .setAlpha(REPLAY_ALPHA);
+    const auto button = std::make_shared<Handle<DisplayObject>>();
+    const Callback watch = [this, number, button] {
+        // Neither its records nor its documents read: the button goes, rather than stay and open nothing.
+        if (!replay(number) && *button) (*button)->setVisible(false);
+    };
+    *button = addCellButton(card, smallButton("/scene/common/movie.png", LEFT, watch), "S:gallery bttn preview");
+    (*button)->setAlpha(REPLAY_ALPHA);
     if (appConfig().testMode) {
         addNameLabel(card, vehicle.name, cell.size.y / 2);
         const auto copy = std::make_shared<Handle<DisplayObject>>();

@@ -8,6 +8,7 @@ namespace dz {
 class GallerySoundManager;
 class OperationPreview;
 class SwitchButton;
+struct OperationLog;
 struct PagerSlideViewCell;
 
 /// The child's vehicles, newest first, to drive, change, watch being built, photograph and delete.
@@ -42,8 +43,12 @@ private:
     void open(int number, DisplayObject& card);
     SceneInfo editorFor(int number) const;
     void drive(int number);
-    void replay(int number);
-    void replayForRecording(int number);
+    /// What its replay shows, each from its record (`file` "record.json") or its document ("data.json"): a vehicle's
+    /// build, or a train's carriages' builds, head first; nothing where nothing would show.
+    std::vector<OperationLog> buildsOf(int number, std::string_view file) const;
+    /// False, with nothing opened, when there is nothing to show.
+    bool replay(int number);
+    bool replayForRecording(int number);
     void takePicture(int number);
     void deleteVehicle(int number);
     void closeRanks(int gap);

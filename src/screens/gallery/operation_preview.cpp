@@ -4,7 +4,8 @@
 #include "bricks/storage/data_loader.h"
 #include "config/layout.h"
 #include "foundation/display/full_screen.h"
-#include "foundation/storage/file_util.h"
+#include "foundation/json/json.h"
+#include "foundation/storage/data.h"
 #include "foundation/touch/blockers.h"
 #include "graphics/grid/base_grid.h"
 #include "screens/menu/corners.h"
@@ -19,6 +20,8 @@ constexpr double GRID_ALPHA = 0.1;
 /// From the corner to the close button's centre, in sizes of the button.
 constexpr double CLOSE_INSET = 0.35;
 constexpr Millis FADE_OUT_TIME = 200ms;
+/// How long a finished build stands before the next one begins.
+constexpr Millis BUILD_PAUSE = 1500ms;
 
 /// Adds the pieces from back to front, and then puts their order right.
 OperationLog logOf(const SavedVehicle& document) {
@@ -34,29 +37,63 @@ OperationLog logOf(const SavedVehicle& document) {
     return log;
 }
 
-}  // namespace
-
-OperationPreview::OperationPreview(const UiContext& scene, std::string path, Directory baseDir)
-    : scene_(scene), path_(std::move(path)), baseDir_(baseDir) {}
-
-bool OperationPreview::validateDataFile(const std::string& path, Directory baseDir) {
-    return file_util::exists(path, baseDir);
+bool addsAPiece(const OperationLog& log) {
+    return std::ranges::any_of(log.data,
+                               [](const Operation& step) { return std::holds_alternative<operation::Add>(step); });
 }
 
-std::optional<OperationLog> OperationPreview::checkDataFile(const std::string& path, Directory baseDir) {
-    if (!path.ends_with(DOCUMENT) && validateDataFile(path, baseDir)) return std::nullopt;
+}  // namespace
+
+OperationPreview::OperationPreview(const UiContext& scene, OperationLog log) : scene_(scene) {
+    builds_.push_back(std::move(log));
+}
+
+OperationPreview::OperationPreview(const UiContext& scene, std::vector<OperationLog> builds)
+    : scene_(scene), builds_(std::move(builds)) {}
+
+std::optional<OperationLog> OperationPreview::readLog(const std::string& path, Directory baseDir) {
     std::string document = path;
-    if (document.ends_with(LOG)) document.replace(document.size() - LOG.size(), LOG.size(), DOCUMENT);
-    return logOf(readSavedVehicle(document, baseDir));
+    if (path.ends_with(LOG)) {
+        std::optional<OperationLog> stored = parseOperationLog(data().loadJsonSafe(path, baseDir).value_or(Json()));
+        if (stored && addsAPiece(*stored)) return stored;
+        document.replace(document.size() - LOG.size(), LOG.size(), DOCUMENT);
+    }
+    OperationLog made = logOf(readSavedVehicle(document, baseDir));
+    if (!addsAPiece(made)) return std::nullopt;
+    return made;
 }
 
 void OperationPreview::onCreate() {
     setName("operation_preview");
     addPaper();
-    player_ = add<OperationPlayer>(path_, baseDir_);
-    if (auto log = checkDataFile(path_, baseDir_)) player_->setData(std::move(*log));
-    player_->centeringData();
+    player_ = add<OperationPlayer>();
+    show(0);
     addCloseButton();
+}
+
+void OperationPreview::show(size_t build) {
+    shown_ = build;
+    player_->clean();
+    player_->setData(build < builds_.size() ? builds_[build] : OperationLog{});
+    player_->centeringData();
+}
+
+void OperationPreview::replace(std::vector<OperationLog> builds) {
+    builds_ = std::move(builds);
+    show(0);
+}
+
+void OperationPreview::play(ReplayOptions options) {
+    if (shown_ + 1 >= builds_.size()) return player_->play(std::move(options));
+    ReplayOptions thisBuild = options;
+    // On the player's timers, so that closing the page stops the builds still to come as well.
+    thisBuild.onComplete = [this, options = std::move(options)] {
+        player_->timerMgr.setTimeout(BUILD_PAUSE, [this, options] {
+            show(shown_ + 1);
+            play(options);
+        });
+    };
+    player_->play(std::move(thisBuild));
 }
 
 void OperationPreview::addPaper() {

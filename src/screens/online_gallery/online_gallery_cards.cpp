@@ -90,7 +90,9 @@ void OnlineGalleryScene::addReplayButton(WorkCard& card, std::string dataPath) {
 }
 
 void OnlineGalleryScene::openReplay(const std::string& dataPath) {
-    auto& preview = view().add<OperationPreview>(*this, dataPath, Directory::Temporary);
+    std::optional<OperationLog> log = OperationPreview::readLog(dataPath, Directory::Temporary);
+    if (!log) return;
+    auto& preview = view().add<OperationPreview>(*this, std::move(*log));
     currentPopupPreview_ = preview;
     preview.popupWithCallBack([&preview] { preview.play(); });
 }

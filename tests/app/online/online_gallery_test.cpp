@@ -225,7 +225,10 @@ TEST_F(OnlineGalleryTest, AFailedReplayIsSilentAndBlocksNoOther) {
         settle();
         EXPECT_FALSE(findShown(TIP) || findShown("operation_preview"));
     }
-    service.answer("/data.json", stub::Reply{.body = R"({"children": [{"name": "../x", "x": 1e300}, 4]})"});
+    // Its hostile pieces are left out, and the one that can be shown is.
+    service.answer("/data.json", stub::Reply{.body = R"({"children": [{"name": "../x", "x": 1e300}, 4, )"
+                                                     R"({"name": "blocks-block-red-4", "blockType": "block", )"
+                                                     R"("position": [1072, 1299.5], "scale": [1, 1]}]})"});
     tapOn(REPLAY);
     settle();
     wait(3s);

@@ -16,7 +16,6 @@ namespace dz {
 namespace {
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 class Gallery : public ScreenTest {
 protected:
@@ -38,6 +37,54 @@ protected:
         fillGallery(count);
         enter(scene_info::gallery());
         click(shown("delete_switch"));
+    }
+
+    /// Makes the vehicle a train of carriages "c1", "c2" and so on, each a copy of the vehicle that was there with its
+    /// first so many pieces, kept as the train page keeps them: their documents and pictures, and no records of their
+    /// builds. Gives the train's document.
+    static std::string makeTrainOf(const std::string& name, const std::vector<int>& pieces = {6}) {
+        const std::string folder = vehicleFolder(name);
+        std::string carriages;
+        for (size_t index = 0; index < pieces.size(); ++index) {
+            const std::string carriage = fmt::format("c{}", index + 1);
+            const std::string target = folder + carriage + "/";
+            file_util::makeDirP(target);
+            for (const std::string file : {"thumb.png", "body.png"})
+                require(file_util::copy(folder + file, Directory::Documents, target + file, Directory::Documents),
+                        "cannot copy the carriage's {}", file);
+            Json document = *data().loadJson(folder + "data.json");
+            document.edit("children").editItems().resize(pieces[index]);
+            require(data().save(target + "data.json", document), "cannot write the carriage's document");
+            carriages += fmt::format(R"({}{{"name": "{}", "transform": {{"x": {}, "y": 0}}}})", index ? ", " : "",
+                                     carriage, 600 * index);
+        }
+        const std::string train =
+            fmt::format(R"({{"version": 1, "data": {{"layout": {{"carriages": [{}], "chains": []}}}}}})", carriages);
+        file_util::write(folder + "data.json", train);
+        file_util::deleteFile(folder + "record.json");
+        change(name, [](GalleryEntry& entry) { entry.isTrain = true; });
+        return train;
+    }
+
+    /// The pieces that the open replay shows, once it has had the time to bring them all.
+    int replayedPieces() {
+        wait(3s);
+        const OperationPlayer& player = shown("operation_preview").as<OperationPreview>()->player();
+        return static_cast<int>(piecesOf(player).size());
+    }
+
+    /// How many pieces each build that the open replay shows ends with, in the order in which they come, watched for
+    /// that long: the page empties for each next one.
+    std::vector<int> replayedBuilds(Millis time) {
+        const OperationPlayer& player = shown("operation_preview").as<OperationPreview>()->player();
+        std::vector<int> builds{0};
+        for (Millis watched{}; watched < time; watched += 50ms) {
+            const int pieces = static_cast<int>(piecesOf(player).size());
+            if (pieces < builds.back()) builds.push_back(0);
+            builds.back() = pieces;
+            wait(50ms);
+        }
+        return builds;
     }
 };
 
@@ -98,9 +145,10 @@ TEST_F(Gallery, ADamagedVehicleSpoilsOnlyItsOwnCell) {
     EXPECT_FALSE(findShown("thumb.png", shown("cell_1")));
     click(shown("cell_1"));
     EXPECT_FALSE(findShown("entry_select"));
+    // Neither its record nor its document can show it being built.
     click(inside("cell_1", "movie.png"));
-    click(shown("ui7-icon-x.png"));
     EXPECT_FALSE(findShown("operation_preview"));
+    EXPECT_FALSE(findShown("movie.png", shown("cell_1")));
 
     playFirstLevel("cell_2");
     ASSERT_TRUE(waitForScene(scene_name::GAME));
@@ -195,15 +243,7 @@ TEST_F(Gallery, AFailedUpgradeTakesCurtainAndLevelChoiceAway) {
 
 TEST_F(Gallery, ATrainGoesToTheGameWithoutAnUpgrade) {
     fillGallery(1);
-    // Of one carriage, the vehicle that was there.
-    file_util::makeDirP("data/v1/c");
-    for (const char* file : {"data.json", "thumb.png", "body.png"})
-        ASSERT_TRUE(file_util::copy(std::string("data/v1/") + file, Directory::Documents,
-                                    std::string("data/v1/c/") + file, Directory::Documents));
-    const std::string train = R"({"version": 1, "data": {"layout": {"carriages": [{"name": "c", "transform": )"
-                              R"({"x": 0, "y": 0}}], "chains": []}}})";
-    file_util::write("data/v1/data.json", train);
-    change("v1", [](GalleryEntry& entry) { entry.isTrain = true; });
+    const std::string train = makeTrainOf("v1");
     enter(scene_info::gallery());
     playFirstLevel("cell_1");
     EXPECT_TRUE(waitUntil([] { return sceneManager().currentName() == scene_name::GAME; }));
@@ -232,6 +272,99 @@ TEST_F(Gallery, CaptureModePromotesFilmsTheNextAndRecoversFromAFailedUpgrade) {
     EXPECT_FALSE(findShown("level_select"));
 }
 
+// A train's own document lists no pieces and its folder keeps no records: its replay is its carriages' builds, made up
+// from their documents, one after the other.
+TEST_F(Gallery, ATrainsReplayBuildsEachOfItsCarriagesInTurn) {
+    fillGallery(1);
+    makeTrainOf("v1", {6, 2, 4});
+    enter(scene_info::gallery());
+    click(inside("cell_1", "movie.png"));
+    // The last one stays on the page.
+    EXPECT_THAT(replayedBuilds(12s), ElementsAre(6, 2, 4));
+    click(shown("ui7-icon-x.png"));
+    wait(1s);
+    EXPECT_FALSE(findShown("operation_preview"));
+}
+
+// Start-up leaves out a train that cannot be built, but its files can still be spoilt while the gallery is open.
+TEST_F(Gallery, ATrainWhoseCarriagesShowNothingLosesItsReplayButton) {
+    fillGallery(3);
+    makeTrainOf("v1");
+    makeTrainOf("v2");
+    enter(scene_info::gallery());
+    const std::pair<const char*, const char*> spoilt[] = {
+        {"cell_3", "data/v1/c1/data.json"},  // Its carriage's document.
+        {"cell_2", "data/v2/data.json"},     // Its own.
+    };
+    for (const auto& [cell, file] : spoilt) {
+        SCOPED_TRACE(file);
+        file_util::write(file, "{\"ch");
+        click(inside(cell, "movie.png"));
+        EXPECT_FALSE(findShown("operation_preview"));
+        EXPECT_FALSE(findShown("movie.png", shown(cell)));
+    }
+    // The vehicle beside them still replays its build.
+    click(inside("cell_1", "movie.png"));
+    EXPECT_EQ(replayedPieces(), 6);
+}
+
+TEST_F(Gallery, CaptureModeFilmsATrainsCarriagesAndDrivesIt) {
+    fillGallery(2);
+    makeTrainOf("v1", {6, 3});
+    appConfig().captureMode = true;
+    enter(scene_info::gallery());
+    click(inside("cell_1", "movie.png"));
+    wait(3s);
+    tap(Vec2{layout().CX, 150});
+    EXPECT_THAT(replayedBuilds(8s), ElementsAre(6, 3));
+    tap(Vec2{layout().CX + 750, 150});
+    wait(1s);
+    tap(shown("level_select/1.png"));
+    ASSERT_TRUE(waitForScene(scene_name::GAME));
+    EXPECT_EQ(scene().info().params<GameSceneData>().rolePathName, "v1");
+}
+
+TEST_F(Gallery, CaptureModeFilmsTheNextVehiclePastOneThatShowsNothing) {
+    fillGallery(3);
+    file_util::write("data/v2/data.json", "{\"ch");
+    appConfig().captureMode = true;
+    enter(scene_info::gallery());
+    click(inside("cell_1", "movie.png"));
+    wait(3s);
+    tap(Vec2{layout().CX, 150});
+    wait(3s);
+    tap(Vec2{layout().CX + 750, 150});
+    wait(1s);
+    tap(shown("level_select/1.png"));
+    ASSERT_TRUE(waitForScene(scene_name::GAME));
+    EXPECT_EQ(scene().info().params<GameSceneData>().rolePathName, "v1");
+}
+
+// A vehicle whose record is gone or spoilt is shown being built from its finished pieces, as the editor would add them.
+TEST_F(Gallery, AVehicleWithoutARecordThatReadsReplaysItsPieces) {
+    const std::pair<const char*, std::optional<std::string>> records[] = {
+        {"missing", std::nullopt},
+        {"no JSON", "{\"ch"},
+        {"no log", "[]"},
+        {"no piece added", R"({"data": [["move", 0, 5, 5], 7]})"},
+    };
+    const int count = std::ssize(records);
+    fillGallery(count);
+    for (int number = 1; number <= count; ++number) {
+        const std::string file = fmt::format("data/v{}/record.json", number);
+        const auto& record = records[number - 1].second;
+        ASSERT_TRUE(record ? file_util::write(file, *record) : file_util::deleteFile(file));
+    }
+    enter(scene_info::gallery());
+    for (int cell = 1; cell <= count; ++cell) {
+        SCOPED_TRACE(records[count - cell].first);
+        click(inside(fmt::format("cell_{}", cell), "movie.png"));
+        EXPECT_EQ(replayedPieces(), 6);
+        click(shown("ui7-icon-x.png"));
+        wait(1s);
+    }
+}
+
 TEST_F(Gallery, OnATabletTheCameraSavesAPictureOfTheVehicle) {
     restartEngine({.platform = Platform::Android});
     fillGallery(1);
@@ -253,26 +386,29 @@ using Replay = ScreenTest;
 
 TEST_F(Replay, ALogIsMadeUpOnlyWhenNoneIsThereOrTheDocumentIsNamed) {
     fillGallery(1);
-    EXPECT_FALSE(OperationPreview::checkDataFile("data/v1/record.json"));
-    const OperationLog made = *OperationPreview::checkDataFile("data/v1/data.json");
+    EXPECT_EQ(OperationPreview::readLog("data/v1/record.json")->data,
+              parseOperationLog(*data().loadJson("data/v1/record.json"))->data);
+    const OperationLog made = *OperationPreview::readLog("data/v1/data.json");
     ASSERT_EQ(made.data.size(), 7);
     EXPECT_EQ(made.data.back(), Operation(operation::Order{6, {0, 1, 2, 3, 4, 5}}));
     EXPECT_TRUE(made.bounds);
 
     file_util::deleteFile("data/v1/record.json");
-    EXPECT_EQ(OperationPreview::checkDataFile("data/v1/record.json")->data, made.data);
+    EXPECT_EQ(OperationPreview::readLog("data/v1/record.json")->data, made.data);
 }
 
-TEST_F(Replay, MalformedPiecesAreSkippedAndADocumentWithoutAnyIsEmpty) {
+TEST_F(Replay, MalformedPiecesAreSkippedAndADocumentWithoutAnyHasNoReplay) {
     fillGallery(1);
     Json document = *data().loadJson("data/v1/data.json");
     document.edit("children").editItems()[1].erase("position");
     document.edit("children").push(7);
     data().save("data/v1/data.json", document);
-    EXPECT_EQ(OperationPreview::checkDataFile("data/v1/data.json")->data.size(), 6);
+    EXPECT_EQ(OperationPreview::readLog("data/v1/data.json")->data.size(), 6);
 
-    data().save("data/v1/data.json", Json::object({{"version", 1}}));
-    EXPECT_THAT(OperationPreview::checkDataFile("data/v1/data.json")->data, IsEmpty());
+    for (const Json& none : {Json::object({{"version", 1}}), Json::object({{"children", Json::array()}})}) {
+        data().save("data/v1/data.json", none);
+        EXPECT_FALSE(OperationPreview::readLog("data/v1/data.json")) << none.dump();
+    }
 }
 
 }  // namespace
