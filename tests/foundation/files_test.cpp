@@ -1,10 +1,16 @@
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <zip.h>
 
 #include "config/build_settings.h"
 #include "foundation/log.h"
+#include "foundation/storage/data.h"
+#include "foundation/storage/disk.h"
 #include "foundation/storage/file_util.h"
 #include "foundation/storage/zip_util.h"
 #include "support/engine/engine_test.h"
+#include "support/engine/pipe_guard.h"
 #include "write_limit.h"
 
 namespace dz {
@@ -95,6 +101,54 @@ TEST_F(FilesTest, NothingReachesOutOfItsDirectory) {
 
     removeDirRecursive("data/car");
     EXPECT_THAT(dirRecursive("data").folders, ElementsAre("data"));
+}
+
+// Only a regular file of its folder is opened: opening a pipe waits until someone writes to it, a device may have no
+// end, and a link out of the folder reads what is none of the folder's. Each is named in the log instead, by what it
+// is, and the loaders take it for a file that does not decode, which they never write over.
+TEST_F(FilesTest, ReadsOnlyARegularFileOfItsFolderAndNamesWhatElseStandsThere) {
+    namespace fs = std::filesystem;
+    const fs::path folder = pathForFile("data/car");
+    ASSERT_TRUE(write("data/other.json", "{}"));
+    const auto makeSocket = [](const fs::path& file) {
+        sockaddr_un address{.sun_family = AF_UNIX};
+        ASSERT_LT(file.native().size(), sizeof(address.sun_path));
+        std::ranges::copy(file.native(), address.sun_path);
+        const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        ASSERT_EQ(::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+        ::close(socket);
+    };
+    const std::tuple<const char*, const char*, std::function<void(const fs::path&)>> oddities[] = {
+        {"pipe", "a pipe", [](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }},
+        {"device", "a link to a device", [](const fs::path& file) { fs::create_symlink("/dev/zero", file); }},
+        {"linked_pipe", "a link to a pipe", [](const fs::path& file) { fs::create_symlink("pipe", file); }},
+        {"socket", "a socket", makeSocket},
+        {"folder", "a folder", [](const fs::path& file) { fs::create_directory(file); }},
+        {"link_out", "a link that leads out of its folder",
+         [](const fs::path& file) { fs::create_symlink("../other.json", file); }},
+        {"nowhere", "a link that leads nowhere", [](const fs::path& file) { fs::create_symlink("gone.json", file); }},
+    };
+    for (const auto& [name, what, make] : oddities) make(folder / name);
+    fs::create_symlink("data.json", folder / "link_in");
+    std::vector<std::string> lines;
+    logger().setConsole([&](const std::string& line) { lines.push_back(line); });
+
+    for (const auto& [name, what, make] : oddities) {
+        SCOPED_TRACE(name);
+        const std::string file = fmt::format("data/car/{}", name);
+        lines.clear();
+        EXPECT_TRUE(endsWithoutWaitingOn({folder / "pipe"}, [&] {
+            EXPECT_EQ(read(file), std::nullopt);
+            EXPECT_EQ(data().loadJsonSafe(file), std::nullopt);
+            EXPECT_EQ(data().load(file, Json::object({{"default", true}})), Json::object({{"default", true}}));
+        })) << "waited on a pipe";
+        EXPECT_THAT(lines,
+                    testing::Contains(testing::HasSubstr(fmt::format("not reading {}, which is {}", file, what))));
+    }
+    EXPECT_TRUE(endsWithoutWaitingOn({folder / "pipe"}, [&] { EXPECT_EQ(disk::read(folder / "pipe"), std::nullopt); }));
+    logger().setConsole([](const std::string&) {});
+    EXPECT_TRUE(is_fifo(fs::symlink_status(folder / "pipe")));
+    EXPECT_EQ(read("data/car/link_in"), "one\ntwo\n");
 }
 
 TEST_F(FilesTest, AZipHoldsItsFilesUnderTheirBareNames) {

@@ -71,7 +71,8 @@ bool Data::savePlain(std::string_view name, const Json& value, Directory dir) co
 
 Json Data::loadPlain(std::string_view name, const Json& defaultValue, Directory dir) const {
     leaveCrumb(name, "Data:load ", defaultValue.typeName());
-    if (file_util::exists(name, dir)) {
+    // Whatever stands in the file's place is read, so that what is no file is named, and never written over.
+    if (file_util::isPresent(name, dir)) {
         const std::string text = read(name, dir);
         leaveCrumb(name, "load json decode ", text);
         if (std::optional<Json> value = decodeSetValue(text)) return std::move(*value);
@@ -92,7 +93,7 @@ std::optional<Json> Data::loadJsonPlain(std::string_view name, Directory dir) co
 
 std::optional<Json> Data::loadJsonSafePlain(std::string_view name, Directory dir, const Fallback& fallback) const {
     leaveCrumb(name, "Data:loadJsonSafe()");
-    if (file_util::exists(name, dir)) {
+    if (file_util::isPresent(name, dir)) {
         if (std::optional<Json> value = jsonDecode(read(name, dir))) return value;
         logger().debug(fmt::format("loadJsonSafe, {}", name));
     }

@@ -62,12 +62,12 @@ std::optional<Json> Data::loadJsonSafeCrypt(std::string_view name, Directory dir
 }
 
 Data::CryptInfo Data::getCryptInfo(std::string_view name, Directory dir) const {
-    if (file_util::exists(encipheredName(name), dir)) return {encipheredName(name), true};
+    if (file_util::isPresent(encipheredName(name), dir)) return {encipheredName(name), true};
     return {std::string(name), false};
 }
 
 bool Data::existsCompatibly(std::string_view name, Directory dir) const {
-    return file_util::exists(getCryptInfo(name, dir).name, dir);
+    return file_util::isPresent(getCryptInfo(name, dir).name, dir);
 }
 
 bool Data::deleteCompatibly(std::string_view name, Directory dir) const {

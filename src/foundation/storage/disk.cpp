@@ -61,7 +61,16 @@ private:
 }  // namespace
 
 std::optional<std::string> read(const std::filesystem::path& file) {
-    return Descriptor(file, O_RDONLY).readAll();
+    // Only a regular file is opened: opening a pipe waits for someone to write to it, and a device may have no end or
+    // do something on being opened. Opened without waiting all the same, since a pipe may take the file's place
+    // between the look and the open; what was opened is looked at again before it is read.
+    struct stat status;
+    if (::stat(file.c_str(), &status) != 0) return std::nullopt;
+    if (!S_ISREG(status.st_mode)) {
+        errno = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
+        return std::nullopt;
+    }
+    return Descriptor(file, O_RDONLY | O_NONBLOCK).readAll();
 }
 
 bool write(const std::filesystem::path& file, std::string_view bytes) {

@@ -56,6 +56,22 @@ void list(const fs::path& folder, const std::string& path, Listing& listing) {
     }
 }
 
+/// What stands in a file's place that is no regular file of its folder, for the log.
+std::string whatStandsAt(const fs::path& file, fs::file_type type) {
+    switch (type) {
+        case fs::file_type::fifo: return "a pipe";
+        case fs::file_type::block:
+        case fs::file_type::character: return "a device";
+        case fs::file_type::socket: return "a socket";
+        case fs::file_type::directory: return "a folder";
+        case fs::file_type::symlink:
+            if (typeOf(file) == fs::file_type::not_found) return "a link that leads nowhere";
+            if (typeOf(file) == fs::file_type::regular) return "a link that leads out of its folder";
+            return "a link to " + whatStandsAt(file, typeOf(file));
+        default: return "no regular file";
+    }
+}
+
 }  // namespace
 
 fs::path pathForFile(std::string_view path, Directory directory) {
@@ -71,6 +87,13 @@ bool exists(std::string_view path, Directory directory) {
     if (directory == Resource && assets().exists(path)) return true;
     const fs::file_type type = typeOf(pathForFile(path, directory));
     return type == fs::file_type::regular || type == fs::file_type::directory;
+}
+
+bool isPresent(std::string_view path, Directory directory) {
+    if (directory == Resource && assets().exists(path)) return true;
+    const fs::path file = pathForFile(path, directory);
+    std::error_code ignored;
+    return !file.empty() && fs::exists(fs::symlink_status(file, ignored));
 }
 
 bool fileExists(std::string_view path, Directory directory) {
@@ -109,7 +132,17 @@ std::optional<Attributes> getAttributes(std::string_view path, Directory directo
 }
 
 std::optional<std::string> read(std::string_view path, Directory directory) {
-    return directory == Resource ? assets().read(path) : disk::read(pathForFile(path, directory));
+    if (directory == Resource) return assets().read(path);
+    const fs::path file = pathForFile(path, directory);
+    std::error_code ignored;
+    const fs::file_status found = fs::symlink_status(file, ignored);
+    if (file.empty() || !fs::exists(found)) return std::nullopt;
+    // A file that came from outside the app may be anything: it is never opened unless it is the folder's own.
+    if (!isFileOfItsFolder(path, directory)) {
+        logger().info(fmt::format("not reading {}, which is {}", path, whatStandsAt(file, found.type())));
+        return std::nullopt;
+    }
+    return disk::read(file);
 }
 
 std::optional<std::vector<std::string>> readLines(std::string_view path, Directory directory) {

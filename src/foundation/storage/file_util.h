@@ -21,6 +21,9 @@ std::filesystem::path pathForFile(std::string_view path, Directory directory = D
 
 /// A file, a folder, or an entry of the resource archive.
 bool exists(std::string_view path, Directory directory = Documents);
+/// Anything at all: an entry of the resource archive, or anything on the disk, a pipe or a device too, and a link
+/// counted as itself, whether or not it leads anywhere.
+bool isPresent(std::string_view path, Directory directory = Documents);
 /// A readable file on the disk.
 bool fileExists(std::string_view path, Directory directory = Resource);
 bool isDirectory(std::string_view path, Directory directory = Documents);
@@ -39,7 +42,9 @@ struct Attributes {
 };
 std::optional<Attributes> getAttributes(std::string_view path, Directory directory = Documents);
 
-/// A resource is read from the archive when there is one.
+/// A resource is read from the archive when there is one. Anything else on the disk is read only when it is a regular
+/// file of its folder (`isFileOfItsFolder`): a pipe, a device, a socket, a folder or a link that leads out of the
+/// folder is never opened, and is named in the log.
 std::optional<std::string> read(std::string_view path, Directory directory = Documents);
 std::optional<std::vector<std::string>> readLines(std::string_view path, Directory directory = Documents);
 
