@@ -1,11 +1,5 @@
 // What start-up makes of a gallery that a killed save, a full disk or a damaged file has left.
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
-
-#include <condition_variable>
-#include <mutex>
-#include <thread>
 
 #include "bricks/storage/gallery_recovery.h"
 #include "bricks/storage/saved_vehicle.h"
@@ -15,10 +9,12 @@
 #include "foundation/storage/file_util.h"
 #include "support/bricks/damaged_pictures.h"
 #include "support/engine/engine_test.h"
+#include "support/engine/pipe_guard.h"
 
 namespace dz {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -84,6 +80,11 @@ protected:
         const std::optional<Bitmap> picture = Bitmap::load(file_util::pathForFile(path));
         return picture ? std::optional(std::pair(picture->width(), picture->height())) : std::nullopt;
     }
+    /// Anything in that place, a pipe or a link too.
+    static bool isPresent(const std::string& path) {
+        std::error_code ignored;
+        return exists(std::filesystem::symlink_status(file_util::pathForFile(path), ignored));
+    }
     static void damage(const char* document) {
         const std::string stored = data().getCryptInfo(document).name;
         std::string bytes = file_util::read(stored).value();
@@ -116,8 +117,9 @@ TEST_F(GalleryRecoveryTest, VehiclesThatNoEntryNamesComeBackAsTheNewestWithTheir
     EXPECT_EQ(recoverGallery(), 6);
     EXPECT_THAT(listed(), ElementsAre("listed", "listed_later", "orphan_old", "orphan_new", "no_body", "no_thumb",
                                       "empty_thumb", "no_record"));
-    EXPECT_THAT(folders(), ElementsAre("empty_thumb", "listed", "listed_later", "no_body", "no_record", "no_thumb",
-                                       "orphan_new", "orphan_old"));
+    // A document that reads as nothing that can be built is kept, out of the list.
+    EXPECT_THAT(folders(), ElementsAre("empty_thumb", "listed", "listed_later", "no_body", "no_pieces", "no_record",
+                                       "no_thumb", "orphan_new", "orphan_old"));
     // Drawn again from the document, as its save drew them.
     for (const char* picture : {"no_body/body.png", "no_thumb/thumb.png", "empty_thumb/thumb.png"}) {
         const std::string file = std::string(picture).substr(std::string(picture).find('/'));
@@ -165,38 +167,6 @@ TEST_F(GalleryRecoveryTest, PicturesThatAreMissingEmptyOrDoNotDecodeAreDrawnAgai
     }
 }
 
-/// Recovers the gallery, and answers whether it did so without waiting on any of the pipes. Reading a pipe that no one
-/// writes to would wait for ever, so a guard opens each for writing once recovery has taken long, which ends such a
-/// wait: the test then fails rather than hangs. The guard's open succeeds only while a reader holds the pipe open.
-bool recoversWithoutWaitingOn(const std::vector<std::filesystem::path>& pipes) {
-    constexpr auto PATIENCE = std::chrono::seconds(5);
-    std::mutex mutex;
-    std::condition_variable finished;
-    bool isFinished = false, hasWaited = false;
-    std::thread guard([&] {
-        std::unique_lock lock(mutex);
-        if (finished.wait_for(lock, PATIENCE, [&] { return isFinished; })) return;
-        do {
-            for (const std::filesystem::path& pipe : pipes) {
-                std::error_code ignored;
-                if (!is_fifo(symlink_status(pipe, ignored))) continue;
-                if (const int end = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK); end >= 0) {
-                    hasWaited = true;
-                    ::close(end);
-                }
-            }
-        } while (!finished.wait_for(lock, std::chrono::milliseconds(100), [&] { return isFinished; }));
-    });
-    recoverGallery();
-    {
-        const std::lock_guard lock(mutex);
-        isFinished = true;
-    }
-    finished.notify_one();
-    guard.join();
-    return !hasWaited;
-}
-
 // A picture that is no file of the vehicle's own is as good as missing, and is looked at without waiting on it: a pipe,
 // which has no end until someone writes to it, a device, a folder, or a link that leads out of the vehicle's folder.
 // Each is drawn again from the document where a picture can be written in its place, and named in the log where not.
@@ -231,7 +201,7 @@ TEST_F(GalleryRecoveryTest, APictureThatIsNoPlainFileIsTakenForMissingWithoutWai
     std::vector<std::string> lines;
     logger().setConsole([&](const std::string& line) { lines.push_back(line); });
 
-    EXPECT_TRUE(recoversWithoutWaitingOn(pipes)) << "start-up waited on a pipe";
+    EXPECT_TRUE(endsWithoutWaitingOn(pipes, [] { recoverGallery(); })) << "start-up waited on a pipe";
     logger().setConsole({});
     EXPECT_THAT(listed(), ElementsAre("whole", "link_in", "pipe_thumb", "pipe_body", "device", "link_out", "folder"));
     for (const auto& [name, picture, make] : oddities) {
@@ -332,17 +302,18 @@ TEST_F(GalleryRecoveryTest, AFolderThatHoldsAVehiclesOrATrainsDocumentIsNeverRem
 
     EXPECT_EQ(recoverGallery(), 1);
     EXPECT_THAT(listed(), ElementsAre("listed", "far_block"));
-    EXPECT_THAT(folders(), ElementsAre("far_block", "listed", "only_far_block", "refused_train"));
+    EXPECT_THAT(folders(), ElementsAre("far_block", "listed", "only_far_block", "other_document", "refused_train"));
     const auto logged = [&lines](const std::string& part) {
         return std::ranges::any_of(lines, [&](const std::string& line) { return line.find(part) != line.npos; });
     };
     EXPECT_TRUE(logged("data/only_far_block/data.json: children")) << fmt::format("{}", fmt::join(lines, "\n"));
     EXPECT_TRUE(logged("keeping the train refused_train out of the gallery"));
-    for (const char* swept : {"no_document", "other_document", "lost_train, a train's"})
+    EXPECT_TRUE(logged("keeping the folder other_document out of the gallery"));
+    for (const char* swept : {"no_document", "lost_train, a train's"})
         EXPECT_TRUE(logged(std::string("removing the unfinished vehicle folder ") + swept)) << swept;
     // And at the next start the same.
     EXPECT_EQ(recoverGallery(), 0);
-    EXPECT_THAT(folders(), ElementsAre("far_block", "listed", "only_far_block", "refused_train"));
+    EXPECT_THAT(folders(), ElementsAre("far_block", "listed", "only_far_block", "other_document", "refused_train"));
     logger().setConsole({});
 }
 
@@ -499,6 +470,123 @@ TEST_F(GalleryRecoveryTest, ASaveThatStoppedShortLeavesTheVehicleItReplacesOrIts
         EXPECT_EQ(recoverGallery(), 0);
         EXPECT_EQ(listed(), kept);
     }
+}
+
+// A save leaves a mark that names its successor only while the successor is new: unlisted, unmarked, another folder
+// with a vehicle's document, and never on a train; a deletion leaves an empty one only on a folder that the list no
+// longer names. A mark in any other state, as a hostile file or a damaged disk leaves it, costs no folder: it goes,
+// with a line that says so, and every folder stays, at this start and the next, even once the list is lost.
+TEST_F(GalleryRecoveryTest, AMarkThatNoSaveOrDeletionLeavesRemovesNothingAndGoesWithALine) {
+    const auto replacedBy = [](const char* name) { return Json::object({{"replacedBy", name}}).dump(); };
+    const struct {
+        const char* state;
+        std::vector<std::pair<const char*, std::string>> marks;
+    } cases[] = {
+        {"it names a listed successor", {{"a", replacedBy("b")}}},
+        {"the newer names the older", {{"c", replacedBy("a")}}},
+        {"a train names a vehicle", {{"train", replacedBy("a")}}},
+        {"two name each other", {{"a", replacedBy("b")}, {"b", replacedBy("a")}}},
+        {"three name each other in a ring", {{"a", replacedBy("b")}, {"b", replacedBy("c")}, {"c", replacedBy("a")}}},
+        {"it names its own folder", {{"a", replacedBy("a")}}},
+        {"it is empty, on a listed vehicle", {{"a", ""}}},
+        {"it is no text that the app writes", {{"b", R"({"replacedBy": 7})"}}},
+    };
+    std::vector<std::string> lines;
+    logger().setConsole([&](const std::string& line) { lines.push_back(line); });
+    for (const auto& [state, marks] : cases) {
+        SCOPED_TRACE(fmt::format("a mark that {}", state));
+        file_util::removeDirRecursive("", Directory::Documents, /*keepRoot=*/true);
+        for (const char* name : {"a", "b", "c"}) putVehicle(name);
+        putTrainOf("train", {"head", "tail"});
+        ASSERT_TRUE(
+            (GalleryList{.entries = {{.name = "a"}, {.name = "b"}, {.name = "c"}, {.name = "train", .isTrain = true}}}
+                 .save()));
+        for (const auto& [folder, mark] : marks) ASSERT_TRUE(file_util::write(deletionMarkOf(folder), mark));
+        lines.clear();
+
+        EXPECT_EQ(recoverGallery(), 0);
+        EXPECT_THAT(listed(), ElementsAre("a", "b", "c", "train"));
+        EXPECT_THAT(folders(), ElementsAre("a", "b", "c", "train"));
+        EXPECT_TRUE(file_util::exists(vehicleFolder("train") + "tail/data.json"));
+        for (const auto& [folder, mark] : marks) {
+            EXPECT_FALSE(isPresent(deletionMarkOf(folder))) << folder;
+            EXPECT_THAT(lines, Contains(AllOf(HasSubstr(fmt::format("keeping {}", folder)), HasSubstr("mark"))))
+                << folder;
+        }
+        // Nor does any mark linger to cost a folder once the list is lost.
+        damage(GalleryList::savedFileName);
+        EXPECT_EQ(recoverGallery(), 0);
+        EXPECT_THAT(listed(), testing::UnorderedElementsAre("a", "b", "c", "train"));
+        EXPECT_THAT(folders(), ElementsAre("a", "b", "c", "train"));
+    }
+    logger().setConsole({});
+}
+
+// What a start kept out of the list, it keeps on disk at every later start, whatever becomes of the folder's document
+// and of the list: only a folder that never held a document of its own, that no list names and that was never kept out
+// is taken for a save that stopped short.
+TEST_F(GalleryRecoveryTest, AFolderOnceKeptOutStaysAtEveryLaterStartWhateverBecomesOfItsDocument) {
+    putVehicle("whole");
+    // Listed, and its document gone: left out at the first start.
+    putTrainOf("listed_train", {"head"});
+    // Not listed, and their documents read as nothing that can be built: kept out at the first start.
+    putVehicle("cut_short");
+    ASSERT_TRUE(file_util::write(vehicleFolder("cut_short") + "data.json", R"({"children": [{"name": )"));
+    putTrainOf("refused_train", {"head"});
+    ASSERT_TRUE(data().save(vehicleFolder("refused_train") + "data.json",
+                            Json::object({{"carriages", Json::array({"head"})}, {"refused", true}})));
+    ASSERT_TRUE(file_util::deleteFile(vehicleFolder("listed_train") + "data.json"));
+    ASSERT_TRUE((GalleryList{.entries = {{.name = "whole"}, {.name = "listed_train", .isTrain = true}}}.save()));
+    const std::vector<std::string> keptOut = {"cut_short", "listed_train", "refused_train"};
+
+    EXPECT_EQ(recoverGallery(), 0);
+    EXPECT_THAT(listed(), ElementsAre("whole"));
+    for (const char* lost : {"cut_short", "refused_train"})
+        ASSERT_TRUE(file_util::deleteFile(vehicleFolder(lost) + "data.json"));
+    for (const bool isListLost : {false, true, true}) {
+        SCOPED_TRACE(isListLost ? "with the list lost" : "with the list kept");
+        if (isListLost) damage(GalleryList::savedFileName);
+        recoverGallery();
+        EXPECT_THAT(listed(), ElementsAre("whole"));
+        EXPECT_THAT(folders(), ElementsAre("cut_short", "listed_train", "refused_train", "whole"));
+        for (const std::string& name : keptOut) {
+            EXPECT_TRUE(file_util::exists(vehicleFolder(name) + (name == "cut_short" ? "body.png" : "head/body.png")))
+                << name;
+        }
+    }
+}
+
+// A pipe opened for reading waits until someone writes to it: in place of a mark, a document or the list, each is
+// taken for spoilt without being opened, and named in the log.
+TEST_F(GalleryRecoveryTest, APipeInPlaceOfAMarkADocumentOrTheListIsNamedAndNeverWaitedOn) {
+    namespace fs = std::filesystem;
+    putVehicle("marked");
+    putVehicle("whole");
+    putVehicle("pipe_document");
+    list({"marked", "whole"});
+    const std::string stored = data().getCryptInfo(GalleryList::savedFileName).name;
+    const std::vector<std::string> files = {deletionMarkOf("marked"), vehicleFolder("pipe_document") + "data.json",
+                                            stored};
+    std::vector<fs::path> pipes;
+    for (const std::string& file : files) {
+        const fs::path path = file_util::pathForFile(file);
+        fs::remove(path);
+        ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0) << file;
+        pipes.push_back(path);
+    }
+    std::vector<std::string> lines;
+    logger().setConsole([&](const std::string& line) { lines.push_back(line); });
+
+    EXPECT_TRUE(endsWithoutWaitingOn(pipes, [] { recoverGallery(); })) << "start-up waited on a pipe";
+    logger().setConsole({});
+    for (const std::string& file : files)
+        EXPECT_THAT(lines, Contains(HasSubstr(fmt::format("not reading {}, which is a pipe", file))));
+    // The list is kept aside, and one is made again from the folders; the pipe of the mark goes, as a spoilt mark does.
+    EXPECT_TRUE(is_fifo(fs::symlink_status(file_util::pathForFile(stored + ".unreadable1"))));
+    EXPECT_THAT(listed(), ElementsAre("marked", "whole"));
+    EXPECT_FALSE(isPresent(deletionMarkOf("marked")));
+    EXPECT_TRUE(is_fifo(fs::symlink_status(pipes[1])));
+    EXPECT_THAT(folders(), ElementsAre("marked", "pipe_document", "whole"));
 }
 
 }  // namespace

@@ -359,6 +359,51 @@ TEST_F(BuildingTest, AfterStartUpAListedTrainWhoseCarriageIsSpoiltDrivesOrIsNotL
     EXPECT_EQ(driving, std::ssize(PICTURE_DAMAGES) * 2);
 }
 
+// Whether the gallery list was kept or lost, a train's folder that holds a document of its own is kept with its
+// carriages, whatever that document holds, and one that a start kept out of the list stays at every later start, the
+// list lost or not. Only a folder that holds no document of its own and that no list names is swept: a train's save
+// that stopped before its document leaves the same.
+TEST_F(BuildingTest, ATrainsFolderIsKeptByOneRuleWhetherTheListWasKeptOrLost) {
+    const std::pair<const char*, PictureDamage> documents[] = {
+        {"cut short", [](const std::string& bytes) { return bytes.substr(0, bytes.size() / 2); }},
+        {"empty", [](const std::string&) { return ""; }},
+        {"without data.layout",
+         [](const std::string& bytes) {
+             Json document = parseJson(bytes).value();
+             document.edit("data").erase("layout");
+             return document.dump();
+         }},
+        {"gone", [](const std::string&) { return std::nullopt; }},
+    };
+    const std::string file = "data/train/data.json";
+    const auto loseTheList = [] {
+        ASSERT_TRUE(file_util::write(data().getCryptInfo(GalleryList::savedFileName).name, "damaged"));
+    };
+    readTrainsDocuments();
+    for (const auto& [way, damage] : documents) {
+        for (const bool isListLost : {false, true}) {
+            SCOPED_TRACE(fmt::format("data.json {}, with the list {}", way, isListLost ? "lost" : "kept"));
+            file_util::removeDirRecursive("data/train");
+            ASSERT_TRUE(data().save(file, keepTwoRunabouts()));
+            ASSERT_TRUE((GalleryList{.entries = {{.name = "train", .isTrain = true}}}.save()));
+            const std::optional<std::string> bytes = damage(file_util::read(file).value());
+            ASSERT_TRUE(bytes ? file_util::write(file, *bytes) : file_util::deleteFile(file));
+            if (isListLost) loseTheList();
+            const bool isUnfinishedSave = !bytes && isListLost;
+
+            recoverGallery();
+            EXPECT_EQ(file_util::exists("data/train/runabout/data.json"), !isUnfinishedSave);
+            EXPECT_EQ(file_util::exists(file), bytes.has_value());
+            EXPECT_FALSE(GalleryList::load().find("train"));
+            recoverGallery();
+            loseTheList();
+            recoverGallery();
+            EXPECT_EQ(file_util::exists("data/train/runabout/data.json"), !isUnfinishedSave) << "at a later start";
+            EXPECT_FALSE(GalleryList::load().find("train"));
+        }
+    }
+}
+
 TEST_F(BuildingTest, ShowsWheelsAndStickersWhereTheyWereBuiltAlsoMirrored) {
     const SavedVehicle document = readSavedVehicle("assets/vehicles/heavy_truck/data.json", Directory::Resource);
     for (const double facing : {1, -1}) {

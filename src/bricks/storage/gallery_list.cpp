@@ -15,6 +15,7 @@ namespace {
 
 constexpr const char* DELETION_QUEUE = "delete.data";
 constexpr const char* DELETION_MARK = "queued_for_removal";
+constexpr const char* KEPT_OUT_MARK = "kept_out_of_gallery";
 /// The key of a mark that names the successor of the folder.
 constexpr const char* SUCCESSOR = "replacedBy";
 constexpr int NEW_NAME_LENGTH = 16;
@@ -146,18 +147,46 @@ bool markAsReplaced(const std::string& name, const std::string& successor) {
     return data().save(deletionMarkOf(name), Json::object({{SUCCESSOR, successor}}));
 }
 
-std::optional<std::string> successorOf(std::string_view name) {
-    // The mark of a folder queued for removal is empty.
-    const std::string text = data().read(deletionMarkOf(name));
-    if (text.empty()) return std::nullopt;
-    const Json mark = data().jsonDecode(text).value_or(Json());
+RemovalMark readRemovalMark(std::string_view name) {
+    using enum RemovalMark::Kind;
+    const std::string file = deletionMarkOf(name);
+    if (!file_util::isPresent(file)) return {};
+    const std::optional<std::string> text = file_util::read(file);
+    if (!text) return {.kind = SPOILT};
+    // As deletion writes it, and older builds wrote it.
+    if (text->empty()) return {.kind = QUEUED};
+    const Json mark = data().jsonDecode(*text).value_or(Json());
     const std::string successor = mark[SUCCESSOR].isText() ? mark[SUCCESSOR].text() : "";
-    if (!isVehicleName(successor) || successor == name) return std::nullopt;
-    return successor;
+    if (!isVehicleName(successor) || successor == name) return {.kind = SPOILT};
+    return {.kind = REPLACED, .successor = successor};
+}
+
+std::optional<std::string> successorOf(std::string_view name) {
+    RemovalMark mark = readRemovalMark(name);
+    if (mark.kind != RemovalMark::Kind::REPLACED) return std::nullopt;
+    return std::move(mark.successor);
+}
+
+bool dropRemovalMark(std::string_view name) {
+    const std::string file = deletionMarkOf(name);
+    return !file_util::isPresent(file) || file_util::deleteFile(file);
+}
+
+std::string keptOutMarkOf(std::string_view name) {
+    return vehicleFolder(name) + KEPT_OUT_MARK;
+}
+
+bool markAsKeptOut(std::string_view name, std::string_view reason) {
+    // Written whole or not at all, so that a kill cannot leave one that a later start reads as something else.
+    return isKeptOut(name) || data().save(keptOutMarkOf(name), Json::object({{"reason", std::string(reason)}}));
+}
+
+bool isKeptOut(std::string_view name) {
+    return file_util::isPresent(keptOutMarkOf(name));
 }
 
 bool unqueueVehicleDeletion(const std::string& name) {
-    if (file_util::exists(deletionMarkOf(name)) && !file_util::deleteFile(deletionMarkOf(name))) return false;
+    if (!dropRemovalMark(name)) return false;
     const std::optional<Json> queue = readList(DELETION_QUEUE);
     if (!queue) return true;
     Json kept = Json::array();

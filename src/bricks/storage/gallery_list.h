@@ -51,16 +51,40 @@ std::string newVehicleName();
 bool queueVehicleDeletion(const std::string& name);
 /// Marks the folder of a listed vehicle that a save replaces by its successor, before the successor's document is
 /// written: from then on the folder is as good as queued for removal whenever the successor's document reads, whether
-/// or not the list names the successor yet. True also when there is no such folder.
+/// or not the list names the successor yet, as long as the mark stands as the save left it (`fateOf` in
+/// folder_fate.h tells). True also when there is no such folder.
 [[nodiscard]] bool markAsReplaced(const std::string& name, const std::string& successor);
-/// The vehicle that the folder's mark names as its successor, if any: the mark of a folder queued for removal names
-/// none.
+/// What the mark of a folder says, as start-up reads it.
+struct RemovalMark {
+    enum class Kind {
+        NONE,
+        /// Empty: the folder is queued for removal.
+        QUEUED,
+        /// Names the folder's successor, by a save that replaces it.
+        REPLACED,
+        /// Anything else: no file of the folder, a text that no build writes, or a successor that is no other vehicle's
+        /// folder. Such a mark is dropped.
+        SPOILT,
+    };
+    Kind kind = Kind::NONE;
+    std::string successor;  ///< For REPLACED.
+};
+RemovalMark readRemovalMark(std::string_view name);
+/// The vehicle that the folder's mark names as its successor, if any.
 std::optional<std::string> successorOf(std::string_view name);
 /// Keeps the next start from removing the folder after all: it was saved whole since. True when it was not queued.
 bool unqueueVehicleDeletion(const std::string& name);
 /// The file that marks a folder as queued for removal, or as replaced. It outlasts a queue that cannot be read:
-/// start-up never takes back a folder with the mark that no entry names, unless the mark names a successor that has no
-/// document.
+/// start-up removes a folder by its mark alone, where the mark stands as a deletion or a save leaves it, and drops any
+/// other.
 std::string deletionMarkOf(std::string_view name);
+/// Takes away the folder's mark, of whatever kind; a folder in its place is left. False when something is left.
+bool dropRemovalMark(std::string_view name);
+
+/// The file that marks a folder that start-up kept out of the gallery, so that every later start keeps it on disk too,
+/// whatever becomes of its document. It holds the reason, for whoever looks.
+std::string keptOutMarkOf(std::string_view name);
+[[nodiscard]] bool markAsKeptOut(std::string_view name, std::string_view reason);
+bool isKeptOut(std::string_view name);
 
 }  // namespace dz

@@ -6,6 +6,7 @@
 
 #include "bricks/storage/buildable.h"
 #include "bricks/storage/document_notes.h"
+#include "bricks/storage/folder_fate.h"
 #include "bricks/storage/saved_vehicle.h"
 #include "engine/core/error.h"
 #include "engine/engine.h"
@@ -51,24 +52,67 @@ struct Contents {
     bool isVehicleWithoutPieces = false;
     /// No vehicle's, but a train's.
     std::optional<StoredTrain> train;
+    /// Something stands where the folder's document is kept, whatever it holds.
+    bool hasDocumentFile = false;
 
-    bool holdsDocument() const { return vehicle || isVehicleWithoutPieces || train; }
+    FolderState::Document document() const {
+        using enum FolderState::Document;
+        if (vehicle || (train && !train->isRefused)) return READS;
+        return hasDocumentFile ? OTHER : NONE;
+    }
 };
 
 Contents contentsOf(std::string_view name) {
     if (!isPlainName(name)) return {};
     const std::string path = vehicleFolder(name) + "data.json";
+    if (!file_util::isPresent(path)) return {};
     const std::optional<Json> document = data().loadJsonSafe(path);
-    if (!document || !document->isObject()) return {};
+    if (!document || !document->isObject()) return {.hasDocumentFile = true};
     SavedVehicle vehicle = parseSavedVehicle(*document, path);
-    if (!vehicle.children.empty()) return {.vehicle = std::move(vehicle)};
+    if (!vehicle.children.empty()) return {.vehicle = std::move(vehicle), .hasDocumentFile = true};
     // A vehicle's document would read as a train of that one vehicle. One of version 1.0 has pieces but no mark.
-    if (vehicle.hasMark || !(*document)["children"].empty()) return {.isVehicleWithoutPieces = true};
-    // Without the reader every train's folder would pass for an unfinished vehicle's, which goes.
+    if (vehicle.hasMark || !(*document)["children"].empty()) {
+        return {.isVehicleWithoutPieces = true, .hasDocumentFile = true};
+    }
+    // Without the reader every train's folder would pass for one whose document reads as nothing.
     const TrainDocuments& trains = trainDocuments();
     require(static_cast<bool>(trains.read),
             "cannot tell whether {} holds a train: no reader of trains' documents is set", vehicleFolder(name));
-    return {.train = trains.read(*document, vehicleFolder(name))};
+    return {.train = trains.read(*document, vehicleFolder(name)), .hasDocumentFile = true};
+}
+
+/// The documents of the folders that start-up asks of, each read once.
+class Survey {
+public:
+    Contents& contents(const std::string& name) {
+        auto read = read_.find(name);
+        if (read == read_.end()) read = read_.emplace(name, contentsOf(name)).first;
+        return read->second;
+    }
+
+private:
+    std::map<std::string, Contents> read_;
+};
+
+/// Whether the list names the folder, or a vehicle within it.
+bool holdsListed(const GalleryList& list, const std::string& folder) {
+    return std::ranges::any_of(list.entries, [&](const GalleryEntry& entry) {
+        return entry.name == folder || entry.name.starts_with(folder + "/");
+    });
+}
+
+/// What start-up decides a folder's fate by, as the list and the disk stand before it changes anything.
+FolderState stateOf(const std::string& name, const GalleryList& list, Survey& survey) {
+    FolderState state{.isListed = holdsListed(list, name), .isKeptOut = isKeptOut(name), .mark = readRemovalMark(name)};
+    if (!state.isListed) state.document = survey.contents(name).document();
+    if (state.mark.kind != RemovalMark::Kind::REPLACED) return state;
+    const GalleryEntry* entry = list.find(name);
+    state.isTrain = entry ? entry->isTrain : survey.contents(name).train.has_value();
+    const std::string& successor = state.mark.successor;
+    state.successor = {.isListed = holdsListed(list, successor),
+                       .isMarked = readRemovalMark(successor).kind != RemovalMark::Kind::NONE,
+                       .isVehicle = survey.contents(successor).vehicle.has_value()};
+    return state;
 }
 
 /// Whether the folder holds a carriage's, as a train's does.
@@ -79,46 +123,33 @@ bool holdsCarriages(const std::string& name) {
     });
 }
 
-/// What a save left of a folder before its document was written, or a folder that the gallery does not own.
+/// What a save left of a folder before its document was written.
 void removeFolderWithoutDocument(const std::string& name) {
     logger().info(holdsCarriages(name)
                       ? "removing the unfinished vehicle folder " + name +
-                            ", a train's, which holds carriages but no document of its own that can be read"
-                      : "removing the unfinished vehicle folder " + name +
-                            ", which holds no document that can be read");
+                            ", a train's, which holds carriages but no document of its own"
+                      : "removing the unfinished vehicle folder " + name + ", which holds no document");
     file_util::removeDirRecursive(vehicleFolder(name));
 }
 
-/// Whether the folder goes when no entry names it: it was queued for removal, or a save that replaces it has written
-/// its successor's document.
-bool isQueuedForRemoval(const std::string& name) {
-    if (!file_util::exists(deletionMarkOf(name))) return false;
-    const std::optional<std::string> successor = successorOf(name);
-    return !successor || contentsOf(*successor).vehicle.has_value();
+/// Keeps the folder out of the list and on disk, at this start and at every later one, and says so in the log.
+void keepOut(const std::string& name, bool isTrain, const std::string& reason) {
+    logger().info(fmt::format("keeping the {} {} out of the gallery, and on disk: {}", isTrain ? "train" : "folder",
+                              name, reason));
+    if (!markAsKeptOut(name, reason)) logger().error("cannot mark " + name + " as kept out of the gallery");
 }
 
-/// Finishes what a save that was cut short did to the vehicle it replaces. Once the successor's document was written
-/// the vehicle is left out of the list, and its folder goes as a queued one's, while the successor is taken back;
-/// before that the vehicle stays, and loses its mark. True when an entry was left out.
-bool settleReplacements(const std::vector<std::string>& folders, GalleryList& list) {
-    bool isChanged = false;
-    for (const std::string& name : folders) {
-        const std::optional<std::string> successor = successorOf(name);
-        if (!successor) continue;
-        if (!isQueuedForRemoval(name)) {
-            logger().info(
-                fmt::format("keeping the vehicle {}, since the save that was to replace it by {} stopped "
-                            "before its document",
-                            name, *successor));
-            file_util::deleteFile(deletionMarkOf(name));
-        } else if (list.take(name)) {
-            logger().info(
-                fmt::format("leaving {} out of the gallery list, since the save that replaced it by {} stopped short",
-                            name, *successor));
-            isChanged = true;
-        }
+/// Why a folder that no entry names is kept out, for the log; what a vehicle's document lacks is told by its file and
+/// key.
+std::string whyKeptOut(const std::string& name, const Contents& contents) {
+    if (contents.isVehicleWithoutPieces) {
+        DocumentNotes(vehicleFolder(name) + "data.json")(
+            "children", "no piece that can be built, so the vehicle is kept out of the gallery, and on disk");
+        return "its document is a vehicle's none of whose pieces can be built";
     }
-    return isChanged;
+    if (contents.train) return "it cannot be driven";
+    if (contents.hasDocumentFile) return "its document reads as no vehicle's nor train's";
+    return "an earlier start kept it out";
 }
 
 /// Leaves out each listed train that cannot be built, keeping its folder, which a later reader may build. True when
@@ -128,8 +159,7 @@ bool dropTrainsThatCannotBeBuilt(GalleryList& list, const std::set<std::string>&
                if (!entry.isTrain || checked.contains(entry.name)) return false;
                const std::optional<StoredTrain> train = contentsOf(entry.name).train;
                if (train && mendTrain(entry.name, *train)) return false;
-               logger().info("leaving the train " + entry.name +
-                             " out of the gallery list, and its folder on disk: it cannot be driven");
+               keepOut(entry.name, true, "it cannot be driven");
                return true;
            }) > 0;
 }
@@ -151,12 +181,13 @@ TrainDocuments& trainDocuments() {
 }
 
 GalleryList listFromFolders() {
+    // As start-up tells each folder when the list is lost: no list names any.
+    const GalleryList none;
     GalleryList list;
+    Survey survey;
     for (const std::string& name : foldersByAge()) {
-        if (isQueuedForRemoval(name)) continue;
-        const Contents contents = contentsOf(name);
-        const bool isTrain = contents.train && !contents.train->isRefused;
-        if (contents.vehicle || isTrain) list.entries.push_back({.name = name, .isTrain = isTrain});
+        if (fateOf(name, stateOf(name, none, survey)).kind != FolderFate::Kind::LISTED) continue;
+        list.entries.push_back({.name = name, .isTrain = survey.contents(name).train.has_value()});
     }
     return list;
 }
@@ -167,38 +198,47 @@ int recoverGallery() {
     const std::optional<GalleryList> stored = GalleryList::loadStored();
     GalleryList list = stored.value_or(GalleryList{});
     bool isChanged = dropEntriesWithoutFolders(list) || !stored;
+    // Every folder is told as the list and the disk stood before any was changed, since a mark's successor is judged
+    // as the save left it.
+    Survey survey;
+    std::vector<std::pair<std::string, FolderState>> states;
+    for (const std::string& name : foldersByAge()) states.emplace_back(name, stateOf(name, list, survey));
     // Those read here, whose pictures are drawn from what was read.
     std::map<std::string, SavedVehicle> documents;
     // The trains taken back, which have been checked.
     std::set<std::string> takenBack;
     int recovered = 0;
-    const auto holdsListed = [&list](const std::string& folder) {
-        return std::ranges::any_of(list.entries, [&](const GalleryEntry& entry) {
-            return entry.name == folder || entry.name.starts_with(folder + "/");
-        });
-    };
-    const std::vector<std::string> folders = foldersByAge();
-    isChanged = settleReplacements(folders, list) || isChanged;
-    for (const std::string& name : folders) {
-        if (holdsListed(name)) continue;
-        if (isQueuedForRemoval(name)) {
-            logger().info("removing the folder " + name + ", which was queued for removal");
+    for (const auto& [name, state] : states) {
+        const FolderFate fate = fateOf(name, state);
+        if (fate.dropsMark) {
+            logger().info(fate.reason);
+            if (!dropRemovalMark(name)) logger().error("cannot drop the mark of " + name);
+        }
+        if (fate.kind == FolderFate::Kind::REMOVED_AS_QUEUED) {
+            if (list.take(name)) {
+                logger().info(fmt::format("leaving {} out of the gallery list, since {}", name, fate.reason));
+                isChanged = true;
+            }
+            logger().info(fmt::format("removing the folder {}, since {}", name, fate.reason));
             file_util::removeDirRecursive(vehicleFolder(name));
             continue;
         }
-        Contents contents = contentsOf(name);
-        if (!contents.holdsDocument()) {
+        if (fate.kind == FolderFate::Kind::SWEPT) {
             removeFolderWithoutDocument(name);
             continue;
         }
-        if (contents.isVehicleWithoutPieces) {
-            DocumentNotes(vehicleFolder(name) + "data.json")(
-                "children", "no piece that can be built, so the vehicle is kept out of the gallery, and on disk");
+        Contents& contents = survey.contents(name);
+        if (fate.kind == FolderFate::Kind::KEPT_OUT) {
+            keepOut(name, contents.train.has_value(), whyKeptOut(name, contents));
+            continue;
+        }
+        if (state.isListed) {
+            if (state.isKeptOut) file_util::deleteFile(keptOutMarkOf(name));
             continue;
         }
         const bool isTrain = contents.train.has_value();
         if (isTrain && !mendTrain(name, *contents.train)) {
-            logger().info("keeping the train " + name + " out of the gallery, and on disk: it cannot be driven");
+            keepOut(name, true, "it cannot be driven");
             continue;
         }
         if (isTrain) takenBack.insert(name);
@@ -210,6 +250,7 @@ int recoverGallery() {
         if (contents.vehicle) documents.emplace(name, std::move(*contents.vehicle));
         list.entries.push_back({.name = name, .isTrain = isTrain});
         isChanged = true;
+        if (state.isKeptOut) file_util::deleteFile(keptOutMarkOf(name));
     }
     if (!stored) {
         logger().info(fmt::format("the gallery list cannot be read; the {} vehicles and trains on disk make a new one",

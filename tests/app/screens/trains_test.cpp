@@ -70,7 +70,8 @@ TEST_F(Trains, AnUnlistedTrainOrOneOfALostListIsListedAgainAsATrainAndDrivesItsL
     EXPECT_EQ(countShown("assets/game_road/chains/chain1.png"), 2);
 }
 
-TEST_F(Trains, AnUnlistedTrainFolderGoesWhenItHasTheMarkOrNoDocumentThatReads) {
+// A damaged document is the child's train all the same, which a later reader may build: it stays on disk, unlisted.
+TEST_F(Trains, AnUnlistedTrainFolderGoesWhenItHasTheMarkOrNoDocumentAndStaysWithADamagedOne) {
     const std::string name = saveUnlisted();
     const auto copy = [&](const std::string& to) {
         std::filesystem::copy(file_util::pathForFile(vehicleFolder(name)), file_util::pathForFile(vehicleFolder(to)),
@@ -83,10 +84,12 @@ TEST_F(Trains, AnUnlistedTrainFolderGoesWhenItHasTheMarkOrNoDocumentThatReads) {
 
     restart();
     EXPECT_EQ(timesListed(name), 1);
-    for (const std::string gone : {"marked", "damaged", "no_document"}) {
+    for (const std::string gone : {"marked", "no_document"}) {
         EXPECT_FALSE(file_util::exists(vehicleFolder(gone))) << gone;
         EXPECT_FALSE(GalleryList::load().find(gone)) << gone;
     }
+    EXPECT_TRUE(file_util::exists(vehicleFolder("damaged") + "v2/data.json"));
+    EXPECT_FALSE(GalleryList::load().find("damaged"));
 }
 
 TEST_F(Trains, ATrainSavedAfterAFailedTrySurvivesTheNextStartAndDrives) {

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+
+#include "bricks/storage/gallery_list.h"
+
+// The one rule by which start-up tells what becomes of a folder of "data/": listed, kept on disk out of the list,
+// removed as the app queued it, or swept as a save that stopped before its document. docs/storage.md gives it as a
+// table. A child's vehicle is never lost to a mark or a list that went wrong: a mark acts only in the state that a save
+// or a deletion leaves, and only a folder that holds no document of its own, that no list names and that start-up
+// never kept out is swept.
+namespace dz {
+
+/// What start-up knows of a folder when it decides.
+struct FolderState {
+    /// What the folder's own "data.json" is.
+    enum class Document {
+        NONE,
+        /// A vehicle's with pieces, or a train's that its reader accepts.
+        READS,
+        /// Anything else: damaged, empty, of no vehicle with pieces, a refused train's, or no regular file.
+        OTHER,
+    };
+    /// The stored list names it, or a vehicle within it. Never, when the list is lost.
+    bool isListed = false;
+    /// Its entry or its document is a train's; told only where the mark names a successor.
+    bool isTrain = false;
+    /// Told only where no list names it.
+    Document document = Document::NONE;
+    /// Start-up kept it out of the list before.
+    bool isKeptOut = false;
+    RemovalMark mark;
+    /// Of the successor that the mark names, as they were before start-up changed anything.
+    struct Successor {
+        bool isListed = false;
+        bool isMarked = false;
+        bool isVehicle = false;  ///< Its document reads as a vehicle's with pieces.
+    } successor;
+};
+
+struct FolderFate {
+    enum class Kind {
+        /// Listed, or taken back, as far as it can be built; otherwise kept out.
+        LISTED,
+        KEPT_OUT,
+        /// The app queued it, or a save that replaced it wrote its successor's document: left out, and removed.
+        REMOVED_AS_QUEUED,
+        /// What a save left before the document: removed.
+        SWEPT,
+    };
+    Kind kind;
+    /// The mark goes, since it cannot stand as it is.
+    bool dropsMark = false;
+    /// Why, for the log; empty where nothing is worth saying.
+    std::string reason;
+};
+
+FolderFate fateOf(std::string_view name, const FolderState& state);
+
+}  // namespace dz
