@@ -3,6 +3,7 @@
 #include "bricks/storage/document_notes.h"
 #include "bricks/storage/saved_vehicle.h"
 #include "bricks/storage/stored_geometry.h"
+#include "bricks/tables/car_sound_info.h"
 #include "foundation/json/json.h"
 #include "foundation/storage/path_safety.h"
 
@@ -68,6 +69,12 @@ TrainRecord::Item parseItem(const Json& json) {
             .bounds = readBounds(json["bounds"]).value_or(Rect{})};
 }
 
+/// Whether a chain's picture is one that the train page couples with, the only ones that are packaged: any other name
+/// would be looked for among the packaged pictures, and one such as "../../x" outside the chains' folder.
+bool isShippedChain(std::string_view name) {
+    return std::ranges::any_of(carSoundInfo(), [&](const EngineSoundChoice& choice) { return choice.chain == name; });
+}
+
 Json itemJson(const TrainRecord::Item& item) {
     Json json = Json::object({{"name", item.name}, {"bounds", toJson(item.bounds)}});
     writePose(json.edit("transform"), item.local, LOCAL_KEYS);
@@ -124,7 +131,14 @@ std::optional<TrainRecord> parseTrainRecord(const Json& document, std::string_vi
             return std::nullopt;
         }
     }
-    for (const Json& json : data["layout"]["chains"].items()) record.chains.push_back(parseItem(json));
+    const Json& chains = data["layout"]["chains"];
+    for (size_t index = 0; index < chains.items().size(); ++index) {
+        record.chains.push_back(parseItem(chains[index]));
+        if (isShippedChain(record.chains.back().name)) continue;
+        note(fmt::format("data.layout.chains[{}].name", index),
+             "no chain that the train page couples with, so the train is refused");
+        return std::nullopt;
+    }
     if (record.carriages.empty()) {
         note("data.layout.carriages", "no carriages, so the train is refused");
         return std::nullopt;

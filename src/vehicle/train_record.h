@@ -47,9 +47,9 @@ struct TrainRecord {
     Vec2 devicePixels;
 };
 
-/// Reads a train's document or a single vehicle's. Nothing when it is neither, names a path outside its directory, or
-/// places or sizes a carriage so that it cannot make sound bodies. Given the document's file, it says in the log which
-/// carriage's key refused the train, naming the file.
+/// Reads a train's document or a single vehicle's. Nothing when it is neither, names a path outside its directory or a
+/// chain that the train page does not couple with, or places or sizes a carriage so that it cannot make sound bodies.
+/// Given the document's file, it says in the log which carriage's key refused the train, naming the file.
 std::optional<TrainRecord> parseTrainRecord(const Json& document, std::string_view fileName = {});
 /// The path of a folder with its closing "/", which an empty path, the documents' own folder, goes without.
 std::string asFolder(std::string_view path);

@@ -483,6 +483,42 @@ TEST_F(BuildingTest, ATrainMayNotReachOutOfItsDirectory) {
     EXPECT_FALSE(parseTrainRecord(toJson(record)));
 }
 
+// A chain's name was looked for among the packaged pictures, and its card stopped the app with an error when none was
+// there; it was listed all the same.
+TEST_F(BuildingTest, AChainThatTheTrainPageDoesNotCoupleWithRefusesTheTrainByName) {
+    const std::string folder = "data/train/", file = folder + "data.json";
+    const Json written = keepTwoRunabouts();
+    readTrainsDocuments();
+    const TrainSource source{.dataDir = folder, .scale = Vec2{1, 1} * Train::calcTrainScale()};
+    std::vector<std::string> lines;
+    logger().setConsole([&](const std::string& line) { lines.push_back(line); });
+    const auto writeWithChain = [&](const Json& name) {
+        Json document = written;
+        valueAt(document, "data.layout.chains[0].name") = name;
+        ASSERT_TRUE(data().save(file, document));
+        lines.clear();
+    };
+    for (const Json& name : {Json("../../x"), Json("../chains/chain1.png"), Json("chain1"), Json("chain9.png"),
+                             Json(""), Json(4), Json()}) {
+        SCOPED_TRACE(name.dump());
+        writeWithChain(name);
+        EXPECT_FALSE(listFromFolders().find("train"));
+        EXPECT_FALSE(Train::create(loaders.layer(LevelLayer::Player), root, source));
+        EXPECT_TRUE(namesTheKey(lines, file, "data.layout.chains[0].name"))
+            << fmt::format("{}", fmt::join(lines, "\n"));
+    }
+    for (const EngineSoundChoice& choice : carSoundInfo()) {
+        SCOPED_TRACE(choice.chain);
+        writeWithChain(Json(choice.chain));
+        EXPECT_TRUE(listFromFolders().find("train"));
+        Train* train = Train::create(loaders.layer(LevelLayer::Player), root, source);
+        ASSERT_TRUE(train);
+        EXPECT_EQ(train->preview().chains().size(), 1u);
+        train->removeSelf();
+    }
+    logger().setConsole({});
+}
+
 // Read as the train's origin, it would stand on the others.
 TEST_F(BuildingTest, ACarriageWhosePlaceIsMissingOrNoNumberIsRefusedByName) {
     const Json written = toJson(threeRunabouts());
