@@ -77,6 +77,12 @@ void carryOutPendingDeletions() {
             file_util::deleteFile(deletionMarkOf(name.text()));
             continue;
         }
+        // Nor does the app queue what start-up kept out of the gallery, which no card opens.
+        if (isKeptOut(name.text())) {
+            logger().info("keeping " + name.text() + ", which start-up kept out of the gallery, though it was queued " +
+                          "for removal");
+            continue;
+        }
         file_util::removeDirRecursive(vehicleFolder(name.text()));
     }
     if (!names.items().empty() || !names.isArray()) data().save(DELETIONS_FILE, Json::array());

@@ -180,15 +180,18 @@ TEST_F(StartUpTest, RemovesTemporaryFilesAndDeletedVehiclesAndNothingElse) {
     EXPECT_TRUE(std::filesystem::is_empty(engine().directories().temporary));
 }
 
-TEST_F(StartUpTest, AQueuedVehicleThatIsStillListedIsKept) {
-    for (const std::string name : {"listed", "dropped"}) {
+// The app queues neither, so a damaged or altered queue must not cost one.
+TEST_F(StartUpTest, AQueuedVehicleThatIsStillListedOrThatStartUpKeptOutIsKept) {
+    for (const std::string name : {"listed", "kept_out", "dropped"}) {
         file_util::makeDirP("data/" + name);
         file_util::write("data/" + name + "/data.json", "{}");
     }
     ASSERT_TRUE(GalleryList{.entries = {{.name = "listed"}}}.save());
-    for (const std::string name : {"listed", "dropped"}) ASSERT_TRUE(queueVehicleDeletion(name));
+    ASSERT_TRUE(markAsKeptOut("kept_out", "its document reads as no vehicle's nor train's"));
+    for (const std::string name : {"listed", "kept_out", "dropped"}) ASSERT_TRUE(queueVehicleDeletion(name));
     carryOutPendingDeletions();
     EXPECT_TRUE(file_util::exists("data/listed/data.json"));
+    EXPECT_TRUE(file_util::exists("data/kept_out/data.json"));
     // Nor does its mark stay, which would keep a list rebuilt from the folders from naming it.
     EXPECT_FALSE(file_util::exists(deletionMarkOf("listed")));
     EXPECT_FALSE(file_util::exists("data/dropped"));
