@@ -1,4 +1,5 @@
 #include "bricks/building/operation_player.h"
+#include "bricks/storage/stored_geometry.h"
 #include "bricks/views/baffle_group.h"
 #include "config/layout.h"
 #include "foundation/json/json.h"
@@ -275,6 +276,40 @@ TEST_F(ReplayTest, SkipsWhatItCannotMakeAndCompletesAsTheLastStepStarts) {
     wait(250ms);
     EXPECT_THAT(player.findObject(2)->position(), IsNear(Vec2{500, 600}));
     EXPECT_EQ(completions, 1);
+}
+
+// A replay's scales are read up to the largest side of their piece, as its document's are: a stripe's along the way
+// that it stretches, which a scale step finds by the piece it names. A side beyond leaves an added piece at its first
+// size, and a scale step unread.
+TEST_F(ReplayTest, AScaleIsReadUpToTheLargestSideOfItsPiece) {
+    const auto steps = fmt::format(
+        R"({{"data": [["add", "{0}", "wheel", {2}, -{2}, 0, 0], ["add", "{0}", "wheel", {3}, 1, 0, 0],
+        ["add", "{1}", "paster", {4}, 0.5, 0, 0], ["add", "{1}", "paster", {5}, 0.5, 0, 0],
+        ["scale", 0, 1, {3}], ["scale", 2, {4}, {2}], ["scale", 2, 0.5, {5}], ["scale", 3, {5}, 0.5],
+        ["scale", 9, {4}, 1], ["scale", 0, 50, 50]]}})",
+        WHEEL, STRIPE, MAX_SCALE_SIDE, MAX_SCALE_SIDE * 1.0001, MAX_STRETCHED_SIDE, MAX_STRETCHED_SIDE * 1.0001);
+    const std::vector<Operation> read = parseOperationLog(parseJson(steps).value()).value().data;
+    const auto added = [](Vec2 scale) {
+        return [=](const Operation& step) { return std::get<Add>(step).scale == scale; };
+    };
+    const auto scaled = [](int id, Vec2 scale) {
+        return [=](const Operation& step) { return std::get<Scale>(step) == Scale{id, scale}; };
+    };
+    const auto unread = [](const Operation& step) { return std::holds_alternative<Unknown>(step); };
+    const std::vector<std::function<bool(const Operation&)>> expected = {
+        added({MAX_SCALE_SIDE, -MAX_SCALE_SIDE}),
+        added({1, 1}),
+        added({MAX_STRETCHED_SIDE, 0.5}),
+        added({1, 1}),
+        unread,
+        scaled(2, {MAX_STRETCHED_SIDE, MAX_SCALE_SIDE}),
+        unread,
+        unread,
+        unread,
+        unread,
+    };
+    ASSERT_EQ(read.size(), expected.size());
+    for (size_t index = 0; index < read.size(); ++index) EXPECT_TRUE(expected[index](read[index])) << index;
 }
 
 TEST_F(ReplayTest, CentringBringsTheVehicleOnScreen) {

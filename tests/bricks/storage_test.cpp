@@ -3,6 +3,7 @@
 #include "bricks/storage/data_loader.h"
 #include "bricks/storage/gallery_recovery.h"
 #include "bricks/storage/save.h"
+#include "bricks/storage/stored_geometry.h"
 #include "bricks/storage/vehicle_pictures.h"
 #include "config/layout.h"
 #include "engine/dialogs/alert.h"
@@ -471,7 +472,7 @@ TEST_F(StoredNumberTest, AScaleOrBoxTooSmallForABodyIsReadAsTheLeastOrAsNoneAndN
     // The editor goes no lower than 0.1, and a negative side is a mirrored piece; a zero faces no way.
     const std::tuple<const char*, Vec2, bool> scales[] = {
         {"[0.1, 0.1]", {0.1, 0.1}, false},     {"[-0.5, 0.5]", {-0.5, 0.5}, false},
-        {"[100, -100]", {100, -100}, false},   {"[0, 0.425]", {0.1, 0.425}, true},
+        {"[2, -2]", {2, -2}, false},           {"[0, 0.425]", {0.1, 0.425}, true},
         {"[-0.0, 0.425]", {0.1, 0.425}, true}, {"[1e-320, -1e-320]", {0.1, -0.1}, true},
         {"[-0.05, 0.3]", {-0.1, 0.3}, true},
     };
@@ -525,6 +526,48 @@ TEST_F(StoredNumberTest, AScaleOrBoxTooSmallForABodyIsReadAsTheLeastOrAsNoneAndN
         }
         EXPECT_THAT(lines, SizeIs(expected ? 0 : 1));
         EXPECT_THAT(lines, Each(HasSubstr(file + ": imageWH: ")));
+    }
+}
+
+// No side of a piece's scale that the app writes comes near the largest that is read, which only a stripe exceeds,
+// along the way that it stretches. A piece with a side beyond, either way, is left out by its key, as one beyond reach.
+TEST_F(StoredNumberTest, APieceScaledBeyondTheLargestSideIsLeftOutByName) {
+    const std::string most = fmt::format("{}", MAX_SCALE_SIDE), longest = fmt::format("{}", MAX_STRETCHED_SIDE);
+    const std::string over = fmt::format("{}", MAX_SCALE_SIDE * 1.0001);
+    const std::string overLongest = fmt::format("{}", MAX_STRETCHED_SIDE * 1.0001);
+    const std::string across = "pasters-line-deco-1", down = "pasters-line-deco-15";
+    // The scale as written, and what it is read as: none leaves the piece out.
+    const std::tuple<std::string, std::string, std::optional<Vec2>> scales[] = {
+        {WHEEL, fmt::format("[{0}, {0}]", most), Vec2{MAX_SCALE_SIDE, MAX_SCALE_SIDE}},
+        {STICKER, fmt::format("[-{0}, {0}]", most), Vec2{-MAX_SCALE_SIDE, MAX_SCALE_SIDE}},
+        {WHEEL, fmt::format("[{}, 1]", over), std::nullopt},
+        {STICKER, fmt::format("[1, -{}]", over), std::nullopt},
+        {WHEEL, "[50, 50]", std::nullopt},
+        {WHEEL, "[100, 0.425]", std::nullopt},
+        {STICKER, "[-100, 100]", std::nullopt},
+        {WHEEL, "[1e308, 1]", std::nullopt},
+        {WHEEL, "[0.425, -1e308]", std::nullopt},
+        {WHEEL, R"(["NaN", 0.425])", std::nullopt},
+        {WHEEL, R"([0.425, null])", std::nullopt},
+        {across, fmt::format("[{}, {}]", longest, most), Vec2{MAX_STRETCHED_SIDE, MAX_SCALE_SIDE}},
+        {across, fmt::format("[{}, 0.5]", overLongest), std::nullopt},
+        {across, fmt::format("[0.5, {}]", over), std::nullopt},
+        {down, fmt::format("[{}, {}]", most, longest), Vec2{MAX_SCALE_SIDE, MAX_STRETCHED_SIDE}},
+        {down, fmt::format("[{}, 0.5]", longest), std::nullopt},
+        // The way that it stretches is a stripe's alone.
+        {WHEEL, fmt::format("[{0}, {0}]", longest), std::nullopt},
+    };
+    for (const auto& [piece, scale, expected] : scales) {
+        SCOPED_TRACE(piece + " " + scale);
+        const SavedVehicle vehicle = read(fmt::format(R"(, "scale": {})", scale), "", piece);
+        ASSERT_EQ(vehicle.children.size(), expected ? 1u : 0u);
+        EXPECT_EQ(vehicle.isDamaged, !expected);
+        if (expected) {
+            EXPECT_THAT(vehicle.children[0].scale, IsNear(*expected, 0));
+            EXPECT_THAT(lines, IsEmpty());
+        } else {
+            EXPECT_THAT(lines, ElementsAre(HasSubstr(file + ": children[0].scale: no scale that a piece can have")));
+        }
     }
 }
 

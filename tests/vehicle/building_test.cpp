@@ -1,6 +1,7 @@
 #include "bricks/attachments/train_attachment_manager.h"
 #include "bricks/storage/data_loader.h"
 #include "bricks/storage/gallery_recovery.h"
+#include "bricks/storage/stored_geometry.h"
 #include "engine/physics/physics.h"
 #include "foundation/log.h"
 #include "foundation/storage/data.h"
@@ -309,6 +310,86 @@ TEST_F(BuildingTest, EveryStoredNumberOfATrainAtItsEdgesIsRefusedByNameOrDrives)
     EXPECT_FALSE(listFromFolders().find("train"));
     EXPECT_FALSE(Train::create(loaders.layer(LevelLayer::Player), root, source));
     EXPECT_TRUE(std::ranges::any_of(lines, [&](std::string_view line) { return line.find(folder) != line.npos; }));
+    logger().setConsole({});
+}
+
+// A stripe is read stretched far beyond any other side, since it is only drawn: at its longest it gives the vehicle no
+// other mass or size, and the vehicle drives as without it.
+TEST_F(BuildingTest, AStripeAtItsLongestChangesNoBodyOfTheVehicle) {
+    const auto measure = [&](const std::function<void(Json&)>& change) {
+        Train& train = park(edited(change));
+        const std::tuple<double, double, size_t> measured{train.getMass(), train.bodyH(), train.getWheels().size()};
+        const double start = train.getBody().x();
+        pressPedal(train, 1);
+        wait(2s);
+        EXPECT_GT(train.getBody().x(), start + 300) << "it does not drive";
+        train.removeSelf();
+        return measured;
+    };
+    const auto plain = measure([](Json&) {});
+    const auto striped = measure([](Json& document) {
+        document.edit("children")
+            .push(Json::object({{"name", "pasters-line-deco-4"},
+                                {"blockType", "paster"},
+                                {"position", document["children"][0]["position"]},
+                                {"scale", Json::array({MAX_STRETCHED_SIDE, 0.5})}}));
+    });
+    EXPECT_EQ(striped, plain);
+}
+
+// The train page sizes its carriages at 0.8 and less. A side of a carriage's scale beyond the largest that is read,
+// either way, refuses the train by its key, as one beyond reach; the train drives with every side within.
+TEST_F(BuildingTest, ACarriageScaledBeyondTheLargestSideRefusesTheTrainByNameAndOneWithinDrives) {
+    const std::string folder = "data/train/", file = folder + "data.json";
+    const Json written = keepTwoRunabouts();
+    const std::string most = fmt::format("{}", MAX_SCALE_SIDE), over = fmt::format("{}", MAX_SCALE_SIDE * 1.0001);
+    // The second carriage's sides as written, and the one that refuses the train, if any.
+    const std::tuple<std::string, std::string, std::string_view> sides[] = {
+        {most, most, ""},           {"-" + most, most, ""},      {most, "0.8", ""},
+        {"0.8", most, ""},          {over, "0.8", "xScale"},     {"0.8", "-" + over, "yScale"},
+        {"50", "0.8", "xScale"},    {"0.8", "50", "yScale"},     {"100", "100", "xScale"},
+        {"1e308", "0.8", "xScale"}, {"0.8", "-1e308", "yScale"}, {R"("NaN")", "0.8", "xScale"},
+        {"0", "0.8", "xScale"},     {"0.8", "-0.0", "yScale"},
+    };
+    readTrainsDocuments();
+    const TrainSource source{.dataDir = folder, .scale = Vec2{1, 1} * Train::calcTrainScale()};
+    std::vector<std::string> lines;
+    logger().setConsole([&](const std::string& line) { lines.push_back(line); });
+    for (const auto& [x, y, refusing] : sides) {
+        SCOPED_TRACE(fmt::format("xScale {}, yScale {}", x, y));
+        Json document = written;
+        valueAt(document, "data.layout.carriages[1].transform.xScale") = "@x";
+        valueAt(document, "data.layout.carriages[1].transform.yScale") = "@y";
+        std::string text = document.dump();
+        text.replace(text.find(R"("@x")"), 4, x);
+        text.replace(text.find(R"("@y")"), 4, y);
+        file_util::write(file, text);
+        lines.clear();
+        const bool isRead = parseTrainRecord(parseJson(text).value(), file).has_value();
+        EXPECT_EQ(isRead, refusing.empty());
+        if (!isRead) {
+            EXPECT_THAT(lines, testing::Contains(testing::HasSubstr(
+                                   fmt::format("{}: data.layout.carriages[1].transform.{}: ", file, refusing))));
+            EXPECT_FALSE(Train::create(loaders.layer(LevelLayer::Player), root, source));
+            EXPECT_FALSE(listFromFolders().find("train"));
+            continue;
+        }
+        EXPECT_TRUE(listFromFolders().find("train"));
+        Train* train = Train::create(loaders.layer(LevelLayer::Player), root, source);
+        ASSERT_TRUE(train);
+        train->start();
+        train->placeAt(loaders.carPosMark->position() - Vec2{0, train->bodyH() / 2});
+        engine().onFrame(*train, [train] { train->drive(); });
+        wait(1s);
+        const double start = train->getBody().x();
+        pressPedal(*train, 1);
+        wait(2s);
+        EXPECT_EQ(train->getWheels().size(), 4u);
+        EXPECT_TRUE(train->getBody().position().isFinite() && train->getTail().position().isFinite());
+        EXPECT_GT(train->getBody().x(), start + 300) << "it does not drive";
+        train->removeSelf();
+        root.car = root.mainCar = {};
+    }
     logger().setConsole({});
 }
 

@@ -13,7 +13,7 @@ Add parseAdd(const Json& step) {
     const std::string name = step[1].text();
     return {.name = name,
             .blockType = parseBlockType(step[2].text()).value_or(getBlockType(name)),
-            .scale = readScale(step[3], step[4]).value_or(Vec2{1, 1}),
+            .scale = readScale(step[3], step[4], largestScaleOf(name)).value_or(Vec2{1, 1}),
             .position = readPosition(step[5], step[6]).value_or(Vec2{})};
 }
 
@@ -25,7 +25,8 @@ Order parseOrder(const Json& step) {
     return order;
 }
 
-Operation parseOperation(const Json& step) {
+/// `names` are those of the pieces added so far, by their ids.
+Operation parseOperation(const Json& step, const std::vector<std::string>& names) {
     const std::string kind = step[0].text();
     if (kind == "add") return parseAdd(step);
     if (kind == "order") return parseOrder(step);
@@ -33,7 +34,9 @@ Operation parseOperation(const Json& step) {
         if (kind == "delete") return Delete{*id};
         if (const auto position = readPosition(step[2], step[3]); position && kind == "move")
             return Move{*id, *position};
-        if (const auto scale = readScale(step[2], step[3]); scale && kind == "scale") return Scale{*id, *scale};
+        const std::string_view name = *id >= 0 && *id < std::ssize(names) ? std::string_view(names[*id]) : "";
+        if (const auto scale = readScale(step[2], step[3], largestScaleOf(name)); scale && kind == "scale")
+            return Scale{*id, *scale};
     }
     return Unknown{step.dump()};
 }
@@ -61,7 +64,11 @@ std::optional<OperationLog> parseOperationLog(const Json& json) {
     OperationLog log;
     log.version = json["version"].text(log.version);
     log.bounds = readBounds(json["bounds"]);
-    for (const Json& step : json["data"].items()) log.data.push_back(parseOperation(step));
+    std::vector<std::string> names;
+    for (const Json& step : json["data"].items()) {
+        log.data.push_back(parseOperation(step, names));
+        if (const auto* add = std::get_if<Add>(&log.data.back())) names.push_back(add->name);
+    }
     return log;
 }
 

@@ -50,7 +50,7 @@ std::optional<PieceRecord> parsePiece(const Json& json, const std::string& key, 
     if (!position) return leaveOut(".position", "no place that a piece can have");
     const auto type = json.has("blockType") ? parseBlockType(json["blockType"].text()) : getBlockType(*name);
     if (!type) return leaveOut(json.has("blockType") ? ".blockType" : ".name", "no known kind of piece");
-    auto scale = json.has("scale") ? readScale(json["scale"][0], json["scale"][1]) : Vec2{1, 1};
+    auto scale = json.has("scale") ? readScale(json["scale"][0], json["scale"][1], largestScaleOf(*name)) : Vec2{1, 1};
     if (!scale) return leaveOut(".scale", "no scale that a piece can have");
     const auto gridId = parseGridId(json["gridId"]);
     if (json.has("gridId") && !gridId) return leaveOut(".gridId", "no cell");

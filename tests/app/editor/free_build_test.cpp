@@ -1,9 +1,12 @@
 #include "editor/pages/free_build.h"
 
+#include "bricks/building/operation_record.h"
 #include "bricks/catalogue/brick_name.h"
 #include "bricks/catalogue/config.h"
 #include "bricks/storage/gallery_list.h"
 #include "bricks/storage/save.h"
+#include "bricks/storage/stored_geometry.h"
+#include "bricks/tables/special_scalable_pasters.h"
 #include "config/connect_text.h"
 #include "config/layout.h"
 #include "editor/dragging/free_drag.h"
@@ -131,6 +134,44 @@ TEST_F(FreeBuildTest, StripeThatCannotShrinkSurvivesARoundingError) {
     freeBuild.setCurrentScaleTarget(stripe);
     EXPECT_NEAR(stripe.getScale(), 0.5, 1e-9);
 }
+
+class LargestScaleTest : public FreeBuildTest, public testing::WithParamInterface<const char*> {};
+
+// Whatever the slider leaves a piece at, at either end, its document keeps: the sides that the readers take reach
+// beyond those that the editor writes, on a tablet and on a phone as wide as 3.6 by 1, where a stripe is longest.
+TEST_P(LargestScaleTest, APieceAtEitherEndOfTheSliderIsReadBackAsItIs) {
+    const std::string_view screen = GetParam();
+    Device device = Device::named(screen == "wide" ? "phone" : screen).value();
+    if (screen == "wide") device.pixelHeight = device.pixelWidth * 36 / 10;
+    restartEngine(device);
+    open();
+    auto& freeBuild = *page().as<FreeBuild>();
+    std::vector<std::string> names = {WHEEL, "equips-tire-tread-1", STICKER, BAFFLE, "pasters-machine-white-hammer"};
+    for (const auto& [name, stripe] : specialScalablePasters()) names.push_back(name);
+    double largest = 0, largestEven = 0;
+    for (const std::string& name : names) {
+        for (const double value : {0.0, 1.0}) {
+            SCOPED_TRACE(fmt::format("{} at {}", name, value));
+            Piece& piece = freeBuild.drag().createPiece(name);
+            scaling::applySliderValue(piece, value);
+            const Vec2 written = OperationRecord::getObjectScale(piece);
+            piece.removeSelf();
+            SavedVehicle document;
+            document.children.push_back({.name = name, .blockType = getBlockType(name), .scale = written});
+            const SavedVehicle read = parseSavedVehicle(toJson(document));
+            ASSERT_EQ(read.children.size(), 1u);
+            EXPECT_EQ(read.children[0].scale, written);
+            const double side = std::max(std::abs(written.x), std::abs(written.y));
+            largest = std::max(largest, side);
+            if (!catalogue().isSpecialScalablePaster(name)) largestEven = std::max(largestEven, side);
+        }
+    }
+    // A sticker at its largest, and the longest stripe.
+    EXPECT_NEAR(largestEven, 1, 1e-9);
+    EXPECT_NEAR(largest, screen == "tablet" ? 5.7 : screen == "wide" ? 15.78 : 9.12, 0.01);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LargestScaleTest, testing::Values("tablet", "phone", "wide"));
 
 TEST_F(FreeBuildTest, HeldPieceCountsOnceAndHoldsUpTheNextStep) {
     openRunabout();
