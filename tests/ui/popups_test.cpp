@@ -213,6 +213,49 @@ TEST_F(GateTest, AsksForTwoDigitsAndClosesAfterAWrongAnswer) {
     EXPECT_GT(asked.size(), 5u);
 }
 
+// A child who knows the digits and types the same answer at every opening, or the last opening's answer again, passes
+// as often as that answer is asked: no answer may be asked in more than 3 openings of 100. Every question shows two
+// factors that give its answer, which has two different digits and no 0, the keypad having none.
+TEST_F(GateTest, AsksEveryAnswerSeldomAndShowsFactorsThatGiveIt) {
+    constexpr int OPENINGS = 5200;
+    constexpr double MOST_ASKED = 0.03;
+    const auto shown = [&](const std::string& name) { return std::stoi(part(name).as<Text>()->text()); };
+    std::map<std::string, int> asked;
+    for (int opening = 0; opening < OPENINGS; ++opening) {
+        gate = ui::createACalculater({});
+        const std::string ask = gate->ask();
+        ++asked[ask];
+        ASSERT_EQ(ask.size(), 2u) << ask;
+        EXPECT_EQ(ask.find('0'), std::string::npos) << ask;
+        EXPECT_NE(ask[0], ask[1]) << ask;
+        EXPECT_EQ(shown("factor1") * shown("factor2"), std::stoi(ask)) << ask;
+        gate->removeSelf();
+    }
+    for (const auto& [ask, times] : asked) EXPECT_LE(times, MOST_ASKED * OPENINGS) << ask;
+    EXPECT_GE(asked.size(), 1 / MOST_ASKED);
+}
+
+// The question reads from left to right, evenly spaced, whether the second factor has one digit or two: a second digit
+// must not crowd the operator or the equals sign, but leave about the room that the first factor leaves the operator.
+TEST_F(GateTest, SpacesTheQuestionEvenlyWhateverTheWidthOfTheSecondFactor) {
+    constexpr double LEAST_SHARE = 0.9;
+    std::set<std::size_t> widths;
+    for (int opening = 0; opening < 200; ++opening) {
+        gate = ui::createACalculater({});
+        const Rect first = part("factor1").contentBounds(), second = part("factor2").contentBounds(),
+                   sign = part(image("/scene/calculater/add.png")).contentBounds(),
+                   equals = part(image("/scene/calculater/equal.png")).contentBounds();
+        const std::string shown = part("factor2").as<Text>()->text();
+        widths.insert(shown.size());
+        const double room = sign.xMin - first.xMax;
+        EXPECT_GT(room, 0) << shown;
+        EXPECT_GE(second.xMin - sign.xMax, LEAST_SHARE * room) << shown;
+        EXPECT_GE(equals.xMin - second.xMax, LEAST_SHARE * room) << shown;
+        gate->removeSelf();
+    }
+    EXPECT_EQ(widths, (std::set<std::size_t>{1, 2}));
+}
+
 // The keys show the nine digits in a new order at each opening, so that any two places that a child taps show two
 // digits drawn afresh: two distinct places show the answer one time in 72, the same place twice never. Just one pair
 // of places shows it at each opening, since its digits differ.

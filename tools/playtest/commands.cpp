@@ -5,6 +5,7 @@
 #include <csignal>
 
 #include "engine/dialogs/text_field.h"
+#include "engine/display/text.h"
 #include "engine/input/keys.h"
 #include "engine/input/touches.h"
 #include "engine/render/renderer.h"
@@ -79,17 +80,40 @@ void tap(Player& player, Words& words) {
     tapAt(player, readPoint(player, words));
 }
 
+Calculater& shownGate() {
+    DisplayObject* shown = findInSight("parental gate");
+    require(shown, "the parental gate is not open");
+    return *shown->as<Calculater>();
+}
+
+void tapKeyShowing(Player& player, Calculater& gate, char digit) {
+    const DisplayObject* key = gate.keyShowing(digit);
+    require(key, "no key of the parental gate shows {}", digit);
+    tapAt(player, touchPointOf(*key));
+}
+
 void passGate(Player& player, Words&) {
     constexpr Millis OPENING_TIME = 400ms;
     player.wait(OPENING_TIME);
-    DisplayObject* shown = findInSight("parental gate");
-    require(shown, "the parental gate is not open");
-    Calculater& gate = *shown->as<Calculater>();
-    for (const char digit : std::string(gate.ask())) {
-        const DisplayObject* key = gate.keyShowing(digit);
-        require(key, "no key of the parental gate shows {}", digit);
-        tapAt(player, touchPointOf(*key));
-    }
+    Calculater& gate = shownGate();
+    for (const char digit : std::string(gate.ask())) tapKeyShowing(player, gate, digit);
+}
+
+/// Taps the key that shows the digit, as a child who knows the digits types.
+void tapKey(Player& player, Words& words) {
+    const std::string digit = words.text();
+    require(digit.size() == 1, "tap_key takes one digit, not {}", digit);
+    tapKeyShowing(player, shownGate(), digit[0]);
+}
+
+/// Prints the question as the gate's labels show it, for what a child who saw it may type again.
+void readGate(Player&, Words&) {
+    const auto shownText = [](std::string_view name) {
+        DisplayObject* label = findInSight(fmt::format("parental gate>{}", name));
+        require(label && label->as<Text>(), "the parental gate shows no {}", name);
+        return label->as<Text>()->text();
+    };
+    fmt::print("gate asks {} x {}\n", shownText("factor1"), shownText("factor2"));
 }
 
 void hold(Player& player, Words& words) {
@@ -183,6 +207,8 @@ constexpr std::pair<std::string_view, void (*)(Player&, Words&)> COMMANDS[] = {
     {"type", type},
     {"key", key},
     {"pass_gate", passGate},
+    {"tap_key", tapKey},
+    {"read_gate", readGate},
     {"hold", hold},
     {"drag", drag},
     {"down", down},

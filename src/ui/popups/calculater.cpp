@@ -1,5 +1,7 @@
 #include "ui/popups/calculater.h"
 
+#include <array>
+
 #include "config/app_config.h"
 #include "config/asset_paths.h"
 #include "config/layout.h"
@@ -44,14 +46,49 @@ Text& addDigits(Group& parent, std::string digits, Color color, Vec2 position = 
     return text;
 }
 
-/// Their product has two digits and no 0, which the keypad lacks: one of 12, 14, 15, 16, 18, 21, 24, 27, 28, 32 and
-/// 36, none of which repeats a digit, so a hand that hammers one key never passes.
-std::pair<int, int> drawFactors() {
-    while (true) {
-        const int a = engine().random().integer(2, 9);
-        const int b = engine().random().integer(1, 4);
-        if (a * b > 10 && a * b % 10 != 0) return {a, b};
+/// Whether the gate may ask a number: two digits, different and neither 0, which the keypad lacks, so that a hand that
+/// hammers one key never passes.
+constexpr bool isAskable(int number) {
+    const int tens = number / 10, units = number % 10;
+    return tens >= 1 && tens <= 9 && units != 0 && units != tens;
+}
+
+/// The first factor shown is one of 2 to 9, and the second at least 2; it may have two digits. Past 19 it comes only
+/// with a first factor of 2, 3 or 4, as in 2 x 47 or 3 x 29, which a grown-up works out in a moment, and those 11
+/// answers more than a second factor up to 19 gives take the chance of each answer from 1/41 to 1/52.
+constexpr int LEAST_FACTOR = 2, MOST_FIRST_FACTOR = 9;
+
+/// The first factors that give a number with a second.
+struct FirstFactors {
+    std::array<int, MOST_FIRST_FACTOR> factors{};
+    int count = 0;
+};
+
+constexpr FirstFactors firstFactors(int number) {
+    FirstFactors firsts;
+    for (int first = LEAST_FACTOR; first <= MOST_FIRST_FACTOR; ++first) {
+        if (number % first == 0 && number / first >= LEAST_FACTOR) firsts.factors[firsts.count++] = first;
     }
+    return firsts;
+}
+
+/// Every answer that the gate asks: each askable number that is not prime, and so the product of two such factors.
+constexpr auto ANSWERS = [] {
+    std::array<int, 100> answers{};
+    int count = 0;
+    for (int number = 10; number < 100; ++number) {
+        if (isAskable(number) && firstFactors(number).count > 0) answers[count++] = number;
+    }
+    return std::pair{answers, count};
+}();
+static_assert(ANSWERS.second == 52);
+
+/// The answer is drawn first, each as likely as the others, and then one of the pairs of factors that give it.
+std::pair<int, int> drawFactors() {
+    const int answer = ANSWERS.first[engine().random().integer(0, ANSWERS.second - 1)];
+    const FirstFactors firsts = firstFactors(answer);
+    const int first = firsts.factors[engine().random().integer(0, firsts.count - 1)];
+    return {first, answer / first};
 }
 
 Rect keypadArea(const Rect& base) {
@@ -83,10 +120,19 @@ void Calculater::addQuestion(Group& panel, const Rect& base) {
     const auto inRow = [&](double share) { return base.topLeft() + Vec2{share * base.width(), QUESTION_DEPTH}; };
     const auto [a, b] = drawFactors();
     ask_ = std::to_string(a * b);
-    images().newImageRect(panel, picture("add")).setPosition(inRow(OPERATOR_SHARE));
+    auto& operatorSign = images().newImageRect(panel, picture("add"));
     images().newImageRect(panel, picture("equal")).setPosition(inRow(EQUALS_SHARE));
-    addDigits(panel, std::to_string(a), QUESTION_COLOR, inRow(OPERATOR_SHARE) + FIRST_FACTOR_OFFSET);
-    addDigits(panel, std::to_string(b), QUESTION_COLOR, inRow(OPERATOR_SHARE) + SECOND_FACTOR_OFFSET);
+    auto& first = addDigits(panel, std::to_string(a), QUESTION_COLOR);
+    auto& second = addDigits(panel, std::to_string(b), QUESTION_COLOR);
+    first.setName("factor1");
+    second.setName("factor2");
+    // A second factor of two digits ends where one digit would, and pushes the operator and the first factor left by
+    // the width of its other digit, about half its own.
+    const Vec2 widening{b > 9 ? -second.width() / 2 : 0, 0};
+    const Vec2 operatorPlace = inRow(OPERATOR_SHARE) + widening;
+    operatorSign.setPosition(operatorPlace);
+    first.setPosition(operatorPlace + FIRST_FACTOR_OFFSET);
+    second.setPosition(operatorPlace + SECOND_FACTOR_OFFSET - widening / 2);
     answerGroup_ = panel.add<Group>();
     answerGroup_->setPosition(inRow(EQUALS_SHARE) + ANSWER_OFFSET);
 }

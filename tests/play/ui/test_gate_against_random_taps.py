@@ -29,6 +29,7 @@ def scenes_reached(seed):
 class GateAgainstRandomTapsTest(unittest.TestCase):
     def test_at_most_one_seed_in_twenty_reaches_the_parents_page(self):
         passed = [seed for seed in SEEDS if any(scene.endswith("scene_purchase") for scene in scenes_reached(seed))]
+        print(f"the monkey passed the gate in {len(passed)} of {len(SEEDS)} runs")
         self.assertLessEqual(len(passed), 1, f"the monkey passed the gate with the seeds {passed}")
 
 
