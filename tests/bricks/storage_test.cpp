@@ -571,6 +571,38 @@ TEST_F(StoredNumberTest, APieceScaledBeyondTheLargestSideIsLeftOutByName) {
     }
 }
 
+// The thumbnail's pixels to the box are the scale that a vehicle is built at, which the app draws at 0.35. A box and
+// sizes that give one beyond the largest side from it, either way and on either axis, are both measured instead.
+TEST_F(StoredNumberTest, ABoxAndPictureSizesThatScaleTheVehicleBeyondTheLargestSideAreMeasured) {
+    const double most = VehiclePictures::THUMB_PIXELS_PER_UNIT * MAX_SCALE_SIDE;
+    const double least = VehiclePictures::THUMB_PIXELS_PER_UNIT / MAX_SCALE_SIDE;
+    // The box's size, and the thumbnail's, which the body's follows.
+    const std::tuple<Vec2, Vec2, bool> pairs[] = {
+        {{540, 470}, {189, 164.5}, true},
+        {{540, 470}, {std::floor(540 * most), std::ceil(470 * least)}, true},
+        {{540, 470}, {std::ceil(540 * most) + 1, 164}, false},
+        {{540, 470}, {189, std::floor(470 * least) - 1}, false},
+        {{0.01, 470}, {189, 164}, false},
+        {{540, 1e-300}, {189, 164}, false},
+        {{99'999, 470}, {189, 164}, false},
+        {{540, 470}, {16'384, 16'384}, false},
+    };
+    for (const auto& [box, thumb, isKept] : pairs) {
+        SCOPED_TRACE(fmt::format("a box of {} x {}, a thumbnail of {} x {}", box.x, box.y, thumb.x, thumb.y));
+        const SavedVehicle vehicle =
+            read("", fmt::format(R"(, "bounds": {{"xMin": 0, "yMin": 0, "xMax": {}, "yMax": {}}}, )"
+                                 R"("imageWH": {{"thumb": [{}, {}], "body": [134, 79]}})",
+                                 box.x, box.y, thumb.x, thumb.y));
+        EXPECT_EQ(vehicle.bounds.has_value(), isKept);
+        EXPECT_EQ(vehicle.imageWH.has_value(), isKept) << "no pictures here tell their sizes";
+        if (isKept) {
+            EXPECT_THAT(lines, IsEmpty());
+        } else {
+            EXPECT_THAT(lines, ElementsAre(HasSubstr(file + ": bounds: "), HasSubstr(file + ": imageWH: ")));
+        }
+    }
+}
+
 // Whatever a number is read as, if not as it is stored, is named by its key: a block's side is raised as a wheel's,
 // a box beyond reach is measured as one of no size, and so on down the table of the storage docs.
 TEST_F(StoredNumberTest, ANumberReadOtherwiseThanStoredIsNamed) {

@@ -178,6 +178,37 @@ TEST_F(BuildingTest, PictureSizesThatTheDocumentCannotTellAreTakenFromThePicture
     }
 }
 
+// A box that would build the vehicle far from the scale of its pictures is measured by its pieces, and the sizes of the
+// pictures by their files: the vehicle is built at the scale that it was written at, and drives so.
+TEST_F(BuildingTest, ABoxThatDisagreesWithThePicturesIsMeasuredAndTheVehicleDrivesAtItsOwnScale) {
+    Train& written = park(edited([](Json&) {}));
+    const double scale = written.getBody().realScale;
+    written.removeSelf();
+    const auto widthOf = [](double width) {
+        return
+            [=](Json& document) { document.edit("bounds").set("xMax", document["bounds"]["xMin"].number() + width); };
+    };
+    const std::pair<const char*, std::function<void(Json&)>> changes[] = {
+        {"a box a hundredth of a unit wide", widthOf(0.01)},
+        {"a box ten units wide", widthOf(10)},
+        {"a box 50,000 units wide", widthOf(50'000)},
+        {"a thumbnail of 16,384 pixels",
+         [](Json& document) {
+             document.edit("imageWH").set("thumb", Json::array({16'384, 164}));
+         }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        Train& train = park(edited(change));
+        EXPECT_NEAR(train.getBody().realScale, scale, scale * 0.02);
+        const double start = train.getBody().x();
+        pressPedal(train, 1);
+        wait(2s);
+        EXPECT_GT(train.getBody().x(), start + 300) << "it does not drive";
+        train.removeSelf();
+    }
+}
+
 TEST_F(BuildingTest, EveryStoredNumberAtItsEdgesIsRefusedByNameOrDrives) {
     // A block, a wheel, and what the bodies are measured by. Of the pieces, the rest of the runabout stays whole, and
     // the pictures tell their own sizes, so a folder that start-up would list must drive.

@@ -3,6 +3,7 @@
 #include "bricks/catalogue/config.h"
 #include "bricks/storage/document_notes.h"
 #include "bricks/storage/stored_geometry.h"
+#include "bricks/storage/vehicle_pictures.h"
 #include "engine/render/bitmap.h"
 #include "foundation/json/json.h"
 #include "foundation/math/numbers.h"
@@ -124,6 +125,24 @@ std::optional<Rect> parseVehicleBox(const Json& json, const DocumentNotes& note)
     return std::nullopt;
 }
 
+/// A vehicle is built at the scale of its thumbnail's pixels to its box, which the app draws at a fixed number of
+/// pixels a unit. A box and sizes that give a scale beyond the largest side from it, either way, would build the
+/// vehicle as though its pieces were scaled so: both are measured again, from the pieces and from the pictures.
+void checkPicturesScale(SavedVehicle& vehicle, const DocumentNotes& note) {
+    if (!vehicle.bounds || !vehicle.imageWH) return;
+    const Vec2 scale = vehicle.imageWH->thumb / vehicle.bounds->size();
+    const auto isWithin = [](double side) {
+        constexpr double drawn = VehiclePictures::THUMB_PIXELS_PER_UNIT;
+        return side >= drawn / MAX_SCALE_SIDE && side <= drawn * MAX_SCALE_SIDE;
+    };
+    if (isWithin(scale.x) && isWithin(scale.y)) return;
+    const std::string problem = fmt::format("a thumbnail of [{}, {}] pixels a unit of the box", scale.x, scale.y);
+    note("bounds", problem + ", so the pieces are measured instead");
+    note("imageWH", problem + ", so they are measured from the pictures");
+    vehicle.bounds.reset();
+    vehicle.imageWH.reset();
+}
+
 /// A count of edits is a whole number within reach; any other is read as the nearest.
 int parseEditTimes(const Json& json, const DocumentNotes& note) {
     const std::optional<double> written = json.asNumber();
@@ -224,6 +243,7 @@ SavedVehicle parseSavedVehicle(const Json& json, std::string_view fileName) {
     vehicle.bodyBounds = parseBox(json, "bodyBounds", note);
     vehicle.blockBounds = parseBox(json, "blockBounds", note);
     vehicle.imageWH = parseImageSizes(json["imageWH"], note);
+    checkPicturesScale(vehicle, note);
     if (json.has("bodyShapes")) vehicle.bodyShapes = parseBodyShapes(json["bodyShapes"], note);
     vehicle.devicePixels = {json["device"]["pixelWidth"].number(), json["device"]["pixelHeight"].number()};
     vehicle.fromTpl = json["fromTpl"].asText();
