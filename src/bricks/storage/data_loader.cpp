@@ -6,6 +6,7 @@
 #include "bricks/catalogue/editor_grid.h"
 #include "bricks/storage/document_notes.h"
 #include "bricks/storage/grid_conversion.h"
+#include "bricks/storage/stored_geometry.h"
 #include "bricks/storage/vehicle_pictures.h"
 #include "bricks/tables/blocks_compatibility.h"
 #include "bricks/tables/covers_list.h"
@@ -29,6 +30,13 @@ double shiftOntoScreen(const Rect& bounds, double step) {
     return roomRight < 0 ? -steps(-roomRight, roomLeft) * step : 0;
 }
 
+/// A piece of a finer grid grows to this device's, but no side beyond the largest that a document is read with, or a
+/// save of it would lose the piece.
+Vec2 convertedScale(const PieceRecord& record, const GridConversion& conversion) {
+    const Vec2 scale = record.scale * conversion.scaleFactor(), largest = largestScaleOf(record.name);
+    return {std::clamp(scale.x, -largest.x, largest.x), std::clamp(scale.y, -largest.y, largest.y)};
+}
+
 void addPiece(const DataLoader& loader, const PieceRecord& record, const GridConversion& conversion) {
     const std::optional<Vec2> position = conversion.positionOf(record);
     if (!position) return;
@@ -40,7 +48,7 @@ void addPiece(const DataLoader& loader, const PieceRecord& record, const GridCon
     piece.gridId = record.gridId;
     piece.setPosition(*position);
     if (!isBlock) {
-        piece.scaleTo(record.scale * conversion.scaleFactor());
+        piece.scaleTo(convertedScale(record, conversion));
         piece.scaleOutline();
     }
     raisePiece(piece);

@@ -173,6 +173,30 @@ TEST_P(LargestScaleTest, APieceAtEitherEndOfTheSliderIsReadBackAsItIs) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, LargestScaleTest, testing::Values("tablet", "phone", "wide"));
 
+// A document of a finer grid has its wheels and stickers grown to this device's, but never beyond the largest side that
+// a document is read with, so that saving it keeps every piece.
+TEST_F(FreeBuildTest, AVehicleOfAFinerGridIsSavedWithEveryPiece) {
+    openRunabout([](Json& document) { document.set("gridScale", 0.5); });
+    enterStickerStep();
+    push("ui3-sure-1.png");
+    ASSERT_TRUE(waitForScene(scene_name::CREATE_TRAIN));
+    const GalleryList gallery = GalleryList::load();
+    ASSERT_THAT(gallery.entries, SizeIs(1));
+    const SavedVehicle saved = readSavedVehicle(vehicleFolder(gallery.entries[0].name) + "data.json");
+    EXPECT_FALSE(saved.isDamaged);
+    EXPECT_THAT(saved.children, SizeIs(6));
+    for (const PieceRecord& piece : saved.children) {
+        if (piece.blockType == BlockType::Block) continue;
+        SCOPED_TRACE(piece.name);
+        // The wheels, at 0.425, would be more than five times as large; the sticker, at 0.3, is.
+        if (piece.blockType == BlockType::Wheel) {
+            EXPECT_THAT(piece.scale, IsNear(Vec2{MAX_SCALE_SIDE, MAX_SCALE_SIDE}));
+        } else {
+            EXPECT_TRUE(piece.scale.x == piece.scale.y && piece.scale.x > 1.5 && piece.scale.x < MAX_SCALE_SIDE);
+        }
+    }
+}
+
 TEST_F(FreeBuildTest, HeldPieceCountsOnceAndHoldsUpTheNextStep) {
     openRunabout();
     Piece& star = placed(STICKER);
