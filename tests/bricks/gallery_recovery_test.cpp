@@ -273,6 +273,54 @@ TEST_F(GalleryRecoveryTest, AnEntryWhoseFolderIsGoneOrIsNoFolderIsDropped) {
     EXPECT_EQ(file_util::read("data/a_file"), "not a folder");
 }
 
+// A link among the vehicles' folders, or in a carriage's place in a train's folder, may lead anywhere, out of the
+// documents too: the app never saved into one, so start-up neither lists it nor reads, writes or removes through it.
+TEST_F(GalleryRecoveryTest, AVehicleFolderThatIsALinkOutOfTheGalleryIsNeitherListedNorWrittenInto) {
+    namespace fs = std::filesystem;
+    const struct {
+        const char* state;
+        bool isListLost;
+        std::vector<std::string> names;
+    } cases[] = {
+        {"with the list kept", false, {"whole", "train"}},
+        {"with the list lost", true, {"whole", "train"}},
+        {"with the list naming the link", false, {"whole", "linked", "train"}},
+    };
+    for (const auto& [state, isListLost, names] : cases) {
+        SCOPED_TRACE(state);
+        file_util::removeDirRecursive("", Directory::Documents, /*keepRoot=*/true);
+        putVehicle("whole");
+        // A copy of a vehicle's document alone, whose pictures a start would draw.
+        file_util::makeDirP("elsewhere");
+        ASSERT_TRUE(file_util::copy(vehicleFolder("whole") + "data.json", Directory::Documents, "elsewhere/data.json",
+                                    Directory::Documents));
+        fs::create_directory_symlink("../elsewhere", file_util::pathForFile("data") / "linked");
+        putTrainOf("train", {"head"});
+        ASSERT_TRUE(data().save(vehicleFolder("train") + "data.json",
+                                Json::object({{"carriages", Json::array({"head", "tail"})}})));
+        fs::create_directory_symlink("../../elsewhere", file_util::pathForFile(vehicleFolder("train")) / "tail");
+        GalleryList gallery;
+        for (const std::string& name : names) gallery.entries.push_back({.name = name, .isTrain = name == "train"});
+        ASSERT_TRUE(gallery.save());
+        if (isListLost) file_util::write(data().getCryptInfo(GalleryList::savedFileName).name, "lost");
+        std::vector<std::string> lines;
+        logger().setConsole([&](const std::string& line) { lines.push_back(line); });
+
+        recoverGallery();
+        logger().setConsole({});
+        EXPECT_THAT(listed(), ElementsAre("whole"));
+        EXPECT_THAT(file_util::getFilesInDirectory("elsewhere"), testing::Optional(ElementsAre("data.json")));
+        EXPECT_EQ(file_util::read("elsewhere/data.json"), file_util::read(vehicleFolder("whole") + "data.json"));
+        for (const char* link : {"data/linked", "data/train/tail"})
+            EXPECT_TRUE(is_symlink(fs::symlink_status(file_util::pathForFile(link)))) << link;
+        EXPECT_EQ(
+            std::ranges::count_if(lines, [](const std::string& line) { return line.find("data/linked") != line.npos; }),
+            1);
+        EXPECT_THAT(lines, Contains(HasSubstr("data/train/tail/ is a link")));
+        EXPECT_THAT(lines, Contains(HasSubstr("keeping the train train out of the gallery")));
+    }
+}
+
 // However a vehicle's or a train's document reads today, the child may have kept it: a later reader may build it.
 TEST_F(GalleryRecoveryTest, AFolderThatHoldsAVehiclesOrATrainsDocumentIsNeverRemovedAndOnlyWhatDrivesIsListed) {
     std::vector<std::string> lines;

@@ -2,12 +2,14 @@
 
 #include "bricks/storage/data_loader.h"
 #include "bricks/storage/document_notes.h"
+#include "bricks/storage/gallery_list.h"
 #include "bricks/storage/gallery_recovery.h"
 #include "bricks/storage/saved_vehicle.h"
 #include "bricks/storage/vehicle_pictures.h"
 #include "engine/engine.h"
 #include "foundation/log.h"
 #include "foundation/storage/data.h"
+#include "foundation/storage/file_util.h"
 
 namespace dz {
 namespace {
@@ -68,6 +70,14 @@ bool mendTrain(const std::string& name, const StoredTrain& train) {
     if (train.isRefused) return false;
     bool isBuildable = true;
     for (const std::string& folder : train.carriageFolders) {
+        // What a link leads to is nothing that the train page copied, and may lie anywhere; a missing folder is told
+        // below, by its document.
+        if (file_util::isPresent(folder) && !isOwnVehicleFolder(folder)) {
+            logger().info(folder +
+                          " is a link, or no folder, where the train keeps a carriage, so the train is refused");
+            isBuildable = false;
+            continue;
+        }
         const bool isBodyLoading = drawMissingPictures(folder, folder, nullptr);
         isBuildable = isBuildableCarriage(folder, isBodyLoading) && isBuildable;
     }

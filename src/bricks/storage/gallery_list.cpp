@@ -1,5 +1,6 @@
 #include "bricks/storage/gallery_list.h"
 
+#include <filesystem>
 #include <ranges>
 
 #include "bricks/storage/gallery_recovery.h"
@@ -19,6 +20,12 @@ constexpr const char* KEPT_OUT_MARK = "kept_out_of_gallery";
 /// The key of a mark that names the successor of the folder.
 constexpr const char* SUCCESSOR = "replacedBy";
 constexpr int NEW_NAME_LENGTH = 16;
+
+/// A folder itself, told without following a link.
+bool isFolderItself(const std::string& path) {
+    std::error_code ignored;
+    return std::filesystem::is_directory(std::filesystem::symlink_status(file_util::pathForFile(path), ignored));
+}
 
 GalleryEntry parseEntry(const Json& json) {
     return {.name = json["name"].text(),
@@ -71,6 +78,23 @@ bool isVehicleName(std::string_view name) {
         if (!isPlainName(std::string_view(part.begin(), part.end()))) return false;
     }
     return true;
+}
+
+bool isOwnVehicleFolder(std::string_view folder) {
+    constexpr std::string_view VEHICLES = "data/";
+    if (!folder.starts_with(VEHICLES)) return false;
+    std::string path(VEHICLES.substr(0, VEHICLES.size() - 1));
+    bool isInside = false;
+    for (const auto part : std::views::split(folder.substr(VEHICLES.size()), '/')) {
+        const std::string_view name(part.begin(), part.end());
+        if (name.empty()) continue;
+        if (!isPlainName(name)) return false;
+        path.append("/").append(name);
+        // At each step, since a link above would carry all below it elsewhere.
+        if (!isFolderItself(path)) return false;
+        isInside = true;
+    }
+    return isInside;
 }
 
 GalleryList GalleryList::load() {
@@ -135,14 +159,14 @@ std::string deletionMarkOf(std::string_view name) {
 
 bool queueVehicleDeletion(const std::string& name) {
     // A folder that a failed save never made gets none.
-    if (file_util::isDirectory(vehicleFolder(name))) std::ignore = file_util::write(deletionMarkOf(name), "");
+    if (isOwnVehicleFolder(vehicleFolder(name))) std::ignore = file_util::write(deletionMarkOf(name), "");
     Json queue = readList(DELETION_QUEUE).value_or(Json::array());
     queue.push(name);
     return data().save(DELETION_QUEUE, queue);
 }
 
 bool markAsReplaced(const std::string& name, const std::string& successor) {
-    if (!file_util::isDirectory(vehicleFolder(name))) return true;
+    if (!isOwnVehicleFolder(vehicleFolder(name))) return true;
     // Written whole or not at all: an empty mark would queue a listed folder whatever became of its successor.
     return data().save(deletionMarkOf(name), Json::object({{SUCCESSOR, successor}}));
 }
@@ -150,7 +174,7 @@ bool markAsReplaced(const std::string& name, const std::string& successor) {
 RemovalMark readRemovalMark(std::string_view name) {
     using enum RemovalMark::Kind;
     const std::string file = deletionMarkOf(name);
-    if (!file_util::isPresent(file)) return {};
+    if (!isOwnVehicleFolder(vehicleFolder(name)) || !file_util::isPresent(file)) return {};
     const std::optional<std::string> text = file_util::read(file);
     if (!text) return {.kind = SPOILT};
     // As deletion writes it, and older builds wrote it.

@@ -44,6 +44,12 @@ public:
 /// folder inside that of the vehicles.
 bool isVehicleName(std::string_view name);
 
+/// Whether the folder, "data/<name>/" or a carriage's within a train's, is one that the app may have saved into: a
+/// folder itself on the disk, and so is each above it within "data/". A link, which may lead anywhere, out of the
+/// documents too, or anything else in its place is nothing that the app saved: start-up never lists it, reads it as a
+/// vehicle's or a train's, writes into it nor removes anything through it.
+bool isOwnVehicleFolder(std::string_view folder);
+
 /// A random name for a new vehicle's folder, which neither a folder in "data/" nor an entry of the gallery has yet.
 std::string newVehicleName();
 

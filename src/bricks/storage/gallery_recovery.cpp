@@ -21,11 +21,27 @@ namespace {
 constexpr const char* VEHICLES = "data";
 constexpr const char* UNFINISHED = "@tmp";
 
-/// The vehicle folders on disk, oldest document first; a folder without a document comes first.
+/// Whether a link stands there, whatever it leads to.
+bool isLink(const std::string& path) {
+    std::error_code ignored;
+    return std::filesystem::is_symlink(std::filesystem::symlink_status(file_util::pathForFile(path), ignored));
+}
+
+/// The vehicle folders on disk, oldest document first; a folder without a document comes first. A link among them,
+/// which the app never makes, is passed over and named.
 std::vector<std::string> foldersByAge() {
     std::vector<std::pair<std::filesystem::file_time_type, std::string>> aged;
     for (const std::string& name : file_util::getFilesInDirectory(VEHICLES).value_or(std::vector<std::string>{})) {
-        if (!isPlainName(name) || !file_util::isDirectory(vehicleFolder(name))) continue;
+        if (!isPlainName(name)) continue;
+        if (!isOwnVehicleFolder(vehicleFolder(name))) {
+            if (isLink(vehicleFolder(name))) {
+                logger().info(
+                    fmt::format("leaving {}/{} alone, which is a link and no folder that the app saved: it "
+                                "is neither listed nor read, written into or removed",
+                                VEHICLES, name));
+            }
+            continue;
+        }
         const auto document = file_util::getAttributes(vehicleFolder(name) + "data.json");
         aged.emplace_back(document ? document->modification : std::filesystem::file_time_type::min(), name);
     }
@@ -63,7 +79,7 @@ struct Contents {
 };
 
 Contents contentsOf(std::string_view name) {
-    if (!isPlainName(name)) return {};
+    if (!isPlainName(name) || !isOwnVehicleFolder(vehicleFolder(name))) return {};
     const std::string path = vehicleFolder(name) + "data.json";
     if (!file_util::isPresent(path)) return {};
     const std::optional<Json> document = data().loadJsonSafe(path);
@@ -164,12 +180,13 @@ bool dropTrainsThatCannotBeBuilt(GalleryList& list, const std::set<std::string>&
            }) > 0;
 }
 
-/// Leaves out each entry whose folder is gone or is no folder, which would be a card that opens nothing. True when
-/// there was one.
+/// Leaves out each entry whose folder is gone or is no folder, which would be a card that opens nothing, or is a link,
+/// which the app never saved. True when there was one.
 bool dropEntriesWithoutFolders(GalleryList& list) {
     return std::erase_if(list.entries, [](const GalleryEntry& entry) {
-               if (file_util::isDirectory(vehicleFolder(entry.name))) return false;
-               logger().info("leaving " + entry.name + " out of the gallery list, since it names no folder");
+               if (isOwnVehicleFolder(vehicleFolder(entry.name))) return false;
+               logger().info("leaving " + entry.name + " out of the gallery list, since it names no folder" +
+                             (file_util::isDirectory(vehicleFolder(entry.name)) ? " of its own, but a link" : ""));
                return true;
            }) > 0;
 }
