@@ -529,6 +529,8 @@ TEST_F(GalleryRecoveryTest, AMarkThatNoSaveOrDeletionLeavesRemovesNothingAndGoes
     const struct {
         const char* state;
         std::vector<std::pair<const char*, std::string>> marks;
+        /// The vehicle in whose mark's place a folder stands, which holds a file.
+        const char* folderInPlace = nullptr;
     } cases[] = {
         {"it names a listed successor", {{"a", replacedBy("b")}}},
         {"the newer names the older", {{"c", replacedBy("a")}}},
@@ -538,10 +540,12 @@ TEST_F(GalleryRecoveryTest, AMarkThatNoSaveOrDeletionLeavesRemovesNothingAndGoes
         {"it names its own folder", {{"a", replacedBy("a")}}},
         {"it is empty, on a listed vehicle", {{"a", ""}}},
         {"it is no text that the app writes", {{"b", R"({"replacedBy": 7})"}}},
+        {"is a folder", {}, "a"},
+        {"is a folder, beside one that names it", {{"a", replacedBy("b")}}, "b"},
     };
     std::vector<std::string> lines;
     logger().setConsole([&](const std::string& line) { lines.push_back(line); });
-    for (const auto& [state, marks] : cases) {
+    for (const auto& [state, marks, folderInPlace] : cases) {
         SCOPED_TRACE(fmt::format("a mark that {}", state));
         file_util::removeDirRecursive("", Directory::Documents, /*keepRoot=*/true);
         for (const char* name : {"a", "b", "c"}) putVehicle(name);
@@ -550,6 +554,21 @@ TEST_F(GalleryRecoveryTest, AMarkThatNoSaveOrDeletionLeavesRemovesNothingAndGoes
             (GalleryList{.entries = {{.name = "a"}, {.name = "b"}, {.name = "c"}, {.name = "train", .isTrain = true}}}
                  .save()));
         for (const auto& [folder, mark] : marks) ASSERT_TRUE(file_util::write(deletionMarkOf(folder), mark));
+        const std::string inPlace = folderInPlace ? deletionMarkOf(folderInPlace) : "";
+        if (folderInPlace) {
+            ASSERT_TRUE(file_util::makeDirP(inPlace));
+            ASSERT_TRUE(file_util::write(inPlace + "/kept", "whatever it holds"));
+        }
+        // A folder in a mark's place stays, and is named at each start, once, and never as an error.
+        const auto expectFolderInPlaceNamed = [&] {
+            if (!folderInPlace) return;
+            EXPECT_EQ(file_util::read(inPlace + "/kept"), "whatever it holds");
+            EXPECT_EQ(
+                std::ranges::count_if(lines, [&](const std::string& line) { return line.find(inPlace) != line.npos; }),
+                1);
+            EXPECT_THAT(lines,
+                        Contains(AllOf(HasSubstr(fmt::format("keeping {}", folderInPlace)), HasSubstr(inPlace))));
+        };
         lines.clear();
 
         EXPECT_EQ(recoverGallery(), 0);
@@ -561,11 +580,16 @@ TEST_F(GalleryRecoveryTest, AMarkThatNoSaveOrDeletionLeavesRemovesNothingAndGoes
             EXPECT_THAT(lines, Contains(AllOf(HasSubstr(fmt::format("keeping {}", folder)), HasSubstr("mark"))))
                 << folder;
         }
+        expectFolderInPlaceNamed();
+        EXPECT_THAT(lines, Not(Contains(AllOf(HasSubstr("[ERROR]"), HasSubstr("mark")))));
         // Nor does any mark linger to cost a folder once the list is lost.
         damage(GalleryList::savedFileName);
+        lines.clear();
         EXPECT_EQ(recoverGallery(), 0);
         EXPECT_THAT(listed(), testing::UnorderedElementsAre("a", "b", "c", "train"));
         EXPECT_THAT(folders(), ElementsAre("a", "b", "c", "train"));
+        expectFolderInPlaceNamed();
+        EXPECT_THAT(lines, Not(Contains(AllOf(HasSubstr("[ERROR]"), HasSubstr("mark")))));
     }
     logger().setConsole({});
 }

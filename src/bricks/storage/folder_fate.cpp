@@ -35,6 +35,16 @@ FolderFate droppingMark(const FolderState& state, std::string line) {
 
 FolderFate fateOf(std::string_view name, const FolderState& state) {
     const RemovalMark& mark = state.mark;
+    // No build makes one, and what it holds is nobody's to remove; it stays, and so is named at every start, though
+    // not as an error.
+    if (mark.isFolder) {
+        FolderFate fate = fateWithoutMark(state);
+        fate.reason = fmt::format(
+            "keeping {}, and leaving {} as it is: a folder where its removal mark would be, "
+            "which is no mark that the app writes",
+            name, deletionMarkOf(name));
+        return fate;
+    }
     // The app never marks what start-up kept out, since no card opens it.
     if (state.isKeptOut && mark.kind != RemovalMark::Kind::NONE) {
         return droppingMark(state, fmt::format("keeping {}, which an earlier start kept out of the gallery, and "

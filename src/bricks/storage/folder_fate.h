@@ -51,7 +51,7 @@ struct FolderFate {
     Kind kind;
     /// The mark goes, since it cannot stand as it is.
     bool dropsMark = false;
-    /// Why, for the log; empty where nothing is worth saying.
+    /// Why, for the log; empty where nothing is worth saying. Also where a mark stays, as a folder in its place does.
     std::string reason;
 };
 

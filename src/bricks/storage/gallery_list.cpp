@@ -175,6 +175,7 @@ RemovalMark readRemovalMark(std::string_view name) {
     using enum RemovalMark::Kind;
     const std::string file = deletionMarkOf(name);
     if (!isOwnVehicleFolder(vehicleFolder(name)) || !file_util::isPresent(file)) return {};
+    if (isFolderItself(file)) return {.kind = SPOILT, .isFolder = true};
     const std::optional<std::string> text = file_util::read(file);
     if (!text) return {.kind = SPOILT};
     // As deletion writes it, and older builds wrote it.

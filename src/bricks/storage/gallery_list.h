@@ -69,11 +69,14 @@ struct RemovalMark {
         /// Names the folder's successor, by a save that replaces it.
         REPLACED,
         /// Anything else: no file of the folder, a text that no build writes, or a successor that is no other vehicle's
-        /// folder. Such a mark is dropped.
+        /// folder. Such a mark is dropped, unless it is a folder.
         SPOILT,
     };
     Kind kind = Kind::NONE;
     std::string successor;  ///< For REPLACED.
+    /// For SPOILT: a folder stands in the mark's place. It is neither opened nor removed, since the app never makes one
+    /// there and cannot tell what it holds.
+    bool isFolder = false;
 };
 RemovalMark readRemovalMark(std::string_view name);
 /// The vehicle that the folder's mark names as its successor, if any.

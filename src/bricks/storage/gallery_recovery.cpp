@@ -227,10 +227,8 @@ int recoverGallery() {
     int recovered = 0;
     for (const auto& [name, state] : states) {
         const FolderFate fate = fateOf(name, state);
-        if (fate.dropsMark) {
-            logger().info(fate.reason);
-            if (!dropRemovalMark(name)) logger().error("cannot drop the mark of " + name);
-        }
+        if (fate.kind != FolderFate::Kind::REMOVED_AS_QUEUED && !fate.reason.empty()) logger().info(fate.reason);
+        if (fate.dropsMark && !dropRemovalMark(name)) logger().error("cannot drop the mark of " + name);
         if (fate.kind == FolderFate::Kind::REMOVED_AS_QUEUED) {
             if (list.take(name)) {
                 logger().info(fmt::format("leaving {} out of the gallery list, since {}", name, fate.reason));
