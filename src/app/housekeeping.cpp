@@ -70,6 +70,15 @@ void carryOutPendingDeletions() {
         }
         // Anything else would name the folder of all vehicles, or something outside it.
         if (!isPlainName(name.text())) continue;
+        // A link, which may lead anywhere, is nothing that the app saved or queued: neither it nor what it leads to is
+        // touched.
+        const std::string folder = vehicleFolder(name.text());
+        if (file_util::isPresent(folder) && !isOwnVehicleFolder(folder)) {
+            logger().info("leaving " + folder +
+                          " alone, which was queued for removal but is no folder that the app "
+                          "saved");
+            continue;
+        }
         // The app never queues a listed vehicle, so a damaged or altered queue must not cost one. A list rebuilt
         // from the folders would name them all, and what was queued had been taken out of the list that was lost.
         if (gallery && gallery->find(name.text())) {
@@ -83,7 +92,7 @@ void carryOutPendingDeletions() {
                           "for removal");
             continue;
         }
-        file_util::removeDirRecursive(vehicleFolder(name.text()));
+        file_util::removeDirRecursive(folder);
     }
     if (!names.items().empty() || !names.isArray()) data().save(DELETIONS_FILE, Json::array());
 }

@@ -198,6 +198,26 @@ TEST_F(StartUpTest, AQueuedVehicleThatIsStillListedOrThatStartUpKeptOutIsKept) {
     EXPECT_TRUE(data().load("delete.data").empty());
 }
 
+// Listed or not, a link among the vehicles' folders is nothing that the app saved or queued: nothing is removed
+// through it, and it stays.
+TEST_F(StartUpTest, AQueuedVehicleFolderThatIsALinkIsLeftWithWhatItLeadsTo) {
+    namespace fs = std::filesystem;
+    file_util::makeDirP("elsewhere");
+    for (const char* file : {"data.json", "queued_for_removal"})
+        ASSERT_TRUE(file_util::write(std::string("elsewhere/") + file, file));
+    file_util::makeDirP("data");
+    for (const char* link : {"listed_link", "link"})
+        fs::create_directory_symlink("../elsewhere", file_util::pathForFile("data") / link);
+    ASSERT_TRUE(GalleryList{.entries = {{.name = "listed_link"}}}.save());
+    ASSERT_TRUE(data().save("delete.data", Json::array({"listed_link", "link"})));
+    carryOutPendingDeletions();
+    EXPECT_THAT(file_util::getFilesInDirectory("elsewhere"),
+                testing::Optional(testing::ElementsAre("data.json", "queued_for_removal")));
+    for (const char* link : {"data/listed_link", "data/link"})
+        EXPECT_TRUE(is_symlink(fs::symlink_status(file_util::pathForFile(link)))) << link;
+    EXPECT_TRUE(data().load("delete.data").empty());
+}
+
 // The trains' reader is asked of each document that is no vehicle's, and so counts how often such a one is read.
 TEST_F(StartUpTest, WithAGalleryListThatCannotBeReadEachDocumentIsReadOnce) {
     for (const std::string name : {"a", "b"}) {
