@@ -207,10 +207,10 @@ TEST_F(GalleryRecoveryTest, APictureThatIsNoPlainFileIsTakenForMissingWithoutWai
     for (const auto& [name, picture, make] : oddities) {
         SCOPED_TRACE(name);
         const std::string path = vehicleFolder(name) + picture;
+        // A folder in the picture's place is kept aside, and the picture drawn.
         if (std::string_view(name) == "folder") {
-            EXPECT_TRUE(file_util::isDirectory(path));
-            EXPECT_THAT(lines, Contains(HasSubstr("cannot draw the pictures of the vehicle folder again")));
-            continue;
+            EXPECT_TRUE(file_util::isDirectory(path + ".unreadable1"));
+            EXPECT_THAT(lines, Contains(HasSubstr(fmt::format("moving the folder {}", path))));
         }
         EXPECT_TRUE(is_regular_file(fs::symlink_status(file_util::pathForFile(path))));
         EXPECT_EQ(sizeOf(path), sizeOf(vehicleFolder("whole") + picture));

@@ -23,6 +23,23 @@ std::optional<SavedVehicle> vehicleWithPiecesIn(const std::string& folder) {
     return vehicle.children.empty() ? std::nullopt : std::optional(std::move(vehicle));
 }
 
+/// Makes room for a picture to be written where a folder stands, which is kept under a free name. A file, a pipe or a
+/// link in its place is written over, as a picture that does not load.
+void clearPlaceOf(const std::string& picture) {
+    if (!file_util::isDirectory(picture)) return;
+    for (int number = 1;; ++number) {
+        const std::string aside = fmt::format("{}.unreadable{}", picture, number);
+        if (file_util::isPresent(aside)) continue;
+        if (file_util::rename(picture, aside)) {
+            logger().info(
+                fmt::format("moving the folder {}, which stands in a picture's place, aside to {}", picture, aside));
+        } else {
+            logger().error(fmt::format("cannot move the folder {}, which stands in a picture's place, aside", picture));
+        }
+        return;
+    }
+}
+
 }  // namespace
 
 bool drawMissingPictures(const std::string& folder, std::string_view name, const SavedVehicle* document) {
@@ -37,9 +54,11 @@ bool drawMissingPictures(const std::string& folder, std::string_view name, const
     }
     logger().info(fmt::format("drawing the missing pictures of the vehicle {} again", name));
     VehiclePictures pictures(loadSimpleCar(stage(), *document));
+    if (needsThumb) clearPlaceOf(folder + "thumb.png");
     const bool isThumbDrawn =
         !needsThumb || pictures.write(folder + "thumb.png", VehiclePictures::THUMB_PIXELS_PER_UNIT);
     pictures.reduceToBody(VehiclePictures::GALLERY_BODY);
+    if (needsBody) clearPlaceOf(folder + "body.png");
     const bool isBodyDrawn =
         !needsBody || pictures.write(folder + "body.png", VehiclePictures::GALLERY_BODY.pixelsPerUnit);
     if (!isThumbDrawn || !isBodyDrawn)
@@ -84,6 +103,7 @@ bool mendTrain(const std::string& name, const StoredTrain& train) {
     const std::string picture = vehicleFolder(name) + "thumb.png";
     if (!isBuildable || measurePicture(picture)) return isBuildable;
     logger().info("drawing the missing picture of the train " + name + " again");
+    clearPlaceOf(picture);
     if (!train.drawPicture || !train.drawPicture(picture)) {
         logger().error("cannot draw the picture of the train " + name + " again, so its card stays bare");
     }

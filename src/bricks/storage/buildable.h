@@ -10,8 +10,9 @@ struct SavedVehicle;
 struct StoredTrain;
 
 /// Draws what the folder of a vehicle or of a train's carriage lacks of its pictures, as a save draws them, from the
-/// document: the one given, or else the folder's, which is read only when a picture is lacking. The log names it so.
-/// Answers whether the body picture, which a carriage is built from, loads now.
+/// document: the one given, or else the folder's, which is read only when a picture is lacking. A folder that stands in
+/// a picture's place is first moved aside under a free name, and kept. The log names each. Answers whether the body
+/// picture, which a carriage is built from, loads now.
 bool drawMissingPictures(const std::string& folder, std::string_view name, const SavedVehicle* document);
 
 /// Whether a carriage has what a train's carriage is built from: a document with pieces and the sizes of its pictures,
