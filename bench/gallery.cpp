@@ -19,8 +19,10 @@ void fillGallery(int count) {
     for (int number = 0; number < count; ++number) {
         const std::string folder = vehicleFolder(list.entries.emplace_back(std::to_string(number)).name);
         file_util::makeDirP(folder);
-        file_util::copy("assets/course/digger/thumb.png", Directory::Resource, folder + "thumb.png",
-                        Directory::Documents);
+        // Whole, since start-up keeps out of the list what cannot be built.
+        for (const std::string file : {"data.json", "thumb.png", "body.png"}) {
+            file_util::copy("assets/course/digger/" + file, Directory::Resource, folder + file, Directory::Documents);
+        }
     }
     require(list.save(), "cannot fill the gallery");
 }

@@ -516,6 +516,70 @@ TEST_F(BuildingTest, ATrainsFolderIsKeptByOneRuleWhetherTheListWasKeptOrLost) {
     }
 }
 
+// The list rebuilt from the folders, as the gallery reads it when its list is lost, listed every vehicle with pieces
+// and every train that its reader accepts, before start-up had drawn a picture again: cards that opened nothing.
+TEST_F(BuildingTest, AListRebuiltFromTheFoldersNamesWhatBuildsAndNothingElse) {
+    namespace fs = std::filesystem;
+    const auto folderAt = [](const std::string& path) {
+        fs::remove(file_util::pathForFile(path));
+        fs::create_directory(file_util::pathForFile(path));
+    };
+    const auto editDocument = [](const std::string& path, const std::function<void(Json&)>& how) {
+        Json document = *data().loadJson(path);
+        how(document);
+        ASSERT_TRUE(data().save(path, document));
+    };
+    const std::string vehicle = "data/runabout/", train = "data/train/";
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"whole", [] {}},
+        {"a vehicle's body picture a folder", [&] { folderAt(vehicle + "body.png"); }},
+        {"a vehicle's body picture gone", [&] { file_util::deleteFile(vehicle + "body.png"); }},
+        {"a vehicle's thumbnail a folder", [&] { folderAt(vehicle + "thumb.png"); }},
+        {"a vehicle's picture sizes gone, and no thumbnail to tell them",
+         [&] {
+             editDocument(vehicle + "data.json", [](Json& document) { document.erase("imageWH"); });
+             file_util::deleteFile(vehicle + "thumb.png");
+         }},
+        {"a vehicle's document cut short", [&] { file_util::write(vehicle + "data.json", "{\"children\": ["); }},
+        {"a train's carriage's body picture a folder", [&] { folderAt(train + "runabout/body.png"); }},
+        {"a train's carriage without pieces",
+         [&] {
+             editDocument(train + "runabout/data.json",
+                          [](Json& document) { document.set("children", Json::array()); });
+         }},
+        {"a train's chain named out of the chains' folder",
+         [&] {
+             editDocument(train + "data.json",
+                          [](Json& document) { valueAt(document, "data.layout.chains[0].name") = Json("../../x"); });
+         }},
+    };
+    readTrainsDocuments();
+    for (const auto& [name, spoil] : cases) {
+        SCOPED_TRACE(name);
+        file_util::removeDirRecursive("", Directory::Documents, /*keepRoot=*/true);
+        installVehicle("runabout");
+        ASSERT_TRUE(data().save(train + "data.json", keepTwoRunabouts()));
+        spoil();
+        // A list that cannot be read, which the gallery takes for lost.
+        file_util::write(data().getCryptInfo(GalleryList::savedFileName).name, "spoilt");
+
+        GalleryList list = GalleryList::load();
+        EXPECT_TRUE(list.isRebuilt);
+        int built = 0;
+        for (const std::string folder : {"runabout", "train"}) {
+            Train* made = Train::create(loaders.layer(LevelLayer::Player), root, {.dataDir = vehicleFolder(folder)});
+            const bool isListed = std::ranges::find(list.entries, folder, &GalleryEntry::name) != list.entries.end();
+            EXPECT_EQ(isListed, made != nullptr) << folder << (isListed ? " is listed, but cannot be built" : "");
+            if (!made) continue;
+            ++built;
+            made->removeSelf();
+            root.car = root.mainCar = {};
+        }
+        EXPECT_EQ(built,
+                  std::string_view(name) == "whole" || std::string_view(name).ends_with("thumbnail a folder") ? 2 : 1);
+    }
+}
+
 TEST_F(BuildingTest, ShowsWheelsAndStickersWhereTheyWereBuiltAlsoMirrored) {
     const SavedVehicle document = readSavedVehicle("assets/vehicles/heavy_truck/data.json", Directory::Resource);
     for (const double facing : {1, -1}) {

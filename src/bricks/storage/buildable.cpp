@@ -1,5 +1,6 @@
 #include "bricks/storage/buildable.h"
 
+#include "bricks/storage/conversions.h"
 #include "bricks/storage/data_loader.h"
 #include "bricks/storage/document_notes.h"
 #include "bricks/storage/gallery_list.h"
@@ -40,17 +41,54 @@ void clearPlaceOf(const std::string& picture) {
     }
 }
 
+/// Whether the folder's document has what a vehicle or a carriage is built from: a document with pieces and the sizes
+/// of its pictures, and a body picture that loads. The card of a vehicle whose document is of an old grid version
+/// rewrites it in today's form first, with new pictures, so that needs only to be one that can be rewritten. What it
+/// lacks is told in the log, naming the file, and what follows from it.
+bool isBuildableVehicle(const std::string& folder, bool isRewrittenWhenOld, std::string_view consequence) {
+    const std::string file = folder + "data.json";
+    const DocumentNotes note(file);
+    // One that does not read, which the gallery's card asks first, reads as none with pieces.
+    const SavedVehicle document = readSavedVehicle(file);
+    if (document.children.empty()) {
+        note("children", fmt::format("missing, or no piece that can be built, so {}", consequence));
+        return false;
+    }
+    if (isRewrittenWhenOld && needsConversion(document)) {
+        if (canBeConverted(document)) return true;
+        note("children", fmt::format("pieces whose pictures cannot be drawn, too large for a texture or thinner than a "
+                                     "pixel, so the document cannot be written in today's form, and {}",
+                                     consequence));
+        return false;
+    }
+    if (!document.imageWH) {
+        note("imageWH", fmt::format("no sizes, nor pictures that tell them, so {}", consequence));
+        return false;
+    }
+    if (!measurePicture(folder + "body.png")) {
+        logger().info(fmt::format("{}body.png does not load, so {}", folder, consequence));
+        return false;
+    }
+    return true;
+}
+
+/// Whether a carriage's folder is no link nor anything else that the train page did not copy, where what a link
+/// leads to may lie anywhere; a missing folder is told by its document.
+bool isOwnCarriageFolder(const std::string& folder) {
+    return !file_util::isPresent(folder) || isOwnVehicleFolder(folder);
+}
+
 }  // namespace
 
-bool drawMissingPictures(const std::string& folder, std::string_view name, const SavedVehicle* document) {
+void drawMissingPictures(const std::string& folder, std::string_view name, const SavedVehicle* document) {
     const bool needsThumb = !measurePicture(folder + "thumb.png");
     const bool needsBody = !measurePicture(folder + "body.png");
-    if (!needsThumb && !needsBody) return true;
+    if (!needsThumb && !needsBody) return;
     std::optional<SavedVehicle> read;
     if (!document && (read = vehicleWithPiecesIn(folder))) document = &*read;
     if (!document) {
         logger().info(fmt::format("the pictures of the vehicle {} are lost, and its document does not read", name));
-        return !needsBody;
+        return;
     }
     logger().info(fmt::format("drawing the missing pictures of the vehicle {} again", name));
     VehiclePictures pictures(loadSimpleCar(stage(), *document));
@@ -63,51 +101,36 @@ bool drawMissingPictures(const std::string& folder, std::string_view name, const
         !needsBody || pictures.write(folder + "body.png", VehiclePictures::GALLERY_BODY.pixelsPerUnit);
     if (!isThumbDrawn || !isBodyDrawn)
         logger().error(fmt::format("cannot draw the pictures of the vehicle {} again", name));
-    return isBodyDrawn;
 }
 
-bool isBuildableCarriage(const std::string& folder, bool isBodyLoading) {
-    const std::string file = folder + "data.json";
-    const SavedVehicle document = readSavedVehicle(file);
-    const DocumentNotes note(file);
-    if (document.children.empty()) {
-        note("children", "missing, or no piece that can be built, so the train is refused");
-        return false;
-    }
-    if (!document.imageWH) {
-        note("imageWH", "no sizes, nor pictures that tell them, so the train is refused");
-        return false;
-    }
-    if (!isBodyLoading) {
-        logger().info(folder + "body.png does not load, so the train is refused");
-        return false;
-    }
-    return true;
-}
-
-bool mendTrain(const std::string& name, const StoredTrain& train) {
-    if (train.isRefused) return false;
-    bool isBuildable = true;
+void mendTrain(const std::string& name, const StoredTrain& train) {
+    if (train.isRefused) return;
     for (const std::string& folder : train.carriageFolders) {
-        // What a link leads to is nothing that the train page copied, and may lie anywhere; a missing folder is told
-        // below, by its document.
-        if (file_util::isPresent(folder) && !isOwnVehicleFolder(folder)) {
-            logger().info(folder +
-                          " is a link, or no folder, where the train keeps a carriage, so the train is refused");
-            isBuildable = false;
-            continue;
-        }
-        const bool isBodyLoading = drawMissingPictures(folder, folder, nullptr);
-        isBuildable = isBuildableCarriage(folder, isBodyLoading) && isBuildable;
+        if (isOwnCarriageFolder(folder)) drawMissingPictures(folder, folder, nullptr);
     }
     const std::string picture = vehicleFolder(name) + "thumb.png";
-    if (!isBuildable || measurePicture(picture)) return isBuildable;
+    if (measurePicture(picture)) return;
     logger().info("drawing the missing picture of the train " + name + " again");
     clearPlaceOf(picture);
     if (!train.drawPicture || !train.drawPicture(picture)) {
         logger().error("cannot draw the picture of the train " + name + " again, so its card stays bare");
     }
-    return true;
+}
+
+bool canBeBuilt(std::string_view name, const StoredTrain* train) {
+    if (!train) return isBuildableVehicle(vehicleFolder(name), true, "the vehicle cannot be built");
+    if (train->isRefused) return false;
+    bool isBuildable = true;
+    for (const std::string& folder : train->carriageFolders) {
+        if (!isOwnCarriageFolder(folder)) {
+            logger().info(folder +
+                          " is a link, or no folder, where the train keeps a carriage, so the train is refused");
+            isBuildable = false;
+            continue;
+        }
+        isBuildable = isBuildableVehicle(folder, false, "the train is refused") && isBuildable;
+    }
+    return isBuildable;
 }
 
 }  // namespace dz

@@ -11,17 +11,19 @@ struct StoredTrain;
 
 /// Draws what the folder of a vehicle or of a train's carriage lacks of its pictures, as a save draws them, from the
 /// document: the one given, or else the folder's, which is read only when a picture is lacking. A folder that stands in
-/// a picture's place is first moved aside under a free name, and kept. The log names each. Answers whether the body
-/// picture, which a carriage is built from, loads now.
-bool drawMissingPictures(const std::string& folder, std::string_view name, const SavedVehicle* document);
+/// a picture's place is first moved aside under a free name, and kept. The log names each.
+void drawMissingPictures(const std::string& folder, std::string_view name, const SavedVehicle* document);
 
-/// Whether a carriage has what a train's carriage is built from: a document with pieces and the sizes of its pictures,
-/// and a body picture that loads, as its check has told. What it lacks is told in the log, naming the file.
-bool isBuildableCarriage(const std::string& folder, bool isBodyLoading);
+/// Draws again what the carriages of a train lack of their pictures, as a vehicle's, and then the train's own picture,
+/// from its carriages' thumbnails, when that is missing or does not load, as `drawMissingPictures` does.
+void mendTrain(const std::string& name, const StoredTrain& train);
 
-/// Draws again what the carriages of a train lack of their pictures, as a vehicle's, and answers whether the train can
-/// be built. What keeps it from that is told in the log, naming the file. Then draws the train's own picture again,
-/// from its carriages' thumbnails, when that is missing or does not load.
-bool mendTrain(const std::string& name, const StoredTrain& train);
+/// Whether the vehicle in "data/<name>/", or the train there whose document `train` read, can be built and driven as
+/// its gallery card opens it, which the gallery asks of each before it lists it. A vehicle's document must read, with
+/// a piece that builds; one of an old grid version must be one that the card can rewrite in today's form, and any
+/// other one must have the sizes of its pictures and a body picture that loads. A train must be one that its reader
+/// accepts, with each carriage such a vehicle. What keeps one from that is told in the log, naming the file and the
+/// key. It only reads: start-up draws the pictures that can be drawn again first.
+bool canBeBuilt(std::string_view name, const StoredTrain* train);
 
 }  // namespace dz

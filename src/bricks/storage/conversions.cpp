@@ -14,11 +14,16 @@ void call(const Callback& callback) {
     if (callback) callback();
 }
 
+/// Whether the group is a vehicle that can be saved.
+bool isSound(const PieceGroup& group) {
+    return group.numChildren() > 0 && VehiclePictures::fits(group);
+}
+
 /// Removes the group unless it is a vehicle that can be saved.
 bool keepIfSound(PieceGroup& group) {
-    const bool isSound = group.numChildren() > 0 && VehiclePictures::fits(group);
-    if (!isSound) group.removeSelf();
-    return isSound;
+    if (isSound(group)) return true;
+    group.removeSelf();
+    return false;
 }
 
 std::shared_ptr<SaveInfo> inPlaceInfo(const std::string& name) {
@@ -27,10 +32,30 @@ std::shared_ptr<SaveInfo> inPlaceInfo(const std::string& name) {
 
 }  // namespace
 
+bool needsConversion(const SavedVehicle& document) {
+    return document.gridVersion < CURRENT_GRID_VERSION;
+}
+
+bool canBeConverted(const SavedVehicle& document) {
+    const DataLoader loader(stage(), document, LoadType::Edit);
+    PieceGroup& group = loader.getView();
+    if (!isSound(group)) {
+        group.removeSelf();
+        return false;
+    }
+    // The sizes of the pictures that its save draws, which the document stores, must be sizes that it reads back: a
+    // vehicle thinner than a pixel would be rewritten as one that cannot be built.
+    VehiclePictures pictures(group);
+    const Vec2 thumb = pictures.getSavedWH(VehiclePictures::THUMB_PIXELS_PER_UNIT);
+    pictures.reduceToBody(VehiclePictures::GALLERY_BODY);
+    return SavedVehicle::ImageSizes::of(thumb, pictures.getSavedWH(VehiclePictures::GALLERY_BODY.pixelsPerUnit))
+        .has_value();
+}
+
 void oldToCurrent(TimerManager& timerMgr, const std::string& name, Callback onDone, Callback onFail) {
     const std::string folder = vehicleFolder(name);
     const SavedVehicle document = readSavedVehicle(folder + "data.json");
-    if (document.gridVersion >= CURRENT_GRID_VERSION) return call(onDone);
+    if (!needsConversion(document)) return call(onDone);
 
     const DataLoader loader(stage(), document, LoadType::Edit);
     PieceGroup& group = loader.getView();

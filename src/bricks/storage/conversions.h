@@ -11,6 +11,13 @@ class Json;
 class TimerManager;
 struct SavedVehicle;
 
+/// Whether `oldToCurrent` rewrites the document before the vehicle is driven: its grid version is old.
+bool needsConversion(const SavedVehicle& document);
+/// Whether `oldToCurrent` can rewrite the document as one that builds: it has a piece that builds, and the pictures
+/// that a save draws of it fit a texture and are a pixel or more a side. Builds the vehicle's pieces to tell, and takes
+/// them away again.
+bool canBeConverted(const SavedVehicle& document);
+
 /// Rewrites the gallery vehicle `name` inside its folder when its grid version is old; it then becomes the newest.
 /// For a current one `onDone` runs at once. One that cannot be read, or has no piece that builds, is left as it is,
 /// and `onFail` runs at once.

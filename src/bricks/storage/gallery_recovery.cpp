@@ -164,18 +164,31 @@ std::string whyKeptOut(const std::string& name, const Contents& contents) {
         return "its document is a vehicle's none of whose pieces can be built";
     }
     if (contents.train) return "it cannot be driven";
-    if (contents.hasDocumentFile) return "its document reads as no vehicle's nor train's";
+    if (contents.hasDocumentFile) return vehicleFolder(name) + "data.json reads as no vehicle's nor train's";
     return "an earlier start kept it out";
 }
 
-/// Leaves out each listed train that cannot be built, keeping its folder, which a later reader may build. True when
-/// there was one.
-bool dropTrainsThatCannotBeBuilt(GalleryList& list, const std::set<std::string>& checked) {
+/// Draws again what the vehicle or train lacks of its pictures, and answers whether it can be built now.
+bool mendAndCheck(const std::string& name, const Contents& contents, bool isTrain) {
+    if (!isTrain) {
+        drawMissingPictures(vehicleFolder(name), name, contents.vehicle ? &*contents.vehicle : nullptr);
+        return canBeBuilt(name, nullptr);
+    }
+    if (!contents.train) return false;
+    mendTrain(name, *contents.train);
+    return canBeBuilt(name, &*contents.train);
+}
+
+/// Keeps out each listed vehicle or train that cannot be built, after its pictures were drawn again, as one that no
+/// entry names would be kept out. True when there was one.
+bool dropWhatCannotBeBuilt(GalleryList& list, const std::set<std::string>& checked, Survey& survey) {
+    // A name a folder deeper, which no survey reads, is a vehicle's.
+    const Contents none;
     return std::erase_if(list.entries, [&](const GalleryEntry& entry) {
-               if (!entry.isTrain || checked.contains(entry.name)) return false;
-               const std::optional<StoredTrain> train = contentsOf(entry.name).train;
-               if (train && mendTrain(entry.name, *train)) return false;
-               keepOut(entry.name, true, "it cannot be driven");
+               if (checked.contains(entry.name)) return false;
+               const Contents& contents = isPlainName(entry.name) ? survey.contents(entry.name) : none;
+               if (mendAndCheck(entry.name, contents, entry.isTrain)) return false;
+               keepOut(entry.name, entry.isTrain, "it cannot be driven");
                return true;
            }) > 0;
 }
@@ -204,7 +217,9 @@ GalleryList listFromFolders() {
     Survey survey;
     for (const std::string& name : foldersByAge()) {
         if (fateOf(name, stateOf(name, none, survey)).kind != FolderFate::Kind::LISTED) continue;
-        list.entries.push_back({.name = name, .isTrain = survey.contents(name).train.has_value()});
+        const std::optional<StoredTrain>& train = survey.contents(name).train;
+        if (!canBeBuilt(name, train ? &*train : nullptr)) continue;
+        list.entries.push_back({.name = name, .isTrain = train.has_value()});
     }
     return list;
 }
@@ -220,9 +235,7 @@ int recoverGallery() {
     Survey survey;
     std::vector<std::pair<std::string, FolderState>> states;
     for (const std::string& name : foldersByAge()) states.emplace_back(name, stateOf(name, list, survey));
-    // Those read here, whose pictures are drawn from what was read.
-    std::map<std::string, SavedVehicle> documents;
-    // The trains taken back, which have been checked.
+    // Those taken back, which have been checked.
     std::set<std::string> takenBack;
     int recovered = 0;
     for (const auto& [name, state] : states) {
@@ -252,17 +265,16 @@ int recoverGallery() {
             continue;
         }
         const bool isTrain = contents.train.has_value();
-        if (isTrain && !mendTrain(name, *contents.train)) {
-            keepOut(name, true, "it cannot be driven");
+        if (!mendAndCheck(name, contents, isTrain)) {
+            keepOut(name, isTrain, "it cannot be driven");
             continue;
         }
-        if (isTrain) takenBack.insert(name);
+        takenBack.insert(name);
         // A list rebuilt from the folders takes back none of them.
         if (stored) {
             logger().info(fmt::format("taking the {} {} back into the gallery", isTrain ? "train" : "vehicle", name));
             ++recovered;
         }
-        if (contents.vehicle) documents.emplace(name, std::move(*contents.vehicle));
         list.entries.push_back({.name = name, .isTrain = isTrain});
         isChanged = true;
         if (state.isKeptOut) file_util::deleteFile(keptOutMarkOf(name));
@@ -271,13 +283,7 @@ int recoverGallery() {
         logger().info(fmt::format("the gallery list cannot be read; the {} vehicles and trains on disk make a new one",
                                   list.entries.size()));
     }
-    isChanged = dropTrainsThatCannotBeBuilt(list, takenBack) || isChanged;
-    for (const GalleryEntry& entry : list.entries) {
-        if (entry.isTrain) continue;
-        const auto document = documents.find(entry.name);
-        drawMissingPictures(vehicleFolder(entry.name), entry.name,
-                            document == documents.end() ? nullptr : &document->second);
-    }
+    isChanged = dropWhatCannotBeBuilt(list, takenBack, survey) || isChanged;
     if (isChanged && !list.save()) logger().error("cannot save the recovered gallery list");
     return recovered;
 }

@@ -32,7 +32,8 @@ struct TrainDocuments {
 };
 TrainDocuments& trainDocuments();
 
-/// A list of the vehicles and trains in "data/" that are not queued for removal, oldest document first.
+/// A list of the vehicles and trains in "data/" that are not queued for removal and that `canBeBuilt` as they are,
+/// oldest document first.
 GalleryList listFromFolders();
 
 /// Lists again, as the newest, each vehicle or train that no entry names and that was not queued for removal. A folder
@@ -41,10 +42,10 @@ GalleryList listFromFolders();
 /// "@tmp" file that a save left. A list that cannot be read is replaced by one rebuilt from the folders, and kept
 /// aside; an entry whose folder is gone, or is no folder, is left out. Then draws again from its document each picture
 /// of a listed vehicle or of a listed train's carriage that is missing or does not load, its thumbnail or its body
-/// picture, and a train's own picture; and leaves out each train that still cannot be built, keeping its folder and
-/// naming it in the log. Answers how many vehicles and trains were taken back. First a vehicle whose replacement by
-/// a save was cut short after its successor's document was written is left out, and goes as a queued one; one whose
-/// successor has no document yet stays, and loses its mark.
+/// picture, and a train's own picture; and leaves out each vehicle or train that still cannot be built, keeping its
+/// folder and naming it in the log. Answers how many vehicles and trains were taken back. First a vehicle whose
+/// replacement by a save was cut short after its successor's document was written is left out, and goes as a queued
+/// one; one whose successor has no document yet stays, and loses its mark.
 int recoverGallery();
 
 }  // namespace dz

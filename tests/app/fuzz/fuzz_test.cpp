@@ -188,6 +188,25 @@ TEST_F(Fuzz, VehicleDocuments) {
     expectSomeDriving();
 }
 
+// Start-up lists a vehicle only when its card drives it, whatever its document holds, with the list kept or lost, and
+// keeps on disk what it does not list.
+TEST_F(Fuzz, OnlyWhatDrivesIsListed) {
+    forEachCase([this] {
+        installSample();
+        file_util::write(fileOf("data.json"), mutate.json(anyDocument()));
+        if (random.chance(0.5)) file_util::write(data().getCryptInfo(GalleryList::savedFileName).name, "spoilt");
+        visit(scene_info::home());
+        const bool isListed = GalleryList::load().find("v");
+        EXPECT_TRUE(file_util::isPresent(fileOf("data.json")));
+        visit(scene_info::gallery());
+        const bool isDriven = tryTaps({"cell_1", "choice_play", "level_select/1.png"}) &&
+                              waitUntil([] { return findShown("pad_go"); }, 10s);
+        EXPECT_EQ(isListed, isDriven) << (isListed ? "listed, but its card does not drive" : "drives, unlisted");
+        drives += isDriven;
+    });
+    expectSomeDriving();
+}
+
 TEST_F(Fuzz, ImportedDocuments) {
     forEachCase([this] {
         visit(scene_info::home());

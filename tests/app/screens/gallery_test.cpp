@@ -1,9 +1,13 @@
 #include "app/screens/screen_test.h"
+#include "bricks/storage/vehicle_pictures.h"
 #include "config/app_config.h"
 #include "config/layout.h"
 #include "engine/dialogs/alert.h"
+#include "engine/platform/read_file.h"
 #include "engine/render/bitmap.h"
 #include "foundation/display/display_ext.h"
+#include "foundation/json/json.h"
+#include "foundation/log.h"
 #include "foundation/storage/data.h"
 #include "game/framework/game_info.h"
 #include "screens/gallery/operation_preview.h"
@@ -15,7 +19,9 @@
 namespace dz {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 class Gallery : public ScreenTest {
 protected:
@@ -139,9 +145,12 @@ TEST_F(Gallery, TwoHundredVehiclesMakeNoMoreCellsThanThreePagesHold) {
 
 TEST_F(Gallery, ADamagedVehicleSpoilsOnlyItsOwnCell) {
     fillGallery(2);
+    // Spoilt while the app runs: start-up would keep it out of the list.
+    enter(scene_info::home());
     for (const std::string file : {"data.json", "record.json", "thumb.png"})
         file_util::write("data/v2/" + file, "{\"ch");
-    enter(scene_info::gallery());
+    gotoScene(scene_info::gallery());
+    wait(1s);
     EXPECT_FALSE(findShown("thumb.png", shown("cell_1")));
     click(shown("cell_1"));
     EXPECT_FALSE(findShown("entry_select"));
@@ -232,13 +241,116 @@ TEST_F(Gallery, AnUnfinishedVehicleOpensStraightInTheEditor) {
 
 TEST_F(Gallery, AFailedUpgradeTakesCurtainAndLevelChoiceAway) {
     fillGallery(1);
+    // Spoilt while the app runs: start-up would keep it out of the list.
+    enter(scene_info::home());
     file_util::write("data/v1/data.json", R"({"children": [{"name": "no-such-piece"}]})");
-    enter(scene_info::gallery());
+    gotoScene(scene_info::gallery());
+    wait(1s);
     playFirstLevel("cell_1");
     wait(2s);
     EXPECT_EQ(sceneManager().currentName(), scene_name::GALLERY);
     EXPECT_FALSE(loading().inLoading());
     EXPECT_FALSE(findShown("level_select"));
+}
+
+// Each was listed, and its card did nothing or stopped short of the level, or showed no picture; with the list lost
+// too. Now start-up lists only what its card drives, by one check for a vehicle, a train and a list rebuilt from the
+// folders, keeps the rest on disk and names it; and where a folder stands in a picture's place, it is kept aside and
+// the picture drawn, so that the vehicle drives.
+TEST_F(Gallery, AtStartUpOnlyWhatTheCardDrivesIsListedAndTheRestIsKeptAndNamed) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* name;
+        bool isTrain;
+        /// Spoils "data/v1/".
+        std::function<void()> spoil;
+        bool drives;
+        /// What stands aside afterwards, or the file that the log names.
+        const char* file;
+    };
+    const auto folderAt = [](const char* file) {
+        return [=] {
+            const fs::path path = file_util::pathForFile(std::string("data/v1/") + file);
+            fs::remove(path);
+            fs::create_directories(path / "inside");
+        };
+    };
+    const auto editDocument = [](const std::function<void(Json&)>& how) {
+        return [=] {
+            Json document = *data().loadJson("data/v1/data.json");
+            how(document);
+            ASSERT_TRUE(data().save("data/v1/data.json", document));
+        };
+    };
+    // Of the first grid version, which the card rewrites in today's form before it drives.
+    const std::string old = readFile("bricks/fixtures/grid_1.0.json").value();
+    const auto writeOld = [&](const std::function<void(Json&)>& how) {
+        return [=] {
+            Json document = parseJson(old).value();
+            how(document);
+            ASSERT_TRUE(data().save("data/v1/data.json", document));
+        };
+    };
+    const Case cases[] = {
+        {"a vehicle's thumbnail a folder", false, folderAt("thumb.png"), true, "data/v1/thumb.png.unreadable1"},
+        {"a vehicle's body picture a folder", false, folderAt("body.png"), true, "data/v1/body.png.unreadable1"},
+        {"a vehicle's document cut short", false, [] { file_util::write("data/v1/data.json", "{\"ch"); }, false,
+         "data/v1/data.json"},
+        {"a vehicle's document without pieces", false,
+         editDocument([](Json& document) { document.set("children", Json::array()); }), false, "data/v1/data.json"},
+        {"an old vehicle", false, writeOld([](Json&) {}), true, nullptr},
+        {"an old vehicle too wide to be drawn in today's form", false, writeOld([](Json& document) {
+             document.edit("children").editItems().at(2).set("position", Json::array({90000, 1050}));
+         }),
+         false, "data/v1/data.json"},
+        {"a train's picture a folder", true, folderAt("thumb.png"), true, "data/v1/thumb.png.unreadable1"},
+        {"a train's carriage's body picture a folder", true, folderAt("c1/body.png"), true,
+         "data/v1/c1/body.png.unreadable1"},
+        {"a train's chain named out of the chains' folder", true, editDocument([](Json& document) {
+             document.edit("data").edit("layout").edit("chains").push(Json::object({{"name", "../../x"}}));
+         }),
+         false, "data/v1/data.json"},
+    };
+    int driven = 0;
+    for (const Case& each : cases) {
+        for (const bool isListLost : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}{}", each.name, isListLost ? ", with the list lost" : ""));
+            if (app) restartEngine();
+            file_util::removeDirRecursive("", Directory::Documents, /*keepRoot=*/true);
+            fillGallery(1);
+            if (each.isTrain) makeTrainOf("v1");
+            each.spoil();
+            if (isListLost) file_util::deleteFile(data().getCryptInfo(GalleryList::savedFileName).name);
+            std::vector<std::string> lines;
+            logger().setConsole([&](const std::string& line) { lines.push_back(line); });
+            enter(scene_info::home());
+            logger().setConsole({});
+
+            EXPECT_TRUE(file_util::isPresent("data/v1/data.json")) << "its folder is kept";
+            GalleryList list = GalleryList::load();
+            const GalleryEntry* entry = list.find("v1");
+            EXPECT_EQ(entry != nullptr, each.drives) << fmt::format("{}", fmt::join(lines, "\n"));
+            if (!each.drives) {
+                EXPECT_THAT(lines, Contains(HasSubstr(each.file)));
+                EXPECT_THAT(lines, Contains(HasSubstr("v1 out of the gallery, and on disk")));
+                continue;
+            }
+            if (!entry) continue;
+            EXPECT_EQ(entry->isTrain, each.isTrain);
+            if (each.file) {
+                EXPECT_TRUE(file_util::isDirectory(std::string(each.file) + "/inside")) << "kept aside";
+                const std::string picture = std::string(each.file).substr(0, std::string_view(each.file).rfind('.'));
+                EXPECT_TRUE(measurePicture(picture)) << "drawn again";
+            }
+            gotoScene(scene_info::gallery());
+            wait(1s);
+            playFirstLevel("cell_1");
+            EXPECT_TRUE(waitUntil([] { return findShown("pad_go") && !loading().inLoading(); }, 20s))
+                << "the card did not drive, in " << sceneManager().currentName();
+            ++driven;
+        }
+    }
+    EXPECT_EQ(driven, 2 * 5);
 }
 
 TEST_F(Gallery, ATrainGoesToTheGameWithoutAnUpgrade) {
