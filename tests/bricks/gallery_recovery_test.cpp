@@ -427,7 +427,10 @@ TEST_F(GalleryRecoveryTest, AListedTrainIsCheckedAsAVehicleIsAndOneThatStillCann
     for (const auto& [name, document] : spoilt) {
         EXPECT_TRUE(file_util::exists(vehicleFolder(name) + "head/data.json")) << name;
         EXPECT_TRUE(logged(vehicleFolder(name) + "tail/data.json")) << name;
+        // Its own picture is drawn from its carriages' thumbnails, only once they pass.
+        EXPECT_FALSE(logged(fmt::format("picture of the train {} again", name))) << name;
     }
+    EXPECT_TRUE(logged("picture of the train sound again"));
     for (const char* name : {"refused", "no_document", "unlisted_gone"}) {
         EXPECT_TRUE(file_util::exists(vehicleFolder(name) + "head/body.png")) << name;
         EXPECT_TRUE(logged(name)) << name;

@@ -103,18 +103,20 @@ void drawMissingPictures(const std::string& folder, std::string_view name, const
         logger().error(fmt::format("cannot draw the pictures of the vehicle {} again", name));
 }
 
-void mendTrain(const std::string& name, const StoredTrain& train) {
-    if (train.isRefused) return;
+bool mendTrain(const std::string& name, const StoredTrain& train) {
+    if (train.isRefused) return false;
     for (const std::string& folder : train.carriageFolders) {
         if (isOwnCarriageFolder(folder)) drawMissingPictures(folder, folder, nullptr);
     }
+    if (!canBeBuilt(name, &train)) return false;
     const std::string picture = vehicleFolder(name) + "thumb.png";
-    if (measurePicture(picture)) return;
+    if (measurePicture(picture)) return true;
     logger().info("drawing the missing picture of the train " + name + " again");
     clearPlaceOf(picture);
     if (!train.drawPicture || !train.drawPicture(picture)) {
         logger().error("cannot draw the picture of the train " + name + " again, so its card stays bare");
     }
+    return true;
 }
 
 bool canBeBuilt(std::string_view name, const StoredTrain* train) {

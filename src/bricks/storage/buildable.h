@@ -14,9 +14,10 @@ struct StoredTrain;
 /// a picture's place is first moved aside under a free name, and kept. The log names each.
 void drawMissingPictures(const std::string& folder, std::string_view name, const SavedVehicle* document);
 
-/// Draws again what the carriages of a train lack of their pictures, as a vehicle's, and then the train's own picture,
-/// from its carriages' thumbnails, when that is missing or does not load, as `drawMissingPictures` does.
-void mendTrain(const std::string& name, const StoredTrain& train);
+/// Draws again what the carriages of a train lack of their pictures, as a vehicle's, and answers whether the train
+/// `canBeBuilt` then. Only then draws the train's own picture, from its carriages' thumbnails, when that is missing or
+/// does not load, as `drawMissingPictures` does.
+bool mendTrain(const std::string& name, const StoredTrain& train);
 
 /// Whether the vehicle in "data/<name>/", or the train there whose document `train` read, can be built and driven as
 /// its gallery card opens it, which the gallery asks of each before it lists it. A vehicle's document must read, with

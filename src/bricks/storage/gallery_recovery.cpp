@@ -174,9 +174,7 @@ bool mendAndCheck(const std::string& name, const Contents& contents, bool isTrai
         drawMissingPictures(vehicleFolder(name), name, contents.vehicle ? &*contents.vehicle : nullptr);
         return canBeBuilt(name, nullptr);
     }
-    if (!contents.train) return false;
-    mendTrain(name, *contents.train);
-    return canBeBuilt(name, &*contents.train);
+    return contents.train && mendTrain(name, *contents.train);
 }
 
 /// Keeps out each listed vehicle or train that cannot be built, after its pictures were drawn again, as one that no
