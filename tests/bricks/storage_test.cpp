@@ -603,6 +603,51 @@ TEST_F(StoredNumberTest, ABoxAndPictureSizesThatScaleTheVehicleBeyondTheLargestS
     }
 }
 
+// The body's picture is laid over the body's box by its pixels to that box, which the app draws at 0.25, or at 0.4 for
+// a temporary vehicle. A body's box and picture size that give one beyond the largest side from those, either way and
+// on either axis, are both measured instead, and the vehicle's own box is kept.
+TEST_F(StoredNumberTest, ABodyBoxAndPictureSizeThatScaleTheBodyBeyondTheLargestSideAreMeasured) {
+    const double most = VehiclePictures::REMOTE_BODY.pixelsPerUnit * MAX_SCALE_SIDE;
+    const double least = VehiclePictures::GALLERY_BODY.pixelsPerUnit / MAX_SCALE_SIDE;
+    // The body's box, from its corner at the origin, and the body picture's size.
+    const std::tuple<Vec2, Vec2, bool> pairs[] = {
+        {{536, 318}, {134, 79.5}, true},
+        {{536, 318}, {214.4, 127.2}, true},
+        {{536, 318}, {std::floor(536 * most), std::ceil(318 * least)}, true},
+        {{2, 3}, {1, 1}, true},
+        {{536, 318}, {std::ceil(536 * most) + 1, 79}, false},
+        {{536, 318}, {134, std::floor(318 * least) - 1}, false},
+        {{0.001, 0.001}, {134, 79}, false},
+        {{536, 0}, {134, 79}, false},
+        {{-536, 318}, {134, 79}, false},
+        {{50'000, 318}, {134, 79}, false},
+        {{536, 318}, {16'384, 1}, false},
+    };
+    const auto document = [](Vec2 box, Vec2 thumb, Vec2 bodyBox, Vec2 body) {
+        return fmt::format(R"(, "bounds": {{"xMin": 0, "yMin": 0, "xMax": {}, "yMax": {}}}, )"
+                           R"("bodyBounds": {{"xMin": 0, "yMin": 0, "xMax": {}, "yMax": {}}}, )"
+                           R"("imageWH": {{"thumb": [{}, {}], "body": [{}, {}]}})",
+                           box.x, box.y, bodyBox.x, bodyBox.y, thumb.x, thumb.y, body.x, body.y);
+    };
+    for (const auto& [bodyBox, body, isKept] : pairs) {
+        SCOPED_TRACE(
+            fmt::format("a body box of {} x {}, a body picture of {} x {}", bodyBox.x, bodyBox.y, body.x, body.y));
+        const SavedVehicle vehicle = read("", document({540, 470}, {189, 164}, bodyBox, body));
+        EXPECT_TRUE(vehicle.bounds.has_value());
+        EXPECT_EQ(vehicle.bodyBounds.has_value(), isKept);
+        EXPECT_EQ(vehicle.imageWH.has_value(), isKept) << "no pictures here tell their sizes";
+        if (isKept) {
+            EXPECT_THAT(lines, IsEmpty());
+        } else {
+            EXPECT_THAT(lines, ElementsAre(HasSubstr(file + ": bodyBounds: "), HasSubstr(file + ": imageWH: ")));
+        }
+    }
+    // Both boxes beyond: each is named, and measured.
+    const SavedVehicle both = read("", document({0.01, 470}, {189, 164}, {0.001, 318}, {134, 79}));
+    EXPECT_FALSE(both.bounds || both.bodyBounds || both.imageWH);
+    EXPECT_THAT(lines, IsSupersetOf({HasSubstr(file + ": bounds: "), HasSubstr(file + ": bodyBounds: ")}));
+}
+
 // Whatever a number is read as, if not as it is stored, is named by its key: a block's side is raised as a wheel's,
 // a box beyond reach is measured as one of no size, and so on down the table of the storage docs.
 TEST_F(StoredNumberTest, ANumberReadOtherwiseThanStoredIsNamed) {

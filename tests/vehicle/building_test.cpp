@@ -209,6 +209,51 @@ TEST_F(BuildingTest, ABoxThatDisagreesWithThePicturesIsMeasuredAndTheVehicleDriv
     }
 }
 
+// A body's box or its picture's size that no save writes lays the body's picture over a box far from the body's: both
+// are measured again, from the pieces and from the picture, and named, so the body is built as large as it was written
+// and drives.
+TEST_F(BuildingTest, ABodyBoxOrBodyPictureSizeThatDisagreesBuildsTheBodyAsWritten) {
+    Train& written = park(edited([](Json&) {}));
+    const double scale = written.getBody().realScale;
+    const Rect shape = written.getBody().contentBounds();
+    written.removeSelf();
+    const auto bodyBox = [](double width, double height) {
+        return [=](Json& document) {
+            Json& box = document.edit("bodyBounds");
+            box.set("xMax", box["xMin"].number() + width);
+            box.set("yMax", box["yMin"].number() + height);
+        };
+    };
+    const auto bodyPicture = [](int width, int height) {
+        return [=](Json& document) { document.edit("imageWH").set("body", Json::array({width, height})); };
+    };
+    const std::pair<const char*, std::function<void(Json&)>> changes[] = {
+        {"a body box a thousandth of a unit across", bodyBox(0.001, 0.001)},
+        {"a body box 50,000 units wide", bodyBox(50'000, 300)},
+        {"a body picture of 16,384 by 1 pixels", bodyPicture(16'384, 1)},
+        {"a body picture of 1 by 16,384 pixels", bodyPicture(1, 16'384)},
+    };
+    std::vector<std::string> lines;
+    logger().setConsole([&](const std::string& line) { lines.push_back(line); });
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        lines.clear();
+        Train& train = park(edited(change));
+        EXPECT_THAT(lines, testing::IsSupersetOf({testing::HasSubstr("data/runabout/data.json: bodyBounds: "),
+                                                  testing::HasSubstr("data/runabout/data.json: imageWH: ")}));
+        EXPECT_NEAR(train.getBody().realScale, scale, scale * 0.02);
+        const Rect built = train.getBody().contentBounds();
+        EXPECT_NEAR(built.width(), shape.width(), shape.width() * 0.02);
+        EXPECT_NEAR(built.height(), shape.height(), shape.height() * 0.02);
+        const double start = train.getBody().x();
+        pressPedal(train, 1);
+        wait(2s);
+        EXPECT_GT(train.getBody().x(), start + 300) << "it does not drive";
+        train.removeSelf();
+    }
+    logger().setConsole({});
+}
+
 TEST_F(BuildingTest, EveryStoredNumberAtItsEdgesIsRefusedByNameOrDrives) {
     // A block, a wheel, and what the bodies are measured by. Of the pieces, the rest of the runabout stays whole, and
     // the pictures tell their own sizes, so a folder that start-up would list must drive.

@@ -13,7 +13,6 @@ namespace dz {
 namespace {
 
 constexpr std::string_view REMOTE_GRID_VERSION = "5.2";
-constexpr VehiclePictures::BodyStyle REMOTE_BODY_STYLE{.pixelsPerUnit = 0.4, .showsStickers = true};
 
 /// Also brings the blocks' own cell ids up to date. The bounds are left to be measured on the copy that the pictures
 /// are made of, which the editor's selection outlines do not widen.
@@ -66,9 +65,11 @@ void saveToFile2(const SaveContext& context, PieceGroup& group, std::function<vo
     };
     SaveContext newFolder = context;
     newFolder.oldVersionInfo.reset();
-    SaveJob::start(
-        newFolder, std::move(document), copy,
-        {.bodyStyle = REMOTE_BODY_STYLE, .isTemp = true, .onSaved = std::move(onSaved), .onFail = std::move(onFail)});
+    SaveJob::start(newFolder, std::move(document), copy,
+                   {.bodyStyle = VehiclePictures::REMOTE_BODY,
+                    .isTemp = true,
+                    .onSaved = std::move(onSaved),
+                    .onFail = std::move(onFail)});
 }
 
 SavedVehicle getSavedData(PieceGroup& group) {
@@ -82,7 +83,7 @@ SavedVehicle getSavedData(PieceGroup& group) {
         if (piece->isWheel() || pasterIsMachine(piece->name())) piece->removeSelf();
     }
     document.bodyBounds = pictures.bounds();
-    document.imageWH = {.thumb = thumbSize, .body = pictures.getSavedWH(REMOTE_BODY_STYLE.pixelsPerUnit)};
+    document.imageWH = {.thumb = thumbSize, .body = pictures.getSavedWH(VehiclePictures::REMOTE_BODY.pixelsPerUnit)};
     document.blockBounds = pictures.reduceToBlocks();
     return document;
 }

@@ -125,22 +125,49 @@ std::optional<Rect> parseVehicleBox(const Json& json, const DocumentNotes& note)
     return std::nullopt;
 }
 
-/// A vehicle is built at the scale of its thumbnail's pixels to its box, which the app draws at a fixed number of
-/// pixels a unit. A box and sizes that give a scale beyond the largest side from it, either way, would build the
-/// vehicle as though its pieces were scaled so: both are measured again, from the pieces and from the pictures.
-void checkPicturesScale(SavedVehicle& vehicle, const DocumentNotes& note) {
-    if (!vehicle.bounds || !vehicle.imageWH) return;
-    const Vec2 scale = vehicle.imageWH->thumb / vehicle.bounds->size();
-    const auto isWithin = [](double side) {
-        constexpr double drawn = VehiclePictures::THUMB_PIXELS_PER_UNIT;
-        return side >= drawn / MAX_SCALE_SIDE && side <= drawn * MAX_SCALE_SIDE;
+/// A picture of a box that the app draws at a fixed number of pixels a unit: the key of the box, the picture and the
+/// box as the log names them, and the least and the most pixels a unit that the app draws it at.
+struct DrawnPicture {
+    std::string_view boxKey;
+    std::string_view picture;
+    std::string_view box;
+    double leastDrawn;
+    double mostDrawn;
+};
+
+/// Whether a box and the size of its picture give a scale within the largest side from the one that the app draws the
+/// picture at, either way, on both axes; if not, both are named.
+bool isToScale(const std::optional<Rect>& box, Vec2 pixels, const DrawnPicture& drawn, const DocumentNotes& note) {
+    if (!box) return true;
+    const Vec2 scale = pixels / box->size();
+    const auto isWithin = [&](double side) {
+        return side >= drawn.leastDrawn / MAX_SCALE_SIDE && side <= drawn.mostDrawn * MAX_SCALE_SIDE;
     };
-    if (isWithin(scale.x) && isWithin(scale.y)) return;
-    const std::string problem = fmt::format("a thumbnail of [{}, {}] pixels a unit of the box", scale.x, scale.y);
-    note("bounds", problem + ", so the pieces are measured instead");
+    if (isWithin(scale.x) && isWithin(scale.y)) return true;
+    const std::string problem =
+        fmt::format("{} of [{}, {}] pixels a unit of the {}", drawn.picture, scale.x, scale.y, drawn.box);
+    note(drawn.boxKey, problem + ", so the pieces are measured instead");
     note("imageWH", problem + ", so they are measured from the pictures");
-    vehicle.bounds.reset();
-    vehicle.imageWH.reset();
+    return false;
+}
+
+/// A vehicle is built at the scale of its thumbnail's pixels to its box, and its body's picture is laid over the body's
+/// box by the body picture's pixels to that box. A box and sizes that give a scale beyond the largest side from the one
+/// that the app draws at would build the vehicle, or its body, as though its pieces were scaled so: that box and the
+/// sizes are measured again, from the pieces and from the pictures. The body is drawn at the gallery's scale, or at
+/// the larger one of a temporary vehicle.
+void checkPicturesScale(SavedVehicle& vehicle, const DocumentNotes& note) {
+    if (!vehicle.imageWH) return;
+    constexpr double thumb = VehiclePictures::THUMB_PIXELS_PER_UNIT;
+    constexpr double leastBody = VehiclePictures::GALLERY_BODY.pixelsPerUnit;
+    constexpr double mostBody = VehiclePictures::REMOTE_BODY.pixelsPerUnit;
+    const bool isThumbToScale =
+        isToScale(vehicle.bounds, vehicle.imageWH->thumb, {"bounds", "a thumbnail", "box", thumb, thumb}, note);
+    const bool isBodyToScale = isToScale(vehicle.bodyBounds, vehicle.imageWH->body,
+                                         {"bodyBounds", "a body picture", "body's box", leastBody, mostBody}, note);
+    if (!isThumbToScale) vehicle.bounds.reset();
+    if (!isBodyToScale) vehicle.bodyBounds.reset();
+    if (!isThumbToScale || !isBodyToScale) vehicle.imageWH.reset();
 }
 
 /// A count of edits is a whole number within reach; any other is read as the nearest.

@@ -22,6 +22,8 @@ public:
     };
     /// That of a vehicle in the gallery.
     static constexpr BodyStyle GALLERY_BODY{.pixelsPerUnit = 0.25, .showsStickers = false};
+    /// That of a temporary vehicle of grid version 5.2.
+    static constexpr BodyStyle REMOTE_BODY{.pixelsPerUnit = 0.4, .showsStickers = true};
 
     explicit VehiclePictures(PieceGroup& copy);
     VehiclePictures(const VehiclePictures&) = delete;
