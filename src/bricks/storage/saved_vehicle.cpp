@@ -209,6 +209,23 @@ BodyShapes parseBodyShapes(const Json& json, const DocumentNotes& note) {
     return shapes;
 }
 
+/// A save draws a body's outline around the centre of its body pieces, so no point of it lies farther from there than
+/// the vehicle's box is wide or high. One beyond would make a body far larger than the vehicle, with which its level
+/// shows no controls: the outline is left out, and the body takes the outline of its box, as one stored without any.
+void checkBodyShapes(SavedVehicle& vehicle, const DocumentNotes& note) {
+    if (!vehicle.bodyShapes || !vehicle.bounds) return;
+    const Vec2 reach = vehicle.bounds->size();
+    const std::vector<Vec2>& vertices = vehicle.bodyShapes->vertices;
+    for (size_t index = 0; index < vertices.size(); ++index) {
+        const bool isWithinX = std::abs(vertices[index].x) <= reach.x;
+        if (isWithinX && std::abs(vertices[index].y) <= reach.y) continue;
+        note(fmt::format("bodyShapes.vertices[{}]", 2 * index + (isWithinX ? 1 : 0)),
+             "farther from the body's centre than the vehicle's box is large, so the outline is left out");
+        vehicle.bodyShapes.reset();
+        return;
+    }
+}
+
 SoundRecord parseSoundRecord(const Json& json) {
     return {
         .name = json["name"].text("default"), .type = json["type"].asInteger(), .volume = json["volume"].asNumber()};
@@ -272,6 +289,7 @@ SavedVehicle parseSavedVehicle(const Json& json, std::string_view fileName) {
     vehicle.imageWH = parseImageSizes(json["imageWH"], note);
     checkPicturesScale(vehicle, note);
     if (json.has("bodyShapes")) vehicle.bodyShapes = parseBodyShapes(json["bodyShapes"], note);
+    checkBodyShapes(vehicle, note);
     vehicle.devicePixels = {json["device"]["pixelWidth"].number(), json["device"]["pixelHeight"].number()};
     vehicle.fromTpl = json["fromTpl"].asText();
     vehicle.editTimes = parseEditTimes(json["editTimes"], note);

@@ -298,6 +298,10 @@ TEST_F(Gallery, AtStartUpOnlyWhatTheCardDrivesIsListedAndTheRestIsKeptAndNamed) 
          "data/v1/data.json"},
         {"a vehicle's document without pieces", false,
          editDocument([](Json& document) { document.set("children", Json::array()); }), false, "data/v1/data.json"},
+        {"a vehicle's body outline with a point 99,999 away", false, editDocument([](Json& document) {
+             document.edit("bodyShapes").edit("vertices").editItems().at(12) = Json(99999);
+         }),
+         true, nullptr},
         {"an old vehicle", false, writeOld([](Json&) {}), true, nullptr},
         {"an old vehicle too wide to be drawn in today's form", false, writeOld([](Json& document) {
              document.edit("children").editItems().at(2).set("position", Json::array({90000, 1050}));
@@ -350,7 +354,7 @@ TEST_F(Gallery, AtStartUpOnlyWhatTheCardDrivesIsListedAndTheRestIsKeptAndNamed) 
             ++driven;
         }
     }
-    EXPECT_EQ(driven, 2 * 5);
+    EXPECT_EQ(driven, 2 * 6);
 }
 
 TEST_F(Gallery, ATrainGoesToTheGameWithoutAnUpgrade) {
