@@ -1,6 +1,5 @@
 #include "bricks/storage/gallery_list.h"
 
-#include <filesystem>
 #include <ranges>
 
 #include "bricks/storage/gallery_recovery.h"
@@ -20,12 +19,6 @@ constexpr const char* KEPT_OUT_MARK = "kept_out_of_gallery";
 /// The key of a mark that names the successor of the folder.
 constexpr const char* SUCCESSOR = "replacedBy";
 constexpr int NEW_NAME_LENGTH = 16;
-
-/// A folder itself, told without following a link.
-bool isFolderItself(const std::string& path) {
-    std::error_code ignored;
-    return std::filesystem::is_directory(std::filesystem::symlink_status(file_util::pathForFile(path), ignored));
-}
 
 GalleryEntry parseEntry(const Json& json) {
     return {.name = json["name"].text(),
@@ -91,7 +84,7 @@ bool isOwnVehicleFolder(std::string_view folder) {
         if (!isPlainName(name)) return false;
         path.append("/").append(name);
         // At each step, since a link above would carry all below it elsewhere.
-        if (!isFolderItself(path)) return false;
+        if (!file_util::isRealFolder(path)) return false;
         isInside = true;
     }
     return isInside;
@@ -175,7 +168,7 @@ RemovalMark readRemovalMark(std::string_view name) {
     using enum RemovalMark::Kind;
     const std::string file = deletionMarkOf(name);
     if (!isOwnVehicleFolder(vehicleFolder(name)) || !file_util::isPresent(file)) return {};
-    if (isFolderItself(file)) return {.kind = SPOILT, .isFolder = true};
+    if (file_util::isRealFolder(file)) return {.kind = SPOILT, .isFolder = true};
     const std::optional<std::string> text = file_util::read(file);
     if (!text) return {.kind = SPOILT};
     // As deletion writes it, and older builds wrote it.

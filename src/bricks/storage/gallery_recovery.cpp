@@ -21,12 +21,6 @@ namespace {
 constexpr const char* VEHICLES = "data";
 constexpr const char* UNFINISHED = "@tmp";
 
-/// Whether a link stands there, whatever it leads to.
-bool isLink(const std::string& path) {
-    std::error_code ignored;
-    return std::filesystem::is_symlink(std::filesystem::symlink_status(file_util::pathForFile(path), ignored));
-}
-
 /// The vehicle folders on disk, oldest document first; a folder without a document comes first. A link among them,
 /// which the app never makes, is passed over and named.
 std::vector<std::string> foldersByAge() {
@@ -34,7 +28,7 @@ std::vector<std::string> foldersByAge() {
     for (const std::string& name : file_util::getFilesInDirectory(VEHICLES).value_or(std::vector<std::string>{})) {
         if (!isPlainName(name)) continue;
         if (!isOwnVehicleFolder(vehicleFolder(name))) {
-            if (isLink(vehicleFolder(name))) {
+            if (file_util::isLink(vehicleFolder(name))) {
                 logger().info(
                     fmt::format("leaving {}/{} alone, which is a link and no folder that the app saved: it "
                                 "is neither listed nor read, written into or removed",

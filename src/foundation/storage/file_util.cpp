@@ -105,6 +105,15 @@ bool isDirectory(std::string_view path, Directory directory) {
     return typeOf(pathForFile(path, directory)) == fs::file_type::directory;
 }
 
+bool isRealFolder(std::string_view path, Directory directory) {
+    return isRealFolder(pathForFile(path, directory));
+}
+
+bool isLink(std::string_view path, Directory directory) {
+    std::error_code ignored;
+    return fs::is_symlink(fs::symlink_status(pathForFile(path, directory), ignored));
+}
+
 bool isFileOfItsFolder(std::string_view path, Directory directory) {
     if (directory == Resource && assets().exists(path)) return true;
     const fs::path file = pathForFile(path, directory);

@@ -27,6 +27,10 @@ bool isPresent(std::string_view path, Directory directory = Documents);
 /// A readable file on the disk.
 bool fileExists(std::string_view path, Directory directory = Resource);
 bool isDirectory(std::string_view path, Directory directory = Documents);
+/// A folder itself on the disk, not a link to one.
+bool isRealFolder(std::string_view path, Directory directory = Documents);
+/// A link on the disk, whether or not it leads anywhere.
+bool isLink(std::string_view path, Directory directory = Documents);
 /// A file of the folder that holds it: an entry of the resource archive, or a regular file on the disk, itself or by a
 /// link that leads to one within that folder. No pipe, device or folder, and nothing that lies elsewhere.
 bool isFileOfItsFolder(std::string_view path, Directory directory = Documents);
