@@ -11,6 +11,7 @@
 #include "game/framework/game_info.h"
 #include "shell/scene/scene_helper.h"
 #include "shell/scene/scene_manager.h"
+#include "support/engine/find_objects.h"
 #include "ui/popups/loading.h"
 #include "vehicle/train_record.h"
 
@@ -73,16 +74,6 @@ void keepTrain(double pieceSide, Vec2 scale) {
     const TrainRecord::Pose chain{.position = {430, 470}};
     record.chains.push_back({.name = "chain1.png", .local = chain, .world = chain, .bounds = {400, 460, 460, 480}});
     require(data().save("data/train/data.json", toJson(record)), "cannot keep the train");
-}
-
-DisplayObject* findShown(std::string_view name, DisplayObject& within) {
-    if (!within.isVisible()) return nullptr;
-    if (within.name().ends_with(name)) return &within;
-    Group* group = within.asGroup();
-    for (int index = group ? group->numChildren() : 0; index-- > 0;) {
-        if (DisplayObject* found = findShown(name, group->child(index))) return found;
-    }
-    return nullptr;
 }
 
 bool stepUntil(Engine& engine, const std::function<bool()>& condition) {
