@@ -91,7 +91,8 @@ Contents contentsOf(std::string_view name) {
     return {.train = trains.read(*document, vehicleFolder(name)), .hasDocumentFile = true};
 }
 
-/// The documents of the folders that start-up asks of, each read once.
+/// The documents of the folders that start-up asks of, each read once, and whether each vehicle or train drives, each
+/// told once.
 class Survey {
 public:
     Contents& contents(const std::string& name) {
@@ -99,9 +100,13 @@ public:
         if (read == read_.end()) read = read_.emplace(name, contentsOf(name)).first;
         return read->second;
     }
+    /// Draws again what the vehicle or train lacks of its pictures, the first time that it is asked, and answers
+    /// whether it can be built then, as its gallery card builds it.
+    bool isDrivable(const std::string& name, bool isTrain);
 
 private:
     std::map<std::string, Contents> read_;
+    std::map<std::pair<std::string, bool>, bool> drivable_;
 };
 
 /// Whether the list names the folder, or a vehicle within it.
@@ -171,15 +176,22 @@ bool mendAndCheck(const std::string& name, const Contents& contents, bool isTrai
     return contents.train && mendTrain(name, *contents.train);
 }
 
+bool Survey::isDrivable(const std::string& name, bool isTrain) {
+    const std::pair key(name, isTrain);
+    if (const auto told = drivable_.find(key); told != drivable_.end()) return told->second;
+    // A name a folder deeper, which no survey reads, is a vehicle's.
+    static const Contents none;
+    const bool isBuildable = mendAndCheck(name, isPlainName(name) ? contents(name) : none, isTrain);
+    drivable_.emplace(key, isBuildable);
+    return isBuildable;
+}
+
 /// Keeps out each listed vehicle or train that cannot be built, after its pictures were drawn again, as one that no
 /// entry names would be kept out. True when there was one.
 bool dropWhatCannotBeBuilt(GalleryList& list, const std::set<std::string>& checked, Survey& survey) {
-    // A name a folder deeper, which no survey reads, is a vehicle's.
-    const Contents none;
     return std::erase_if(list.entries, [&](const GalleryEntry& entry) {
                if (checked.contains(entry.name)) return false;
-               const Contents& contents = isPlainName(entry.name) ? survey.contents(entry.name) : none;
-               if (mendAndCheck(entry.name, contents, entry.isTrain)) return false;
+               if (survey.isDrivable(entry.name, entry.isTrain)) return false;
                keepOut(entry.name, entry.isTrain, "it cannot be driven");
                return true;
            }) > 0;
@@ -257,7 +269,7 @@ int recoverGallery() {
             continue;
         }
         const bool isTrain = contents.train.has_value();
-        if (!mendAndCheck(name, contents, isTrain)) {
+        if (!survey.isDrivable(name, isTrain)) {
             keepOut(name, isTrain, "it cannot be driven");
             continue;
         }
