@@ -632,6 +632,37 @@ TEST_F(GalleryRecoveryTest, AFolderOnceKeptOutStaysAtEveryLaterStartWhateverBeco
     }
 }
 
+// A vehicle that the list names a folder deeper or more, as the developers' pages keep them, is its top folder's:
+// what a start kept out there keeps the top folder on disk at every later start, with the list kept or lost, as it
+// keeps one of its own.
+TEST_F(GalleryRecoveryTest, AFolderWithinOneKeptOutStaysAtEveryLaterStartHoweverDeepItsName) {
+    const std::vector<std::string> nested = {"dev/x", "deep/er/x"};
+    putVehicle("whole");
+    GalleryList gallery{.entries = {{.name = "whole"}}};
+    for (const std::string& name : nested) {
+        putVehicle(name);
+        ASSERT_TRUE(file_util::write(vehicleFolder(name) + "data.json", R"({"children": []})"));
+        gallery.entries.push_back({.name = name, .isFavorite = true});
+    }
+    ASSERT_TRUE(gallery.save());
+    std::vector<std::string> lines;
+    logger().setConsole([&](const std::string& line) { lines.push_back(line); });
+    for (const char* start : {"listed", "with the list kept", "with the list lost", "with the list lost again"}) {
+        SCOPED_TRACE(start);
+        if (std::string_view(start).starts_with("with the list lost")) damage(GalleryList::savedFileName);
+        lines.clear();
+        EXPECT_EQ(recoverGallery(), 0);
+        EXPECT_THAT(listed(), ElementsAre("whole"));
+        EXPECT_THAT(folders(), ElementsAre("deep", "dev", "whole"));
+        for (const std::string& name : nested) {
+            EXPECT_TRUE(file_util::exists(vehicleFolder(name) + "body.png")) << name;
+            EXPECT_TRUE(isPresent(keptOutMarkOf(name))) << name;
+        }
+        EXPECT_THAT(lines, Not(Contains(HasSubstr("removing"))));
+    }
+    logger().setConsole({});
+}
+
 // A pipe opened for reading waits until someone writes to it: in place of a mark, a document or the list, each is
 // taken for spoilt without being opened, and named in the log.
 TEST_F(GalleryRecoveryTest, APipeInPlaceOfAMarkADocumentOrTheListIsNamedAndNeverWaitedOn) {

@@ -1,5 +1,6 @@
 #include "bricks/storage/gallery_list.h"
 
+#include <algorithm>
 #include <ranges>
 
 #include "bricks/storage/gallery_recovery.h"
@@ -200,7 +201,12 @@ bool markAsKeptOut(std::string_view name, std::string_view reason) {
 }
 
 bool isKeptOut(std::string_view name) {
-    return file_util::isPresent(keptOutMarkOf(name));
+    if (file_util::isPresent(keptOutMarkOf(name))) return true;
+    if (!isOwnVehicleFolder(vehicleFolder(name))) return false;
+    // A link within counts as a file, and is not followed.
+    const std::string ending = std::string("/") + KEPT_OUT_MARK;
+    return std::ranges::any_of(file_util::dirRecursive(vehicleFolder(name)).files,
+                               [&](const std::string& file) { return file.ends_with(ending); });
 }
 
 bool unqueueVehicleDeletion(const std::string& name) {

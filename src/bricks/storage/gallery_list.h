@@ -94,6 +94,8 @@ bool dropRemovalMark(std::string_view name);
 /// whatever becomes of its document. It holds the reason, for whoever looks.
 std::string keptOutMarkOf(std::string_view name);
 [[nodiscard]] bool markAsKeptOut(std::string_view name, std::string_view reason);
+/// Whether the folder, or a folder within it however deep, is marked as kept out: a folder that holds a vehicle a level
+/// deeper, as the developers' pages keep them, stays for it.
 bool isKeptOut(std::string_view name);
 
 }  // namespace dz
