@@ -301,10 +301,14 @@ TEST_F(StorageTest, AGalleryListThatCannotBeReadIsKeptAsideAndTheNextSaveListsEv
     EXPECT_EQ(file_util::read("saved.data_c.unreadable1"), bytes);
 
     file_util::write("saved.data_c", "torn");
+    // A link that leads nowhere takes a name too, and stays.
+    const auto link = file_util::pathForFile("saved.data_c.unreadable2");
+    std::filesystem::create_symlink("gone", link);
     *info = {};
     const std::string next = save(editor);
     EXPECT_THAT(gallery(), ElementsAre(earlier[0], earlier[1], earlier[2], name, next));
-    EXPECT_EQ(file_util::read("saved.data_c.unreadable2"), "torn");
+    EXPECT_EQ(file_util::read("saved.data_c.unreadable3"), "torn");
+    EXPECT_TRUE(is_symlink(std::filesystem::symlink_status(link)));
 }
 
 TEST_F(StorageTest, CancelledSaveLeavesNothingOnStage) {

@@ -151,6 +151,25 @@ TEST_F(FilesTest, ReadsOnlyARegularFileOfItsFolderAndNamesWhatElseStandsThere) {
     EXPECT_EQ(read("data/car/link_in"), "one\ntwo\n");
 }
 
+// What is kept aside may be all that is left of something, so it never takes a name where anything stands.
+TEST_F(FilesTest, WhatIsMovedAsideTakesTheFirstNameWhereNothingStands) {
+    namespace fs = std::filesystem;
+    const fs::path folder = pathForFile("data/car");
+    ASSERT_TRUE(write("data/car/data.json.kept1", "earlier"));
+    ASSERT_EQ(::mkfifo((folder / "data.json.kept2").c_str(), 0600), 0);
+    fs::create_symlink("gone.json", folder / "data.json.kept3");
+    fs::create_directory(folder / "data.json.kept4");
+
+    EXPECT_EQ(moveAside("data/car/data.json", "kept"), "data/car/data.json.kept5");
+    EXPECT_EQ(read("data/car/data.json.kept5"), "one\ntwo\n");
+    EXPECT_FALSE(isPresent("data/car/data.json"));
+    EXPECT_EQ(read("data/car/data.json.kept1"), "earlier");
+    EXPECT_TRUE(is_fifo(fs::symlink_status(folder / "data.json.kept2")));
+    EXPECT_TRUE(is_symlink(fs::symlink_status(folder / "data.json.kept3")));
+    EXPECT_TRUE(is_directory(fs::symlink_status(folder / "data.json.kept4")));
+    EXPECT_EQ(moveAside("data/car/data.json", "kept"), std::nullopt) << "nothing to move";
+}
+
 TEST_F(FilesTest, AZipHoldsItsFilesUnderTheirBareNames) {
     bool isPacked = false, hasFailed = false;
     zip_util::compress(owner, {.zipFile = "in.zip", .srcFiles = dirRecursive("data").files}, [&] { isPacked = true; });

@@ -28,16 +28,11 @@ std::optional<SavedVehicle> vehicleWithPiecesIn(const std::string& folder) {
 /// link in its place is written over, as a picture that does not load.
 void clearPlaceOf(const std::string& picture) {
     if (!file_util::isDirectory(picture)) return;
-    for (int number = 1;; ++number) {
-        const std::string aside = fmt::format("{}.unreadable{}", picture, number);
-        if (file_util::isPresent(aside)) continue;
-        if (file_util::rename(picture, aside)) {
-            logger().info(
-                fmt::format("moving the folder {}, which stands in a picture's place, aside to {}", picture, aside));
-        } else {
-            logger().error(fmt::format("cannot move the folder {}, which stands in a picture's place, aside", picture));
-        }
-        return;
+    if (const std::optional<std::string> aside = file_util::moveAside(picture, "unreadable")) {
+        logger().info(
+            fmt::format("moving the folder {}, which stands in a picture's place, aside to {}", picture, *aside));
+    } else {
+        logger().error(fmt::format("cannot move the folder {}, which stands in a picture's place, aside", picture));
     }
 }
 

@@ -56,11 +56,7 @@ std::optional<Json> readList(const char* name) {
 /// Keeps a list that cannot be read under a free name, since it is the only index of the child's work.
 bool moveUnreadableListAside() {
     if (!data().existsCompatibly(GalleryList::savedFileName) || readList(GalleryList::savedFileName)) return true;
-    const std::string stored = data().getCryptInfo(GalleryList::savedFileName).name;
-    for (int number = 1;; ++number) {
-        const std::string aside = fmt::format("{}.unreadable{}", stored, number);
-        if (!file_util::exists(aside)) return file_util::rename(stored, aside);
-    }
+    return file_util::moveAside(data().getCryptInfo(GalleryList::savedFileName).name, "unreadable").has_value();
 }
 
 }  // namespace

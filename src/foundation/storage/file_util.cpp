@@ -197,6 +197,14 @@ bool rename(std::string_view oldPath, std::string_view newPath, Directory direct
     return !error;
 }
 
+std::optional<std::string> moveAside(std::string_view path, std::string_view label, Directory directory) {
+    for (int number = 1;; ++number) {
+        std::string aside = fmt::format("{}.{}{}", path, label, number);
+        if (isPresent(aside, directory)) continue;
+        return rename(path, aside, directory) ? std::optional(std::move(aside)) : std::nullopt;
+    }
+}
+
 bool deleteFile(std::string_view path, Directory directory) {
     return ::unlink(pathForFile(path, directory).c_str()) == 0;
 }

@@ -63,6 +63,10 @@ bool move(std::string_view source, Directory sourceDirectory, std::string_view t
 bool copyResourceImageFile(std::string_view source, Directory sourceDirectory, std::string_view target,
                            Directory targetDirectory);
 bool rename(std::string_view oldPath, std::string_view newPath, Directory directory = Documents);
+/// Keeps whatever stands at the path under the first free name "<path>.<label>N", N from 1: a name where nothing at all
+/// stands (`isPresent`), so that nothing is written over, a pipe or a link that leads nowhere either. The name that it
+/// took, or nothing when the move failed.
+std::optional<std::string> moveAside(std::string_view path, std::string_view label, Directory directory = Documents);
 bool deleteFile(std::string_view path, Directory directory = Documents);
 
 /// Makes one new folder in a parent that exists.
