@@ -401,6 +401,10 @@ TEST_F(GalleryRecoveryTest, AListedTrainIsCheckedAsAVehicleIsAndOneThatStillCann
         const std::string file = vehicleFolder(name) + "tail/data.json";
         ASSERT_TRUE(document ? file_util::write(file, *document) : file_util::deleteFile(file));
     }
+    // A carriage's folder that is gone is told as gone, and nothing is drawn for it.
+    putTrainOf("carriage_gone", {"head", "tail"});
+    listTrain("carriage_gone");
+    file_util::removeDirRecursive(vehicleFolder("carriage_gone") + "tail");
     putTrainOf("refused", {"head"});
     ASSERT_TRUE(data().save(vehicleFolder("refused") + "data.json",
                             Json::object({{"carriages", Json::array({"head"})}, {"refused", true}})));
@@ -431,6 +435,8 @@ TEST_F(GalleryRecoveryTest, AListedTrainIsCheckedAsAVehicleIsAndOneThatStillCann
         EXPECT_FALSE(logged(fmt::format("picture of the train {} again", name))) << name;
     }
     EXPECT_TRUE(logged("picture of the train sound again"));
+    EXPECT_TRUE(logged("data/carriage_gone/tail/ is missing, where the train keeps a carriage"));
+    EXPECT_FALSE(logged("the vehicle data/carriage_gone/tail/"));
     for (const char* name : {"refused", "no_document", "unlisted_gone"}) {
         EXPECT_TRUE(file_util::exists(vehicleFolder(name) + "head/body.png")) << name;
         EXPECT_TRUE(logged(name)) << name;

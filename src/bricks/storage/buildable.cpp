@@ -67,12 +67,6 @@ bool isBuildableVehicle(const std::string& folder, bool isRewrittenWhenOld, std:
     return true;
 }
 
-/// Whether a carriage's folder is no link nor anything else that the train page did not copy, where what a link
-/// leads to may lie anywhere; a missing folder is told by its document.
-bool isOwnCarriageFolder(const std::string& folder) {
-    return !file_util::isPresent(folder) || isOwnVehicleFolder(folder);
-}
-
 }  // namespace
 
 void drawMissingPictures(const std::string& folder, std::string_view name, const SavedVehicle* document) {
@@ -101,7 +95,8 @@ void drawMissingPictures(const std::string& folder, std::string_view name, const
 bool mendTrain(const std::string& name, const StoredTrain& train) {
     if (train.isRefused) return false;
     for (const std::string& folder : train.carriageFolders) {
-        if (isOwnCarriageFolder(folder)) drawMissingPictures(folder, folder, nullptr);
+        // What a link leads to may lie anywhere.
+        if (isOwnVehicleFolder(folder)) drawMissingPictures(folder, folder, nullptr);
     }
     if (!canBeBuilt(name, &train)) return false;
     const std::string picture = vehicleFolder(name) + "thumb.png";
@@ -119,9 +114,9 @@ bool canBeBuilt(std::string_view name, const StoredTrain* train) {
     if (train->isRefused) return false;
     bool isBuildable = true;
     for (const std::string& folder : train->carriageFolders) {
-        if (!isOwnCarriageFolder(folder)) {
-            logger().info(folder +
-                          " is a link, or no folder, where the train keeps a carriage, so the train is refused");
+        if (!isOwnVehicleFolder(folder)) {
+            logger().info(fmt::format("{} is {}, where the train keeps a carriage, so the train is refused", folder,
+                                      file_util::isPresent(folder) ? "a link, or no folder" : "missing"));
             isBuildable = false;
             continue;
         }
