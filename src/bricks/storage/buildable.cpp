@@ -15,15 +15,6 @@
 namespace dz {
 namespace {
 
-/// The vehicle of a folder's document when it has pieces, which its pictures can be drawn from.
-std::optional<SavedVehicle> vehicleWithPiecesIn(const std::string& folder) {
-    const std::string path = folder + "data.json";
-    const std::optional<Json> document = data().loadJsonSafe(path);
-    if (!document || !document->isObject()) return std::nullopt;
-    SavedVehicle vehicle = parseSavedVehicle(*document, path);
-    return vehicle.children.empty() ? std::nullopt : std::optional(std::move(vehicle));
-}
-
 /// Makes room for a picture to be written where a folder stands, which is kept under a free name. A file, a pipe or a
 /// link in its place is written over, as a picture that does not load.
 void clearPlaceOf(const std::string& picture) {
@@ -69,12 +60,24 @@ bool isBuildableVehicle(const std::string& folder, bool isRewrittenWhenOld, std:
 
 }  // namespace
 
+FolderDocument readFolderDocument(const std::string& folder) {
+    const std::string path = folder + "data.json";
+    if (!file_util::isPresent(path)) return {};
+    FolderDocument read{.isPresent = true, .json = data().loadJsonSafe(path)};
+    if (!read.json || !read.json->isObject()) {
+        read.json.reset();
+        return read;
+    }
+    read.vehicle = parseSavedVehicle(*read.json, path);
+    return read;
+}
+
 void drawMissingPictures(const std::string& folder, std::string_view name, const SavedVehicle* document) {
     const bool needsThumb = !measurePicture(folder + "thumb.png");
     const bool needsBody = !measurePicture(folder + "body.png");
     if (!needsThumb && !needsBody) return;
-    std::optional<SavedVehicle> read;
-    if (!document && (read = vehicleWithPiecesIn(folder))) document = &*read;
+    FolderDocument read;
+    if (!document && !(read = readFolderDocument(folder)).vehicle.children.empty()) document = &read.vehicle;
     if (!document) {
         logger().info(fmt::format("the pictures of the vehicle {} are lost, and its document does not read", name));
         return;

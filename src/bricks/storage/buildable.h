@@ -1,13 +1,27 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "bricks/storage/saved_vehicle.h"
+#include "foundation/json/json.h"
 
 // What start-up checks and mends of a vehicle or a train before the gallery lists it.
 namespace dz {
 
-struct SavedVehicle;
 struct StoredTrain;
+
+/// The document of a vehicle's or a carriage's folder, its data.json, as read once for all that start-up asks of it.
+struct FolderDocument {
+    /// Something stands where the document is kept, whatever it holds.
+    bool isPresent = false;
+    /// The document, when it decodes as a table.
+    std::optional<Json> json;
+    /// What it reads as a vehicle's: without pieces when it is no table.
+    SavedVehicle vehicle;
+};
+FolderDocument readFolderDocument(const std::string& folder);
 
 /// Draws what the folder of a vehicle or of a train's carriage lacks of its pictures, as a save draws them, from the
 /// document: the one given, or else the folder's, which is read only when a picture is lacking. A folder that stands in

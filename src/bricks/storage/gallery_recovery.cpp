@@ -74,21 +74,18 @@ struct Contents {
 
 Contents contentsOf(std::string_view name) {
     if (!isPlainName(name) || !isOwnVehicleFolder(vehicleFolder(name))) return {};
-    const std::string path = vehicleFolder(name) + "data.json";
-    if (!file_util::isPresent(path)) return {};
-    const std::optional<Json> document = data().loadJsonSafe(path);
-    if (!document || !document->isObject()) return {.hasDocumentFile = true};
-    SavedVehicle vehicle = parseSavedVehicle(*document, path);
-    if (!vehicle.children.empty()) return {.vehicle = std::move(vehicle), .hasDocumentFile = true};
+    FolderDocument read = readFolderDocument(vehicleFolder(name));
+    if (!read.json) return {.hasDocumentFile = read.isPresent};
+    if (!read.vehicle.children.empty()) return {.vehicle = std::move(read.vehicle), .hasDocumentFile = true};
     // A vehicle's document would read as a train of that one vehicle. One of version 1.0 has pieces but no mark.
-    if (vehicle.hasMark || !(*document)["children"].empty()) {
+    if (read.vehicle.hasMark || !(*read.json)["children"].empty()) {
         return {.isVehicleWithoutPieces = true, .hasDocumentFile = true};
     }
     // Without the reader every train's folder would pass for one whose document reads as nothing.
     const TrainDocuments& trains = trainDocuments();
     require(static_cast<bool>(trains.read),
             "cannot tell whether {} holds a train: no reader of trains' documents is set", vehicleFolder(name));
-    return {.train = trains.read(*document, vehicleFolder(name)), .hasDocumentFile = true};
+    return {.train = trains.read(*read.json, vehicleFolder(name)), .hasDocumentFile = true};
 }
 
 /// The documents of the folders that start-up asks of, each read once, and whether each vehicle or train drives, each
