@@ -261,7 +261,8 @@ def whole_vehicles(documents):
 
 def leftovers(documents):
     """What a save or a deletion left that the gallery does not own."""
-    unfinished = [str(path.relative_to(documents)) for path in documents.rglob("*@tmp")]
+    unfinished = [str(path.relative_to(documents)) for pattern in ("*@tmp", "*.part")
+                  for path in documents.rglob(pattern)]
     data = documents / "data"
     broken = [folder.name for folder in data.iterdir() if folder.name not in whole_vehicles(documents)]
     return unfinished + broken

@@ -112,6 +112,10 @@ TEST_F(GalleryRecoveryTest, VehiclesThatNoEntryNamesComeBackAsTheNewestWithTheir
     file_util::makeDirP("thumbs/deep");
     file_util::write("thumbs/deep/1.png@tmp", "half");
     file_util::write("thumbs/deep/2.png", "whole");
+    // What an earlier build's picture writes left when they were cut short.
+    file_util::write(vehicleFolder("listed") + "body.png.part", "half");
+    file_util::write("thumbs/deep/3.png.part", "half");
+    file_util::write("thumbs/deep/4.part", "not a picture's");
     list({"listed", "listed_later"});
 
     EXPECT_EQ(recoverGallery(), 6);
@@ -125,10 +129,12 @@ TEST_F(GalleryRecoveryTest, VehiclesThatNoEntryNamesComeBackAsTheNewestWithTheir
         const std::string file = std::string(picture).substr(std::string(picture).find('/'));
         EXPECT_EQ(sizeOf(std::string("data/") + picture), sizeOf("data/listed" + file)) << picture;
     }
-    for (const char* unfinished : {"data/listed/data.json@tmp", "saved.data_c@tmp", "thumbs/deep/1.png@tmp"}) {
+    for (const char* unfinished : {"data/listed/data.json@tmp", "saved.data_c@tmp", "thumbs/deep/1.png@tmp",
+                                   "data/listed/body.png.part", "thumbs/deep/3.png.part"}) {
         EXPECT_FALSE(file_util::exists(unfinished)) << unfinished;
     }
     EXPECT_TRUE(file_util::exists("thumbs/deep/2.png"));
+    EXPECT_TRUE(file_util::exists("thumbs/deep/4.part"));
     EXPECT_EQ(recoverGallery(), 0);
 }
 

@@ -10,6 +10,7 @@
 #include "bricks/storage/saved_vehicle.h"
 #include "engine/core/error.h"
 #include "engine/engine.h"
+#include "engine/platform/unfinished_file.h"
 #include "foundation/log.h"
 #include "foundation/storage/data.h"
 #include "foundation/storage/file_util.h"
@@ -19,7 +20,8 @@ namespace dz {
 namespace {
 
 constexpr const char* VEHICLES = "data";
-constexpr const char* UNFINISHED = "@tmp";
+/// What a picture's write by an earlier build left when it was cut short, beside the picture.
+constexpr std::string_view EARLIER_UNFINISHED_PICTURE = ".png.part";
 
 /// The vehicle folders on disk, oldest document first; a folder without a document comes first. A link among them,
 /// which the app never makes, is passed over and named.
@@ -48,7 +50,7 @@ std::vector<std::string> foldersByAge() {
 /// What a write left when the app stopped before the file took its place, anywhere in the documents.
 void removeUnfinishedFiles() {
     for (const std::string& file : file_util::dirRecursive("").files) {
-        if (!file.ends_with(UNFINISHED)) continue;
+        if (!file.ends_with(UNFINISHED_SUFFIX) && !file.ends_with(EARLIER_UNFINISHED_PICTURE)) continue;
         logger().info("removing the unfinished file " + file);
         file_util::deleteFile(file);
     }

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "engine/platform/read_file.h"
+#include "engine/platform/unfinished_file.h"
 #include "engine/render/bitmap.h"
 
 namespace dz {
@@ -148,7 +149,7 @@ std::string Bitmap::encodePng() const {
 bool Bitmap::savePng(const std::filesystem::path& file) const {
     const std::string bytes = encodePng();
     if (bytes.empty()) return false;
-    const std::filesystem::path draft = file.string() + ".part";
+    const std::filesystem::path draft = unfinishedFileOf(file);
     std::ofstream out(draft, std::ios::binary);
     out << bytes;
     out.close();

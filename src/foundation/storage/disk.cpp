@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <system_error>
 
+#include "engine/platform/unfinished_file.h"
+
 namespace dz::disk {
 namespace {
 
@@ -82,7 +84,7 @@ bool append(const std::filesystem::path& file, std::string_view bytes) {
 }
 
 std::filesystem::path temporaryFor(const std::filesystem::path& file) {
-    return file.native() + "@tmp";
+    return unfinishedFileOf(file);
 }
 
 bool replace(const std::filesystem::path& file, std::string_view bytes) {

@@ -2,6 +2,7 @@
 #include "engine/display/mesh.h"
 #include "engine/display/outline_shapes.h"
 #include "engine/display/text.h"
+#include "engine/platform/unfinished_file.h"
 #include "engine/render/image_sheet.h"
 #include "support/engine/pixel_test.h"
 
@@ -374,6 +375,10 @@ TEST_F(DrawingTest, AnObjectIsSavedWholeFromOffScreenAndAFailureIsReported) {
 
     EXPECT_FALSE(renderer().save(group, file / "under a file.png"));
     EXPECT_FALSE(renderer().save(scene.add<Group>(), file));
+    // Written first as the unfinished file that start-up removes, so that a write cut short leaves nothing else.
+    std::filesystem::create_directories(unfinishedFileOf(file) / "in the way");
+    EXPECT_FALSE(renderer().save(group, file, {.pixelsPerUnit = 1}));
+    EXPECT_EQ(Bitmap::load(file).value().size(), (PixelSize{120, 60}));
 }
 
 TEST_F(DrawingTest, TextWrapsAndIsRedrawnWhenItChanges) {
