@@ -2,10 +2,10 @@
 
 #include "config/app_config.h"
 #include "engine/dialogs/alert.h"
+#include "engine/engine.h"
 #include "foundation/storage/data.h"
 #include "foundation/storage/file_util.h"
 #include "foundation/storage/zip_util.h"
-#include "foundation/text/identifiers.h"
 #include "foundation/text/string_ext.h"
 #include "online/network_module.h"
 #include "online/service_config.h"
@@ -16,6 +16,8 @@ namespace {
 using enum Directory;
 
 constexpr int FOLDER_ID_LENGTH = 12;
+/// Before the letters of a work that was built freely, rather than after an outline.
+constexpr const char* FREE_PREFIX = "free_";
 
 std::string folderOf(const std::string& path) {
     return path.substr(0, path.rfind('/') + 1);
@@ -23,6 +25,12 @@ std::string folderOf(const std::string& path) {
 
 bool isCachePath(const std::string& path) {
     return !file_util::pathForFile(path, Temporary).empty() && !file_util::isDirectory(path, Temporary);
+}
+
+std::string newFolderName(std::string_view prefix) {
+    const auto& newName = downloadFolders().newName;
+    require(bool(newName), "cannot name the folder of a download: no namer of the gallery's folders is set");
+    return newName(prefix, FOLDER_ID_LENGTH);
 }
 
 /// A work whose document has arrived, on its way into the gallery. Nothing is written there until all of it is here.
@@ -35,14 +43,15 @@ struct WorkDownload {
         const std::optional<std::string> listedName = enterInList(customFiles);
         for (const std::string& file : customFiles) file_util::deleteFile(file, Caches);
         if (!listedName) {
-            file_util::removeDirRecursive("data/" + name);
+            // No folder was named, and so none made, for a work that was listed already or a list that cannot be read.
+            if (!name.empty()) file_util::removeDirRecursive("data/" + name);
             return fail();
         }
         if (onOK) onOK("data/" + *listedName + "/data.json");
     }
 
     /// Answers the name under which the work is listed now, as the newest.
-    std::optional<std::string> enterInList(const std::vector<std::string>& customFiles) const {
+    std::optional<std::string> enterInList(const std::vector<std::string>& customFiles) {
         // A list that cannot be read is still the only index of the child's work.
         Json list = data().existsCompatibly(listFile) ? data().loadJsonSafe(listFile).value_or(Json()) : Json::array();
         if (!list.isArray()) return std::nullopt;
@@ -52,7 +61,7 @@ struct WorkDownload {
             std::ranges::find_if(entries, [this](const Json& entry) { return entry.has("id") && entry["id"] == id; });
         if (listed != entries.end()) {
             std::rotate(listed, listed + 1, entries.end());
-        } else if (writeFolder(customFiles)) {
+        } else if (name = newFolderName(prefix); writeFolder(customFiles)) {
             entries.push_back(Json::object({{"name", name}, {"uploaded", true}, {"id", id}}));
         } else {
             showAlert(serviceConfig(), {.title = "!!", .message = "Not enough storage.", .buttons = {"Ok"}});
@@ -72,7 +81,9 @@ struct WorkDownload {
                file_util::copy(thumb, Temporary, folder + "thumb.png", Documents);
     }
 
-    std::string name, document, thumb, listFile;
+    /// Named just before its folder is made, so that nothing made while the files came is in its way.
+    std::string name;
+    std::string prefix, document, thumb, listFile;
     Json id;
     NetworkModule::OnFile onOK;
     Callback onFail;
@@ -81,6 +92,10 @@ struct WorkDownload {
 };
 
 }  // namespace
+
+DownloadFolders& downloadFolders() {
+    return engine().service<DownloadFolders>();
+}
 
 void NetworkModule::requestList(HttpRequest request, OnList onDone, Callback onFail) {
     const auto isList = [](const Json& reply) {
@@ -139,7 +154,7 @@ void NetworkModule::requestJson(const std::string& baseURL, const SharedWork& wo
                              });
     };
     const auto onDocument = [=, this](const Json& document, const HttpResponse& answer) {
-        download->name = (document["isFreeMode"].boolean() ? "free_" : "") + getUID(FOLDER_ID_LENGTH);
+        download->prefix = document["isFreeMode"].boolean() ? FREE_PREFIX : "";
         download->document = answer.body;
         requestThumb(baseURL, download->thumb, onFile, fail);
         if (!download->hasFailed) requestThumb(baseURL, customZip, onFile, fail);

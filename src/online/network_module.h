@@ -28,6 +28,14 @@ struct NetworkOptions {
     std::string dataFileName = "saved.data";
 };
 
+/// Names the folder of "data/" that a download is taken into: the prefix, then that many random letters and digits.
+/// The gallery, which lies above this layer, tells which names its folders and its list hold, so `app/` hands over its
+/// `newVehicleName`, by which every new folder there is named.
+struct DownloadFolders {
+    std::function<std::string(std::string_view prefix, int length)> newName;
+};
+DownloadFolders& downloadFolders();
+
 /// One work of the service's lists. Nothing in it can be trusted.
 struct SharedWork {
     static SharedWork parse(const Json& item);

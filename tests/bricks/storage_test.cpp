@@ -14,6 +14,7 @@
 #include "foundation/storage/data.h"
 #include "foundation/storage/disk.h"
 #include "foundation/storage/file_util.h"
+#include "foundation/text/identifiers.h"
 #include "shell/notices/error_reports.h"
 #include "support/bricks/bricks_test.h"
 
@@ -225,6 +226,59 @@ TEST_F(StorageTest, ANewSaveNeverTakesTheFolderOfAnother) {
     EXPECT_NE(second, first);
     EXPECT_THAT(gallery(), ElementsAre(first, second));
     EXPECT_EQ(documentOf(first), document);
+}
+
+// The random drawn from one state, as in every seeded run, first gives the same letters: a train or a download named by
+// them would be written into the folder of another, or listed twice.
+TEST_F(StorageTest, ANewNameIsDrawnAgainWhileAFolderOrAnEntryHasTheWholeOfIt) {
+    struct Case {
+        const char* what;
+        NewNameOptions options;
+        /// Puts something in the way of the name, given the first letters that the random draws.
+        std::function<void(const std::string& letters)> take;
+        bool isTaken;
+    };
+    const auto folder = [](const std::string& name) {
+        ASSERT_TRUE(file_util::makeDirP(vehicleFolder(name)) &&
+                    file_util::write(vehicleFolder(name) + "data.json", "kept"));
+    };
+    const auto entry = [](const std::string& name) {
+        GalleryList list;
+        list.entries.push_back({.name = name});
+        ASSERT_TRUE(list.save());
+    };
+    const std::vector<Case> cases = {
+        {"nothing", {}, [](const std::string&) {}, false},
+        {"a folder", {}, folder, true},
+        {"an entry without a folder", {}, entry, true},
+        {"a folder of a train's length", {.length = 12}, folder, true},
+        {"a folder with the prefix",
+         {.prefix = "free_", .length = 12},
+         [&](const std::string& letters) { folder("free_" + letters); },
+         true},
+        {"an entry with the prefix",
+         {.prefix = "free_", .length = 12},
+         [&](const std::string& letters) { entry("free_" + letters); },
+         true},
+        {"a folder of the letters alone", {.prefix = "free_", .length = 12}, folder, false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        file_util::removeDirRecursive("data");
+        ASSERT_TRUE(GalleryList{}.save());
+        engine().random().seed(5);
+        const std::string letters = getUID(each.options.length);
+        each.take(letters);
+        engine().random().seed(5);
+        const std::string name = newVehicleName(each.options);
+        const std::string first = std::string(each.options.prefix) + letters;
+        EXPECT_EQ(name == first, !each.isTaken) << name;
+        EXPECT_TRUE(name.starts_with(each.options.prefix)) << name;
+        EXPECT_EQ(name.size(), each.options.prefix.size() + each.options.length) << name;
+        EXPECT_FALSE(file_util::exists(vehicleFolder(name))) << name;
+        EXPECT_FALSE(GalleryList::load().find(name)) << name;
+    }
+    EXPECT_EQ(NewNameOptions{}.length, 16) << "as the editor's saves have always been named";
 }
 
 TEST_F(StorageTest, FailedSaveTellsTheUserAndLosesNothing) {

@@ -1,4 +1,5 @@
 #include "config/app_config.h"
+#include "foundation/text/identifiers.h"
 #include "online/client_test.h"
 
 namespace dz {
@@ -11,6 +12,14 @@ using testing::SizeIs;
 
 class TransferTest : public ClientTest {
 protected:
+    // The gallery, which tells the names that its folders and list hold, lies above this layer; the app hands its namer
+    // over, and the app's tests download with it.
+    TransferTest() {
+        downloadFolders().newName = [](std::string_view prefix, int length) {
+            return std::string(prefix) + getUID(length);
+        };
+    }
+
     void addVehicle(const std::string& name) {
         file_util::makeDirP("data/" + name);
         file_util::write("data/" + name + "/data.json", "{}");

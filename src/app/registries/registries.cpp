@@ -7,6 +7,7 @@ void fillRegistries() {
     registerActions();
     registerAttachments();
     registerDevPages();
+    registerDownloadFolders();
     registerScenes();
     registerTrainDocuments();
 }

@@ -6,6 +6,7 @@ namespace dz {
 void registerActions();
 void registerAttachments();
 void registerDevPages();
+void registerDownloadFolders();
 void registerScenes();
 void registerTrainDocuments();
 

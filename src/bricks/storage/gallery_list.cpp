@@ -19,7 +19,6 @@ constexpr const char* DELETION_MARK = "queued_for_removal";
 constexpr const char* KEPT_OUT_MARK = "kept_out_of_gallery";
 /// The key of a mark that names the successor of the folder.
 constexpr const char* SUCCESSOR = "replacedBy";
-constexpr int NEW_NAME_LENGTH = 16;
 
 GalleryEntry parseEntry(const Json& json) {
     return {.name = json["name"].text(),
@@ -135,12 +134,14 @@ std::optional<GalleryEntry> GalleryList::take(std::string_view name) {
     return taken;
 }
 
-std::string newVehicleName() {
+std::string newVehicleName(NewNameOptions options) {
     // A list rebuilt from the folders would name none that is not in the way already.
     const std::optional<GalleryList> gallery = GalleryList::loadStored();
-    return freeUID(NEW_NAME_LENGTH, [&](const std::string& name) {
+    const auto nameOf = [&options](const std::string& letters) { return std::string(options.prefix) + letters; };
+    return nameOf(freeUID(options.length, [&](const std::string& letters) {
+        const std::string name = nameOf(letters);
         return file_util::exists(vehicleFolder(name)) || (gallery && gallery->find(name));
-    });
+    }));
 }
 
 std::string deletionMarkOf(std::string_view name) {

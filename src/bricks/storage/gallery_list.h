@@ -50,8 +50,16 @@ bool isVehicleName(std::string_view name);
 /// vehicle's or a train's, writes into it nor removes anything through it.
 bool isOwnVehicleFolder(std::string_view folder);
 
-/// A random name for a new vehicle's folder, which neither a folder in "data/" nor an entry of the gallery has yet.
-std::string newVehicleName();
+/// How a new folder of "data/" is named: the prefix, then that many random letters and digits. Stored documents and the
+/// service know the names by these, so each kind of folder keeps its own.
+struct NewNameOptions {
+    std::string_view prefix;
+    int length = 16;
+};
+/// A random name for a new folder of "data/", a vehicle's, a train's or a download's, which neither a folder there nor
+/// an entry of the gallery has yet: the letters are drawn again for as long as one has the whole name. Every folder
+/// that the app makes there is named so, since one that another has already would be written over.
+std::string newVehicleName(NewNameOptions options = {});
 
 /// Lists a vehicle's folder in "delete.data", to be removed at the next start, and marks the folder itself so.
 bool queueVehicleDeletion(const std::string& name);

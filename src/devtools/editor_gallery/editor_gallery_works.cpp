@@ -5,7 +5,6 @@
 #include "engine/display/text.h"
 #include "foundation/debug/overlays.h"
 #include "foundation/storage/file_util.h"
-#include "foundation/text/identifiers.h"
 #include "ui/pagers/pager_slide_view.h"
 
 namespace dz {
@@ -117,7 +116,7 @@ void EditorGalleryScene::switchMode(const std::string& mode) {
 void EditorGalleryScene::copyToGallery(const CellItem& cellItem) {
     if (!cellItem.savedItemInfo) return;
     stopTouch(true);
-    const std::string name = getUID(FOLDER_NAME_LENGTH);
+    const std::string name = newVehicleName({.length = FOLDER_NAME_LENGTH});
     if (copyWork(*cellItem.savedItemInfo, "data/" + name, {"thumb.png", "data.json"})) {
         GalleryList gallery = GalleryList::load();
         gallery.entries.push_back({.name = name, .isTemp = cellItem.isTemp.value_or(false), .isFavorite = false});

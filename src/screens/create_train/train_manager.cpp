@@ -12,7 +12,6 @@
 #include "foundation/json/json.h"
 #include "foundation/storage/data.h"
 #include "foundation/storage/file_util.h"
-#include "foundation/text/identifiers.h"
 #include "graphics/image.h"
 #include "shell/notices/notices.h"
 #include "ui/layout/layout_node.h"
@@ -69,7 +68,7 @@ void moveKeepingPlace(DisplayObject& object, Group& into) {
 
 TrainManager::TrainManager(Options options)
     : bounds_(options.dropZone),
-      savedName_(getUID(SAVED_NAME_LENGTH)),
+      savedName_(newVehicleName({.length = SAVED_NAME_LENGTH})),
       limitWidth_(layout().RW - LIMIT_MARGIN),
       onCanGoToNextStep_(std::move(options.setCanGoToNextStep)) {
     chainsGroup_ = add<Group>();

@@ -79,6 +79,8 @@ public:
 
     const std::vector<Slot>& slots() const { return boundsList_; }
     const std::vector<Handle<DisplayObject>>& chains() const { return chains_; }
+    /// The train's folder under "data/", named as the manager is made by a name that no folder there and no entry of
+    /// the gallery has then; every save of this manager goes into it.
     const std::string& savedName() const { return savedName_; }
     double currentScaleValue() const { return currentScaleValue_; }
 

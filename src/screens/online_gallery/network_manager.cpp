@@ -2,11 +2,11 @@
 
 #include "bricks/catalogue/config.h"
 #include "bricks/storage/conversions.h"
+#include "bricks/storage/gallery_list.h"
 #include "bricks/storage/saved_vehicle.h"
 #include "config/app_config.h"
 #include "foundation/storage/data.h"
 #include "foundation/storage/file_util.h"
-#include "foundation/text/identifiers.h"
 #include "foundation/text/number_text.h"
 #include "online/link.h"
 #include "online/service_config.h"
@@ -62,7 +62,7 @@ void NetworkManager::requestJson(const std::string&, const SharedWork& work, OnF
         return !vehicle->isDamaged && !vehicle->children.empty();
     };
     const auto store = [this, vehicle, id = work.id, onOK = std::move(onOK), onFail](const Json&, const HttpResponse&) {
-        const std::string name = getUID(FOLDER_NAME_LENGTH);
+        const std::string name = newVehicleName({.length = FOLDER_NAME_LENGTH});
         const auto onSaved = [onOK, name] {
             if (onOK) onOK(vehicleFolder(name) + "data.json");
         };

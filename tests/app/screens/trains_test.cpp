@@ -112,6 +112,37 @@ TEST_F(Trains, ATrainSavedAfterAFailedTrySurvivesTheNextStartAndDrives) {
     EXPECT_EQ(countShown("assets/game_road/chains/chain1.png"), 2);
 }
 
+// In a seeded run the random stands in the same state whenever the train page opens.
+TEST_F(Trains, TwoTrainsOfPagesOpenedWithTheRandomInOneStateAreBothListedAndTheFirstKeepsItsDocument) {
+    TrainBench::fillGallery({"v1", "v2"});
+    const Random opening = engine().random();
+    const auto saveTrain = [&](const std::vector<std::string>& carriages) {
+        engine().random() = opening;
+        const TrainBench page;
+        int slot = 0;
+        for (const std::string& name : carriages) page.drop(name, ++slot);
+        page.manager->setSoundInfo(carSoundInfo().front());
+        page.manager->prepareToSelectSound();
+        wait(300ms);
+        const std::string saved = page.save();
+        page.manager->removeSelf();
+        return saved;
+    };
+    const std::string first = saveTrain({"v1", "v2"});
+    ASSERT_EQ(first.size(), 12);
+    const std::optional<std::string> document = file_util::read(vehicleFolder(first) + "data.json");
+    ASSERT_TRUE(document);
+    const std::string second = saveTrain({"v2", "v1", "v2"});
+    ASSERT_EQ(second.size(), 12);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(file_util::read(vehicleFolder(first) + "data.json"), document);
+
+    restart();
+    EXPECT_EQ(timesListed(first), 1);
+    EXPECT_EQ(timesListed(second), 1);
+    EXPECT_EQ(file_util::read(vehicleFolder(first) + "data.json"), document);
+}
+
 TEST_F(Trains, WhatAFailedSaveWroteIsGoneAfterTheNextStart) {
     const std::string name = couple().savedName();
     file_util::deleteFile("data/v2/body.png");
