@@ -32,6 +32,8 @@ public:
     /// Puts these builds on the page in place of those there, the first of them ready to play.
     void replace(std::vector<OperationLog> builds);
     OperationPlayer& player() const { return *player_; }
+    /// Which of the builds is on the page, counted from the first, as a train's carriage from the head.
+    size_t shownBuild() const { return shown_; }
 
     // No touch gets through during any of these.
     /// Fades in. When x, y and scale are all given, they are kept in `transforms`.

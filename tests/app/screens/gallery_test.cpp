@@ -80,14 +80,17 @@ protected:
     }
 
     /// How many pieces each build that the open replay shows ends with, in the order in which they come, watched for
-    /// that long: the page empties for each next one.
+    /// that long: a build begins when the page shows the next, whether its pieces come one by one or all at once.
     std::vector<int> replayedBuilds(Millis time) {
-        const OperationPlayer& player = shown("operation_preview").as<OperationPreview>()->player();
+        const OperationPreview& preview = *shown("operation_preview").as<OperationPreview>();
         std::vector<int> builds{0};
         for (Millis watched{}; watched < time; watched += 50ms) {
-            const int pieces = static_cast<int>(piecesOf(player).size());
-            if (pieces < builds.back()) builds.push_back(0);
-            builds.back() = pieces;
+            const size_t build = preview.shownBuild();
+            if (build != builds.size() - 1) {
+                EXPECT_EQ(build, builds.size()) << "the page went from build " << builds.size() - 1 << " to " << build;
+                builds.push_back(0);
+            }
+            builds.back() = static_cast<int>(piecesOf(preview.player()).size());
             wait(50ms);
         }
         return builds;
