@@ -61,7 +61,8 @@ private:
         }
     }
 
-    /// Tells testers which level the machine is driven on.
+    /// Tells testers which level the machine is driven on, along the bottom of the card's picture: below it, the card
+    /// would grow past the strip, into the row of tabs on a tablet.
     void addLevelLabel(const Element& element) {
         const MachineDefinition* machine = attachmentTable().machineOf(element.key);
         if (!machine) return;
@@ -69,7 +70,7 @@ private:
         auto& label =
             items().back().card->asGroup()->add<Text>(TextOptions{.text = level, .fontSize = LEVEL_LABEL_SIZE});
         label.setFillColor(LEVEL_LABEL_COLOR);
-        label.setY((element.size.y + LEVEL_LABEL_SIZE) / 2);
+        label.setY((element.size.y - label.height()) / 2);
     }
 
     NamedSheet pieces_;
