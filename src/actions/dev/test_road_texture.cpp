@@ -64,8 +64,10 @@ TestRoadTexture::TestRoadTexture(LevelContext& ctx, LevelAction& params) : Level
 
     const Layout& screen = layout();
     Group& ui = uiGroupOf(ctx);
+    // As far down as its touch area reaches, which is taller than the square.
+    const double reach = ButtonGroup::leastTouchSize(TOGGLE_SIZE).y;
     auto& button = ui::newButton(ui, {.rect = RectFace{TOGGLE_SIZE, TOGGLE_COLOR},
-                                      .position = {screen.CX, screen.T + TOGGLE_SIZE.y / 2},
+                                      .position = {screen.CX, screen.T + reach / 2},
                                       .onRelease = [this] { toggle(); }});
     button.setAlpha(TOGGLE_ALPHA_OFF);
     button.setName("road_texture_toggle");

@@ -18,6 +18,7 @@
 #include "shell/logo.h"
 #include "shell/sound/sound_entry.h"
 #include "ui/animation/pulses.h"
+#include "ui/buttons/button_group.h"
 #include "ui/buttons/switch_button.h"
 #include "ui/popups/loading.h"
 
@@ -198,8 +199,10 @@ void HomeScene::addDeveloperEntries() {
     constexpr Vec2 EDITOR_ENTRY{200, 200};
     constexpr Vec2 SYNC_ENTRY{150, 150};
     if (appConfig().debug || appConfig().testMode) {
+        // Each as far in as its touch area reaches, which is larger than the square.
+        const double reach = ButtonGroup::leastTouchSize(EDITOR_ENTRY).x;
         auto& entry = ui::newButton(view(), {.rect = RectFace{EDITOR_ENTRY, Color{1, 0, 0, 0.25}},
-                                             .position = {layout().L + EDITOR_ENTRY.x / 2, layout().CY},
+                                             .position = {layout().L + reach / 2, layout().CY},
                                              .onRelease = [this] { leaveFor(scene_info::editorGallery()); }});
         entry.setName("editor_gallery_entry");
         // A developer build without test mode keeps the square out of screenshots.
@@ -207,8 +210,9 @@ void HomeScene::addDeveloperEntries() {
         entry.setHitTestable(true);
     }
     if (appConfig().testMode && pf().isSimulator()) {
+        const Vec2 reach = ButtonGroup::leastTouchSize(SYNC_ENTRY);
         auto& entry = ui::newButton(view(), {.rect = RectFace{SYNC_ENTRY, Color{1, 0, 0, 0.2}},
-                                             .position = {layout().L + SYNC_ENTRY.x / 2, layout().B - SYNC_ENTRY.y / 2},
+                                             .position = {layout().L + reach.x / 2, layout().B - reach.y / 2},
                                              .onRelease = [] { devPages().open("sync_color"); }});
         entry.setName("color_sync_entry");
     }
