@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <sstream>
 
 #include "engine/dialogs/text_field.h"
 #include "engine/display/text.h"
@@ -153,9 +154,23 @@ void post(Player& player, Words&) {
     player.step();
 }
 
+/// `without NAME,NAME` leaves out of the picture what is so called, such as a developer build's overlays where a script
+/// compares what the app shows.
 void shot(Player&, Words& words) {
     const std::string file = words.text();
-    require(renderer().captureScreen().savePng(file), "cannot write {}", file);
+    std::vector<DisplayObject*> hidden;
+    if (words.accept("without")) {
+        std::istringstream names(words.text());
+        for (std::string name; std::getline(names, name, ',');) {
+            for (DisplayObject* object : findAll(name)) {
+                if (object->isVisible()) hidden.push_back(object);
+            }
+        }
+    }
+    for (DisplayObject* object : hidden) object->setVisible(false);
+    const bool isWritten = renderer().captureScreen().savePng(file);
+    for (DisplayObject* object : hidden) object->setVisible(true);
+    require(isWritten, "cannot write {}", file);
 }
 
 /// The system's limit on the size of a file stands in for a full disk: writes stop short, and then fail.

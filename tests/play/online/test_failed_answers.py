@@ -92,8 +92,11 @@ class FailedAnswersTest(unittest.TestCase):
         return server
 
     def test_every_failed_list_shows_the_tip_of_a_broken_connection(self):
-        """Each run is the same but for the list's answer, so the whole screen can be compared."""
-        for device in ("desktop", "phone"):
+        """Each run is the same but for the list's answer, so the whole screen can be compared: the app's screen, without
+        the lines that a developer build puts on top, such as its memory and the documents' folder of each run, which
+        the desktop shows with --debug."""
+        for device, *switches in (("desktop",), ("phone",), ("desktop", "--debug")):
+            run = " ".join((device, *switches))
             with tempfile.TemporaryDirectory() as folder:
                 for name, *answer in FAILED_LISTS:
                     server = self.serve(spoilt_list=(name, *answer))
@@ -103,17 +106,17 @@ wait 2000
 tap ui7-icon-7-1.png
 expect visible network_fail_tips within 3000
 wait 1000
-shot {folder}/{name}.png
+shot {folder}/{name}.png without developer_overlay
 """
-                    result = play(server, script, "--device", device)
-                    self.assertEqual(result.returncode, 0, f"{device}, {name}: {result.stderr}")
+                    result = play(server, script, "--device", device, *switches)
+                    self.assertEqual(result.returncode, 0, f"{run}, {name}: {result.stderr}")
                     self.assertEqual(sum(path.startswith("/api/vesu_bricks_v1/newest")
                                          for path in server.RequestHandlerClass.heard), 1, name)
                 with open(f"{folder}/{RESET}.png", "rb") as picture:
                     broken = picture.read()
                 for name, *_ in FAILED_LISTS[1:]:
                     with open(f"{folder}/{name}.png", "rb") as picture:
-                        self.assertTrue(picture.read() == broken, f"{device}: {name} shows another tip")
+                        self.assertTrue(picture.read() == broken, f"{run}: {name} shows another tip")
 
     def test_feedback_that_is_never_answered_reaches_the_service_once(self):
         script = """
