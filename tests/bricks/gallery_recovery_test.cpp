@@ -10,6 +10,7 @@
 #include "support/bricks/damaged_pictures.h"
 #include "support/engine/engine_test.h"
 #include "support/engine/pipe_guard.h"
+#include "support/foundation/write_limit.h"
 
 namespace dz {
 namespace {
@@ -644,6 +645,156 @@ TEST_F(GalleryRecoveryTest, AFolderOnceKeptOutStaysAtEveryLaterStartWhateverBeco
     }
 }
 
+// What the list knew of a vehicle or a train that a start kept out comes back with it when a later start takes it back:
+// a favourite, uploaded, with its remote id and a key that this build does not know, among the neighbours that it
+// stood between, however the list changed meanwhile. Here a disk that took no more kept its body picture from being
+// drawn again at the first start. A mark as earlier builds wrote it, which keeps no entry, lists it as the newest.
+TEST_F(GalleryRecoveryTest, WhatAStartKeptOutComesBackWithItsEntryAtItsPlace) {
+    const Json vehicle = Json::object({{"name", "x"},
+                                       {"uploaded", true},
+                                       {"isTemp", false},
+                                       {"isFavorite", true},
+                                       {"id", "r-17"},
+                                       {"sticker", Json::object({{"star", 3}})}});
+    const Json train = Json::object(
+        {{"name", "x"}, {"uploaded", true}, {"isFavorite", true}, {"isTrain", true}, {"id", 42}, {"sticker", "star"}});
+    const auto oldMark = [](std::string mark) {
+        return [mark](GalleryList&) { ASSERT_TRUE(file_util::write(keptOutMarkOf("x"), mark)); };
+    };
+    const struct {
+        const char* state;
+        std::vector<std::string> listed;
+        std::function<void(GalleryList&)> meanwhile;
+        std::vector<std::string> expected;
+        bool isTrain = false;
+        bool isListLost = false;
+        /// What the list knew of it comes back.
+        bool isKnown = true;
+    } cases[] = {
+        {"first of three", {"x", "b", "c"}, {}, {"x", "b", "c"}},
+        {"between two, with another saved meanwhile",
+         {"a", "x", "c"},
+         [this](GalleryList& list) {
+             putVehicle("d");
+             list.entries.push_back({.name = "d"});
+         },
+         {"a", "x", "c", "d"}},
+        {"after one deleted meanwhile",
+         {"a", "b", "x", "c"},
+         [](GalleryList& list) {
+             std::ignore = list.take("b");
+             file_util::removeDirRecursive(vehicleFolder("b"));
+         },
+         {"a", "x", "c"}},
+        {"after one moved to the newest end meanwhile",
+         {"a", "x", "b"},
+         [](GalleryList& list) { list.entries.push_back(*list.take("a")); },
+         {"x", "b", "a"}},
+        {"last, with its neighbours deleted and another saved meanwhile",
+         {"a", "x"},
+         [this](GalleryList& list) {
+             file_util::removeDirRecursive(vehicleFolder(list.take("a")->name));
+             putVehicle("d");
+             list.entries.push_back({.name = "d"});
+         },
+         {"x", "d"}},
+        {"with the list lost at the next start", {"a", "x", "b"}, {}, {"a", "x", "b"}, false, true},
+        {"a train", {"a", "x", "b"}, {}, {"a", "x", "b"}, true},
+        {"with a mark as earlier builds wrote it",
+         {"x", "b"},
+         oldMark(R"({"reason": "it cannot be driven"})"),
+         {"b", "x"},
+         false,
+         false,
+         false},
+        {"with a mark of the reason alone",
+         {"x", "b"},
+         oldMark("it cannot be driven"),
+         {"b", "x"},
+         false,
+         false,
+         false},
+    };
+    std::vector<std::string> lines;
+    logger().setConsole([&](const std::string& line) { lines.push_back(line); });
+    for (const auto& [state, names, meanwhile, expected, isTrain, isListLost, isKnown] : cases) {
+        SCOPED_TRACE(state);
+        file_util::removeDirRecursive("", Directory::Documents, /*keepRoot=*/true);
+        Json stored = Json::array();
+        for (const std::string& name : names) {
+            if (name != "x") {
+                putVehicle(name);
+                stored.push(Json::object({{"name", name}, {"isTemp", false}, {"isFavorite", false}}));
+            } else if (isTrain) {
+                putTrainOf(name, {"head"});
+                ASSERT_TRUE(file_util::deleteFile(vehicleFolder(name) + "head/body.png"));
+                stored.push(train);
+            } else {
+                putVehicle(name, {"body.png"});
+                stored.push(vehicle);
+            }
+        }
+        ASSERT_TRUE(data().save(GalleryList::savedFileName, stored));
+        lines.clear();
+        {
+            // Room for the list and the mark, and none for a body picture.
+            const WriteLimit full(4096);
+            EXPECT_EQ(recoverGallery(), 0);
+        }
+        EXPECT_THAT(lines, Contains(HasSubstr(fmt::format("[ERROR]cannot draw the pictures of the vehicle {} again",
+                                                          isTrain ? "data/x/head/" : "x"))));
+        EXPECT_THAT(
+            lines,
+            Contains(HasSubstr(fmt::format("keeping the {} x out of the gallery", isTrain ? "train" : "folder"))));
+        EXPECT_THAT(listed(), Not(Contains("x")));
+        GalleryList list = GalleryList::load();
+        if (meanwhile) meanwhile(list);
+        ASSERT_TRUE(list.save());
+        if (isListLost) damage(GalleryList::savedFileName);
+
+        EXPECT_EQ(recoverGallery(), isListLost ? 0 : 1);
+        EXPECT_EQ(listed(), expected);
+        const Json saved = data().load(GalleryList::savedFileName);
+        const auto entry = std::ranges::find(saved.items(), Json("x"), [](const Json& each) { return each["name"]; });
+        ASSERT_NE(entry, saved.items().end());
+        if (isKnown) {
+            EXPECT_EQ(entry->dump(), (isTrain ? train : vehicle).dump());
+        } else {
+            EXPECT_EQ(*entry,
+                      Json::object({{"name", "x"}, {"uploaded", false}, {"isTemp", false}, {"isFavorite", false}}));
+        }
+        EXPECT_FALSE(isPresent(keptOutMarkOf("x")));
+        // And so it stays, at the next start and through the next save.
+        EXPECT_EQ(recoverGallery(), 0);
+        EXPECT_TRUE(GalleryList::load().save());
+        EXPECT_EQ(listed(), expected);
+        EXPECT_EQ(data().load(GalleryList::savedFileName), saved);
+    }
+    logger().setConsole({});
+}
+
+// Where not even its mark can be written, the list alone knows what the child made of a vehicle: it stays listed, and
+// the next start, with room on the disk, draws its picture and keeps it as it was.
+TEST_F(GalleryRecoveryTest, AListedVehicleWhoseMarkCannotBeWrittenStaysListedAsItWas) {
+    putVehicle("x", {"body.png"});
+    const Json stored = Json::array({Json::object(
+        {{"name", "x"}, {"uploaded", true}, {"isTemp", false}, {"isFavorite", true}, {"id", "r-17"}, {"sticker", 3}})});
+    ASSERT_TRUE(data().save(GalleryList::savedFileName, stored));
+    std::vector<std::string> lines;
+    logger().setConsole([&](const std::string& line) { lines.push_back(line); });
+    {
+        // Room for an empty list, and none for the mark.
+        const WriteLimit full(64);
+        EXPECT_EQ(recoverGallery(), 0);
+    }
+    logger().setConsole({});
+    EXPECT_THAT(lines, Contains(HasSubstr("[ERROR]cannot mark x as kept out of the gallery, so it stays listed")));
+    EXPECT_EQ(data().load(GalleryList::savedFileName).dump(), stored.dump());
+    EXPECT_EQ(recoverGallery(), 0);
+    EXPECT_TRUE(sizeOf("data/x/body.png"));
+    EXPECT_EQ(data().load(GalleryList::savedFileName).dump(), stored.dump());
+}
+
 // A vehicle that the list names a folder deeper or more, as the developers' pages keep them, is its top folder's:
 // what a start kept out there keeps the top folder on disk at every later start, with the list kept or lost, as it
 // keeps one of its own.
@@ -668,7 +819,9 @@ TEST_F(GalleryRecoveryTest, AFolderWithinOneKeptOutStaysAtEveryLaterStartHowever
         EXPECT_THAT(folders(), ElementsAre("deep", "dev", "whole"));
         for (const std::string& name : nested) {
             EXPECT_TRUE(file_util::exists(vehicleFolder(name) + "body.png")) << name;
-            EXPECT_TRUE(isPresent(keptOutMarkOf(name))) << name;
+            const std::optional<KeptOutEntry> kept = keptOutEntryOf(name);
+            ASSERT_TRUE(kept) << name;
+            EXPECT_TRUE(kept->entry.isFavorite) << name;
         }
         EXPECT_THAT(lines, Not(Contains(HasSubstr("removing"))));
     }

@@ -9,7 +9,7 @@
 #include "foundation/storage/disk.h"
 #include "foundation/storage/file_util.h"
 #include "support/engine/engine_test.h"
-#include "write_limit.h"
+#include "support/foundation/write_limit.h"
 
 namespace dz {
 namespace {

@@ -10,7 +10,7 @@
 #include "foundation/storage/file_util.h"
 #include "foundation/text/string_ext.h"
 #include "support/engine/engine_test.h"
-#include "write_limit.h"
+#include "support/foundation/write_limit.h"
 
 namespace dz {
 namespace {

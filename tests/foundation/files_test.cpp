@@ -11,7 +11,7 @@
 #include "foundation/storage/zip_util.h"
 #include "support/engine/engine_test.h"
 #include "support/engine/pipe_guard.h"
-#include "write_limit.h"
+#include "support/foundation/write_limit.h"
 
 namespace dz {
 namespace {

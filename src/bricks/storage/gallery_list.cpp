@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ranges>
+#include <set>
 
 #include "bricks/storage/gallery_recovery.h"
 #include "bricks/storage/saved_vehicle.h"
@@ -17,6 +18,10 @@ namespace {
 constexpr const char* DELETION_QUEUE = "delete.data";
 constexpr const char* DELETION_MARK = "queued_for_removal";
 constexpr const char* KEPT_OUT_MARK = "kept_out_of_gallery";
+/// The keys of a kept-out mark that keep what the list knew of the folder.
+constexpr const char* KEPT_ENTRY = "entry";
+constexpr const char* BEFORE = "before";
+constexpr const char* AFTER = "after";
 /// The key of a mark that names the successor of the folder.
 constexpr const char* SUCCESSOR = "replacedBy";
 
@@ -134,6 +139,24 @@ std::optional<GalleryEntry> GalleryList::take(std::string_view name) {
     return taken;
 }
 
+void GalleryList::putBack(GalleryEntry entry, const std::vector<std::string>& before,
+                          const std::vector<std::string>& after) {
+    const std::set<std::string> earlier(before.begin(), before.end());
+    const std::set<std::string> later(after.begin(), after.end());
+    // How many of them stand on their side of each place, from the first on.
+    auto agreeing = std::ranges::count_if(entries, [&](const GalleryEntry& each) { return later.contains(each.name); });
+    auto most = agreeing;
+    size_t place = 0;
+    for (size_t index = 0; index < entries.size(); ++index) {
+        agreeing += (earlier.contains(entries[index].name) ? 1 : 0) - (later.contains(entries[index].name) ? 1 : 0);
+        if (agreeing > most) {
+            most = agreeing;
+            place = index + 1;
+        }
+    }
+    entries.insert(entries.begin() + static_cast<std::ptrdiff_t>(place), std::move(entry));
+}
+
 std::string newVehicleName(NewNameOptions options) {
     // A list rebuilt from the folders would name none that is not in the way already.
     const std::optional<GalleryList> gallery = GalleryList::loadStored();
@@ -192,9 +215,36 @@ std::string keptOutMarkOf(std::string_view name) {
     return vehicleFolder(name) + KEPT_OUT_MARK;
 }
 
-bool markAsKeptOut(std::string_view name, std::string_view reason) {
+bool markAsKeptOut(std::string_view name, std::string_view reason, const KeptOutEntry* entry) {
+    if (!entry && file_util::isPresent(keptOutMarkOf(name))) return true;
+    Json mark = Json::object({{"reason", std::string(reason)}});
+    if (entry) {
+        mark.set(KEPT_ENTRY, toJson(entry->entry));
+        mark.set(BEFORE, Json::arrayOf(entry->before));
+        mark.set(AFTER, Json::arrayOf(entry->after));
+    }
     // Written whole or not at all, so that a kill cannot leave one that a later start reads as something else.
-    return isKeptOut(name) || data().save(keptOutMarkOf(name), Json::object({{"reason", std::string(reason)}}));
+    return data().save(keptOutMarkOf(name), mark);
+}
+
+std::optional<KeptOutEntry> keptOutEntryOf(std::string_view name) {
+    const std::string file = keptOutMarkOf(name);
+    if (!isOwnVehicleFolder(vehicleFolder(name)) || !file_util::isPresent(file)) return std::nullopt;
+    const Json mark = data().jsonDecode(file_util::read(file)).value_or(Json());
+    if (!mark[KEPT_ENTRY].isObject()) return std::nullopt;
+    KeptOutEntry kept{.entry = parseEntry(mark[KEPT_ENTRY])};
+    kept.entry.name = std::string(name);
+    kept.entry.otherKeys.set("name", kept.entry.name);
+    const auto namesIn = [&mark](const char* key) {
+        std::vector<std::string> names;
+        for (const Json& each : mark[key].items()) {
+            if (each.isText()) names.push_back(each.text());
+        }
+        return names;
+    };
+    kept.before = namesIn(BEFORE);
+    kept.after = namesIn(AFTER);
+    return kept;
 }
 
 bool isKeptOut(std::string_view name) {

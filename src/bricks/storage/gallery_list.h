@@ -34,6 +34,10 @@ public:
     const GalleryEntry* find(std::string_view name) const;
     /// Takes the first entry of that name out of the list.
     std::optional<GalleryEntry> take(std::string_view name);
+    /// Lists the entry again among those that stood around it: at the first place that has the most of the names that
+    /// stood before it before it, and of those that stood after it after it. So it goes back between the same
+    /// neighbours when others were saved, deleted or moved to the newest end meanwhile, and first when none is left.
+    void putBack(GalleryEntry entry, const std::vector<std::string>& before, const std::vector<std::string>& after);
 
     std::vector<GalleryEntry> entries;
     /// The stored list could not be read, and this one was rebuilt from the vehicle folders.
@@ -98,10 +102,23 @@ std::string deletionMarkOf(std::string_view name);
 /// Takes away the folder's mark, of whatever kind; a folder in its place is left. False when something is left.
 bool dropRemovalMark(std::string_view name);
 
+/// What the list knew of a vehicle or train that start-up kept out: its entry, every key of it as the list stores it,
+/// and the names that stood before and after it there, oldest first, by which it goes back to its place.
+struct KeptOutEntry {
+    GalleryEntry entry;
+    std::vector<std::string> before;
+    std::vector<std::string> after;
+};
+
 /// The file that marks a folder that start-up kept out of the gallery, so that every later start keeps it on disk too,
-/// whatever becomes of its document. It holds the reason, for whoever looks.
+/// whatever becomes of its document. It holds the reason, for whoever looks, and the entry of one that was listed.
 std::string keptOutMarkOf(std::string_view name);
-[[nodiscard]] bool markAsKeptOut(std::string_view name, std::string_view reason);
+/// Writes the mark, with the entry where there is one, over any mark before. Without one a mark that is there stays as
+/// it is, with whatever entry it keeps.
+[[nodiscard]] bool markAsKeptOut(std::string_view name, std::string_view reason, const KeptOutEntry* entry = nullptr);
+/// The entry that the folder's mark keeps, named as the folder. None where the mark keeps none, as those that earlier
+/// builds wrote, which hold the reason alone, or where it cannot be read.
+std::optional<KeptOutEntry> keptOutEntryOf(std::string_view name);
 /// Whether the folder, or a folder within it however deep, is marked as kept out: a folder that holds a vehicle a level
 /// deeper, as the developers' pages keep them, stays for it.
 bool isKeptOut(std::string_view name);

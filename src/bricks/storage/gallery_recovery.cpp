@@ -146,11 +146,32 @@ void removeFolderWithoutDocument(const std::string& name) {
     file_util::removeDirRecursive(vehicleFolder(name));
 }
 
-/// Keeps the folder out of the list and on disk, at this start and at every later one, and says so in the log.
-void keepOut(const std::string& name, bool isTrain, const std::string& reason) {
+/// Keeps the folder out of the list and on disk, at this start and at every later one, and says so in the log. The
+/// entry of a listed one goes into its mark, and where the mark cannot be written the entry stays listed, since the
+/// list alone knows it: false then.
+bool keepOut(const std::string& name, bool isTrain, const std::string& reason, const KeptOutEntry* entry = nullptr) {
+    const bool isMarked = markAsKeptOut(name, reason, entry);
+    if (!isMarked && entry) {
+        logger().error(
+            fmt::format("cannot mark {} as kept out of the gallery, so it stays listed, though {}", name, reason));
+        return false;
+    }
     logger().info(fmt::format("keeping the {} {} out of the gallery, and on disk: {}", isTrain ? "train" : "folder",
                               name, reason));
-    if (!markAsKeptOut(name, reason)) logger().error("cannot mark " + name + " as kept out of the gallery");
+    if (!isMarked) logger().error("cannot mark " + name + " as kept out of the gallery");
+    return true;
+}
+
+/// Lists the folder again: where start-up kept it out of the list with its entry, with every key of that and at its
+/// old place, and otherwise as the newest.
+void takeBack(GalleryList& list, const std::string& name, bool isTrain) {
+    std::optional<KeptOutEntry> kept = keptOutEntryOf(name);
+    if (!kept) {
+        list.entries.push_back({.name = name, .isTrain = isTrain});
+        return;
+    }
+    kept->entry.isTrain = isTrain;
+    list.putBack(std::move(kept->entry), kept->before, kept->after);
 }
 
 /// Why a folder that no entry names is kept out, for the log; what a vehicle's document lacks is told by its file and
@@ -188,12 +209,22 @@ bool Survey::isDrivable(const std::string& name, bool isTrain) {
 /// Keeps out each listed vehicle or train that cannot be built, after its pictures were drawn again, as one that no
 /// entry names would be kept out. True when there was one.
 bool dropWhatCannotBeBuilt(GalleryList& list, const std::set<std::string>& checked, Survey& survey) {
-    return std::erase_if(list.entries, [&](const GalleryEntry& entry) {
-               if (checked.contains(entry.name)) return false;
-               if (survey.isDrivable(entry.name, entry.isTrain)) return false;
-               keepOut(entry.name, entry.isTrain, "it cannot be driven");
-               return true;
-           }) > 0;
+    std::vector<std::string> names;
+    for (const GalleryEntry& entry : list.entries) names.push_back(entry.name);
+    std::vector<GalleryEntry> kept;
+    for (size_t index = 0; index < names.size(); ++index) {
+        GalleryEntry& entry = list.entries[index];
+        const auto isSetAside = [&] {
+            if (checked.contains(entry.name) || survey.isDrivable(entry.name, entry.isTrain)) return false;
+            const auto at = names.begin() + static_cast<std::ptrdiff_t>(index);
+            const KeptOutEntry aside{.entry = entry, .before = {names.begin(), at}, .after = {at + 1, names.end()}};
+            return keepOut(entry.name, entry.isTrain, "it cannot be driven", &aside);
+        };
+        if (!isSetAside()) kept.push_back(std::move(entry));
+    }
+    const bool isDropped = kept.size() < names.size();
+    list.entries = std::move(kept);
+    return isDropped;
 }
 
 /// Leaves out each entry whose folder is gone or is no folder, which would be a card that opens nothing, or is a link,
@@ -222,7 +253,7 @@ GalleryList listFromFolders() {
         if (fateOf(name, stateOf(name, none, survey)).kind != FolderFate::Kind::LISTED) continue;
         const std::optional<StoredTrain>& train = survey.contents(name).train;
         if (!canBeBuilt(name, train ? &*train : nullptr)) continue;
-        list.entries.push_back({.name = name, .isTrain = train.has_value()});
+        takeBack(list, name, train.has_value());
     }
     return list;
 }
@@ -240,6 +271,8 @@ int recoverGallery() {
     for (const std::string& name : foldersByAge()) states.emplace_back(name, stateOf(name, list, survey));
     // Those taken back, which have been checked.
     std::set<std::string> takenBack;
+    // Of them, those that an earlier start kept out, whose marks go once the list names them.
+    std::vector<std::string> unmarked;
     int recovered = 0;
     for (const auto& [name, state] : states) {
         const FolderFate fate = fateOf(name, state);
@@ -278,16 +311,20 @@ int recoverGallery() {
             logger().info(fmt::format("taking the {} {} back into the gallery", isTrain ? "train" : "vehicle", name));
             ++recovered;
         }
-        list.entries.push_back({.name = name, .isTrain = isTrain});
+        takeBack(list, name, isTrain);
         isChanged = true;
-        if (state.isKeptOut) file_util::deleteFile(keptOutMarkOf(name));
+        if (state.isKeptOut) unmarked.push_back(name);
     }
     if (!stored) {
         logger().info(fmt::format("the gallery list cannot be read; the {} vehicles and trains on disk make a new one",
                                   list.entries.size()));
     }
     isChanged = dropWhatCannotBeBuilt(list, takenBack, survey) || isChanged;
-    if (isChanged && !list.save()) logger().error("cannot save the recovered gallery list");
+    if (isChanged && !list.save()) {
+        logger().error("cannot save the recovered gallery list");
+        return recovered;
+    }
+    for (const std::string& name : unmarked) file_util::deleteFile(keptOutMarkOf(name));
     return recovered;
 }
 
