@@ -748,6 +748,41 @@ TEST_F(StoredNumberTest, ANumberReadOtherwiseThanStoredIsNamed) {
     }
 }
 
+// A saved body's outline lies around the centre of its body pieces, within the box that the vehicle is built by: the
+// one written or, where none is read or it gives the thumbnail a scale beyond reach, the one measured from the pieces.
+// An outline with a point farther from its centre than that box is wide or high is left out by name, whatever the box;
+// one within it is read as written.
+TEST_F(StoredNumberTest, ABodyOutlineReachingBeyondTheBoxThatTheVehicleIsBuiltByIsLeftOutWhateverTheBox) {
+    const Json runabout = data().loadJson("assets/vehicles/runabout/data.json", Directory::Resource).value();
+    const std::vector<Vec2> outline = parseSavedVehicle(runabout).bodyShapes.value().vertices;
+    const auto wide = [](double width) {
+        return
+            [=](Json& document) { document.edit("bounds").set("xMax", document["bounds"]["xMin"].number() + width); };
+    };
+    const std::pair<const char*, std::function<void(Json&)>> boxes[] = {
+        {"a box as written", [](Json&) {}},  {"no box", [](Json& document) { document.erase("bounds"); }},
+        {"a box 0.01 wide", wide(0.01)},     {"a box of no size", wide(0)},
+        {"a box beyond reach", wide(1e308)},
+    };
+    for (const auto& [box, change] : boxes) {
+        Json document = runabout;
+        change(document);
+        SCOPED_TRACE(box);
+        lines.clear();
+        EXPECT_EQ(parseSavedVehicle(document, file).bodyShapes.value().vertices, outline);
+        EXPECT_THAT(lines, Each(Not(HasSubstr("bodyShapes"))));
+        // The x and the y of a point at the left, each beyond the box on its own.
+        for (const auto& [key, number] : {std::pair(12, 99'999), std::pair(13, -99'999)}) {
+            SCOPED_TRACE(key);
+            Json far = document;
+            far.edit("bodyShapes").edit("vertices").editItems().at(key) = Json(number);
+            lines.clear();
+            EXPECT_FALSE(parseSavedVehicle(far, file).bodyShapes);
+            EXPECT_THAT(lines, Contains(HasSubstr(fmt::format("{}: bodyShapes.vertices[{}]: ", file, key))));
+        }
+    }
+}
+
 // Reading a document is no drawing: the sizes that its pictures tell are measured from their files, and no texture of
 // them is loaded for it.
 TEST_F(StorageTest, PictureSizesAreMeasuredFromTheFilesWithoutLoadingThem) {

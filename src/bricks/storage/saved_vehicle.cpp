@@ -4,6 +4,7 @@
 #include "bricks/storage/document_notes.h"
 #include "bricks/storage/stored_geometry.h"
 #include "bricks/storage/vehicle_pictures.h"
+#include "bricks/views/piece_factory.h"
 #include "engine/render/bitmap.h"
 #include "foundation/json/json.h"
 #include "foundation/math/numbers.h"
@@ -210,11 +211,13 @@ BodyShapes parseBodyShapes(const Json& json, const DocumentNotes& note) {
 }
 
 /// A save draws a body's outline around the centre of its body pieces, so no point of it lies farther from there than
-/// the vehicle's box is wide or high. One beyond would make a body far larger than the vehicle, with which its level
-/// shows no controls: the outline is left out, and the body takes the outline of its box, as one stored without any.
+/// the vehicle's box is wide or high: the box that the vehicle is built by, the one stored or, where none is read or it
+/// is measured again for the scale, the one of the pieces. One beyond would make a body far larger than the vehicle,
+/// with which its level shows no controls: the outline is left out, and the body takes the outline of its box, as one
+/// stored without any.
 void checkBodyShapes(SavedVehicle& vehicle, const DocumentNotes& note) {
-    if (!vehicle.bodyShapes || !vehicle.bounds) return;
-    const Vec2 reach = vehicle.bounds->size();
+    if (!vehicle.bodyShapes) return;
+    const Vec2 reach = boxOfPieces(vehicle.bounds, vehicle.children).size();
     const std::vector<Vec2>& vertices = vehicle.bodyShapes->vertices;
     for (size_t index = 0; index < vertices.size(); ++index) {
         const bool isWithinX = std::abs(vertices[index].x) <= reach.x;
@@ -270,6 +273,18 @@ std::optional<SavedVehicle::ImageSizes> SavedVehicle::ImageSizes::of(Vec2 thumb,
     };
     const ImageSizes sizes{.thumb = pixels(thumb), .body = pixels(body)};
     return isPicture(sizes.thumb) && isPicture(sizes.body) ? std::optional(sizes) : std::nullopt;
+}
+
+Rect boxOfPieces(const std::optional<Rect>& stored, const std::vector<PieceRecord>& pieces) {
+    if (stored) return *stored;
+    std::optional<Rect> box;
+    for (const PieceRecord& piece : pieces) {
+        const Vec2 size = getObjectWH(piece.blockType, piece.name, catalogue().cellSize()) * piece.scale;
+        const Vec2 corner = piece.position - (piece.blockType == BlockType::Block ? Vec2{0, size.y} : size / 2);
+        const Rect own = Rect::at(corner).including(corner + size);
+        box = box ? box->united(own) : own;
+    }
+    return box.value_or(Rect{});
 }
 
 std::string getGridVersion(const Json& mark) {

@@ -66,6 +66,10 @@ struct SavedVehicle {
     bool isDamaged = false;
 };
 
+/// The box that a vehicle's pieces are built in: the stored one, or where none is read, the one that their records
+/// take, each piece at its picture's size (2 x 2 without one) and its scale; nothing for no pieces.
+Rect boxOfPieces(const std::optional<Rect>& stored, const std::vector<PieceRecord>& pieces);
+
 /// The grid version that a document's `_mark` stands for.
 std::string getGridVersion(const Json& mark);
 

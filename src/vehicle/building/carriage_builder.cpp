@@ -32,15 +32,8 @@ Piece* takeNamed(std::vector<Piece*>& pieces, const std::string& name) {
 }  // namespace
 
 Rect getCarriageBounds(const std::optional<Rect>& stored, const std::vector<PieceRecord>& pieces, double scale) {
-    std::optional<Rect> bounds = stored;
-    for (size_t i = 0; !stored && i < pieces.size(); ++i) {
-        const PieceRecord& piece = pieces[i];
-        const Vec2 size = getObjectWH(piece.blockType, piece.name, catalogue().cellSize()) * piece.scale;
-        const Vec2 corner = piece.position - (piece.blockType == BlockType::Block ? Vec2{0, size.y} : size / 2);
-        const Rect box = Rect::at(corner).including(corner + size);
-        bounds = bounds ? bounds->united(box) : box;
-    }
-    return bounds ? Rect::at(bounds->topLeft() * scale, bounds->size() * scale) : Rect{};
+    const Rect box = boxOfPieces(stored, pieces);
+    return Rect::at(box.topLeft() * scale, box.size() * scale);
 }
 
 CarriageBuilder::CarriageBuilder(Group& train, LevelContext& ctx, const TrainSource& source, std::string folder)

@@ -14,7 +14,7 @@ class LevelContext;
 class Piece;
 class PieceGroup;
 
-/// The box of a saved vehicle's pieces, times `scale`: the stored one, or else measured from the records.
+/// The box of a saved vehicle's pieces, as `boxOfPieces` gives it, times `scale`.
 Rect getCarriageBounds(const std::optional<Rect>& stored, const std::vector<PieceRecord>& pieces, double scale);
 
 /// Builds one carriage from a vehicle's folder, in two steps between which the caller places it. It works in a group

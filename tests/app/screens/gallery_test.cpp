@@ -72,6 +72,17 @@ protected:
         return train;
     }
 
+    /// Moves a point of the runabout's body outline 99,999 from its centre, far beyond any box of the vehicle.
+    static void moveAnOutlinePointFar(Json& document) {
+        document.edit("bodyShapes").edit("vertices").editItems().at(12) = Json(99999);
+    }
+
+    /// Makes the vehicle's box that wide.
+    static std::function<void(Json&)> boxWide(double width) {
+        return
+            [=](Json& document) { document.edit("bounds").set("xMax", document["bounds"]["xMin"].number() + width); };
+    }
+
     /// The pieces that the open replay shows, once it has had the time to bring them all.
     int replayedPieces() {
         wait(3s);
@@ -233,6 +244,35 @@ TEST_F(Gallery, AVehicleWhoseDocumentCannotTellItsPictureSizesDrives) {
     }
 }
 
+// A vehicle is built by its box: the one written or, where none is read or it gives the thumbnail a scale beyond reach,
+// the one measured from its pieces. A body outline that reaches beyond that box, whatever it is, is left out, and the
+// vehicle drives from the gallery with its box's outline.
+TEST_F(Gallery, AVehicleWhoseBodyOutlineReachesBeyondItsBoxDrivesWhateverTheBox) {
+    const std::pair<const char*, std::function<void(Json&)>> boxes[] = {
+        {"a box as written", [](Json&) {}},     {"no box", [](Json& document) { document.erase("bounds"); }},
+        {"a box 0.01 wide", boxWide(0.01)},     {"a box of no size", boxWide(0)},
+        {"a box beyond reach", boxWide(1e308)},
+    };
+    for (const auto& [box, change] : boxes) {
+        SCOPED_TRACE(box);
+        if (app) restartEngine();
+        file_util::removeDirRecursive("", Directory::Documents, /*keepRoot=*/true);
+        fillGallery(1);
+        Json document = *data().loadJson("data/v1/data.json");
+        moveAnOutlinePointFar(document);
+        change(document);
+        ASSERT_TRUE(data().save("data/v1/data.json", document));
+        enter(scene_info::gallery());
+        EXPECT_THAT(listed(), ElementsAre("v1"));
+        playFirstLevel("cell_1");
+        const bool hasControls = waitUntil([] { return findShown("pad_go") && !loading().inLoading(); });
+        EXPECT_TRUE(hasControls) << "the controls never came, in " << sceneManager().currentName();
+        if (hasControls) {
+            EXPECT_GT(distanceOnGo(), 500);
+        }
+    }
+}
+
 TEST_F(Gallery, AnUnfinishedVehicleOpensStraightInTheEditor) {
     fillGallery(2);
     change("v1", [](GalleryEntry& entry) { entry.isTemp = true; });
@@ -294,6 +334,15 @@ TEST_F(Gallery, AtStartUpOnlyWhatTheCardDrivesIsListedAndTheRestIsKeptAndNamed) 
             ASSERT_TRUE(data().save("data/v1/data.json", document));
         };
     };
+    // A point far beyond the body's box, beside each box that a vehicle may be built by: the one written, or the one
+    // measured from the pieces where none is written, none that a vehicle can have, or one that gives its thumbnail a
+    // scale beyond reach.
+    const auto farOutline = [&](const std::function<void(Json&)>& box) {
+        return editDocument([=](Json& document) {
+            moveAnOutlinePointFar(document);
+            box(document);
+        });
+    };
     const Case cases[] = {
         {"a vehicle's thumbnail a folder", false, folderAt("thumb.png"), true, "data/v1/thumb.png.unreadable1"},
         {"a vehicle's body picture a folder", false, folderAt("body.png"), true, "data/v1/body.png.unreadable1"},
@@ -301,9 +350,14 @@ TEST_F(Gallery, AtStartUpOnlyWhatTheCardDrivesIsListedAndTheRestIsKeptAndNamed) 
          "data/v1/data.json"},
         {"a vehicle's document without pieces", false,
          editDocument([](Json& document) { document.set("children", Json::array()); }), false, "data/v1/data.json"},
-        {"a vehicle's body outline with a point 99,999 away", false, editDocument([](Json& document) {
-             document.edit("bodyShapes").edit("vertices").editItems().at(12) = Json(99999);
-         }),
+        {"a vehicle's body outline with a point 99,999 away", false, farOutline([](Json&) {}), true, nullptr},
+        {"a vehicle's body outline with a point 99,999 away, and no box", false,
+         farOutline([](Json& document) { document.erase("bounds"); }), true, nullptr},
+        {"a vehicle's body outline with a point 99,999 away, and a box 0.01 wide", false, farOutline(boxWide(0.01)),
+         true, nullptr},
+        {"a vehicle's body outline with a point 99,999 away, and a box of no size", false, farOutline(boxWide(0)), true,
+         nullptr},
+        {"a vehicle's body outline with a point 99,999 away, and a box beyond reach", false, farOutline(boxWide(1e308)),
          true, nullptr},
         {"an old vehicle", false, writeOld([](Json&) {}), true, nullptr},
         {"an old vehicle too wide to be drawn in today's form", false, writeOld([](Json& document) {
@@ -357,7 +411,7 @@ TEST_F(Gallery, AtStartUpOnlyWhatTheCardDrivesIsListedAndTheRestIsKeptAndNamed) 
             ++driven;
         }
     }
-    EXPECT_EQ(driven, 2 * 6);
+    EXPECT_EQ(driven, 2 * 10);
 }
 
 TEST_F(Gallery, ATrainGoesToTheGameWithoutAnUpgrade) {
