@@ -670,6 +670,8 @@ TEST_F(GalleryRecoveryTest, WhatAStartKeptOutComesBackWithItsEntryAtItsPlace) {
         bool isListLost = false;
         /// What the list knew of it comes back.
         bool isKnown = true;
+        /// The one set aside.
+        std::string aside = "x";
     } cases[] = {
         {"first of three", {"x", "b", "c"}, {}, {"x", "b", "c"}},
         {"between two, with another saved meanwhile",
@@ -700,6 +702,7 @@ TEST_F(GalleryRecoveryTest, WhatAStartKeptOutComesBackWithItsEntryAtItsPlace) {
          {"x", "d"}},
         {"with the list lost at the next start", {"a", "x", "b"}, {}, {"a", "x", "b"}, false, true},
         {"a train", {"a", "x", "b"}, {}, {"a", "x", "b"}, true},
+        {"a folder deeper", {"a", "dev/x", "b"}, {}, {"a", "dev/x", "b"}, false, false, true, "dev/x"},
         {"with a mark as earlier builds wrote it",
          {"x", "b"},
          oldMark(R"({"reason": "it cannot be driven"})"),
@@ -717,12 +720,12 @@ TEST_F(GalleryRecoveryTest, WhatAStartKeptOutComesBackWithItsEntryAtItsPlace) {
     };
     std::vector<std::string> lines;
     logger().setConsole([&](const std::string& line) { lines.push_back(line); });
-    for (const auto& [state, names, meanwhile, expected, isTrain, isListLost, isKnown] : cases) {
+    for (const auto& [state, names, meanwhile, expected, isTrain, isListLost, isKnown, aside] : cases) {
         SCOPED_TRACE(state);
         file_util::removeDirRecursive("", Directory::Documents, /*keepRoot=*/true);
         Json stored = Json::array();
         for (const std::string& name : names) {
-            if (name != "x") {
+            if (name != aside) {
                 putVehicle(name);
                 stored.push(Json::object({{"name", name}, {"isTemp", false}, {"isFavorite", false}}));
             } else if (isTrain) {
@@ -731,7 +734,7 @@ TEST_F(GalleryRecoveryTest, WhatAStartKeptOutComesBackWithItsEntryAtItsPlace) {
                 stored.push(train);
             } else {
                 putVehicle(name, {"body.png"});
-                stored.push(vehicle);
+                stored.push(Json(vehicle).set("name", aside));
             }
         }
         ASSERT_TRUE(data().save(GalleryList::savedFileName, stored));
@@ -742,11 +745,10 @@ TEST_F(GalleryRecoveryTest, WhatAStartKeptOutComesBackWithItsEntryAtItsPlace) {
             EXPECT_EQ(recoverGallery(), 0);
         }
         EXPECT_THAT(lines, Contains(HasSubstr(fmt::format("[ERROR]cannot draw the pictures of the vehicle {} again",
-                                                          isTrain ? "data/x/head/" : "x"))));
-        EXPECT_THAT(
-            lines,
-            Contains(HasSubstr(fmt::format("keeping the {} x out of the gallery", isTrain ? "train" : "folder"))));
-        EXPECT_THAT(listed(), Not(Contains("x")));
+                                                          isTrain ? "data/x/head/" : aside))));
+        EXPECT_THAT(lines, Contains(HasSubstr(fmt::format("keeping the {} {} out of the gallery",
+                                                          isTrain ? "train" : "folder", aside))));
+        EXPECT_THAT(listed(), Not(Contains(aside)));
         GalleryList list = GalleryList::load();
         if (meanwhile) meanwhile(list);
         ASSERT_TRUE(list.save());
@@ -755,15 +757,15 @@ TEST_F(GalleryRecoveryTest, WhatAStartKeptOutComesBackWithItsEntryAtItsPlace) {
         EXPECT_EQ(recoverGallery(), isListLost ? 0 : 1);
         EXPECT_EQ(listed(), expected);
         const Json saved = data().load(GalleryList::savedFileName);
-        const auto entry = std::ranges::find(saved.items(), Json("x"), [](const Json& each) { return each["name"]; });
+        const auto entry = std::ranges::find(saved.items(), Json(aside), [](const Json& each) { return each["name"]; });
         ASSERT_NE(entry, saved.items().end());
         if (isKnown) {
-            EXPECT_EQ(entry->dump(), (isTrain ? train : vehicle).dump());
+            EXPECT_EQ(entry->dump(), (isTrain ? train : Json(vehicle).set("name", aside)).dump());
         } else {
             EXPECT_EQ(*entry,
                       Json::object({{"name", "x"}, {"uploaded", false}, {"isTemp", false}, {"isFavorite", false}}));
         }
-        EXPECT_FALSE(isPresent(keptOutMarkOf("x")));
+        EXPECT_FALSE(isPresent(keptOutMarkOf(aside)));
         // And so it stays, at the next start and through the next save.
         EXPECT_EQ(recoverGallery(), 0);
         EXPECT_TRUE(GalleryList::load().save());

@@ -206,6 +206,21 @@ bool Survey::isDrivable(const std::string& name, bool isTrain) {
     return isBuildable;
 }
 
+/// Takes back each vehicle within the folder, a folder deeper or more as the developers' pages keep them, that an
+/// earlier start kept out with its entry, that no entry names, and that drives now, as a folder of its own is taken
+/// back. Answers their names.
+std::vector<std::string> takeBackWithin(const std::string& name, GalleryList& list, Survey& survey) {
+    std::vector<std::string> takenBack;
+    for (const std::string& folder : file_util::dirRecursive(vehicleFolder(name)).folders) {
+        const std::string within = folder.substr(std::string_view(VEHICLES).size() + 1);
+        if (within == name || list.find(within) || !keptOutEntryOf(within)) continue;
+        if (!survey.isDrivable(within, false)) continue;
+        takeBack(list, within, false);
+        takenBack.push_back(within);
+    }
+    return takenBack;
+}
+
 /// Keeps out each listed vehicle or train that cannot be built, after its pictures were drawn again, as one that no
 /// entry names would be kept out. True when there was one.
 bool dropWhatCannotBeBuilt(GalleryList& list, const std::set<std::string>& checked, Survey& survey) {
@@ -291,9 +306,19 @@ int recoverGallery() {
             removeFolderWithoutDocument(name);
             continue;
         }
+        const std::vector<std::string> within =
+            state.isKeptOut ? takeBackWithin(name, list, survey) : std::vector<std::string>{};
+        for (const std::string& each : within) {
+            if (stored) logger().info(fmt::format("taking the vehicle {} back into the gallery", each));
+            recovered += stored ? 1 : 0;
+            takenBack.insert(each);
+            unmarked.push_back(each);
+            isChanged = true;
+        }
         Contents& contents = survey.contents(name);
         if (fate.kind == FolderFate::Kind::KEPT_OUT) {
-            keepOut(name, contents.train.has_value(), whyKeptOut(name, contents));
+            // Listed again for what it holds.
+            if (within.empty()) keepOut(name, contents.train.has_value(), whyKeptOut(name, contents));
             continue;
         }
         if (state.isListed) {
