@@ -3,7 +3,9 @@
 #include <fmt/chrono.h>
 
 #include "bricks/storage/editor_saved_data_manager.h"
+#include "bricks/storage/folder_fate.h"
 #include "bricks/storage/gallery_list.h"
+#include "bricks/storage/gallery_recovery.h"
 #include "bricks/storage/saved_vehicle.h"
 #include "config/app_config.h"
 #include "engine/engine.h"
@@ -60,7 +62,8 @@ void emptyTemporaryFolder() {
 
 void carryOutPendingDeletions() {
     const Json names = data().load(DELETIONS_FILE, Json::array());
-    // Not rebuilt from the folders when it cannot be read, which would read every document.
+    // Not rebuilt from the folders when it cannot be read, which would read every document: as start-up tells a lost
+    // list, it names none, and what was queued had been taken out of the list that was lost.
     const std::optional<GalleryList> gallery = GalleryList::loadStored();
     const EditorSavedDataManager courses(COURSES);
     for (const Json& name : names.items()) {
@@ -79,20 +82,17 @@ void carryOutPendingDeletions() {
                           "saved");
             continue;
         }
-        // The app never queues a listed vehicle, so a damaged or altered queue must not cost one. A list rebuilt
-        // from the folders would name them all, and what was queued had been taken out of the list that was lost.
-        if (gallery && gallery->find(name.text())) {
-            logger().info("keeping the listed vehicle " + name.text() + ", which was queued for removal");
-            file_util::deleteFile(deletionMarkOf(name.text()));
+        // What goes is what start-up's one rule removes as queued; what stays, start-up tells next as it would
+        // without the queue, once the mark that the rule drops is gone.
+        const FolderState state = queuedFolderState(name.text(), gallery);
+        const FolderFate fate = fateOf(name.text(), state);
+        if (fate.kind == FolderFate::Kind::REMOVED_AS_QUEUED) {
+            file_util::removeDirRecursive(folder);
             continue;
         }
-        // Nor does the app queue what start-up kept out of the gallery, which no card opens.
-        if (isKeptOut(name.text())) {
-            logger().info("keeping " + name.text() + ", which start-up kept out of the gallery, though it was queued " +
-                          "for removal");
-            continue;
-        }
-        file_util::removeDirRecursive(folder);
+        // A folder in the mark's place start-up names itself, once.
+        if (!fate.reason.empty() && !state.mark.isFolder) logger().info(fate.reason);
+        if (fate.dropsMark && !dropRemovalMark(name.text())) logger().error("cannot drop the mark of " + name.text());
     }
     if (!names.items().empty() || !names.isArray()) data().save(DELETIONS_FILE, Json::array());
 }

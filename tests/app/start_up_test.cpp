@@ -180,21 +180,72 @@ TEST_F(StartUpTest, RemovesTemporaryFilesAndDeletedVehiclesAndNothingElse) {
     EXPECT_TRUE(std::filesystem::is_empty(engine().directories().temporary));
 }
 
-// The app queues neither, so a damaged or altered queue must not cost one.
-TEST_F(StartUpTest, AQueuedVehicleThatIsStillListedOrThatStartUpKeptOutIsKept) {
-    for (const std::string name : {"listed", "kept_out", "dropped"}) {
-        file_util::makeDirP("data/" + name);
-        file_util::write("data/" + name + "/data.json", "{}");
+// The queue's removals take what start-up's one rule removes as queued: the app never queues a listed vehicle nor one
+// that start-up kept out, so a damaged or altered queue costs neither, and its mark goes. Older builds queued a folder
+// without marking it, and so does a deletion on a disk that took no mark; such a one goes as a marked one does. With
+// the list lost, what was queued had been taken out of it.
+TEST_F(StartUpTest, AQueuedVehicleGoesUnlessTheListNamesItOrStartUpKeptItOut) {
+    const struct {
+        const char* name;
+        bool isMarked;
+        bool isListed;
+        bool isKeptOut;
+        /// With the list kept, and with it lost.
+        bool stays[2];
+    } cases[] = {
+        {"queued", true, false, false, {false, false}}, {"unmarked", false, false, false, {false, false}},
+        {"listed", true, true, false, {true, false}},   {"listed_unmarked", false, true, false, {true, false}},
+        {"kept_out", true, false, true, {true, true}},  {"kept_out_unmarked", false, false, true, {true, true}},
+    };
+    for (const bool isListLost : {false, true}) {
+        SCOPED_TRACE(isListLost ? "with the list lost" : "with the list kept");
+        file_util::removeDirRecursive("", Directory::Documents, /*keepRoot=*/true);
+        GalleryList gallery;
+        Json queue = Json::array();
+        for (const auto& each : cases) {
+            const std::string name = each.name;
+            file_util::makeDirP("data/" + name);
+            file_util::write("data/" + name + "/data.json", "{}");
+            if (each.isListed) gallery.entries.push_back({.name = name});
+            if (each.isKeptOut) {
+                ASSERT_TRUE(markAsKeptOut(name, "its document reads as no vehicle's nor train's"));
+            }
+            if (each.isMarked) {
+                ASSERT_TRUE(file_util::write(deletionMarkOf(name), ""));
+            }
+            queue.push(name);
+        }
+        ASSERT_TRUE(gallery.save());
+        if (isListLost) file_util::write(data().getCryptInfo(GalleryList::savedFileName).name, "lost");
+        ASSERT_TRUE(data().save("delete.data", queue));
+        std::vector<std::string> lines;
+        logger().setConsole([&](const std::string& line) { lines.push_back(line); });
+        carryOutPendingDeletions();
+        logger().setConsole({});
+        for (const auto& each : cases) {
+            SCOPED_TRACE(each.name);
+            const bool stays = each.stays[isListLost];
+            EXPECT_EQ(file_util::exists(fmt::format("data/{}/data.json", each.name)), stays);
+            if (!stays) continue;
+            // Nor does its mark stay, which would keep a list rebuilt from the folders from naming it.
+            EXPECT_FALSE(file_util::isPresent(deletionMarkOf(each.name)));
+            EXPECT_THAT(lines, testing::Contains(testing::HasSubstr(fmt::format("keeping {},", each.name))));
+        }
+        EXPECT_TRUE(data().load("delete.data").empty());
     }
-    ASSERT_TRUE(GalleryList{.entries = {{.name = "listed"}}}.save());
-    ASSERT_TRUE(markAsKeptOut("kept_out", "its document reads as no vehicle's nor train's"));
-    for (const std::string name : {"listed", "kept_out", "dropped"}) ASSERT_TRUE(queueVehicleDeletion(name));
+}
+
+// A plain file among the vehicles' folders is nothing that the app saved or queued, and stays, with a line.
+TEST_F(StartUpTest, AQueuedNameOfAFileAmongTheVehiclesFoldersIsLeftWithALine) {
+    file_util::makeDirP("data");
+    ASSERT_TRUE(file_util::write("data/a_file", "not a folder"));
+    ASSERT_TRUE(data().save("delete.data", Json::array({"a_file"})));
+    std::vector<std::string> lines;
+    logger().setConsole([&](const std::string& line) { lines.push_back(line); });
     carryOutPendingDeletions();
-    EXPECT_TRUE(file_util::exists("data/listed/data.json"));
-    EXPECT_TRUE(file_util::exists("data/kept_out/data.json"));
-    // Nor does its mark stay, which would keep a list rebuilt from the folders from naming it.
-    EXPECT_FALSE(file_util::exists(deletionMarkOf("listed")));
-    EXPECT_FALSE(file_util::exists("data/dropped"));
+    logger().setConsole({});
+    EXPECT_EQ(file_util::read("data/a_file"), "not a folder");
+    EXPECT_THAT(lines, testing::Contains(testing::HasSubstr("leaving data/a_file/ alone")));
     EXPECT_TRUE(data().load("delete.data").empty());
 }
 

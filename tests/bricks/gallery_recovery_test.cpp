@@ -3,6 +3,7 @@
 
 #include "bricks/storage/gallery_recovery.h"
 #include "bricks/storage/saved_vehicle.h"
+#include "engine/platform/read_file.h"
 #include "engine/render/bitmap.h"
 #include "foundation/log.h"
 #include "foundation/storage/data.h"
@@ -537,76 +538,203 @@ TEST_F(GalleryRecoveryTest, ASaveThatStoppedShortLeavesTheVehicleItReplacesOrIts
     }
 }
 
-// A save leaves a mark that names its successor only while the successor is new: unlisted, unmarked, another folder
-// with a vehicle's document, and never on a train; a deletion leaves an empty one only on a folder that the list no
-// longer names. A mark in any other state, as a hostile file or a damaged disk leaves it, costs no folder: it goes,
-// with a line that says so, and every folder stays, at this start and the next, even once the list is lost.
-TEST_F(GalleryRecoveryTest, AMarkThatNoSaveOrDeletionLeavesRemovesNothingAndGoesWithALine) {
+// A save leaves a mark that names its successor only while the successor is what the gallery will list: new (its
+// document not older, unmarked, never kept out, and listed alone or not yet), another folder of its own that drives
+// once its pictures are drawn again, and never on a train; a deletion leaves an empty one only on a folder that the
+// list no longer names and that no start kept out. There the marked folder goes. A mark in any other state, as a
+// hostile file or a damaged disk leaves it, costs no folder: it goes, with a line that says so, and both folders stay,
+// at this start and the next, once the list is lost too. Each condition of the rule has a row that fails without it,
+// with the list kept and with it lost.
+TEST_F(GalleryRecoveryTest, AMarkRemovesItsFolderOnlyForASuccessorThatTheGalleryWillList) {
+    namespace fs = std::filesystem;
     const auto replacedBy = [](const char* name) { return Json::object({{"replacedBy", name}}).dump(); };
+    const auto keepOut = [](const char* name) {
+        return [name] { ASSERT_TRUE(markAsKeptOut(name, "it cannot be driven")); };
+    };
+    // A block of the body so far out that no picture of the body fits a texture.
+    const auto placeFar = [](Json& document, int piece) {
+        const double y = document["children"][piece]["position"][1].number();
+        document.edit("children").editItems().at(piece).set("position", Json::array({90000, y}));
+    };
+    const auto writeDocument = [](const char* name, const Json& document) {
+        const std::string file = vehicleFolder(name) + "data.json";
+        const auto written = last_write_time(file_util::pathForFile(file));
+        ASSERT_TRUE(data().save(file, document));
+        last_write_time(file_util::pathForFile(file), written);
+    };
     const struct {
         const char* state;
         std::vector<std::pair<const char*, std::string>> marks;
+        /// As the list stood; each row is also started with the list lost, unless it needs the list.
+        std::vector<const char*> list = {"a", "b", "c", "train"};
+        bool needsList = false;
+        std::function<void()> spoil = [] {};
         /// The vehicle in whose mark's place a folder stands, which holds a file.
         const char* folderInPlace = nullptr;
+        /// The marked folder that goes, as a save or a deletion that stopped short leaves it.
+        const char* removed = nullptr;
+        /// The successor that start-up keeps out of the list, or sweeps where it holds no document.
+        const char* notListed = nullptr;
+        bool isSwept = false;
     } cases[] = {
-        {"it names a listed successor", {{"a", replacedBy("b")}}},
-        {"the newer names the older", {{"c", replacedBy("a")}}},
-        {"a train names a vehicle", {{"train", replacedBy("a")}}},
-        {"two name each other", {{"a", replacedBy("b")}, {"b", replacedBy("a")}}},
-        {"three name each other in a ring", {{"a", replacedBy("b")}, {"b", replacedBy("c")}, {"c", replacedBy("a")}}},
-        {"it names its own folder", {{"a", replacedBy("a")}}},
-        {"it is empty, on a listed vehicle", {{"a", ""}}},
-        {"it is no text that the app writes", {{"b", R"({"replacedBy": 7})"}}},
-        {"is a folder", {}, "a"},
-        {"is a folder, beside one that names it", {{"a", replacedBy("b")}}, "b"},
+        {.state = "names its successor, as a save leaves it before its list",
+         .marks = {{"a", replacedBy("b")}},
+         .list = {"a", "c", "train"},
+         .removed = "a"},
+        {.state = "names its successor, as a save leaves it after its list",
+         .marks = {{"a", replacedBy("b")}},
+         .list = {"b", "c", "train"},
+         .removed = "a"},
+        {.state = "names its successor, whose body picture is drawn again",
+         .marks = {{"a", replacedBy("b")}},
+         .list = {"a", "c", "train"},
+         .spoil = [] { ASSERT_TRUE(file_util::deleteFile(vehicleFolder("b") + "body.png")); },
+         .removed = "a"},
+        {.state = "is empty, as a deletion leaves it before its queue",
+         .marks = {{"a", ""}},
+         .list = {"b", "c", "train"},
+         .removed = "a"},
+        {.state = "names a listed successor", .marks = {{"a", replacedBy("b")}}, .needsList = true},
+        {.state = "is on the newer, naming the older", .marks = {{"c", replacedBy("a")}}, .list = {"a", "b", "train"}},
+        {.state = "is on a train, naming a vehicle",
+         .marks = {{"train", replacedBy("b")}},
+         .list = {"a", "c", "train"}},
+        {.state = "names one that names it",
+         .marks = {{"a", replacedBy("b")}, {"b", replacedBy("a")}},
+         .list = {"a", "c", "train"}},
+        {.state = "is one of three that name each other in a ring",
+         .marks = {{"a", replacedBy("b")}, {"b", replacedBy("c")}, {"c", replacedBy("a")}},
+         .list = {"a", "c", "train"}},
+        {.state = "names one beside a folder in its mark's place",
+         .marks = {{"a", replacedBy("b")}},
+         .list = {"a", "c", "train"},
+         .folderInPlace = "b"},
+        {.state = "names one that an earlier start kept out",
+         .marks = {{"a", replacedBy("b")}},
+         .list = {"a", "c", "train"},
+         .spoil = keepOut("b")},
+        {.state = "is on one that an earlier start kept out, naming its successor",
+         .marks = {{"a", replacedBy("b")}},
+         .list = {"c", "train"},
+         .spoil = keepOut("a")},
+        {.state = "is empty, on one that an earlier start kept out",
+         .marks = {{"a", ""}},
+         .list = {"b", "c", "train"},
+         .spoil = keepOut("a")},
+        {.state = "names one whose save stopped before its document",
+         .marks = {{"a", replacedBy("b")}},
+         .list = {"a", "c", "train"},
+         .spoil = [] { ASSERT_TRUE(file_util::deleteFile(vehicleFolder("b") + "data.json")); },
+         .notListed = "b",
+         .isSwept = true},
+        {.state = "names one of an old grid whose pieces cannot be drawn in today's form",
+         .marks = {{"a", replacedBy("b")}},
+         .list = {"b", "c", "train"},
+         .spoil =
+             [&] {
+                 // Of the first grid version, which has no mark, and which the card rewrites before the level.
+                 Json document = parseJson(readFile("bricks/fixtures/grid_1.0.json").value()).value();
+                 placeFar(document, 2);
+                 writeDocument("b", document);
+             },
+         .notListed = "b"},
+        {.state = "names one with no body picture, which cannot be drawn",
+         .marks = {{"a", replacedBy("b")}},
+         .list = {"b", "c", "train"},
+         .spoil =
+             [&] {
+                 Json document = *data().loadJson(vehicleFolder("b") + "data.json");
+                 placeFar(document, 0);
+                 writeDocument("b", document);
+                 ASSERT_TRUE(file_util::deleteFile(vehicleFolder("b") + "body.png"));
+             },
+         .notListed = "b"},
+        {.state = "names a link to a copy of a vehicle",
+         .marks = {{"a", replacedBy("linked")}},
+         .list = {"a", "b", "c", "train"},
+         .spoil =
+             [] {
+                 file_util::makeDirP("elsewhere");
+                 for (const char* file : {"data.json", "thumb.png"}) {
+                     ASSERT_TRUE(file_util::copy(vehicleFolder("b") + file, Directory::Documents,
+                                                 std::string("elsewhere/") + file, Directory::Documents));
+                 }
+                 fs::create_directory_symlink("../elsewhere", file_util::pathForFile("data") / "linked");
+             }},
+        {.state = "names its own folder", .marks = {{"a", replacedBy("a")}}},
+        {.state = "is empty, on a listed vehicle", .marks = {{"a", ""}}, .needsList = true},
+        {.state = "is no text that the app writes", .marks = {{"b", R"({"replacedBy": 7})"}}},
+        {.state = "is a folder", .folderInPlace = "a"},
     };
+    const auto is = [](const char* folder, std::string_view name) { return folder && folder == name; };
     std::vector<std::string> lines;
     logger().setConsole([&](const std::string& line) { lines.push_back(line); });
-    for (const auto& [state, marks, folderInPlace] : cases) {
-        SCOPED_TRACE(fmt::format("a mark that {}", state));
-        file_util::removeDirRecursive("", Directory::Documents, /*keepRoot=*/true);
-        for (const char* name : {"a", "b", "c"}) putVehicle(name);
-        putTrainOf("train", {"head", "tail"});
-        ASSERT_TRUE(
-            (GalleryList{.entries = {{.name = "a"}, {.name = "b"}, {.name = "c"}, {.name = "train", .isTrain = true}}}
-                 .save()));
-        for (const auto& [folder, mark] : marks) ASSERT_TRUE(file_util::write(deletionMarkOf(folder), mark));
-        const std::string inPlace = folderInPlace ? deletionMarkOf(folderInPlace) : "";
-        if (folderInPlace) {
-            ASSERT_TRUE(file_util::makeDirP(inPlace));
-            ASSERT_TRUE(file_util::write(inPlace + "/kept", "whatever it holds"));
-        }
-        // A folder in a mark's place stays, and is named at each start, once, and never as an error.
-        const auto expectFolderInPlaceNamed = [&] {
-            if (!folderInPlace) return;
-            EXPECT_EQ(file_util::read(inPlace + "/kept"), "whatever it holds");
-            EXPECT_EQ(
-                std::ranges::count_if(lines, [&](const std::string& line) { return line.find(inPlace) != line.npos; }),
-                1);
-            EXPECT_THAT(lines,
-                        Contains(AllOf(HasSubstr(fmt::format("keeping {}", folderInPlace)), HasSubstr(inPlace))));
-        };
-        lines.clear();
+    for (const auto& each : cases) {
+        for (const bool isListLost : {false, true}) {
+            if (isListLost && each.needsList) continue;
+            SCOPED_TRACE(fmt::format("a mark that {}, with the list {}", each.state, isListLost ? "lost" : "kept"));
+            file_util::removeDirRecursive("", Directory::Documents, /*keepRoot=*/true);
+            for (const char* name : {"a", "b", "c"}) putVehicle(name);
+            putTrainOf("train", {"head", "tail"});
+            GalleryList gallery;
+            for (const char* name : each.list)
+                gallery.entries.push_back({.name = name, .isTrain = std::string_view(name) == "train"});
+            ASSERT_TRUE(gallery.save());
+            for (const auto& [folder, mark] : each.marks) ASSERT_TRUE(file_util::write(deletionMarkOf(folder), mark));
+            const std::string inPlace = each.folderInPlace ? deletionMarkOf(each.folderInPlace) : "";
+            if (each.folderInPlace) {
+                ASSERT_TRUE(file_util::makeDirP(inPlace));
+                ASSERT_TRUE(file_util::write(inPlace + "/kept", "whatever it holds"));
+            }
+            each.spoil();
+            if (isListLost) damage(GalleryList::savedFileName);
+            std::vector<std::string> kept;
+            for (const char* name : {"a", "b", "c", "train"}) {
+                if (!is(each.removed, name) && !(each.isSwept && is(each.notListed, name))) kept.emplace_back(name);
+            }
+            std::vector<std::string> keptListed = kept;
+            std::erase_if(keptListed, [&](const std::string& name) { return is(each.notListed, name); });
+            std::vector<std::string> keptFolders = kept;
+            if (fs::is_symlink(file_util::pathForFile("data/linked"))) keptFolders.emplace_back("linked");
+            std::ranges::sort(keptFolders);
+            // A folder in a mark's place stays, and is named at each start, once, and never as an error.
+            const auto expectFolderInPlaceNamed = [&] {
+                if (!each.folderInPlace) return;
+                EXPECT_EQ(file_util::read(inPlace + "/kept"), "whatever it holds");
+                EXPECT_EQ(std::ranges::count_if(
+                              lines, [&](const std::string& line) { return line.find(inPlace) != line.npos; }),
+                          1);
+                EXPECT_THAT(lines, Contains(AllOf(HasSubstr(fmt::format("keeping {}", each.folderInPlace)),
+                                                  HasSubstr(inPlace))));
+            };
+            lines.clear();
 
-        EXPECT_EQ(recoverGallery(), 0);
-        EXPECT_THAT(listed(), ElementsAre("a", "b", "c", "train"));
-        EXPECT_THAT(folders(), ElementsAre("a", "b", "c", "train"));
-        EXPECT_TRUE(file_util::exists(vehicleFolder("train") + "tail/data.json"));
-        for (const auto& [folder, mark] : marks) {
-            EXPECT_FALSE(isPresent(deletionMarkOf(folder))) << folder;
-            EXPECT_THAT(lines, Contains(AllOf(HasSubstr(fmt::format("keeping {}", folder)), HasSubstr("mark"))))
-                << folder;
+            recoverGallery();
+            EXPECT_THAT(listed(), testing::UnorderedElementsAreArray(keptListed));
+            EXPECT_EQ(folders(), keptFolders);
+            EXPECT_TRUE(file_util::exists(vehicleFolder("train") + "tail/data.json"));
+            if (each.removed) {
+                EXPECT_THAT(lines, Contains(HasSubstr(fmt::format("removing the folder {}, since", each.removed))));
+            }
+            for (const auto& [folder, mark] : each.marks) {
+                if (is(each.removed, folder)) continue;
+                EXPECT_FALSE(isPresent(deletionMarkOf(folder))) << folder;
+                EXPECT_THAT(lines, Contains(AllOf(HasSubstr(fmt::format("keeping {}", folder)), HasSubstr("mark"))))
+                    << folder;
+            }
+            // Nothing is drawn into what a link leads to.
+            EXPECT_FALSE(file_util::isPresent("elsewhere/body.png"));
+            expectFolderInPlaceNamed();
+            EXPECT_THAT(lines, Not(Contains(AllOf(HasSubstr("[ERROR]"), HasSubstr("mark")))));
+            // Nor does any mark linger to cost a folder once the list is lost.
+            damage(GalleryList::savedFileName);
+            lines.clear();
+            EXPECT_EQ(recoverGallery(), 0);
+            EXPECT_THAT(listed(), testing::UnorderedElementsAreArray(keptListed));
+            EXPECT_EQ(folders(), keptFolders);
+            expectFolderInPlaceNamed();
+            EXPECT_THAT(lines, Not(Contains(AllOf(HasSubstr("[ERROR]"), HasSubstr("mark")))));
         }
-        expectFolderInPlaceNamed();
-        EXPECT_THAT(lines, Not(Contains(AllOf(HasSubstr("[ERROR]"), HasSubstr("mark")))));
-        // Nor does any mark linger to cost a folder once the list is lost.
-        damage(GalleryList::savedFileName);
-        lines.clear();
-        EXPECT_EQ(recoverGallery(), 0);
-        EXPECT_THAT(listed(), testing::UnorderedElementsAre("a", "b", "c", "train"));
-        EXPECT_THAT(folders(), ElementsAre("a", "b", "c", "train"));
-        expectFolderInPlaceNamed();
-        EXPECT_THAT(lines, Not(Contains(AllOf(HasSubstr("[ERROR]"), HasSubstr("mark")))));
     }
     logger().setConsole({});
 }

@@ -15,18 +15,26 @@ FolderFate fateWithoutMark(const FolderState& state) {
     return {.kind = Kind::SWEPT};
 }
 
-/// Whether a mark that names a successor stands as the save that wrote it left it: the successor is another vehicle,
-/// whose document is written, that is not marked itself, and the list names the one or the other but not both (or
-/// neither, when it is lost). A train is never replaced so.
-bool isAsASaveLeftIt(const FolderState& state) {
-    return !state.isTrain && state.successor.isVehicle && !state.successor.isMarked &&
-           !(state.isListed && state.successor.isListed);
+/// Why a mark that names a successor does not stand as the save that wrote it left it, or null where it does: the
+/// successor is what the gallery will list, another vehicle's folder that drives, whose document is not older than the
+/// marked folder's, that is not marked itself nor was kept out before, and the list names the one or the other but not
+/// both (or neither, when it is lost). A train is never replaced so.
+const char* whyNotAsASaveLeftIt(const FolderState& state) {
+    const FolderState::Successor& successor = state.successor;
+    if (state.isTrain) return "on a train";
+    if (successor.isMarked) return "naming a marked folder";
+    if (successor.isKeptOut) return "naming a folder that an earlier start kept out of the gallery";
+    if (state.isListed && successor.isListed) return "while both are listed";
+    // A save writes its successor's document new, after the marked folder's was written.
+    if (successor.isOlder) return "naming a folder whose document is older";
+    if (!successor.isDrivable) return "naming a folder that cannot be driven";
+    return nullptr;
 }
 
-/// The folder's fate as though it had no mark, which goes; the line says why.
-FolderFate droppingMark(const FolderState& state, std::string line) {
+/// The folder's fate as though it had no mark, which goes, nor was queued; the line says why.
+FolderFate keeping(const FolderState& state, std::string line) {
     FolderFate fate = fateWithoutMark(state);
-    fate.dropsMark = true;
+    fate.dropsMark = state.mark.kind != RemovalMark::Kind::NONE;
     fate.reason = std::move(line);
     return fate;
 }
@@ -45,41 +53,43 @@ FolderFate fateOf(std::string_view name, const FolderState& state) {
             name, deletionMarkOf(name));
         return fate;
     }
-    // The app never marks what start-up kept out, since no card opens it.
-    if (state.isKeptOut && mark.kind != RemovalMark::Kind::NONE) {
-        return droppingMark(state, fmt::format("keeping {}, which an earlier start kept out of the gallery, and "
-                                               "dropping its mark",
-                                               name));
+    const bool isMarked = mark.kind != RemovalMark::Kind::NONE;
+    const bool isQueued = mark.kind == RemovalMark::Kind::QUEUED || (!isMarked && state.isQueued);
+    // The app never marks nor queues what start-up kept out, since no card opens it.
+    if (state.isKeptOut && (isMarked || isQueued)) {
+        return keeping(state, fmt::format("keeping {}, which an earlier start kept out of the gallery, {}", name,
+                                          isMarked ? "and dropping its mark" : "though it was queued for removal"));
+    }
+    if (isQueued) {
+        if (!state.isListed) return {.kind = Kind::REMOVED_AS_QUEUED, .reason = "it was queued for removal"};
+        return keeping(state, fmt::format("keeping {}, which is listed but was queued for removal, {}: the app never "
+                                          "queues a listed folder",
+                                          name, isMarked ? "and dropping its mark" : "and leaving it listed"));
     }
     switch (mark.kind) {
-        case RemovalMark::Kind::NONE: return fateWithoutMark(state);
-        case RemovalMark::Kind::QUEUED:
-            if (!state.isListed) return {.kind = Kind::REMOVED_AS_QUEUED, .reason = "it was queued for removal"};
-            return droppingMark(state, fmt::format("keeping {}, which is listed but was marked as queued for removal, "
-                                                   "and dropping its mark: the app never queues a listed folder",
-                                                   name));
-        case RemovalMark::Kind::REPLACED:
-            if (isAsASaveLeftIt(state)) {
+        case RemovalMark::Kind::NONE:
+        case RemovalMark::Kind::QUEUED: return fateWithoutMark(state);
+        case RemovalMark::Kind::REPLACED: {
+            const char* why = whyNotAsASaveLeftIt(state);
+            if (!why) {
                 return {.kind = Kind::REMOVED_AS_QUEUED,
                         .reason = fmt::format("the save that replaced it by {} stopped short", mark.successor)};
             }
-            if (!state.successor.isVehicle && !state.successor.isListed && !state.successor.isMarked) {
-                return droppingMark(state,
-                                    fmt::format("keeping the vehicle {}, since the save that was to replace it by "
-                                                "{} stopped before its document, and dropping its mark",
-                                                name, mark.successor));
+            const FolderState::Successor& successor = state.successor;
+            const bool isBeforeDocument = !state.isTrain && !successor.hasDocument && !successor.isListed &&
+                                          !successor.isMarked && !successor.isKeptOut;
+            if (isBeforeDocument) {
+                return keeping(state, fmt::format("keeping {}, since the save that was to replace it by "
+                                                  "{} stopped before its document, and dropping its mark",
+                                                  name, mark.successor));
             }
-            return droppingMark(state,
-                                fmt::format("keeping {} and {}, and dropping the mark of {}, which names {}: no "
-                                            "save leaves such a mark {}",
-                                            name, mark.successor, name, mark.successor,
-                                            state.isTrain                ? "on a train"
-                                            : state.successor.isMarked   ? "naming a marked folder"
-                                            : !state.successor.isVehicle ? "naming a listed folder with no vehicle"
-                                                                         : "while both are listed"));
+            return keeping(state, fmt::format("keeping {} and {}, and dropping the mark of {}, which names {}: no "
+                                              "save leaves such a mark {}",
+                                              name, mark.successor, name, mark.successor, why));
+        }
         case RemovalMark::Kind::SPOILT:
-            return droppingMark(
-                state, fmt::format("keeping {}, and dropping its mark, which is none that the app writes", name));
+            return keeping(state,
+                           fmt::format("keeping {}, and dropping its mark, which is none that the app writes", name));
     }
     return fateWithoutMark(state);
 }

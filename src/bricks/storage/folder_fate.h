@@ -29,12 +29,23 @@ struct FolderState {
     Document document = Document::NONE;
     /// Start-up kept it out of the list before.
     bool isKeptOut = false;
+    /// The queue of deletions names it, which only its removals at start-up tell. Older builds queued a folder without
+    /// marking it, and so does a deletion on a disk that took no mark.
+    bool isQueued = false;
     RemovalMark mark;
-    /// Of the successor that the mark names, as they were before start-up changed anything.
+    /// Of the successor that the mark names, as they were before start-up changed anything but its pictures.
     struct Successor {
         bool isListed = false;
         bool isMarked = false;
-        bool isVehicle = false;  ///< Its document reads as a vehicle's with pieces.
+        /// An earlier start kept it out of the list.
+        bool isKeptOut = false;
+        /// Something stands where its document is kept, or it is a link, which is never read.
+        bool hasDocument = false;
+        /// Its document was written before the marked folder's, which a save never does.
+        bool isOlder = false;
+        /// A vehicle's folder of its own that `canBeBuilt` once start-up has drawn its pictures again, as every listed
+        /// vehicle must; a link is never read, and so never drives.
+        bool isDrivable = false;
     } successor;
 };
 

@@ -94,6 +94,9 @@ Contents contentsOf(std::string_view name) {
 /// told once.
 class Survey {
 public:
+    /// Unless it mends, it draws no picture, and what lacks one does not drive.
+    explicit Survey(bool isMending) : isMending_(isMending) {}
+
     Contents& contents(const std::string& name) {
         auto read = read_.find(name);
         if (read == read_.end()) read = read_.emplace(name, contentsOf(name)).first;
@@ -104,6 +107,7 @@ public:
     bool isDrivable(const std::string& name, bool isTrain);
 
 private:
+    bool isMending_;
     std::map<std::string, Contents> read_;
     std::map<std::pair<std::string, bool>, bool> drivable_;
 };
@@ -115,17 +119,34 @@ bool holdsListed(const GalleryList& list, const std::string& folder) {
     });
 }
 
-/// What start-up decides a folder's fate by, as the list and the disk stand before it changes anything.
-FolderState stateOf(const std::string& name, const GalleryList& list, Survey& survey) {
-    FolderState state{.isListed = holdsListed(list, name), .isKeptOut = isKeptOut(name), .mark = readRemovalMark(name)};
-    if (!state.isListed) state.document = survey.contents(name).document();
+/// When the folder's document was written, if it has one.
+std::optional<std::filesystem::file_time_type> writtenAt(const std::string& name) {
+    const auto document = file_util::getAttributes(vehicleFolder(name) + "data.json");
+    return document ? std::optional(document->modification) : std::nullopt;
+}
+
+/// What start-up decides a folder's fate by, as the list and the disk stand before it changes anything but a
+/// successor's pictures. The queue's removals, which no document decides, read none but a successor's.
+FolderState stateOf(const std::string& name, const GalleryList& list, Survey& survey, bool isQueued = false) {
+    FolderState state{.isListed = holdsListed(list, name),
+                      .isKeptOut = isKeptOut(name),
+                      .isQueued = isQueued,
+                      .mark = readRemovalMark(name)};
+    if (!state.isListed && !isQueued) state.document = survey.contents(name).document();
     if (state.mark.kind != RemovalMark::Kind::REPLACED) return state;
     const GalleryEntry* entry = list.find(name);
     state.isTrain = entry ? entry->isTrain : survey.contents(name).train.has_value();
     const std::string& successor = state.mark.successor;
+    // Nothing of a link is read.
+    const bool isOwn = isOwnVehicleFolder(vehicleFolder(successor));
+    const auto written = isOwn ? writtenAt(successor) : std::nullopt;
+    const auto markedWritten = writtenAt(name);
     state.successor = {.isListed = holdsListed(list, successor),
                        .isMarked = readRemovalMark(successor).kind != RemovalMark::Kind::NONE,
-                       .isVehicle = survey.contents(successor).vehicle.has_value()};
+                       .isKeptOut = isOwn && isKeptOut(successor),
+                       .hasDocument = !isOwn || written.has_value(),
+                       .isOlder = written && markedWritten && *written < *markedWritten,
+                       .isDrivable = survey.contents(successor).vehicle && survey.isDrivable(successor, false)};
     return state;
 }
 
@@ -201,7 +222,10 @@ bool Survey::isDrivable(const std::string& name, bool isTrain) {
     if (const auto told = drivable_.find(key); told != drivable_.end()) return told->second;
     // A name a folder deeper, which no survey reads, is a vehicle's.
     static const Contents none;
-    const bool isBuildable = mendAndCheck(name, isPlainName(name) ? contents(name) : none, isTrain);
+    const Contents& read = isPlainName(name) ? contents(name) : none;
+    const bool isBuildable = isMending_ ? mendAndCheck(name, read, isTrain)
+                             : !isTrain ? canBeBuilt(name, nullptr)
+                                        : read.train && canBeBuilt(name, &*read.train);
     drivable_.emplace(key, isBuildable);
     return isBuildable;
 }
@@ -263,14 +287,19 @@ GalleryList listFromFolders() {
     // As start-up tells each folder when the list is lost: no list names any.
     const GalleryList none;
     GalleryList list;
-    Survey survey;
+    Survey survey(/*isMending=*/false);
     for (const std::string& name : foldersByAge()) {
         if (fateOf(name, stateOf(name, none, survey)).kind != FolderFate::Kind::LISTED) continue;
-        const std::optional<StoredTrain>& train = survey.contents(name).train;
-        if (!canBeBuilt(name, train ? &*train : nullptr)) continue;
-        takeBack(list, name, train.has_value());
+        const bool isTrain = survey.contents(name).train.has_value();
+        if (!survey.isDrivable(name, isTrain)) continue;
+        takeBack(list, name, isTrain);
     }
     return list;
+}
+
+FolderState queuedFolderState(const std::string& name, const std::optional<GalleryList>& stored) {
+    Survey survey(/*isMending=*/true);
+    return stateOf(name, stored.value_or(GalleryList{}), survey, /*isQueued=*/true);
 }
 
 int recoverGallery() {
@@ -281,7 +310,7 @@ int recoverGallery() {
     bool isChanged = dropEntriesWithoutFolders(list) || !stored;
     // Every folder is told as the list and the disk stood before any was changed, since a mark's successor is judged
     // as the save left it.
-    Survey survey;
+    Survey survey(/*isMending=*/true);
     std::vector<std::pair<std::string, FolderState>> states;
     for (const std::string& name : foldersByAge()) states.emplace_back(name, stateOf(name, list, survey));
     // Those taken back, which have been checked.

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bricks/storage/folder_fate.h"
 #include "bricks/storage/gallery_list.h"
 
 // What start-up does for the gallery after a run that was killed in mid-save, ran out of disk or left a damaged file. A
@@ -35,6 +36,11 @@ TrainDocuments& trainDocuments();
 /// A list of the vehicles and trains in "data/" that are not queued for removal and that `canBeBuilt` as they are,
 /// oldest document first.
 GalleryList listFromFolders();
+
+/// What `fateOf` decides by for the folder "data/<name>/" that the queue of deletions names, as the stored list (none
+/// when it cannot be read) and the disk stand now. Its document is not read, since the queue acts on a removal alone;
+/// a successor that its mark names has its pictures drawn again first, as start-up draws every listed vehicle's.
+FolderState queuedFolderState(const std::string& name, const std::optional<GalleryList>& stored);
 
 /// Lists again, as the newest, each vehicle or train that no entry names and that was not queued for removal. A folder
 /// whose document is a vehicle's or a train's that cannot be built now stays on disk, left out of the list, and is
