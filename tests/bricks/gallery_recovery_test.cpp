@@ -903,6 +903,27 @@ TEST_F(GalleryRecoveryTest, WhatAStartKeptOutComesBackWithItsEntryAtItsPlace) {
     logger().setConsole({});
 }
 
+// A start that kept a listed vehicle out and could not save the list leaves the vehicle listed and marked. The list is
+// the newer: the mark goes, a folder deeper as well, and the vehicle stays listed once, at this start and the next.
+TEST_F(GalleryRecoveryTest, AKeptOutMarkOfAVehicleThatTheListStillNamesGoes) {
+    GalleryList gallery;
+    for (const char* name : {"x", "dev/x"}) {
+        putVehicle(name);
+        gallery.entries.push_back({.name = name, .isFavorite = true});
+    }
+    ASSERT_TRUE(gallery.save());
+    for (const GalleryEntry& entry : gallery.entries) {
+        const KeptOutEntry aside{.entry = entry};
+        ASSERT_TRUE(markAsKeptOut(entry.name, "it cannot be driven", &aside));
+    }
+    for (int start = 0; start < 2; ++start) {
+        EXPECT_EQ(recoverGallery(), 0);
+        EXPECT_THAT(listed(), ElementsAre("x", "dev/x"));
+        for (const GalleryEntry& entry : gallery.entries)
+            EXPECT_FALSE(isPresent(keptOutMarkOf(entry.name))) << entry.name;
+    }
+}
+
 // Where not even its mark can be written, the list alone knows what the child made of a vehicle: it stays listed, and
 // the next start, with room on the disk, draws its picture and keeps it as it was.
 TEST_F(GalleryRecoveryTest, AListedVehicleWhoseMarkCannotBeWrittenStaysListedAsItWas) {

@@ -259,7 +259,12 @@ bool dropWhatCannotBeBuilt(GalleryList& list, const std::set<std::string>& check
             const KeptOutEntry aside{.entry = entry, .before = {names.begin(), at}, .after = {at + 1, names.end()}};
             return keepOut(entry.name, entry.isTrain, "it cannot be driven", &aside);
         };
-        if (!isSetAside()) kept.push_back(std::move(entry));
+        if (isSetAside()) continue;
+        // A mark that the list names, which a start that kept it out left when it could not save the list, goes, so
+        // that it cannot bring back its entry a second time. A top folder's went when its state was told.
+        if (!checked.contains(entry.name) && file_util::isPresent(keptOutMarkOf(entry.name)))
+            file_util::deleteFile(keptOutMarkOf(entry.name));
+        kept.push_back(std::move(entry));
     }
     const bool isDropped = kept.size() < names.size();
     list.entries = std::move(kept);
