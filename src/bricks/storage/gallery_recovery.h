@@ -51,7 +51,7 @@ FolderState queuedFolderState(const std::string& name, const std::optional<Galle
 /// picture, and a train's own picture; and leaves out each vehicle or train that still cannot be built, keeping its
 /// folder and naming it in the log. Answers how many vehicles and trains were taken back. First a vehicle whose
 /// replacement by a save was cut short after its successor's document was written is left out, and goes as a queued
-/// one; one whose successor has no document yet stays, and loses its mark.
+/// one, where the successor is what the gallery lists (`fateOf` tells); otherwise both stay, and the mark goes.
 int recoverGallery();
 
 }  // namespace dz
