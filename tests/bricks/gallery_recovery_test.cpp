@@ -903,6 +903,26 @@ TEST_F(GalleryRecoveryTest, WhatAStartKeptOutComesBackWithItsEntryAtItsPlace) {
     logger().setConsole({});
 }
 
+// While the list cannot be read the gallery shows one rebuilt from the folders, which a save writes: a folder that a
+// start kept out with its entry, and that drives now, is in it with that entry, where a start would take it back.
+TEST_F(GalleryRecoveryTest, AListRebuiltFromTheFoldersGivesAFolderKeptOutItsEntryAtItsPlace) {
+    for (const char* name : {"a", "b", "x"}) putVehicle(name);
+    const KeptOutEntry aside{
+        .entry = {.name = "x", .uploaded = true, .isFavorite = true, .id = "r-17"}, .before = {"a"}, .after = {"b"}};
+    ASSERT_TRUE(markAsKeptOut("x", "it cannot be driven", &aside));
+    list({"a", "b"});
+    damage(GalleryList::savedFileName);
+
+    const GalleryList rebuilt = GalleryList::load();
+    EXPECT_TRUE(rebuilt.isRebuilt);
+    EXPECT_THAT(listed(), ElementsAre("a", "x", "b"));
+    const GalleryEntry* entry = rebuilt.find("x");
+    ASSERT_TRUE(entry);
+    EXPECT_TRUE(entry->isFavorite);
+    EXPECT_TRUE(entry->uploaded);
+    EXPECT_EQ(entry->id, Json("r-17"));
+}
+
 // A start that kept a listed vehicle out and could not save the list leaves the vehicle listed and marked. The list is
 // the newer: the mark goes, a folder deeper as well, and the vehicle stays listed once, at this start and the next.
 TEST_F(GalleryRecoveryTest, AKeptOutMarkOfAVehicleThatTheListStillNamesGoes) {
