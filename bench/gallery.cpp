@@ -1,5 +1,6 @@
 #include "app/app.h"
 #include "bricks/storage/gallery_list.h"
+#include "bricks/storage/gallery_recovery.h"
 #include "bricks/storage/saved_vehicle.h"
 #include "config/layout.h"
 #include "engine/engine.h"
@@ -40,6 +41,23 @@ void openGallery(benchmark::State& state) {
     }
 }
 BENCHMARK(openGallery)->Arg(6)->Arg(8)->Arg(200)->Unit(benchmark::kMillisecond);
+
+// What start-up does for a gallery of that many listed vehicles, each whole, none of it to mend: each document read
+// and each picture measured, and each vehicle checked as its card builds it. The app has started already, so that
+// the trains' reader is set, as at start-up.
+void recoverGalleryAtStart(benchmark::State& state) {
+    const ScratchFolder scratch;
+    Engine engine(EngineOptions::repeatable({}, scratch.path()));
+    fillGallery(static_cast<int>(state.range(0)));
+    const App app({.firstScene = scene_info::gallery()});
+    while (!app.hasStarted()) engine.step();
+    for (auto _ : state) {
+        require(recoverGallery() == 0, "start-up took a vehicle back into the gallery");
+    }
+    require(GalleryList::load().entries.size() == static_cast<size_t>(state.range(0)),
+            "start-up left a vehicle out of the gallery");
+}
+BENCHMARK(recoverGalleryAtStart)->Arg(0)->Arg(200)->Unit(benchmark::kMillisecond);
 
 // One swipe by a finger to the next page and back again, and the frames until the page has settled. A gallery of
 // that many vehicles is opened on its first page, from which every gallery has a next one. From twelve on, the page
