@@ -140,6 +140,61 @@ TEST_F(GalleryRecoveryTest, VehiclesThatNoEntryNamesComeBackAsTheNewestWithTheir
     EXPECT_EQ(recoverGallery(), 0);
 }
 
+// Start-up reads a document to tell its folder's fate and measures a picture to tell whether to draw it again; the
+// check that the card can build the vehicle takes both from there, so that a start over a large gallery opens each file
+// once.
+TEST_F(GalleryRecoveryTest, StartUpOpensEachFileOfAVehicleOrATrainThatItListsOnce) {
+    putVehicle("whole");
+    putVehicle("no_body", {"body.png"});
+    putVehicle("sized_by_pictures");
+    Json document = *data().loadJson(vehicleFolder("sized_by_pictures") + "data.json");
+    document.erase("imageWH");
+    ASSERT_TRUE(data().save(vehicleFolder("sized_by_pictures") + "data.json", document));
+    putVehicle("course/old");
+    putTrainOf("train", {"head", "tail"});
+    file_util::deleteFile(vehicleFolder("train") + "tail/thumb.png");
+    putVehicle("taken_back");
+    putTrainOf("taken_back_train", {"head"});
+    for (const char* train : {"train", "taken_back_train"}) {
+        ASSERT_TRUE(file_util::copy("assets/vehicles/runabout/thumb.png", Directory::Resource,
+                                    vehicleFolder(train) + "thumb.png", Directory::Documents));
+    }
+    GalleryList gallery{.entries = {{.name = "whole"},
+                                    {.name = "no_body"},
+                                    {.name = "sized_by_pictures"},
+                                    {.name = "course/old"},
+                                    {.name = "train", .isTrain = true}}};
+    ASSERT_TRUE(gallery.save());
+    std::map<std::string, int> once;
+    const auto readOnce = [&once](const std::string& folder, std::initializer_list<const char*> files) {
+        for (const char* file : files) once[file_util::pathForFile(vehicleFolder(folder) + file).string()] = 1;
+    };
+    readOnce("whole", {"data.json", "thumb.png", "body.png"});
+    readOnce("no_body", {"data.json", "thumb.png"});
+    readOnce("sized_by_pictures", {"data.json", "thumb.png", "body.png"});
+    readOnce("course/old", {"data.json", "thumb.png", "body.png"});
+    readOnce("train", {"data.json", "thumb.png"});
+    readOnce("train/head", {"data.json", "thumb.png", "body.png"});
+    readOnce("train/tail", {"data.json", "body.png"});
+    readOnce("taken_back", {"data.json", "thumb.png", "body.png"});
+    readOnce("taken_back_train", {"data.json", "thumb.png"});
+    readOnce("taken_back_train/head", {"data.json", "thumb.png", "body.png"});
+
+    std::map<std::string, int> reads;
+    {
+        const file_util::ReadCount count;
+        EXPECT_EQ(recoverGallery(), 2);
+        for (const auto& [file, times] : count.counts()) {
+            if (file.starts_with(file_util::pathForFile("data/").string())) reads.emplace(file, times);
+        }
+    }
+    EXPECT_THAT(listed(), testing::UnorderedElementsAre("whole", "no_body", "sized_by_pictures", "course/old", "train",
+                                                        "taken_back", "taken_back_train"));
+    EXPECT_EQ(reads, once);
+    EXPECT_EQ(sizeOf(vehicleFolder("no_body") + "body.png"), sizeOf(vehicleFolder("whole") + "body.png"));
+    EXPECT_EQ(sizeOf(vehicleFolder("train") + "tail/thumb.png"), sizeOf(vehicleFolder("whole") + "thumb.png"));
+}
+
 // Whether a vehicle is listed or taken back, and whether it was built here or downloaded.
 TEST_F(GalleryRecoveryTest, PicturesThatAreMissingEmptyOrDoNotDecodeAreDrawnAgainFromTheDocument) {
     putVehicle("whole");

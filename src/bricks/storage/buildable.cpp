@@ -1,5 +1,8 @@
 #include "bricks/storage/buildable.h"
 
+#include <functional>
+#include <map>
+
 #include "bricks/storage/conversions.h"
 #include "bricks/storage/data_loader.h"
 #include "bricks/storage/document_notes.h"
@@ -28,35 +31,69 @@ void clearPlaceOf(const std::string& picture) {
 }
 
 /// Whether the folder's document has what a vehicle or a carriage is built from: a document with pieces and the sizes
-/// of its pictures, and a body picture that loads. The card of a vehicle whose document is of an old grid version
+/// of its pictures, and a body picture that loads, told from the document as read (`document`, none when it has no
+/// piece that builds) and the sizes of the pictures. The card of a vehicle whose document is of an old grid version
 /// rewrites it in today's form first, with new pictures, so that needs only to be one that can be rewritten. What it
 /// lacks is told in the log, naming the file, and what follows from it.
-bool isBuildableVehicle(const std::string& folder, bool isRewrittenWhenOld, std::string_view consequence) {
+bool isBuildableVehicle(const std::string& folder, const SavedVehicle* document, const PictureSizes& pictures,
+                        bool isRewrittenWhenOld, std::string_view consequence) {
     const std::string file = folder + "data.json";
     const DocumentNotes note(file);
     // One that does not read, which the gallery's card asks first, reads as none with pieces.
-    const SavedVehicle document = readSavedVehicle(file);
-    if (document.children.empty()) {
+    if (!document) {
         note("children", fmt::format("missing, or no piece that can be built, so {}", consequence));
         return false;
     }
-    if (isRewrittenWhenOld && needsConversion(document)) {
-        if (canBeConverted(document)) return true;
+    // As the card reads it, which measures the sizes that the document lacks from the pictures.
+    std::optional<SavedVehicle> measured;
+    if (!document->imageWH) {
+        takeImageSizesFrom(measured.emplace(*document), file, pictures);
+        document = &*measured;
+    }
+    if (isRewrittenWhenOld && needsConversion(*document)) {
+        if (canBeConverted(*document)) return true;
         note("children", fmt::format("pieces whose pictures cannot be drawn, too large for a texture or thinner than a "
                                      "pixel, so the document cannot be written in today's form, and {}",
                                      consequence));
         return false;
     }
-    if (!document.imageWH) {
+    if (!document->imageWH) {
         note("imageWH", fmt::format("no sizes, nor pictures that tell them, so {}", consequence));
         return false;
     }
-    if (!measurePicture(folder + "body.png")) {
+    if (!pictures.body) {
         logger().info(fmt::format("{}body.png does not load, so {}", folder, consequence));
         return false;
     }
     return true;
 }
+
+/// The sizes of the pictures that the check asks of a document: the thumbnail's only when it holds no sizes.
+PictureSizes picturesAskedOf(const std::string& folder, const SavedVehicle* document) {
+    if (!document) return {};
+    return {.thumb = document->imageWH ? std::nullopt : measurePicture(folder + "thumb.png"),
+            .body = measurePicture(folder + "body.png")};
+}
+
+/// Whether the train's reader accepts it and each of its carriages' folders is its own and passes
+/// `isBuildableCarriage`.
+bool isBuildableTrain(const StoredTrain& train,
+                      const std::function<bool(const std::string& folder)>& isBuildableCarriage) {
+    if (train.isRefused) return false;
+    bool isBuildable = true;
+    for (const std::string& folder : train.carriageFolders) {
+        if (!isOwnVehicleFolder(folder)) {
+            logger().info(fmt::format("{} is {}, where the train keeps a carriage, so the train is refused", folder,
+                                      file_util::isPresent(folder) ? "a link, or no folder" : "missing"));
+            isBuildable = false;
+            continue;
+        }
+        isBuildable = isBuildableCarriage(folder) && isBuildable;
+    }
+    return isBuildable;
+}
+
+constexpr std::string_view VEHICLE_REFUSED = "the vehicle cannot be built", TRAIN_REFUSED = "the train is refused";
 
 }  // namespace
 
@@ -72,36 +109,60 @@ FolderDocument readFolderDocument(const std::string& folder) {
     return read;
 }
 
-void drawMissingPictures(const std::string& folder, std::string_view name, const SavedVehicle* document) {
-    const bool needsThumb = !measurePicture(folder + "thumb.png");
-    const bool needsBody = !measurePicture(folder + "body.png");
-    if (!needsThumb && !needsBody) return;
-    FolderDocument read;
-    if (!document && !(read = readFolderDocument(folder)).vehicle.children.empty()) document = &read.vehicle;
+PictureSizes drawMissingPictures(const std::string& folder, std::string_view name, const SavedVehicle* document) {
+    PictureSizes sizes = measurePictures(folder);
+    const bool needsThumb = !sizes.thumb, needsBody = !sizes.body;
+    if (!needsThumb && !needsBody) return sizes;
     if (!document) {
         logger().info(fmt::format("the pictures of the vehicle {} are lost, and its document does not read", name));
-        return;
+        return sizes;
     }
     logger().info(fmt::format("drawing the missing pictures of the vehicle {} again", name));
     VehiclePictures pictures(loadSimpleCar(stage(), *document));
-    if (needsThumb) clearPlaceOf(folder + "thumb.png");
-    const bool isThumbDrawn =
-        !needsThumb || pictures.write(folder + "thumb.png", VehiclePictures::THUMB_PIXELS_PER_UNIT);
+    if (needsThumb) {
+        clearPlaceOf(folder + "thumb.png");
+        sizes.thumb = pictures.write(folder + "thumb.png", VehiclePictures::THUMB_PIXELS_PER_UNIT);
+    }
     pictures.reduceToBody(VehiclePictures::GALLERY_BODY);
-    if (needsBody) clearPlaceOf(folder + "body.png");
-    const bool isBodyDrawn =
-        !needsBody || pictures.write(folder + "body.png", VehiclePictures::GALLERY_BODY.pixelsPerUnit);
-    if (!isThumbDrawn || !isBodyDrawn)
+    if (needsBody) {
+        clearPlaceOf(folder + "body.png");
+        sizes.body = pictures.write(folder + "body.png", VehiclePictures::GALLERY_BODY.pixelsPerUnit);
+    }
+    if (!sizes.thumb || !sizes.body)
         logger().error(fmt::format("cannot draw the pictures of the vehicle {} again", name));
+    return sizes;
+}
+
+bool mendVehicle(std::string_view name, const SavedVehicle* document) {
+    const std::string folder = vehicleFolder(name);
+    const PictureSizes pictures = drawMissingPictures(folder, name, document);
+    return isBuildableVehicle(folder, document, pictures, true, VEHICLE_REFUSED);
+}
+
+bool mendVehicle(std::string_view name) {
+    const FolderDocument read = readFolderDocument(vehicleFolder(name));
+    return mendVehicle(name, read.withPieces());
 }
 
 bool mendTrain(const std::string& name, const StoredTrain& train) {
     if (train.isRefused) return false;
+    struct Carriage {
+        FolderDocument document;
+        PictureSizes pictures;
+    };
+    std::map<std::string, Carriage> carriages;
     for (const std::string& folder : train.carriageFolders) {
         // What a link leads to may lie anywhere.
-        if (isOwnVehicleFolder(folder)) drawMissingPictures(folder, folder, nullptr);
+        if (!isOwnVehicleFolder(folder) || carriages.contains(folder)) continue;
+        Carriage& carriage = carriages[folder];
+        carriage.document = readFolderDocument(folder);
+        carriage.pictures = drawMissingPictures(folder, folder, carriage.document.withPieces());
     }
-    if (!canBeBuilt(name, &train)) return false;
+    const bool isBuildable = isBuildableTrain(train, [&carriages](const std::string& folder) {
+        const Carriage& carriage = carriages.at(folder);
+        return isBuildableVehicle(folder, carriage.document.withPieces(), carriage.pictures, false, TRAIN_REFUSED);
+    });
+    if (!isBuildable) return false;
     const std::string picture = vehicleFolder(name) + "thumb.png";
     if (measurePicture(picture)) return true;
     logger().info("drawing the missing picture of the train " + name + " again");
@@ -113,19 +174,14 @@ bool mendTrain(const std::string& name, const StoredTrain& train) {
 }
 
 bool canBeBuilt(std::string_view name, const StoredTrain* train) {
-    if (!train) return isBuildableVehicle(vehicleFolder(name), true, "the vehicle cannot be built");
-    if (train->isRefused) return false;
-    bool isBuildable = true;
-    for (const std::string& folder : train->carriageFolders) {
-        if (!isOwnVehicleFolder(folder)) {
-            logger().info(fmt::format("{} is {}, where the train keeps a carriage, so the train is refused", folder,
-                                      file_util::isPresent(folder) ? "a link, or no folder" : "missing"));
-            isBuildable = false;
-            continue;
-        }
-        isBuildable = isBuildableVehicle(folder, false, "the train is refused") && isBuildable;
-    }
-    return isBuildable;
+    const auto isBuildable = [](const std::string& folder, bool isRewrittenWhenOld, std::string_view consequence) {
+        const FolderDocument read = readFolderDocument(folder);
+        return isBuildableVehicle(folder, read.withPieces(), picturesAskedOf(folder, read.withPieces()),
+                                  isRewrittenWhenOld, consequence);
+    };
+    if (!train) return isBuildable(vehicleFolder(name), true, VEHICLE_REFUSED);
+    return isBuildableTrain(*train,
+                            [&](const std::string& folder) { return isBuildable(folder, false, TRAIN_REFUSED); });
 }
 
 }  // namespace dz

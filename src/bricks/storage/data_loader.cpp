@@ -54,26 +54,25 @@ void addPiece(const DataLoader& loader, const PieceRecord& record, const GridCon
     raisePiece(piece);
 }
 
-/// The sizes of the vehicle in the pictures of its folder, each less the picture's margin.
-std::optional<SavedVehicle::ImageSizes> measurePictures(const std::string& folder, Directory baseDir) {
-    const auto sizeOf = [&](const char* file) -> std::optional<Vec2> {
-        const std::optional<PixelSize> pixels = measurePicture(folder + file, baseDir);
-        if (!pixels) return std::nullopt;
-        constexpr double margin = VehiclePictures::pngStrokeWidth;
-        return Vec2{pixels->width - margin, pixels->height - margin};
-    };
-    const auto thumb = sizeOf("thumb.png"), body = sizeOf("body.png");
-    return thumb && body ? SavedVehicle::ImageSizes::of(*thumb, *body) : std::nullopt;
-}
-
 }  // namespace
 
 SavedVehicle readSavedVehicle(const std::string& path, Directory baseDir) {
     SavedVehicle vehicle = parseSavedVehicle(data().loadJsonSafe(path, baseDir).value_or(Json()), path);
     if (vehicle.imageWH || vehicle.children.empty()) return vehicle;
-    vehicle.imageWH = measurePictures(path.substr(0, path.rfind('/') + 1), baseDir);
-    if (const DocumentNotes note(path); vehicle.imageWH) note("imageWH", "measured from the pictures");
+    takeImageSizesFrom(vehicle, path, measurePictures(path.substr(0, path.rfind('/') + 1), baseDir));
     return vehicle;
+}
+
+void takeImageSizesFrom(SavedVehicle& vehicle, std::string_view path, const PictureSizes& pictures) {
+    if (vehicle.imageWH || vehicle.children.empty()) return;
+    const auto sizeOf = [](const std::optional<PixelSize>& pixels) -> std::optional<Vec2> {
+        if (!pixels) return std::nullopt;
+        constexpr double margin = VehiclePictures::pngStrokeWidth;
+        return Vec2{pixels->width - margin, pixels->height - margin};
+    };
+    const auto thumb = sizeOf(pictures.thumb), body = sizeOf(pictures.body);
+    vehicle.imageWH = thumb && body ? SavedVehicle::ImageSizes::of(*thumb, *body) : std::nullopt;
+    if (const DocumentNotes note(path); vehicle.imageWH) note("imageWH", "measured from the pictures");
 }
 
 DataLoader::DataLoader(Group& parent, const SavedVehicle& document, LoadType type)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bricks/storage/saved_vehicle.h"
+#include "bricks/storage/vehicle_pictures.h"
 #include "bricks/views/outlined_piece.h"
 #include "engine/platform/directories.h"
 
@@ -10,6 +11,10 @@ namespace dz {
 /// holds no sizes that its pictures can have, they are measured from the pictures beside it, thumb.png and body.png,
 /// as the engine loads them; when those cannot tell them either the document has none.
 SavedVehicle readSavedVehicle(const std::string& path, Directory baseDir = Directory::Documents);
+/// Gives a document with pieces that holds no sizes that its pictures can have those of its pictures as measured (or
+/// drawn), each less the picture's margin, and says so in the log: what `readSavedVehicle` does with the pictures
+/// beside the document at `path`. When the pictures cannot tell them either the document has none.
+void takeImageSizesFrom(SavedVehicle& vehicle, std::string_view path, const PictureSizes& pictures);
 
 /// Rebuilds a saved vehicle of any grid version on this device's grid. Blocks keep their cells, the other pieces their
 /// places relative to the first block, and what cannot be built is left out. A plain value: the view is its parent's.

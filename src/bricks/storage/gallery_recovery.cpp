@@ -208,13 +208,13 @@ std::string whyKeptOut(const std::string& name, const Contents& contents) {
     return "an earlier start kept it out";
 }
 
-/// Draws again what the vehicle or train lacks of its pictures, and answers whether it can be built now.
+/// Draws again what the vehicle or train lacks of its pictures, and answers whether it can be built now, from the
+/// document that the survey read.
 bool mendAndCheck(const std::string& name, const Contents& contents, bool isTrain) {
-    if (!isTrain) {
-        drawMissingPictures(vehicleFolder(name), name, contents.vehicle ? &*contents.vehicle : nullptr);
-        return canBeBuilt(name, nullptr);
-    }
-    return contents.train && mendTrain(name, *contents.train);
+    if (isTrain) return contents.train && mendTrain(name, *contents.train);
+    // A name a folder deeper, which no survey reads, is a vehicle's, whose document is read here.
+    if (!isPlainName(name)) return mendVehicle(name);
+    return mendVehicle(name, contents.vehicle ? &*contents.vehicle : nullptr);
 }
 
 bool Survey::isDrivable(const std::string& name, bool isTrain) {

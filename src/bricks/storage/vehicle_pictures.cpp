@@ -20,6 +20,11 @@ std::optional<PixelSize> measurePicture(const std::string& path, Directory direc
     return bytes ? Bitmap::measure(*bytes) : std::nullopt;
 }
 
+PictureSizes measurePictures(const std::string& folder, Directory directory) {
+    return {.thumb = measurePicture(folder + "thumb.png", directory),
+            .body = measurePicture(folder + "body.png", directory)};
+}
+
 VehiclePictures::VehiclePictures(PieceGroup& copy) : studio_(stage().add<Group>()), copy_(copy) {
     // A capture ignores that an ancestor is hidden.
     studio_->setVisible(false);
@@ -44,12 +49,14 @@ Vec2 VehiclePictures::getSavedWH(double pixelsPerUnit) const {
     return {roundHalfUp(size.x), roundHalfUp(size.y)};
 }
 
-bool VehiclePictures::write(const std::string& path, double pixelsPerUnit) const {
-    if (!fits(*copy_)) return false;
+std::optional<PixelSize> VehiclePictures::write(const std::string& path, double pixelsPerUnit) const {
+    if (!fits(*copy_)) return std::nullopt;
     const Vec2 pixels = getSavedWH(pixelsPerUnit) + Vec2{pngStrokeWidth, pngStrokeWidth};
     const Rect area = copy_->contentTransform().apply(Rect::around(bounds().center(), pixels / pixelsPerUnit));
-    return renderer().save(*copy_, file_util::pathForFile(path),
-                           {.area = area, .pixelsPerUnit = pixels.x / area.width()});
+    const std::optional<Bitmap> picture =
+        renderer().capture(*copy_, {.area = area, .pixelsPerUnit = pixels.x / area.width()});
+    if (!picture || !picture->savePng(file_util::pathForFile(path))) return std::nullopt;
+    return picture->size();
 }
 
 void VehiclePictures::reduceToBody(BodyStyle style) {

@@ -36,8 +36,8 @@ public:
     Rect bounds() const;
     /// The pixels that this takes in a picture, without the margin.
     Vec2 getSavedWH(double pixelsPerUnit) const;
-    /// Writes a PNG into the documents directory. On failure a file of that name stays as it was.
-    [[nodiscard]] bool write(const std::string& path, double pixelsPerUnit) const;
+    /// Writes a PNG into the documents directory, and answers its size. On failure a file of that name stays as it was.
+    [[nodiscard]] std::optional<PixelSize> write(const std::string& path, double pixelsPerUnit) const;
 
     /// Removes what moves, and hides what the driving vehicle draws by itself.
     void reduceToBody(BodyStyle style);
@@ -53,5 +53,11 @@ private:
 /// Told without decoding the picture or loading it. Nothing when it is missing or damaged, or is no file of the folder
 /// that holds it, such as a pipe or a link to a picture elsewhere.
 std::optional<PixelSize> measurePicture(const std::string& path, Directory directory = Directory::Documents);
+
+/// The sizes of a vehicle's two pictures in its folder, as `measurePicture` tells them, or as they were drawn.
+struct PictureSizes {
+    std::optional<PixelSize> thumb, body;
+};
+PictureSizes measurePictures(const std::string& folder, Directory directory = Directory::Documents);
 
 }  // namespace dz

@@ -3,11 +3,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <mutex>
 #include <ranges>
 #include <sstream>
 
 #include "config/app_config.h"
 #include "config/build_settings.h"
+#include "engine/core/error.h"
 #include "engine/engine.h"
 #include "engine/render/bitmap.h"
 #include "foundation/collections/table_ext.h"
@@ -54,6 +56,14 @@ void list(const fs::path& folder, const std::string& path, Listing& listing) {
             listing.files.push_back(std::move(child));
         }
     }
+}
+
+std::mutex counting;
+std::map<std::string, int>* counted = nullptr;
+
+void countRead(const fs::path& file) {
+    const std::scoped_lock lock(counting);
+    if (counted) ++(*counted)[file.lexically_normal().string()];
 }
 
 /// What stands in a file's place that is no regular file of its folder, for the log.
@@ -151,7 +161,24 @@ std::optional<std::string> read(std::string_view path, Directory directory) {
         logger().info(fmt::format("not reading {}, which is {}", path, whatStandsAt(file, found.type())));
         return std::nullopt;
     }
+    countRead(file);
     return disk::read(file);
+}
+
+ReadCount::ReadCount() {
+    const std::scoped_lock lock(counting);
+    require(!counted, "reads are being counted already");
+    counted = &counts_;
+}
+
+ReadCount::~ReadCount() {
+    const std::scoped_lock lock(counting);
+    counted = nullptr;
+}
+
+std::map<std::string, int> ReadCount::counts() const {
+    const std::scoped_lock lock(counting);
+    return counts_;
 }
 
 std::optional<std::vector<std::string>> readLines(std::string_view path, Directory directory) {

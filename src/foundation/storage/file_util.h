@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -50,6 +51,22 @@ std::optional<Attributes> getAttributes(std::string_view path, Directory directo
 /// file of its folder (`isFileOfItsFolder`): a pipe, a device, a socket, a folder or a link that leads out of the
 /// folder is never opened, and is named in the log.
 std::optional<std::string> read(std::string_view path, Directory directory = Documents);
+
+/// While it lives, counts each file on the disk that `read` opens, by its full path: how a test tells how often a step
+/// reads each file. One at a time.
+class ReadCount {
+public:
+    ReadCount();
+    ReadCount(const ReadCount&) = delete;
+    ReadCount& operator=(const ReadCount&) = delete;
+    ~ReadCount();
+
+    /// Each file opened so far, and how many times.
+    std::map<std::string, int> counts() const;
+
+private:
+    std::map<std::string, int> counts_;
+};
 std::optional<std::vector<std::string>> readLines(std::string_view path, Directory directory = Documents);
 
 // Each of these is true only when all of it was done. Folders must exist beforehand.
