@@ -534,6 +534,33 @@ TEST_F(GalleryRecoveryTest, WithAListThatCannotBeReadEachDocumentIsReadOnceAndAN
     EXPECT_THAT(listed(), testing::UnorderedElementsAre("t1", "t2", "v"));
 }
 
+// The gallery reads such a list while the stored one cannot be read, each time that it reads the list.
+TEST_F(GalleryRecoveryTest, AListRebuiltFromTheFoldersOpensEachDocumentOnce) {
+    putVehicle("v");
+    putVehicle("sized_by_pictures");
+    Json document = *data().loadJson(vehicleFolder("sized_by_pictures") + "data.json");
+    document.erase("imageWH");
+    ASSERT_TRUE(data().save(vehicleFolder("sized_by_pictures") + "data.json", document));
+    putTrainOf("t", {"head"});
+    list({"v"});
+    damage(GalleryList::savedFileName);
+
+    const file_util::ReadCount count;
+    const GalleryList rebuilt = GalleryList::load();
+    EXPECT_TRUE(rebuilt.isRebuilt);
+    EXPECT_THAT(rebuilt.entries, testing::SizeIs(3));
+    std::map<std::string, int> documents;
+    for (const auto& [file, times] : count.counts()) {
+        if (file.ends_with("data.json")) documents.emplace(file, times);
+    }
+    const auto documentOf = [](const std::string& folder) {
+        return file_util::pathForFile(vehicleFolder(folder) + "data.json").string();
+    };
+    EXPECT_THAT(documents, testing::UnorderedElementsAre(
+                               testing::Pair(documentOf("v"), 1), testing::Pair(documentOf("sized_by_pictures"), 1),
+                               testing::Pair(documentOf("t"), 1), testing::Pair(documentOf("t/head"), 1)));
+}
+
 // The folder of a vehicle that was replaced or deleted keeps a mark of its own, so that a queue that cannot be read
 // brings nothing back that the child had done with.
 TEST_F(GalleryRecoveryTest, AQueuedFolderIsNotTakenBackWhenTheQueueIsLost) {

@@ -173,6 +173,11 @@ bool mendTrain(const std::string& name, const StoredTrain& train) {
     return true;
 }
 
+bool canBeBuiltAsRead(std::string_view name, const SavedVehicle* document) {
+    const std::string folder = vehicleFolder(name);
+    return isBuildableVehicle(folder, document, picturesAskedOf(folder, document), true, VEHICLE_REFUSED);
+}
+
 bool canBeBuilt(std::string_view name, const StoredTrain* train) {
     const auto isBuildable = [](const std::string& folder, bool isRewrittenWhenOld, std::string_view consequence) {
         const FolderDocument read = readFolderDocument(folder);

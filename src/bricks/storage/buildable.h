@@ -55,5 +55,8 @@ bool mendTrain(const std::string& name, const StoredTrain& train);
 /// key. It only reads, the document and the pictures that it asks of: start-up draws the pictures that can be drawn
 /// again first, and asks the same check of what it read then (`mendVehicle`, `mendTrain`).
 bool canBeBuilt(std::string_view name, const StoredTrain* train);
+/// The same of a vehicle whose document the caller has read (`document`: none when it reads as no vehicle with pieces),
+/// so that only the pictures that the check asks of are measured.
+bool canBeBuiltAsRead(std::string_view name, const SavedVehicle* document);
 
 }  // namespace dz

@@ -217,6 +217,13 @@ bool mendAndCheck(const std::string& name, const Contents& contents, bool isTrai
     return mendVehicle(name, contents.vehicle ? &*contents.vehicle : nullptr);
 }
 
+/// Whether the vehicle can be built as it is, from the document that the survey read.
+bool canBeBuiltAsSurveyed(const std::string& name, const Contents& contents) {
+    // A name a folder deeper, which no survey reads, is a vehicle's, whose document is read here.
+    if (!isPlainName(name)) return canBeBuilt(name, nullptr);
+    return canBeBuiltAsRead(name, contents.vehicle ? &*contents.vehicle : nullptr);
+}
+
 bool Survey::isDrivable(const std::string& name, bool isTrain) {
     const std::pair key(name, isTrain);
     if (const auto told = drivable_.find(key); told != drivable_.end()) return told->second;
@@ -224,7 +231,7 @@ bool Survey::isDrivable(const std::string& name, bool isTrain) {
     static const Contents none;
     const Contents& read = isPlainName(name) ? contents(name) : none;
     const bool isBuildable = isMending_ ? mendAndCheck(name, read, isTrain)
-                             : !isTrain ? canBeBuilt(name, nullptr)
+                             : !isTrain ? canBeBuiltAsSurveyed(name, read)
                                         : read.train && canBeBuilt(name, &*read.train);
     drivable_.emplace(key, isBuildable);
     return isBuildable;
