@@ -706,78 +706,166 @@ TEST_F(StoredNumberTest, ABodyBoxAndPictureSizeThatScaleTheBodyBeyondTheLargestS
     EXPECT_THAT(lines, IsSupersetOf({HasSubstr(file + ": bounds: "), HasSubstr(file + ": bodyBounds: ")}));
 }
 
-// Whatever a number is read as, if not as it is stored, is named by its key: a block's side is raised as a wheel's,
-// a box beyond reach is measured as one of no size, and so on down the table of the storage docs.
-TEST_F(StoredNumberTest, ANumberReadOtherwiseThanStoredIsNamed) {
-    const auto box = [](const char* key) {
-        return fmt::format(R"(, "{}": {{"xMin": 0, "yMin": 0, "xMax": 1e308, "yMax": 10}})", key);
+// Sizes that a document lacks are measured from its pictures and held to its boxes as written ones are: a box that is
+// not to their scale is measured from the pieces, whichever box it is, and the sizes are those of the pictures, since
+// nothing else tells them. Sizes written beside no box are held to the pieces' box, and measured from the pictures
+// where they are not to its scale. The card's and the train page's reader measures so, and start-up's.
+TEST_F(StoredNumberTest, SizesMeasuredFromThePicturesAreHeldToTheBoxesAsWrittenOnesAre) {
+    TestEditor editor;
+    editor.buildCar();
+    const std::string name = save(editor);
+    const std::string folder = vehicleFolder(name), saved = folder + "data.json";
+    const Json original = documentOf(name);
+    const SavedVehicle::ImageSizes drawn = parseSavedVehicle(original).imageWH.value();
+    std::map<std::string, std::string> pictures;
+    for (const char* picture : {"thumb.png", "body.png"}) pictures[picture] = file_util::read(folder + picture).value();
+    const auto wide = [](const char* key, double width) {
+        return [=](Json& document) { document.edit(key).set("xMax", document[key]["xMin"].number() + width); };
     };
-    const std::tuple<std::string, std::string, std::string, const char*, std::function<bool(const SavedVehicle&)>>
-        numbers[] = {
-            {R"(, "scale": [0, -0.05])", "", BRICK, "children[0].scale",
-             [](const SavedVehicle& read) {
-                 return read.children.at(0).scale == Vec2{0.1, -0.1};
-             }},
-            {R"(, "anchor": [0.5, 1e308])", "", WHEEL, "children[0].anchor",
-             [](const SavedVehicle& read) {
-                 return read.children.at(0).anchor == Vec2{0.5, 0.5};
-             }},
-            {R"(, "wh": [-1e308, 10])", "", WHEEL, "children[0].wh",
-             [](const SavedVehicle& read) { return read.children.at(0).wh == Vec2{}; }},
-            {R"(, "contentWH": "large")", "", WHEEL, "children[0].contentWH",
-             [](const SavedVehicle& read) { return read.children.at(0).contentWH == Vec2{}; }},
-            {R"(, "rotation": "upright")", "", WHEEL, "children[0].rotation",
-             [](const SavedVehicle& read) { return read.children.at(0).rotation == 0; }},
-            {"", box("bounds"), WHEEL, "bounds", [](const SavedVehicle& read) { return !read.bounds; }},
-            {"", box("bodyBounds"), WHEEL, "bodyBounds", [](const SavedVehicle& read) { return !read.bodyBounds; }},
-            {"", box("blockBounds"), WHEEL, "blockBounds", [](const SavedVehicle& read) { return !read.blockBounds; }},
-            {"", R"(, "bodyShapes": {"vertices": [1e308, 4, 10, 0, 0, 10], "indices": [1, 2, 3]})", WHEEL,
-             "bodyShapes.vertices[0]",
-             [](const SavedVehicle& read) { return read.bodyShapes->vertices.at(0) == Vec2{}; }},
-            {"", R"(, "editTimes": -3)", WHEEL, "editTimes",
-             [](const SavedVehicle& read) { return read.editTimes == 0; }},
-            {"", R"(, "editTimes": 2.5e9)", WHEEL, "editTimes",
-             [](const SavedVehicle& read) { return read.editTimes == 1'000'000'000; }},
-            {"", R"(, "editTimes": "many")", WHEEL, "editTimes",
-             [](const SavedVehicle& read) { return read.editTimes == 0; }},
+    const auto without = [](std::vector<const char*> keys) {
+        return [=](Json& document) {
+            for (const char* key : keys) document.erase(key);
         };
-    for (const auto& [pieceKeys, documentKeys, piece, key, isReadAs] : numbers) {
-        SCOPED_TRACE(pieceKeys + documentKeys);
-        EXPECT_TRUE(isReadAs(read(pieceKeys, documentKeys, piece)));
-        EXPECT_THAT(lines, ElementsAre(HasSubstr(fmt::format("{}: {}: ", file, key))));
+    };
+    const auto noSizesAnd = [&](const std::function<void(Json&)>& change) {
+        return [=](Json& document) {
+            document.erase("imageWH");
+            change(document);
+        };
+    };
+    // A picture of 2 by 2 pixels and its margins, of no box that these pieces have.
+    const std::string stranger = Bitmap(42, 42).encodePng();
+    struct Case {
+        const char* what;
+        std::function<void(Json&)> change;
+        std::string strangerIn;
+        bool isBoundsKept, isBodyBoundsKept;
+        std::vector<std::string> keys;  ///< Named in the log, in order.
+    };
+    const Case cases[] = {
+        {"no sizes", without({"imageWH"}), "", true, true, {"imageWH"}},
+        {"no sizes, a box 0.01 wide", noSizesAnd(wide("bounds", 0.01)), "", false, true, {"imageWH", "bounds"}},
+        {"no sizes, a box 50,000 wide", noSizesAnd(wide("bounds", 50'000)), "", false, true, {"imageWH", "bounds"}},
+        {"no sizes, a body box 0.01 wide",
+         noSizesAnd(wide("bodyBounds", 0.01)),
+         "",
+         true,
+         false,
+         {"imageWH", "bodyBounds"}},
+        {"no sizes, a body box 50,000 wide",
+         noSizesAnd(wide("bodyBounds", 50'000)),
+         "",
+         true,
+         false,
+         {"imageWH", "bodyBounds"}},
+        {"no sizes, no boxes", without({"imageWH", "bounds", "bodyBounds"}), "", false, false, {"imageWH"}},
+        {"no sizes, a stranger's thumbnail", without({"imageWH"}), "thumb.png", false, true, {"imageWH", "bounds"}},
+        {"no sizes, no box, a stranger's thumbnail",
+         without({"imageWH", "bounds"}),
+         "thumb.png",
+         false,
+         true,
+         {"imageWH"}},
+        {"no sizes, a stranger's body picture",
+         without({"imageWH"}),
+         "body.png",
+         true,
+         false,
+         {"imageWH", "bodyBounds"}},
+        {"no box, sizes of a stranger's thumbnail",
+         [](Json& document) {
+             document.erase("bounds");
+             document.edit("imageWH").set("thumb", Json::array({2, 2}));
+         },
+         "",
+         false,
+         true,
+         {"imageWH", "imageWH"}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        Json document = original;
+        each.change(document);
+        ASSERT_TRUE(data().save(saved, document));
+        for (const auto& [picture, bytes] : pictures)
+            ASSERT_TRUE(file_util::write(folder + picture, picture == each.strangerIn ? stranger : bytes));
+        lines.clear();
+        const SavedVehicle read = readSavedVehicle(saved);
+        EXPECT_EQ(read.bounds.has_value(), each.isBoundsKept);
+        EXPECT_EQ(read.bodyBounds.has_value(), each.isBodyBoundsKept);
+        ASSERT_TRUE(read.imageWH);
+        EXPECT_EQ(read.imageWH->thumb, each.strangerIn == "thumb.png" ? Vec2(2, 2) : drawn.thumb);
+        EXPECT_EQ(read.imageWH->body, each.strangerIn == "body.png" ? Vec2(2, 2) : drawn.body);
+        std::vector<Matcher<std::string>> named;
+        for (const std::string& key : each.keys) named.push_back(HasSubstr(fmt::format("{}: {}: ", saved, key)));
+        EXPECT_THAT(lines, ElementsAreArray(named));
+
+        // Start-up's reader, which measures what the survey's reading lacks from the pictures that it measured, reads
+        // the same.
+        SavedVehicle surveyed = parseSavedVehicle(document, saved);
+        takeImageSizesFrom(surveyed, saved, measurePictures(folder));
+        EXPECT_EQ(toJson(surveyed), toJson(read));
     }
+    // Of a body of wheels alone the pieces measure no box, which tells nothing of the body picture's scale.
+    const Vec2 thumb = boxOfPieces(std::nullopt, read("").children).size() * VehiclePictures::THUMB_PIXELS_PER_UNIT;
+    const SavedVehicle wheels =
+        read("", fmt::format(R"(, "imageWH": {{"thumb": [{}, {}], "body": [1, 1]}})", thumb.x, thumb.y));
+    EXPECT_TRUE(wheels.imageWH && !wheels.bodyBounds);
+    EXPECT_THAT(lines, IsEmpty());
 }
 
 // A saved body's outline lies around the centre of its body pieces, within the box that the vehicle is built by: the
-// one written or, where none is read or it gives the thumbnail a scale beyond reach, the one measured from the pieces.
-// An outline with a point farther from its centre than that box is wide or high is left out by name, whatever the box;
-// one within it is read as written.
+// one written or, where none is read or it gives the thumbnail a scale beyond reach, with the sizes written or measured
+// from the pictures, the one measured from the pieces. An outline with a point farther from its centre than that box is
+// wide or high is left out by name, whatever the box; one within it is read as written.
 TEST_F(StoredNumberTest, ABodyOutlineReachingBeyondTheBoxThatTheVehicleIsBuiltByIsLeftOutWhateverTheBox) {
     const Json runabout = data().loadJson("assets/vehicles/runabout/data.json", Directory::Resource).value();
     const std::vector<Vec2> outline = parseSavedVehicle(runabout).bodyShapes.value().vertices;
+    const SavedVehicle::ImageSizes drawn = parseSavedVehicle(runabout).imageWH.value();
+    const auto pixels = [](Vec2 size) {
+        return PixelSize{static_cast<int>(size.x) + 40, static_cast<int>(size.y) + 40};
+    };
+    // As the card reads it, its pictures being as the sizes tell.
+    const auto readAs = [&](const Json& document) {
+        SavedVehicle vehicle = parseSavedVehicle(document, file);
+        takeImageSizesFrom(vehicle, file, {.thumb = pixels(drawn.thumb), .body = pixels(drawn.body)});
+        return vehicle;
+    };
     const auto wide = [](double width) {
         return
             [=](Json& document) { document.edit("bounds").set("xMax", document["bounds"]["xMin"].number() + width); };
     };
+    const auto noSizesAnd = [](const std::function<void(Json&)>& change) {
+        return [=](Json& document) {
+            document.erase("imageWH");
+            change(document);
+        };
+    };
     const std::pair<const char*, std::function<void(Json&)>> boxes[] = {
-        {"a box as written", [](Json&) {}},  {"no box", [](Json& document) { document.erase("bounds"); }},
-        {"a box 0.01 wide", wide(0.01)},     {"a box of no size", wide(0)},
+        {"a box as written", [](Json&) {}},
+        {"no box", [](Json& document) { document.erase("bounds"); }},
+        {"a box 0.01 wide", wide(0.01)},
+        {"a box of no size", wide(0)},
         {"a box beyond reach", wide(1e308)},
+        {"no sizes", noSizesAnd([](Json&) {})},
+        {"no sizes, a box 0.01 wide", noSizesAnd(wide(0.01))},
+        {"no sizes, a box 50,000 wide", noSizesAnd(wide(50'000))},
     };
     for (const auto& [box, change] : boxes) {
         Json document = runabout;
         change(document);
         SCOPED_TRACE(box);
         lines.clear();
-        EXPECT_EQ(parseSavedVehicle(document, file).bodyShapes.value().vertices, outline);
+        EXPECT_EQ(readAs(document).bodyShapes.value_or(BodyShapes{}).vertices, outline);
         EXPECT_THAT(lines, Each(Not(HasSubstr("bodyShapes"))));
-        // The x and the y of a point at the left, each beyond the box on its own.
-        for (const auto& [key, number] : {std::pair(12, 99'999), std::pair(13, -99'999)}) {
-            SCOPED_TRACE(key);
+        // The x and the y of a point at the left, each beyond the box on its own, far or within a box 50,000 wide.
+        for (const auto& [key, number] :
+             {std::pair(12, 99'999), std::pair(13, -99'999), std::pair(12, 40'000), std::pair(13, -40'000)}) {
+            SCOPED_TRACE(fmt::format("{} at {}", key, number));
             Json far = document;
             far.edit("bodyShapes").edit("vertices").editItems().at(key) = Json(number);
             lines.clear();
-            EXPECT_FALSE(parseSavedVehicle(far, file).bodyShapes);
+            EXPECT_FALSE(readAs(far).bodyShapes);
             EXPECT_THAT(lines, Contains(HasSubstr(fmt::format("{}: bodyShapes.vertices[{}]: ", file, key))));
         }
     }

@@ -4,7 +4,6 @@
 #include "bricks/building/piece_order.h"
 #include "bricks/catalogue/config.h"
 #include "bricks/catalogue/editor_grid.h"
-#include "bricks/storage/document_notes.h"
 #include "bricks/storage/grid_conversion.h"
 #include "bricks/storage/stored_geometry.h"
 #include "bricks/storage/vehicle_pictures.h"
@@ -71,8 +70,8 @@ void takeImageSizesFrom(SavedVehicle& vehicle, std::string_view path, const Pict
         return Vec2{pixels->width - margin, pixels->height - margin};
     };
     const auto thumb = sizeOf(pictures.thumb), body = sizeOf(pictures.body);
-    vehicle.imageWH = thumb && body ? SavedVehicle::ImageSizes::of(*thumb, *body) : std::nullopt;
-    if (const DocumentNotes note(path); vehicle.imageWH) note("imageWH", "measured from the pictures");
+    if (const auto sizes = thumb && body ? SavedVehicle::ImageSizes::of(*thumb, *body) : std::nullopt)
+        takeMeasuredImageSizes(vehicle, *sizes, path);
 }
 
 DataLoader::DataLoader(Group& parent, const SavedVehicle& document, LoadType type)

@@ -13,7 +13,8 @@ namespace dz {
 SavedVehicle readSavedVehicle(const std::string& path, Directory baseDir = Directory::Documents);
 /// Gives a document with pieces that holds no sizes that its pictures can have those of its pictures as measured (or
 /// drawn), each less the picture's margin, and says so in the log: what `readSavedVehicle` does with the pictures
-/// beside the document at `path`. When the pictures cannot tell them either the document has none.
+/// beside the document at `path`, held to the document's boxes (`takeMeasuredImageSizes`). When the pictures cannot
+/// tell them either the document has none.
 void takeImageSizesFrom(SavedVehicle& vehicle, std::string_view path, const PictureSizes& pictures);
 
 /// Rebuilds a saved vehicle of any grid version on this device's grid. Blocks keep their cells, the other pieces their

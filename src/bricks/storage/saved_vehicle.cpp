@@ -136,39 +136,53 @@ struct DrawnPicture {
     double mostDrawn;
 };
 
+/// Where the sizes of the pictures that are held to the boxes came from.
+enum class SizesFrom { Document, Pictures };
+
 /// Whether a box and the size of its picture give a scale within the largest side from the one that the app draws the
-/// picture at, either way, on both axes; if not, both are named.
-bool isToScale(const std::optional<Rect>& box, Vec2 pixels, const DrawnPicture& drawn, const DocumentNotes& note) {
-    if (!box) return true;
-    const Vec2 scale = pixels / box->size();
+/// picture at, either way, on both axes; if not, what is wrong is named. The box is the one stored or, where none is
+/// read, the one of `pieces`; a box of the pieces of no size (a body of wheels alone) tells nothing.
+bool isToScale(const std::optional<Rect>& stored, const std::vector<PieceRecord>& pieces, Vec2 pixels,
+               const DrawnPicture& drawn, SizesFrom from, const DocumentNotes& note) {
+    const Rect box = boxOfPieces(stored, pieces);
+    if (!stored && (box.width() <= 0 || box.height() <= 0)) return true;
+    const Vec2 scale = pixels / box.size();
     const auto isWithin = [&](double side) {
         return side >= drawn.leastDrawn / MAX_SCALE_SIDE && side <= drawn.mostDrawn * MAX_SCALE_SIDE;
     };
     if (isWithin(scale.x) && isWithin(scale.y)) return true;
-    const std::string problem =
-        fmt::format("{} of [{}, {}] pixels a unit of the {}", drawn.picture, scale.x, scale.y, drawn.box);
-    note(drawn.boxKey, problem + ", so the pieces are measured instead");
-    note("imageWH", problem + ", so they are measured from the pictures");
+    const std::string problem = fmt::format("{} of [{}, {}] pixels a unit of the {}{}", drawn.picture, scale.x, scale.y,
+                                            stored ? "" : "pieces' ", drawn.box);
+    if (stored) note(drawn.boxKey, problem + ", so the pieces are measured instead");
+    if (from == SizesFrom::Document) note("imageWH", problem + ", so they are measured from the pictures");
     return false;
 }
 
 /// A vehicle is built at the scale of its thumbnail's pixels to its box, and its body's picture is laid over the body's
-/// box by the body picture's pixels to that box. A box and sizes that give a scale beyond the largest side from the one
-/// that the app draws at would build the vehicle, or its body, as though its pieces were scaled so: that box and the
-/// sizes are measured again, from the pieces and from the pictures. The body is drawn at the gallery's scale, or at
-/// the larger one of a temporary vehicle.
-void checkPicturesScale(SavedVehicle& vehicle, const DocumentNotes& note) {
+/// box by the body picture's pixels to that box: each box the one stored or, where none is read, the one of the pieces
+/// (the body's without its wheels), as the carriage builder takes them. A box and sizes that give a scale beyond the
+/// largest side from the one that the app draws at would build the vehicle, or its body, as though its pieces were
+/// scaled so: a stored box is then measured again from the pieces, and sizes written in the document again from the
+/// pictures, which holds them to the box once more. Sizes measured from the pictures are so held whichever way they
+/// come, as the document is read or, at start-up, from the pictures that it measured or drew. The body is drawn at the
+/// gallery's scale, or at the larger one of a temporary vehicle.
+void holdPicturesToScale(SavedVehicle& vehicle, SizesFrom from, const DocumentNotes& note) {
     if (!vehicle.imageWH) return;
     constexpr double thumb = VehiclePictures::THUMB_PIXELS_PER_UNIT;
     constexpr double leastBody = VehiclePictures::GALLERY_BODY.pixelsPerUnit;
     constexpr double mostBody = VehiclePictures::REMOTE_BODY.pixelsPerUnit;
-    const bool isThumbToScale =
-        isToScale(vehicle.bounds, vehicle.imageWH->thumb, {"bounds", "a thumbnail", "box", thumb, thumb}, note);
-    const bool isBodyToScale = isToScale(vehicle.bodyBounds, vehicle.imageWH->body,
-                                         {"bodyBounds", "a body picture", "body's box", leastBody, mostBody}, note);
+    std::vector<PieceRecord> bodyPieces = vehicle.children;
+    std::erase_if(bodyPieces, [](const PieceRecord& piece) { return piece.blockType == BlockType::Wheel; });
+    const bool isThumbToScale = isToScale(vehicle.bounds, vehicle.children, vehicle.imageWH->thumb,
+                                          {"bounds", "a thumbnail", "box", thumb, thumb}, from, note);
+    const bool isBodyToScale =
+        isToScale(vehicle.bodyBounds, bodyPieces, vehicle.imageWH->body,
+                  {"bodyBounds", "a body picture", "body's box", leastBody, mostBody}, from, note);
     if (!isThumbToScale) vehicle.bounds.reset();
     if (!isBodyToScale) vehicle.bodyBounds.reset();
-    if (!isThumbToScale || !isBodyToScale) vehicle.imageWH.reset();
+    // Sizes measured from the pictures stay, where the pieces' box is not to their scale either: nothing else tells
+    // them.
+    if (from == SizesFrom::Document && (!isThumbToScale || !isBodyToScale)) vehicle.imageWH.reset();
 }
 
 /// A count of edits is a whole number within reach; any other is read as the nearest.
@@ -214,10 +228,15 @@ BodyShapes parseBodyShapes(const Json& json, const DocumentNotes& note) {
 /// the vehicle's box is wide or high: the box that the vehicle is built by, the one stored or, where none is read or it
 /// is measured again for the scale, the one of the pieces. One beyond would make a body far larger than the vehicle,
 /// with which its level shows no controls: the outline is left out, and the body takes the outline of its box, as one
-/// stored without any.
+/// stored without any. Until the sizes of the pictures are known, either box may yet be the one, so the outline is
+/// held to the larger of them, and to the one that is once they are measured.
 void checkBodyShapes(SavedVehicle& vehicle, const DocumentNotes& note) {
     if (!vehicle.bodyShapes) return;
-    const Vec2 reach = boxOfPieces(vehicle.bounds, vehicle.children).size();
+    Vec2 reach = boxOfPieces(vehicle.bounds, vehicle.children).size();
+    if (!vehicle.imageWH) {
+        const Vec2 pieces = boxOfPieces(std::nullopt, vehicle.children).size();
+        reach = {std::max(reach.x, pieces.x), std::max(reach.y, pieces.y)};
+    }
     const std::vector<Vec2>& vertices = vehicle.bodyShapes->vertices;
     for (size_t index = 0; index < vertices.size(); ++index) {
         const bool isWithinX = std::abs(vertices[index].x) <= reach.x;
@@ -287,6 +306,15 @@ Rect boxOfPieces(const std::optional<Rect>& stored, const std::vector<PieceRecor
     return box.value_or(Rect{});
 }
 
+void takeMeasuredImageSizes(SavedVehicle& vehicle, const SavedVehicle::ImageSizes& measured,
+                            std::string_view fileName) {
+    const DocumentNotes note(fileName);
+    vehicle.imageWH = measured;
+    note("imageWH", "measured from the pictures");
+    holdPicturesToScale(vehicle, SizesFrom::Pictures, note);
+    checkBodyShapes(vehicle, note);
+}
+
 std::string getGridVersion(const Json& mark) {
     if (!mark.isSet()) return "1.0";
     if (mark.text() == "Tag:fixed-gap") return "2.0";
@@ -302,7 +330,7 @@ SavedVehicle parseSavedVehicle(const Json& json, std::string_view fileName) {
     vehicle.bodyBounds = parseBox(json, "bodyBounds", note);
     vehicle.blockBounds = parseBox(json, "blockBounds", note);
     vehicle.imageWH = parseImageSizes(json["imageWH"], note);
-    checkPicturesScale(vehicle, note);
+    holdPicturesToScale(vehicle, SizesFrom::Document, note);
     if (json.has("bodyShapes")) vehicle.bodyShapes = parseBodyShapes(json["bodyShapes"], note);
     checkBodyShapes(vehicle, note);
     vehicle.devicePixels = {json["device"]["pixelWidth"].number(), json["device"]["pixelHeight"].number()};

@@ -70,6 +70,13 @@ struct SavedVehicle {
 /// take, each piece at its picture's size (2 x 2 without one) and its scale; nothing for no pieces.
 Rect boxOfPieces(const std::optional<Rect>& stored, const std::vector<PieceRecord>& pieces);
 
+/// Gives a document that holds no sizes of its pictures these, as measured from the pictures, held to its boxes as
+/// `parseSavedVehicle` holds written ones: a stored box that is not to their scale is measured from the pieces, and the
+/// body's outline is held to the box that the vehicle is then built by. Says in the log what it measured and changed,
+/// naming the file and the key.
+void takeMeasuredImageSizes(SavedVehicle& vehicle, const SavedVehicle::ImageSizes& measured,
+                            std::string_view fileName = {});
+
 /// The grid version that a document's `_mark` stands for.
 std::string getGridVersion(const Json& mark);
 

@@ -77,10 +77,18 @@ protected:
         document.edit("bodyShapes").edit("vertices").editItems().at(12) = Json(99999);
     }
 
-    /// Makes the vehicle's box that wide.
-    static std::function<void(Json&)> boxWide(double width) {
-        return
-            [=](Json& document) { document.edit("bounds").set("xMax", document["bounds"]["xMin"].number() + width); };
+    /// Makes the vehicle's box, or the box of the key given, that wide.
+    static std::function<void(Json&)> boxWide(double width, const char* key = "bounds") {
+        return [=](Json& document) { document.edit(key).set("xMax", document[key]["xMin"].number() + width); };
+    }
+
+    /// Removes the sizes of the vehicle's pictures, which are then measured from them, and makes its box of the key
+    /// given that wide.
+    static std::function<void(Json&)> noSizesAndBoxWide(double width, const char* key) {
+        return [=](Json& document) {
+            document.erase("imageWH");
+            boxWide(width, key)(document);
+        };
     }
 
     /// The pieces that the open replay shows, once it has had the time to bring them all.
@@ -245,14 +253,23 @@ TEST_F(Gallery, AVehicleWhoseDocumentCannotTellItsPictureSizesDrives) {
 }
 
 // A vehicle is built by its box: the one written or, where none is read or it gives the thumbnail a scale beyond reach,
-// the one measured from its pieces. A body outline that reaches beyond that box, whatever it is, is left out, and the
-// vehicle drives from the gallery with its box's outline.
+// the one measured from its pieces; and its body by the body's box so. That holds whether the document tells the sizes
+// of the pictures or they are measured from the pictures. A body outline that reaches beyond the vehicle's box,
+// whatever it is, is left out, and the vehicle drives from the gallery with its box's outline.
 TEST_F(Gallery, AVehicleWhoseBodyOutlineReachesBeyondItsBoxDrivesWhateverTheBox) {
     const std::pair<const char*, std::function<void(Json&)>> boxes[] = {
-        {"a box as written", [](Json&) {}},     {"no box", [](Json& document) { document.erase("bounds"); }},
-        {"a box 0.01 wide", boxWide(0.01)},     {"a box of no size", boxWide(0)},
+        {"a box as written", [](Json&) {}},
+        {"no box", [](Json& document) { document.erase("bounds"); }},
+        {"a box 0.01 wide", boxWide(0.01)},
+        {"a box of no size", boxWide(0)},
         {"a box beyond reach", boxWide(1e308)},
+        {"no sizes, a box 0.01 wide", noSizesAndBoxWide(0.01, "bounds")},
+        {"no sizes, a box 50,000 wide", noSizesAndBoxWide(50'000, "bounds")},
+        {"no sizes, a body box 0.01 wide", noSizesAndBoxWide(0.01, "bodyBounds")},
+        {"no sizes, a body box 50,000 wide", noSizesAndBoxWide(50'000, "bodyBounds")},
     };
+    // The size that the body's picture is laid over the body at, as the vehicle was saved.
+    std::optional<Vec2> bodyAsSaved;
     for (const auto& [box, change] : boxes) {
         SCOPED_TRACE(box);
         if (app) restartEngine();
@@ -268,6 +285,11 @@ TEST_F(Gallery, AVehicleWhoseBodyOutlineReachesBeyondItsBoxDrivesWhateverTheBox)
         const bool hasControls = waitUntil([] { return findShown("pad_go") && !loading().inLoading(); });
         EXPECT_TRUE(hasControls) << "the controls never came, in " << sceneManager().currentName();
         if (hasControls) {
+            const DisplayObject* body = findShown("v1/body.png", shown("main_car"));
+            ASSERT_TRUE(body) << "the vehicle shows no body";
+            const Vec2 size = body->contentSize();
+            if (!bodyAsSaved) bodyAsSaved = size;
+            EXPECT_THAT(size, IsNear(*bodyAsSaved, bodyAsSaved->x / 10)) << "the body's picture is not the body's size";
             EXPECT_GT(distanceOnGo(), 500);
         }
     }
