@@ -66,6 +66,7 @@ void carryOutPendingDeletions() {
     // list, it names none, and what was queued had been taken out of the list that was lost.
     const std::optional<GalleryList> gallery = GalleryList::loadStored();
     const EditorSavedDataManager courses(COURSES);
+    std::vector<std::string> queued;
     for (const Json& name : names.items()) {
         if (const std::optional<std::string> course = deletedCourseFolder(name.text(), courses)) {
             file_util::removeDirRecursive(*course);
@@ -82,17 +83,25 @@ void carryOutPendingDeletions() {
                           "saved");
             continue;
         }
-        // What goes is what start-up's one rule removes as queued; what stays, start-up tells next as it would
-        // without the queue, once the mark that the rule drops is gone.
-        const FolderState state = queuedFolderState(name.text(), gallery);
-        const FolderFate fate = fateOf(name.text(), state);
+        queued.push_back(name.text());
+    }
+    // What goes is what start-up's one rule removes as queued; what stays, start-up tells next as it would without the
+    // queue, once the mark that the rule drops is gone. Every folder is told as the marks stood before any went.
+    const std::vector<FolderState> states = queuedFolderStates(queued, gallery);
+    for (std::size_t i = 0; i < queued.size(); ++i) {
+        const std::string& name = queued[i];
+        const FolderState& state = states[i];
+        const FolderFate fate = fateOf(name, state);
         if (fate.kind == FolderFate::Kind::REMOVED_AS_QUEUED) {
-            file_util::removeDirRecursive(folder);
+            file_util::removeDirRecursive(vehicleFolder(name));
             continue;
         }
+        // Where another folder's mark names the same successor, start-up drops them all, as they stand before any
+        // goes: dropped here, the other would stand alone there and remove its folder.
+        if (state.successor.isNamedByAnotherMark) continue;
         // A folder in the mark's place start-up names itself, once.
         if (!fate.reason.empty() && !state.mark.isFolder) logger().info(fate.reason);
-        if (fate.dropsMark && !dropRemovalMark(name.text())) logger().error("cannot drop the mark of " + name.text());
+        if (fate.dropsMark && !dropRemovalMark(name)) logger().error("cannot drop the mark of " + name);
     }
     if (!names.items().empty() || !names.isArray()) data().save(DELETIONS_FILE, Json::array());
 }

@@ -235,6 +235,64 @@ TEST_F(StartUpTest, AQueuedVehicleGoesUnlessTheListNamesItOrStartUpKeptItOut) {
     }
 }
 
+// No save marks two folders for one successor, since a save replaces one folder: where two marks name the same one,
+// queued or not, each goes and every folder stays, with the list kept and with it lost. The queue tells its folders as
+// the marks stood before it dropped any, and leaves the mark of one whose successor another names too to the rule
+// that start-up applies next, which tells all the folders so.
+TEST_F(StartUpTest, TwoMarksThatNameOneSuccessorCostNoFolderWhetherQueuedOrNot) {
+    namespace fs = std::filesystem;
+    const struct {
+        const char* state;
+        std::vector<std::string> queued;
+    } cases[] = {{"both queued", {"a", "b"}}, {"one queued", {"a"}}, {"the other queued", {"b"}}};
+    const auto written = fs::file_time_type::clock::now();
+    for (const auto& each : cases) {
+        for (const bool isListLost : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}, with the list {}", each.state, isListLost ? "lost" : "kept"));
+            file_util::removeDirRecursive("", Directory::Documents, /*keepRoot=*/true);
+            int age = 0;
+            for (const char* name : {"a", "b", "c"}) {
+                file_util::makeDirP(vehicleFolder(name));
+                for (const char* file : {"data.json", "record.json", "thumb.png", "body.png"}) {
+                    ASSERT_TRUE(file_util::copy(std::string("assets/vehicles/runabout/") + file, Directory::Resource,
+                                                vehicleFolder(name) + file, Directory::Documents));
+                }
+                last_write_time(file_util::pathForFile(vehicleFolder(name) + "data.json"),
+                                written + std::chrono::seconds(++age));
+            }
+            ASSERT_TRUE((GalleryList{.entries = {{.name = "a"}, {.name = "b"}}}.save()));
+            for (const char* name : {"a", "b"}) {
+                ASSERT_TRUE(file_util::write(deletionMarkOf(name), Json::object({{"replacedBy", "c"}}).dump()));
+            }
+            Json queue = Json::array();
+            for (const std::string& name : each.queued) queue.push(name);
+            ASSERT_TRUE(data().save("delete.data", queue));
+            if (isListLost) file_util::write(data().getCryptInfo(GalleryList::savedFileName).name, "lost");
+            std::vector<std::string> lines;
+            logger().setConsole([&](const std::string& line) { lines.push_back(line); });
+            startBare();
+            logger().setConsole({});
+            EXPECT_THAT(*file_util::getFilesInDirectory("data"), testing::UnorderedElementsAre("a", "b", "c"));
+            for (const char* name : {"a", "b"}) {
+                SCOPED_TRACE(name);
+                EXPECT_TRUE(file_util::exists(vehicleFolder(name) + "data.json"));
+                EXPECT_FALSE(file_util::isPresent(deletionMarkOf(name)));
+                EXPECT_EQ(std::ranges::count_if(lines,
+                                                [&](const std::string& line) {
+                                                    return line.find(fmt::format("dropping the mark of {},", name)) !=
+                                                               line.npos &&
+                                                           line.find("another folder's mark names too") != line.npos;
+                                                }),
+                          1);
+            }
+            std::vector<std::string> listed;
+            for (const GalleryEntry& entry : GalleryList::load().entries) listed.push_back(entry.name);
+            EXPECT_THAT(listed, testing::UnorderedElementsAre("a", "b", "c"));
+            EXPECT_TRUE(data().load("delete.data").empty());
+        }
+    }
+}
+
 // A plain file among the vehicles' folders is nothing that the app saved or queued, and stays, with a line.
 TEST_F(StartUpTest, AQueuedNameOfAFileAmongTheVehiclesFoldersIsLeftWithALine) {
     file_util::makeDirP("data");

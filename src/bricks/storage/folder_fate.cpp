@@ -17,12 +17,13 @@ FolderFate fateWithoutMark(const FolderState& state) {
 
 /// Why a mark that names a successor does not stand as the save that wrote it left it, or null where it does: the
 /// successor is what the gallery will list, another vehicle's folder that drives, whose document is not older than the
-/// marked folder's, that is not marked itself nor was kept out before, and the list names the one or the other but not
-/// both (or neither, when it is lost). A train is never replaced so.
+/// marked folder's, that is not marked itself nor named by another folder's mark nor was kept out before, and the list
+/// names the one or the other but not both (or neither, when it is lost). A train is never replaced so.
 const char* whyNotAsASaveLeftIt(const FolderState& state) {
     const FolderState::Successor& successor = state.successor;
     if (state.isTrain) return "on a train";
     if (successor.isMarked) return "naming a marked folder";
+    if (successor.isNamedByAnotherMark) return "naming a folder that another folder's mark names too";
     if (successor.isKeptOut) return "naming a folder that an earlier start kept out of the gallery";
     if (state.isListed && successor.isListed) return "while both are listed";
     // A save writes its successor's document new, after the marked folder's was written.

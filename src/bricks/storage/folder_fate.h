@@ -37,6 +37,8 @@ struct FolderState {
     struct Successor {
         bool isListed = false;
         bool isMarked = false;
+        /// Another folder's mark names it too, which no save leaves: a save replaces one folder.
+        bool isNamedByAnotherMark = false;
         /// An earlier start kept it out of the list.
         bool isKeptOut = false;
         /// Something stands where its document is kept, or it is a link, which is never read.

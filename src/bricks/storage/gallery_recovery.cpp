@@ -105,10 +105,35 @@ public:
     /// Draws again what the vehicle or train lacks of its pictures, the first time that it is asked, and answers
     /// whether it can be built then, as its gallery card builds it.
     bool isDrivable(const std::string& name, bool isTrain);
+    /// The folder's removal mark, as it stood when first asked.
+    const RemovalMark& mark(const std::string& name) {
+        auto read = marks_.find(name);
+        if (read == marks_.end()) read = marks_.emplace(name, readRemovalMark(name)).first;
+        return read->second;
+    }
+    /// Whether a mark of a folder of data/ other than the one named names the same successor. The marks of all the
+    /// folders are read the first time that it is asked, which only a mark that names a successor asks.
+    bool isNamedByAnotherMark(const std::string& successor, const std::string& name) {
+        if (!successors_) {
+            successors_.emplace();
+            for (const std::string& each :
+                 file_util::getFilesInDirectory(VEHICLES).value_or(std::vector<std::string>{})) {
+                if (!isPlainName(each) || !isOwnVehicleFolder(vehicleFolder(each))) continue;
+                const RemovalMark& named = mark(each);
+                if (named.kind == RemovalMark::Kind::REPLACED) (*successors_)[named.successor].insert(each);
+            }
+        }
+        const auto naming = successors_->find(successor);
+        return naming != successors_->end() &&
+               std::ranges::any_of(naming->second, [&](const std::string& each) { return each != name; });
+    }
 
 private:
     bool isMending_;
     std::map<std::string, Contents> read_;
+    std::map<std::string, RemovalMark> marks_;
+    /// Of each successor that a mark names, the folders whose marks name it.
+    std::optional<std::map<std::string, std::set<std::string>>> successors_;
     std::map<std::pair<std::string, bool>, bool> drivable_;
 };
 
@@ -131,7 +156,7 @@ FolderState stateOf(const std::string& name, const GalleryList& list, Survey& su
     FolderState state{.isListed = holdsListed(list, name),
                       .isKeptOut = isKeptOut(name),
                       .isQueued = isQueued,
-                      .mark = readRemovalMark(name)};
+                      .mark = survey.mark(name)};
     if (!state.isListed && !isQueued) state.document = survey.contents(name).document();
     if (state.mark.kind != RemovalMark::Kind::REPLACED) return state;
     const GalleryEntry* entry = list.find(name);
@@ -142,7 +167,8 @@ FolderState stateOf(const std::string& name, const GalleryList& list, Survey& su
     const auto written = isOwn ? writtenAt(successor) : std::nullopt;
     const auto markedWritten = writtenAt(name);
     state.successor = {.isListed = holdsListed(list, successor),
-                       .isMarked = readRemovalMark(successor).kind != RemovalMark::Kind::NONE,
+                       .isMarked = survey.mark(successor).kind != RemovalMark::Kind::NONE,
+                       .isNamedByAnotherMark = survey.isNamedByAnotherMark(successor, name),
                        .isKeptOut = isOwn && isKeptOut(successor),
                        .hasDocument = !isOwn || written.has_value(),
                        .isOlder = written && markedWritten && *written < *markedWritten,
@@ -309,9 +335,13 @@ GalleryList listFromFolders() {
     return list;
 }
 
-FolderState queuedFolderState(const std::string& name, const std::optional<GalleryList>& stored) {
+std::vector<FolderState> queuedFolderStates(const std::vector<std::string>& names,
+                                            const std::optional<GalleryList>& stored) {
     Survey survey(/*isMending=*/true);
-    return stateOf(name, stored.value_or(GalleryList{}), survey, /*isQueued=*/true);
+    const GalleryList list = stored.value_or(GalleryList{});
+    std::vector<FolderState> states;
+    for (const std::string& name : names) states.push_back(stateOf(name, list, survey, /*isQueued=*/true));
+    return states;
 }
 
 int recoverGallery() {

@@ -37,10 +37,12 @@ TrainDocuments& trainDocuments();
 /// oldest document first.
 GalleryList listFromFolders();
 
-/// What `fateOf` decides by for the folder "data/<name>/" that the queue of deletions names, as the stored list (none
-/// when it cannot be read) and the disk stand now. Its document is not read, since the queue acts on a removal alone;
-/// a successor that its mark names has its pictures drawn again first, as start-up draws every listed vehicle's.
-FolderState queuedFolderState(const std::string& name, const std::optional<GalleryList>& stored);
+/// What `fateOf` decides by for each folder "data/<name>/" that the queue of deletions names, as the stored list (none
+/// when it cannot be read) and the disk stand now, all told before the queue changes any. Its document is not read,
+/// since the queue acts on a removal alone; a successor that its mark names has its pictures drawn again first, as
+/// start-up draws every listed vehicle's, and the other folders' marks are read to tell whether one names it too.
+std::vector<FolderState> queuedFolderStates(const std::vector<std::string>& names,
+                                            const std::optional<GalleryList>& stored);
 
 /// Lists again, as the newest, each vehicle or train that no entry names and that was not queued for removal. A folder
 /// whose document is a vehicle's or a train's that cannot be built now stays on disk, left out of the list, and is
