@@ -93,6 +93,7 @@ void carryOutPendingDeletions() {
         const FolderState& state = states[i];
         const FolderFate fate = fateOf(name, state);
         if (fate.kind == FolderFate::Kind::REMOVED_AS_QUEUED) {
+            logger().info(fmt::format("removing the folder {}, since {}", name, fate.reason));
             file_util::removeDirRecursive(vehicleFolder(name));
             continue;
         }

@@ -226,6 +226,12 @@ TEST_F(StartUpTest, AQueuedVehicleGoesUnlessTheListNamesItOrStartUpKeptItOut) {
             SCOPED_TRACE(each.name);
             const bool stays = each.stays[isListLost];
             EXPECT_EQ(file_util::exists(fmt::format("data/{}/data.json", each.name)), stays);
+            // A removal says what goes and why, as start-up's own do.
+            const std::string removal =
+                fmt::format("removing the folder {}, since it was queued for removal", each.name);
+            EXPECT_EQ(
+                std::ranges::count_if(lines, [&](const std::string& line) { return line.find(removal) != line.npos; }),
+                stays ? 0 : 1);
             if (!stays) continue;
             // Nor does its mark stay, which would keep a list rebuilt from the folders from naming it.
             EXPECT_FALSE(file_util::isPresent(deletionMarkOf(each.name)));
