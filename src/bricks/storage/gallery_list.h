@@ -68,9 +68,9 @@ std::string newVehicleName(NewNameOptions options = {});
 /// Lists a vehicle's folder in "delete.data", to be removed at the next start, and marks the folder itself so.
 bool queueVehicleDeletion(const std::string& name);
 /// Marks the folder of a listed vehicle that a save replaces by its successor, before the successor's document is
-/// written: from then on the folder is as good as queued for removal whenever the successor's document reads, whether
-/// or not the list names the successor yet, as long as the mark stands as the save left it (`fateOf` in
-/// folder_fate.h tells). True also when there is no such folder.
+/// written: from then on the folder is as good as queued for removal once the successor is what the gallery will list,
+/// whether or not the list names it yet, as long as the mark stands as the save left it (`fateOf` in folder_fate.h
+/// tells). True also when there is no such folder.
 [[nodiscard]] bool markAsReplaced(const std::string& name, const std::string& successor);
 /// What the mark of a folder says, as start-up reads it.
 struct RemovalMark {
