@@ -28,8 +28,11 @@ class PlaytestTest(unittest.TestCase):
     def test_the_same_seed_gives_the_same_picture_and_another_does_not(self):
         folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
 
+        # The run is what a seed decides: a developer build's lines on top, its memory and frame rate, go by the wall
+        # clock, and are left out by their name.
         def picture(seed):
-            script = f"play normal/level100 runabout\nwait 7000\nmonkey 400\nshot {folder}/shot.png\n"
+            script = f"play normal/level100 runabout\nwait 7000\nmonkey 400\nshot {folder}/shot.png without " \
+                     "developer_overlay\n"
             result = play(script, "--seed", str(seed), "--size", "400x300")
             self.assertEqual(result.returncode, 0, result.stderr)
             return (folder / "shot.png").read_bytes()
